@@ -1,0 +1,2 @@
+#include "tutor/Tutor.h"
+int main(){}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <random>
+
+#include "tutor/RandomSource.h"
+
+namespace tutor {
+
+// A uniform generator that the program seeds from the clock, once per run.
+class ClockRandom final : public RandomSource {
+public:
+    void Randomize();
+    void Seed(std::uint32_t seed) { engine_.seed(seed); }
+    std::int16_t Random(std::int16_t n) override;
+
+private:
+    std::mt19937 engine_;
+};
+
+}  // namespace tutor

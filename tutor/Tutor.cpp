@@ -1,0 +1,240 @@
+#include "tutor/Tutor.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "tutor/StepTable.h"
+
+namespace tutor {
+
+namespace {
+
+// No draw can produce this, so the first exercise avoids nothing.
+constexpr std::int16_t NoExercise = 999;
+constexpr std::uint16_t LastDrawOfCycle = 65000;
+constexpr std::int16_t HighestScore = std::numeric_limits<std::int16_t>::max();
+constexpr std::uint8_t BoxPoints = 4;
+constexpr std::uint8_t WrongBoxPenalty = 2;
+constexpr std::uint8_t DigitPoints = 4;
+constexpr std::uint8_t WrongDigitPenalty = 1;
+
+constexpr bool HasDigitCount(std::int16_t value, std::int16_t lowest, std::int16_t highest) {
+    return value >= lowest && value <= highest;
+}
+
+char DigitChar(Digit digit) { return static_cast<char>('0' + digit); }
+
+template <std::size_t N>
+void SplitDigits(std::int16_t value, DigitRow<N>& digits) {
+    const std::string text = std::to_string(value);
+    for (std::size_t position = 1; position <= N; ++position) {
+        digits[position] = static_cast<Digit>(text[position - 1] - '0');
+    }
+}
+
+std::int16_t Clamped(int score) {
+    return static_cast<std::int16_t>(std::clamp(score, 0, static_cast<int>(HighestScore)));
+}
+
+}  // namespace
+
+Tutor::Tutor(TutorState& state, WindowOps& window, RandomSource& random)
+    : state_(state), window_(window), random_(random) {}
+
+void Tutor::ForgetLastExercise() {
+    state_.LastMultiplicand = NoExercise;
+    state_.LastMultiplier = NoExercise;
+}
+
+void Tutor::BeginRun() {
+    state_.Score = 0;
+    state_.Step = FirstStep;
+    state_.Phase = Phase::ChooseBox;
+    window_.SetCaption(Label::Score, "Score is 0");
+    window_.SetCaption(Label::Msgs1, "Welcome to the long multiplication helper!");
+    window_.SetCaption(Label::Msgs2, "Click on the box which should be done first.");
+}
+
+Digit Tutor::RandomBelow(std::int16_t n) { return static_cast<Digit>(random_.Random(n)); }
+
+Digit Tutor::RandomDigit() { return RandomBelow(10); }
+
+void Tutor::MakeProblem() {
+    window_.SetCaption(Label::Msgs1, "One moment please....");
+    window_.SetCaption(Label::Msgs2, "");
+    for (;;) {
+        std::uint16_t k = 0;
+        bool ok = false;
+        do {
+            ok = DrawIsAccepted(k);
+            ++k;
+        } while (!ok && k <= LastDrawOfCycle);
+        if (ok) {
+            break;
+        }
+        ReportExhaustedCycle();
+    }
+    AcceptDraw();
+}
+
+// The later a draw comes in a cycle, the narrower it is, until it settles on
+// a family (140..148 x 32) that always has the right digit counts.
+void Tutor::DrawDigits(std::uint16_t k) {
+    auto& digits = state_.Digits;
+    for (std::size_t position = 1; position <= 5; ++position) {
+        digits[position] = RandomDigit();
+    }
+    digits[1] = static_cast<Digit>(1 + RandomBelow(2));
+    digits[4] = static_cast<Digit>(1 + RandomBelow(3));
+    if (k > 30000) {
+        digits[1] = 1;
+    }
+    if (k > 50000) {
+        digits[2] = RandomBelow(3);
+    }
+    if (digits[1] == 2) {
+        digits[4] = static_cast<Digit>(1 + RandomBelow(3));
+        digits[5] = RandomBelow(4);
+    }
+    if (k > 55000) {
+        digits[4] = static_cast<Digit>(1 + RandomBelow(2));
+    }
+    if (k > 57000) {
+        digits[5] = RandomBelow(2);
+    }
+    if (k > 60000) {
+        digits[2] = 2;
+    }
+    if (k > 64000) {
+        digits[1] = 1;
+        digits[2] = 4;
+        digits[3] = RandomBelow(9);
+        digits[4] = 3;
+        digits[5] = 2;
+    }
+}
+
+bool Tutor::DrawIsAccepted(std::uint16_t k) {
+    DrawDigits(k);
+    const auto& digits = state_.Digits;
+    state_.Multiplicand = static_cast<std::int16_t>(100 * digits[1] + 10 * digits[2] + digits[3]);
+    state_.Multiplier = static_cast<std::int16_t>(10 * digits[4] + digits[5]);
+    bool ok = state_.Multiplicand != state_.LastMultiplicand &&
+              state_.Multiplier != state_.LastMultiplier;
+    state_.Partial1 = static_cast<std::int16_t>(digits[5] * state_.Multiplicand);
+    state_.Partial2 = static_cast<std::int16_t>(digits[4] * state_.Multiplicand);
+    state_.Product = static_cast<std::int16_t>(state_.Multiplicand * state_.Multiplier);
+    ok = ok && HasDigitCount(state_.Partial1, 100, 999) && HasDigitCount(state_.Partial2, 100, 999) &&
+         HasDigitCount(state_.Product, 1000, 9999);
+    return ok;
+}
+
+void Tutor::ReportExhaustedCycle() {
+    window_.ShowMessage(
+        "Having trouble finding a good question for you. Please press 'ok' and I'll try some "
+        "more. Sorry about this weakness in the program... trying to eliminate it! (You may have "
+        "to do this several times.)");
+    const auto& digits = state_.Digits;
+    const std::string lastDraw{DigitChar(digits[1]), DigitChar(digits[2]), DigitChar(digits[3]),
+                               ' ',                  DigitChar(digits[4]), DigitChar(digits[5])};
+    window_.ShowMessage(lastDraw);
+}
+
+void Tutor::AcceptDraw() {
+    state_.LastMultiplicand = state_.Multiplicand;
+    state_.LastMultiplier = state_.Multiplier;
+    SplitDigits(state_.Partial1, state_.Partial1Digits);
+    SplitDigits(state_.Partial2, state_.Partial2Digits);
+    SplitDigits(state_.Product, state_.ProductDigits);
+    for (std::size_t position = 1; position <= QuestionBoxes.size(); ++position) {
+        window_.SetQuestionText(QuestionBoxes[position - 1],
+                                std::string(1, DigitChar(state_.Digits[position])));
+    }
+    for (const AnswerBox box : AnswerBoxes) {
+        window_.ClearAnswer(box);
+    }
+    state_.Step = FirstStep;
+    state_.Phase = Phase::ChooseBox;
+    window_.SetCaption(Label::Msgs1, "Now try this one....");
+    SetAllAnswersEnabled(true);
+}
+
+void Tutor::AddToScore(std::uint8_t n) {
+    state_.Score = Clamped(state_.Score + n);
+    ShowScore();
+}
+
+void Tutor::TakeFromScore(std::uint8_t n) {
+    state_.Score = Clamped(state_.Score - n);
+    ShowScore();
+}
+
+void Tutor::ShowScore() {
+    window_.SetCaption(Label::Score, "Score is " + std::to_string(state_.Score));
+}
+
+bool Tutor::IsRightBox(AnswerBox sender) const {
+    return state_.Step >= FirstStep && state_.Step <= StepCount &&
+           StepEntryOf(state_.Step).box == sender;
+}
+
+bool Tutor::IsRightDigit() const {
+    if (state_.Step < FirstStep || state_.Step > StepCount) {
+        return false;
+    }
+    const StepEntry& entry = StepEntryOf(state_.Step);
+    const std::string text = window_.AnswerText(entry.box);
+    return text.size() == 1 && text[0] == DigitChar(ExpectedDigit(state_, entry));
+}
+
+void Tutor::SetAllAnswersEnabled(bool enabled) {
+    for (const AnswerBox box : AnswerBoxes) {
+        window_.SetAnswerEnabled(box, enabled);
+    }
+}
+
+void Tutor::Edit8Click(AnswerBox sender) {
+    window_.SetCaption(Label::Msgs1, "");
+    if (state_.Phase != Phase::ChooseBox) {
+        return;
+    }
+    if (!IsRightBox(sender)) {
+        window_.SetCaption(Label::Msgs1, "No, sorry... try again");
+        TakeFromScore(WrongBoxPenalty);
+        return;
+    }
+    AddToScore(BoxPoints);
+    state_.Phase = Phase::EnterDigit;
+    window_.SetCaption(Label::Msgs1, "Right box, yes");
+    window_.SetCaption(Label::Msgs2, "Now enter correct digit for that box.");
+    SetAllAnswersEnabled(false);
+    const AnswerBox chosen = StepEntryOf(state_.Step).box;
+    window_.SetAnswerEnabled(chosen, true);
+    window_.FocusAnswer(chosen);
+}
+
+void Tutor::Edit6Change(AnswerBox /*sender*/) {
+    window_.SetCaption(Label::Msgs1, "");
+    if (state_.Phase != Phase::EnterDigit) {
+        return;
+    }
+    if (!IsRightDigit()) {
+        TakeFromScore(WrongDigitPenalty);
+        window_.SetCaption(Label::Msgs1, "No, sorry...");
+        return;
+    }
+    AddToScore(DigitPoints);
+    ++state_.Step;
+    state_.Phase = Phase::ChooseBox;
+    window_.SetCaption(Label::Msgs1, "Correct digit, good");
+    window_.SetCaption(Label::Msgs2, "Click on the box which should be done next.");
+    SetAllAnswersEnabled(true);
+    if (state_.Step == StepAfterLast) {
+        state_.Phase = Phase::Finished;
+        window_.SetCaption(Label::Msgs1, "Problem completed! Well done!");
+        window_.SetCaption(Label::Msgs2, "          (Click 'New problem' or 'Quit')");
+    }
+}
+
+}  // namespace tutor

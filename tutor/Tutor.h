@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "tutor/RandomSource.h"
+#include "tutor/TutorState.h"
+#include "tutor/WindowOps.h"
+
+namespace tutor {
+
+// Poses long-multiplication exercises and judges the learner's box choices
+// and digits, keeping the score and the message lines.
+//
+// It holds no state of its own: TutorState is handed in and outlives it. It
+// knows no toolkit: it acts on the window only through WindowOps, draws
+// numbers only from the RandomSource it is given, and runs only when the
+// window calls it, one event at a time.
+class Tutor {
+public:
+    Tutor(TutorState& state, WindowOps& window, RandomSource& random);
+
+    // Before the first exercise of a run: no previous exercise to avoid.
+    void ForgetLastExercise();
+    // After the first exercise is posed: score 0, step 1 and the welcome lines.
+    void BeginRun();
+
+    Digit RandomDigit();
+    // Poses a fresh exercise that repeats neither factor of the one before.
+    void MakeProblem();
+
+    // The score stays within 0..32767.
+    void AddToScore(std::uint8_t n);
+    void TakeFromScore(std::uint8_t n);
+
+    [[nodiscard]] bool IsRightBox(AnswerBox sender) const;
+    [[nodiscard]] bool IsRightDigit() const;
+
+    // The learner clicked an enabled answer box.
+    void Edit8Click(AnswerBox sender);
+    // The learner changed the text of an answer box.
+    void Edit6Change(AnswerBox sender);
+
+private:
+    bool DrawIsAccepted(std::uint16_t k);
+    void DrawDigits(std::uint16_t k);
+    void ReportExhaustedCycle();
+    void AcceptDraw();
+    void ShowScore();
+    void SetAllAnswersEnabled(bool enabled);
+    Digit RandomBelow(std::int16_t n);
+
+    TutorState& state_;
+    WindowOps& window_;
+    RandomSource& random_;
+};
+
+}  // namespace tutor

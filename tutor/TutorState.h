@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace tutor {
+
+using Digit = std::uint8_t;
+
+enum class Phase : std::uint8_t {
+    ChooseBox = 0,   // waiting for a click on the next box
+    EnterDigit = 1,  // box chosen, waiting for its digit
+    Finished = 2,    // all ten digits entered
+};
+
+// A row of digits indexed from 1, most significant first, the way the
+// columns are counted on paper.
+template <std::size_t N>
+class DigitRow {
+public:
+    constexpr Digit& operator[](std::size_t position) { return digits_[position - 1]; }
+    constexpr Digit operator[](std::size_t position) const { return digits_[position - 1]; }
+    constexpr bool operator==(const DigitRow&) const = default;
+
+private:
+    std::array<Digit, N> digits_{};
+};
+
+// Everything the tutor remembers during a run: the exercise on screen, the
+// one before it, and how far the learner has got. All zero at start.
+struct TutorState {
+    DigitRow<5> Digits;  // 1..3 multiplicand hundreds..units, 4..5 multiplier tens..units
+    DigitRow<3> Partial1Digits;
+    DigitRow<3> Partial2Digits;
+    DigitRow<4> ProductDigits;
+    std::int16_t Multiplicand = 0;
+    std::int16_t Multiplier = 0;
+    std::int16_t Partial1 = 0;  // multiplicand times the multiplier's units digit
+    std::int16_t Partial2 = 0;  // multiplicand times the multiplier's tens digit
+    std::int16_t Product = 0;
+    std::int16_t LastMultiplicand = 0;
+    std::int16_t LastMultiplier = 0;
+
+    std::int16_t Score = 0;
+    tutor::Phase Phase = tutor::Phase::ChooseBox;
+    std::uint8_t Step = 0;  // 1..10 the digit being worked, 11 once all are entered
+};
+
+}  // namespace tutor
