@@ -37,7 +37,9 @@ inline constexpr std::array<StepEntry, StepCount> StepTable{{
 }};
 
 // The entry of a step 1..10.
-constexpr const StepEntry& StepEntryOf(std::uint8_t step) { return StepTable[step - FirstStep]; }
+constexpr const StepEntry& StepEntryOf(std::uint8_t step) {
+    return StepTable[step - FirstStep];
+}
 
 constexpr Digit ExpectedDigit(const TutorState& state, const StepEntry& entry) {
     switch (entry.result) {

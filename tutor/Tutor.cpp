@@ -23,7 +23,9 @@ constexpr bool HasDigitCount(std::int16_t value, std::int16_t lowest, std::int16
     return value >= lowest && value <= highest;
 }
 
-char DigitChar(Digit digit) { return static_cast<char>('0' + digit); }
+char DigitChar(Digit digit) {
+    return static_cast<char>('0' + digit);
+}
 
 template <std::size_t N>
 void SplitDigits(std::int16_t value, DigitRow<N>& digits) {
@@ -56,9 +58,13 @@ void Tutor::BeginRun() {
     window_.SetCaption(Label::Msgs2, "Click on the box which should be done first.");
 }
 
-Digit Tutor::RandomBelow(std::int16_t n) { return static_cast<Digit>(random_.Random(n)); }
+Digit Tutor::RandomBelow(std::int16_t n) {
+    return static_cast<Digit>(random_.Random(n));
+}
 
-Digit Tutor::RandomDigit() { return RandomBelow(10); }
+Digit Tutor::RandomDigit() {
+    return RandomBelow(10);
+}
 
 void Tutor::MakeProblem() {
     window_.SetCaption(Label::Msgs1, "One moment please....");
@@ -125,8 +131,8 @@ bool Tutor::DrawIsAccepted(std::uint16_t k) {
     state_.Partial1 = static_cast<std::int16_t>(digits[5] * state_.Multiplicand);
     state_.Partial2 = static_cast<std::int16_t>(digits[4] * state_.Multiplicand);
     state_.Product = static_cast<std::int16_t>(state_.Multiplicand * state_.Multiplier);
-    ok = ok && HasDigitCount(state_.Partial1, 100, 999) && HasDigitCount(state_.Partial2, 100, 999) &&
-         HasDigitCount(state_.Product, 1000, 9999);
+    ok = ok && HasDigitCount(state_.Partial1, 100, 999) &&
+         HasDigitCount(state_.Partial2, 100, 999) && HasDigitCount(state_.Product, 1000, 9999);
     return ok;
 }
 
@@ -136,8 +142,9 @@ void Tutor::ReportExhaustedCycle() {
         "more. Sorry about this weakness in the program... trying to eliminate it! (You may have "
         "to do this several times.)");
     const auto& digits = state_.Digits;
-    const std::string lastDraw{DigitChar(digits[1]), DigitChar(digits[2]), DigitChar(digits[3]),
-                               ' ',                  DigitChar(digits[4]), DigitChar(digits[5])};
+    const std::string lastDraw{DigitChar(digits[1]), DigitChar(digits[2]),
+                               DigitChar(digits[3]), ' ',
+                               DigitChar(digits[4]), DigitChar(digits[5])};
     window_.ShowMessage(lastDraw);
 }
 

@@ -28,8 +28,8 @@ enum class AnswerBox : std::uint8_t {
 };
 
 inline constexpr std::array<QuestionBox, 5> QuestionBoxes{
-    QuestionBox::Edit1, QuestionBox::Edit2, QuestionBox::Edit3, QuestionBox::Edit4,
-    QuestionBox::Edit5,
+    QuestionBox::Edit1, QuestionBox::Edit2, QuestionBox::Edit3,
+    QuestionBox::Edit4, QuestionBox::Edit5,
 };
 
 // In the order the tutor clears, enables and disables them.

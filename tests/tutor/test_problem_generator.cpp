@@ -1,2 +1,339 @@
+#include <QTest>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "support/FakeWindow.h"
+#include "support/ScriptedRandom.h"
+#include "tutor/ClockRandom.h"
 #include "tutor/Tutor.h"
-int main(){}
+
+using tutor::AnswerBox;
+using tutor::Label;
+using tutor::QuestionBox;
+
+namespace {
+
+std::string DigitsOf(const tutor::DigitRow<5>& digits) {
+    std::string text;
+    for (std::size_t position = 1; position <= 5; ++position) {
+        text += static_cast<char>('0' + digits[position]);
+    }
+    return text;
+}
+
+template <std::size_t N>
+bool RowSpells(const tutor::DigitRow<N>& digits, int value) {
+    const std::string text = std::to_string(value);
+    if (text.size() != N) {
+        return false;
+    }
+    for (std::size_t position = 1; position <= N; ++position) {
+        if (digits[position] != text[position - 1] - '0') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Rejects every draw of a cycle while narrowing becomes visible in the
+// digits: the source knows where a draw starts (its first Random(10)) and
+// answers each Random(2) of a draw in turn from 1, 1, 0. Before draw k
+// starts it notes the digits that draw k - 1 ended with.
+class RejectingRandom final : public tutor::RandomSource {
+public:
+    explicit RejectingRandom(const tutor::TutorState& state) : state_(state) {}
+
+    std::int16_t Random(std::int16_t n) override {
+        if (n == 10 && previous_ != 10) {
+            if (started_) {
+                drawDigits_.push_back(DigitsOf(state_.Digits));
+            }
+            started_ = true;
+            binaryDraws_ = 0;
+        }
+        previous_ = n;
+        switch (n) {
+            case 10:
+                return 9;
+            case 2:
+                return binaryDraws_++ < 2 ? 1 : 0;
+            case 9:
+                return 8;
+            default:
+                return 0;
+        }
+    }
+
+    // drawDigits_[k] is what draw k ended with, for every draw whose successor has begun.
+    [[nodiscard]] const std::vector<std::string>& DrawDigits() const { return drawDigits_; }
+    [[nodiscard]] std::string CurrentDigits() const { return DigitsOf(state_.Digits); }
+
+private:
+    const tutor::TutorState& state_;
+    std::vector<std::string> drawDigits_;
+    std::int16_t previous_ = 0;
+    bool started_ = false;
+    int binaryDraws_ = 0;
+};
+
+// The digits each draw of a whole rejected cycle ended with, in draw order.
+const std::vector<std::string>& DigitsOfOneRejectedCycle() {
+    static const std::vector<std::string> digits = [] {
+        tutor::TutorState state;
+        fakes::FakeWindow window;
+        RejectingRandom random(state);
+        tutor::Tutor tutor(state, window, random);
+        // Makes every draw fail: 109 would pass between k = 50001 and 57000,
+        // and the fixed family always has the multiplier 32.
+        state.LastMultiplicand = 109;
+        state.LastMultiplier = 32;
+        std::vector<std::string> drawDigits;
+        window.OnMessage([&] {
+            if (window.Messages().size() == 1) {
+                drawDigits = random.DrawDigits();
+                drawDigits.push_back(random.CurrentDigits());
+                state.LastMultiplier = 999;
+            }
+        });
+        tutor.MakeProblem();
+        return drawDigits;
+    }();
+    return digits;
+}
+
+class Generator {
+public:
+    explicit Generator(tutor::RandomSource& random) : tutor_(state, window, random) {
+        tutor_.ForgetLastExercise();
+    }
+
+    tutor::TutorState state;
+    fakes::FakeWindow window;
+    tutor::Tutor& tutor() { return tutor_; }
+
+private:
+    tutor::Tutor tutor_;
+};
+
+std::string QuestionText(const fakes::FakeWindow& window) {
+    std::string text;
+    for (const QuestionBox box : tutor::QuestionBoxes) {
+        text += window.Question(box);
+    }
+    return text;
+}
+
+}  // namespace
+
+class TestProblemGenerator : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyExerciseHasTheRightShape();
+    void drawIsJudged_data();
+    void drawIsJudged();
+    void randomCallsFollowTheDraw_data();
+    void randomCallsFollowTheDraw();
+    void narrowingTakesEffectInOrder_data();
+    void narrowingTakesEffectInOrder();
+    void exhaustedCycleReportsAndStartsAgain();
+};
+
+void TestProblemGenerator::everyExerciseHasTheRightShape() {
+    tutor::ClockRandom random;
+    random.Seed(20261222);
+    Generator generator(random);
+    auto& state = generator.state;
+    std::int16_t lastMultiplicand = 0;
+    std::int16_t lastMultiplier = 0;
+
+    for (int call = 0; call < 20000; ++call) {
+        generator.window.Type(AnswerBox::Edit9, "7");
+        generator.window.SetAnswerEnabled(AnswerBox::Edit12, false);
+        generator.tutor().MakeProblem();
+        const std::string exercise = std::to_string(state.Multiplicand) + " x " +
+                                     std::to_string(state.Multiplier) + " at call " +
+                                     std::to_string(call);
+        const char* where = exercise.c_str();
+
+        QVERIFY2(state.Multiplicand >= 100 && state.Multiplicand <= 299, where);
+        QVERIFY2(state.Digits[4] >= 1 && state.Digits[4] <= 3, where);
+        QVERIFY2(state.Multiplicand < 200 || state.Digits[5] <= 3, where);
+        QVERIFY2(state.Partial1 == state.Digits[5] * state.Multiplicand, where);
+        QVERIFY2(state.Partial2 == state.Digits[4] * state.Multiplicand, where);
+        QVERIFY2(state.Product == state.Multiplicand * state.Multiplier, where);
+        QVERIFY2(RowSpells(state.Partial1Digits, state.Partial1), where);
+        QVERIFY2(RowSpells(state.Partial2Digits, state.Partial2), where);
+        QVERIFY2(RowSpells(state.ProductDigits, state.Product), where);
+        QVERIFY2(state.Multiplicand != lastMultiplicand, where);
+        QVERIFY2(state.Multiplier != lastMultiplier, where);
+        QVERIFY2(state.LastMultiplicand == state.Multiplicand, where);
+        QVERIFY2(state.LastMultiplier == state.Multiplier, where);
+        QCOMPARE(QuestionText(generator.window), DigitsOf(state.Digits));
+        QCOMPARE(generator.window.EnabledBoxes(), std::string("6 7 8 9 10 11 12 13 14 15"));
+        QVERIFY2(generator.window.AnswerText(AnswerBox::Edit9).empty(), where);
+        QCOMPARE(state.Step, std::uint8_t{1});
+        QCOMPARE(state.Phase, tutor::Phase::ChooseBox);
+        QCOMPARE(generator.window.Caption(Label::Msgs1), std::string("Now try this one...."));
+        QCOMPARE(generator.window.Caption(Label::Msgs2), std::string());
+        lastMultiplicand = state.Multiplicand;
+        lastMultiplier = state.Multiplier;
+    }
+    QVERIFY(generator.window.Messages().empty());
+}
+
+void TestProblemGenerator::drawIsJudged_data() {
+    QTest::addColumn<int>("lastMultiplicand");
+    QTest::addColumn<int>("lastMultiplier");
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("first call avoids nothing") << 999 << 999 << 123 << 12 << true;
+    QTest::newRow("first partial product 999 is kept") << 999 << 999 << 111 << 19 << true;
+    QTest::newRow("first partial product 1008 is too long") << 999 << 999 << 112 << 19 << false;
+    QTest::newRow("units digit 0 gives no first partial product")
+        << 999 << 999 << 150 << 20 << false;
+    QTest::newRow("repeated multiplicand") << 123 << 21 << 123 << 12 << false;
+    QTest::newRow("repeated multiplier") << 321 << 12 << 123 << 12 << false;
+    QTest::newRow("both differ from the exercise before") << 124 << 13 << 123 << 12 << true;
+    QTest::newRow("two hundreds with a small units digit") << 999 << 999 << 233 << 13 << true;
+    QTest::newRow("largest exercise there is") << 999 << 999 << 299 << 33 << true;
+}
+
+void TestProblemGenerator::drawIsJudged() {
+    QFETCH(int, lastMultiplicand);
+    QFETCH(int, lastMultiplier);
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplier);
+    QFETCH(bool, accepted);
+
+    fakes::ScriptedRandom random;
+    Generator generator(random);
+    generator.state.LastMultiplicand = static_cast<std::int16_t>(lastMultiplicand);
+    generator.state.LastMultiplier = static_cast<std::int16_t>(lastMultiplier);
+    std::vector<std::int16_t> script = fakes::EarlyDraw(multiplicand, multiplier);
+    const std::vector<std::int16_t> fallbackDraw = fakes::EarlyDraw(145, 23);
+    script.insert(script.end(), fallbackDraw.begin(), fallbackDraw.end());
+    random.Script(script);
+
+    generator.tutor().MakeProblem();
+
+    const int expectedMultiplicand = accepted ? multiplicand : 145;
+    const int expectedMultiplier = accepted ? multiplier : 23;
+    QCOMPARE(generator.state.Multiplicand, expectedMultiplicand);
+    QCOMPARE(generator.state.Multiplier, expectedMultiplier);
+    QVERIFY(generator.window.Messages().empty());
+}
+
+void TestProblemGenerator::randomCallsFollowTheDraw_data() {
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<std::vector<std::int16_t>>("asked");
+
+    QTest::newRow("one hundred and more")
+        << 123 << 12 << std::vector<std::int16_t>{10, 10, 10, 10, 10, 2, 3};
+    QTest::newRow("two hundred and more redraws the multiplier")
+        << 233 << 13 << std::vector<std::int16_t>{10, 10, 10, 10, 10, 2, 3, 3, 4};
+}
+
+void TestProblemGenerator::randomCallsFollowTheDraw() {
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplier);
+    QFETCH(std::vector<std::int16_t>, asked);
+
+    fakes::ScriptedRandom random;
+    Generator generator(random);
+    random.Script(fakes::EarlyDraw(multiplicand, multiplier));
+
+    generator.tutor().MakeProblem();
+
+    QCOMPARE(generator.state.Multiplicand, multiplicand);
+    QCOMPARE(generator.state.Multiplier, multiplier);
+    QCOMPARE(random.Asked(), asked);
+}
+
+void TestProblemGenerator::narrowingTakesEffectInOrder_data() {
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("digits");
+
+    QTest::newRow("first draw") << 0 << "29910";
+    QTest::newRow("last draw free to reach two hundred") << 30000 << "29910";
+    QTest::newRow("hundreds fixed at 1") << 30001 << "19919";
+    QTest::newRow("last draw with any tens digit") << 50000 << "19919";
+    QTest::newRow("tens drawn from 0..2") << 50001 << "10919";
+    QTest::newRow("last draw with any multiplier tens") << 55000 << "10919";
+    QTest::newRow("multiplier tens drawn from 1..2") << 55001 << "10929";
+    QTest::newRow("last draw with any multiplier units") << 57000 << "10929";
+    QTest::newRow("multiplier units drawn from 0..1") << 57001 << "10920";
+    QTest::newRow("last draw with tens from 0..2") << 60000 << "10920";
+    QTest::newRow("tens fixed at 2") << 60001 << "12920";
+    QTest::newRow("last draw before the fixed family") << 64000 << "12920";
+    QTest::newRow("fixed family 14d x 32") << 64001 << "14832";
+    QTest::newRow("last draw of the cycle") << 65000 << "14832";
+}
+
+void TestProblemGenerator::narrowingTakesEffectInOrder() {
+    QFETCH(int, k);
+    QFETCH(QString, digits);
+
+    const std::vector<std::string>& drawDigits = DigitsOfOneRejectedCycle();
+    QCOMPARE(drawDigits.size(), std::size_t{65001});
+    QCOMPARE(QString::fromStdString(drawDigits[static_cast<std::size_t>(k)]), digits);
+}
+
+void TestProblemGenerator::exhaustedCycleReportsAndStartsAgain() {
+    tutor::TutorState state;
+    fakes::FakeWindow window;
+    RejectingRandom rejecting(state);
+    fakes::ScriptedRandom accepting;
+    struct Switchable final : tutor::RandomSource {
+        tutor::RandomSource* current = nullptr;
+        std::int16_t Random(std::int16_t n) override { return current->Random(n); }
+    } random;
+    tutor::Tutor tutor(state, window, random);
+
+    random.current = &accepting;
+    accepting.Script(fakes::EarlyDraw(109, 32));
+    tutor.ForgetLastExercise();
+    tutor.MakeProblem();
+    window.Type(AnswerBox::Edit8, "8");
+    window.SetCaption(Label::Msgs2, "typed before");
+
+    random.current = &rejecting;
+    std::vector<std::string> questionsWhileReporting;
+    std::vector<std::string> msgs2WhileReporting;
+    window.OnMessage([&] {
+        questionsWhileReporting.push_back(QuestionText(window) + "|" +
+                                          window.AnswerText(AnswerBox::Edit8));
+        msgs2WhileReporting.push_back(window.Caption(Label::Msgs1) + "|" +
+                                      window.Caption(Label::Msgs2));
+        if (window.Messages().size() == 2) {
+            random.current = &accepting;
+            accepting.Script(fakes::EarlyDraw(233, 12));
+            accepting.ForgetAsked();
+        }
+    });
+    tutor.MakeProblem();
+
+    const std::vector<std::string> expectedMessages{
+        "Having trouble finding a good question for you. Please press 'ok' and I'll try some more. "
+        "Sorry about this weakness in the program... trying to eliminate it! (You may have to do "
+        "this several times.)",
+        "148 32",
+    };
+    QCOMPARE(window.Messages(), expectedMessages);
+    QCOMPARE(questionsWhileReporting, (std::vector<std::string>{"10932|8", "10932|8"}));
+    QCOMPARE(msgs2WhileReporting,
+             (std::vector<std::string>{"One moment please....|", "One moment please....|"}));
+    // Only a draw early in a cycle can reach two hundred.
+    QCOMPARE(accepting.Asked(), (std::vector<std::int16_t>{10, 10, 10, 10, 10, 2, 3, 3, 4}));
+    QCOMPARE(state.Multiplicand, std::int16_t{233});
+    QCOMPARE(QuestionText(window), std::string("23312"));
+    QVERIFY(window.AnswerText(AnswerBox::Edit8).empty());
+}
+
+QTEST_GUILESS_MAIN(TestProblemGenerator)
+#include "test_problem_generator.moc"

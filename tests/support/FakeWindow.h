@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tutor/WindowOps.h"
+
+namespace fakes {
+
+// A window that only remembers what the tutor did to it, and lets a test
+// act as the learner on its answer boxes.
+class FakeWindow final : public tutor::WindowOps {
+public:
+    void SetCaption(tutor::Label label, std::string_view text) override {
+        captions_[static_cast<std::size_t>(label)] = std::string(text);
+    }
+    void SetQuestionText(tutor::QuestionBox box, std::string_view text) override {
+        questions_[QuestionIndex(box)] = std::string(text);
+    }
+    [[nodiscard]] std::string AnswerText(tutor::AnswerBox box) const override {
+        return answers_[AnswerIndex(box)].text;
+    }
+    void ClearAnswer(tutor::AnswerBox box) override { answers_[AnswerIndex(box)].text.clear(); }
+    void SetAnswerEnabled(tutor::AnswerBox box, bool enabled) override {
+        answers_[AnswerIndex(box)].enabled = enabled;
+        if (!enabled && focus_ == box) {
+            focus_.reset();
+        }
+    }
+    void FocusAnswer(tutor::AnswerBox box) override { focus_ = box; }
+    void ShowMessage(std::string_view text) override {
+        messages_.emplace_back(text);
+        if (onMessage_) {
+            onMessage_();
+        }
+    }
+
+    // What the learner's typing leaves in a box, before the tutor hears of it.
+    void Type(tutor::AnswerBox box, std::string text) {
+        answers_[AnswerIndex(box)].text = std::move(text);
+    }
+    void OnMessage(std::function<void()> action) { onMessage_ = std::move(action); }
+
+    [[nodiscard]] const std::string& Caption(tutor::Label label) const {
+        return captions_[static_cast<std::size_t>(label)];
+    }
+    [[nodiscard]] const std::string& Question(tutor::QuestionBox box) const {
+        return questions_[QuestionIndex(box)];
+    }
+    [[nodiscard]] bool IsEnabled(tutor::AnswerBox box) const {
+        return answers_[AnswerIndex(box)].enabled;
+    }
+    [[nodiscard]] std::optional<tutor::AnswerBox> Focus() const { return focus_; }
+    [[nodiscard]] const std::vector<std::string>& Messages() const { return messages_; }
+
+    // The answer boxes that are enabled, as a string such as "6 7 8" for readable failures.
+    [[nodiscard]] std::string EnabledBoxes() const {
+        std::string names;
+        for (const tutor::AnswerBox box : tutor::AnswerBoxes) {
+            if (IsEnabled(box)) {
+                names += (names.empty() ? "" : " ") + std::to_string(static_cast<int>(box));
+            }
+        }
+        return names;
+    }
+
+private:
+    struct Answer {
+        std::string text;
+        bool enabled = true;
+    };
+
+    static std::size_t QuestionIndex(tutor::QuestionBox box) {
+        return static_cast<std::size_t>(box) - static_cast<std::size_t>(tutor::QuestionBox::Edit1);
+    }
+    static std::size_t AnswerIndex(tutor::AnswerBox box) {
+        return static_cast<std::size_t>(box) - static_cast<std::size_t>(tutor::AnswerBox::Edit6);
+    }
+
+    std::array<std::string, 3> captions_;
+    std::array<std::string, 5> questions_;
+    std::array<Answer, 10> answers_;
+    std::optional<tutor::AnswerBox> focus_;
+    std::vector<std::string> messages_;
+    std::function<void()> onMessage_;
+};
+
+}  // namespace fakes
