@@ -7,6 +7,8 @@
 namespace tutor {
 
 // A uniform generator that the program seeds from the clock, once per run.
+// Randomize or Seed sets the engine going before its first use.
+// NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp)
 class ClockRandom final : public RandomSource {
 public:
     void Randomize();

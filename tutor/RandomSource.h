@@ -11,11 +11,6 @@ public:
 
     // A pseudo-random r with 0 <= r < n, for n >= 1.
     virtual std::int16_t Random(std::int16_t n) = 0;
-
-protected:
-    RandomSource() = default;
-    RandomSource(const RandomSource&) = default;
-    RandomSource& operator=(const RandomSource&) = default;
 };
 
 }  // namespace tutor

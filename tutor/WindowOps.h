@@ -59,11 +59,6 @@ public:
     virtual void FocusAnswer(AnswerBox box) = 0;
     // A modal message with one OK button; returns once the learner dismisses it.
     virtual void ShowMessage(std::string_view text) = 0;
-
-protected:
-    WindowOps() = default;
-    WindowOps(const WindowOps&) = default;
-    WindowOps& operator=(const WindowOps&) = default;
 };
 
 }  // namespace tutor

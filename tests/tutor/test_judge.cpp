@@ -34,7 +34,7 @@ constexpr std::array<ExpectedStep, 10> Worked105x11{{
     {AnswerBox::Edit12, "1"},
 }};
 
-const std::string AllBoxes = "6 7 8 9 10 11 12 13 14 15";
+constexpr const char* AllBoxes = "6 7 8 9 10 11 12 13 14 15";
 
 // A run started the way the window starts one, on the exercise 105 x 11.
 struct Run {
@@ -117,7 +117,7 @@ void TestJudge::runStartsWelcoming() {
     QCOMPARE(Caption(run, Label::Score), "Score is 0");
     QCOMPARE(Caption(run, Label::Msgs1), "Welcome to the long multiplication helper!");
     QCOMPARE(Caption(run, Label::Msgs2), "Click on the box which should be done first.");
-    QCOMPARE(run.window.EnabledBoxes(), AllBoxes);
+    QCOMPARE(QString::fromStdString(run.window.EnabledBoxes()), AllBoxes);
 }
 
 void TestJudge::perfectExerciseEarnsEighty() {
@@ -143,7 +143,7 @@ void TestJudge::perfectExerciseEarnsEighty() {
         expectedScore += 4;
         QCOMPARE(run.state.Score, expectedScore);
         QCOMPARE(run.state.Step, index + 2);
-        QCOMPARE(run.window.EnabledBoxes(), AllBoxes);
+        QCOMPARE(QString::fromStdString(run.window.EnabledBoxes()), AllBoxes);
         QVERIFY2(run.window.Focus() == step.box, where);
         if (index + 1 < Worked105x11.size()) {
             QVERIFY2(run.state.Phase == Phase::ChooseBox, where);
@@ -170,7 +170,7 @@ void TestJudge::actsAreJudged_data() {
     const QString chooseNext = "Click on the box which should be done next.";
     const QString enterDigit = "Now enter correct digit for that box.";
     const QString first = "Click on the box which should be done first.";
-    const QString all = QString::fromStdString(AllBoxes);
+    const QString all = AllBoxes;
 
     QTest::newRow("wrong box at 0 stays 0") << QStringList{"c7"} << 0 << 1 << Phase::ChooseBox
                                             << "No, sorry... try again" << first << all;
@@ -264,7 +264,7 @@ void TestJudge::newProblemKeepsTheScore() {
     QCOMPARE(run.state.Multiplicand, std::int16_t{234});
     QCOMPARE(Caption(run, Label::Msgs1), "Now try this one....");
     QCOMPARE(Caption(run, Label::Msgs2), "");
-    QCOMPARE(run.window.EnabledBoxes(), AllBoxes);
+    QCOMPARE(QString::fromStdString(run.window.EnabledBoxes()), AllBoxes);
     for (const AnswerBox box : tutor::AnswerBoxes) {
         QVERIFY2(run.window.AnswerText(box).empty(), "every answer box is emptied");
     }

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Checks formatting and runs clang-tidy over the project's own sources,
+# using the compile commands of the build in ./build.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+clang-format --dry-run -Werror "${sources[@]}"
+
+[[ -f build/compile_commands.json ]] || cmake -S . -B build -G Ninja
+cmake --build build
+run-clang-tidy -quiet -p build "$(pwd)/(tutor|window|tests|bench)/.*\.cpp$|$(pwd)/main\.cpp$"
