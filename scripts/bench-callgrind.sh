@@ -5,6 +5,10 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+if ! command -v valgrind >/dev/null; then
+    echo "This needs valgrind (Debian package valgrind); the tests do not, so setup.sh leaves it out." >&2
+    exit 1
+fi
 bash scripts/bench.sh --benchmark_list_tests >/dev/null
 profiles=$(mktemp -d)
 trap 'rm -rf "$profiles"' EXIT
