@@ -1,0 +1,141 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "support/FakeWindow.h"
+#include "tutor/ClockRandom.h"
+#include "tutor/RandomSource.h"
+#include "tutor/Tutor.h"
+
+using tutor::AnswerBox;
+
+namespace {
+
+// A run as the program starts it: the clock-seeded generator, the first
+// exercise posed and the score at 0.
+class Run {
+public:
+    explicit Run(tutor::RandomSource& random) : tutor(state, window, random) {
+        tutor.ForgetLastExercise();
+        tutor.MakeProblem();
+        tutor.BeginRun();
+    }
+
+    // The digit the current step expects, as the learner types it.
+    [[nodiscard]] std::string DigitOfFirstStep() const {
+        return std::string(1, static_cast<char>('0' + state.Partial1Digits[3]));
+    }
+
+    tutor::TutorState state;
+    fakes::FakeWindow window;
+    tutor::Tutor tutor;
+};
+
+tutor::ClockRandom& ClockSeeded() {
+    static tutor::ClockRandom random = [] {
+        tutor::ClockRandom clock;
+        clock.Randomize();
+        return clock;
+    }();
+    return random;
+}
+
+// Answers 0 to everything until switched: every draw is then 100 x 10, and
+// the final family 140 x 32 is barred by a last multiplier of 32.
+class RejectingUntilSwitched final : public tutor::RandomSource {
+public:
+    explicit RejectingUntilSwitched(tutor::RandomSource& real) : real_(real) {}
+
+    std::int16_t Random(std::int16_t n) override { return rejecting_ ? 0 : real_.Random(n); }
+    void Reject(bool rejecting) { rejecting_ = rejecting; }
+
+private:
+    tutor::RandomSource& real_;
+    bool rejecting_ = true;
+};
+
+constexpr std::int64_t DrawsPerCycle = 65001;
+
+void MakeProblem(benchmark::State& state) {
+    Run run(ClockSeeded());
+    for (auto _ : state) {
+        run.tutor.MakeProblem();
+        benchmark::DoNotOptimize(run.state.Product);
+    }
+}
+BENCHMARK(MakeProblem);
+
+void ExhaustedCycle(benchmark::State& state) {
+    RejectingUntilSwitched random(ClockSeeded());
+    random.Reject(false);
+    Run run(random);
+    // Dismissing the report lets the next cycle find an exercise at once.
+    run.window.OnMessage([&] { random.Reject(false); });
+    for (auto _ : state) {
+        run.state.LastMultiplier = 32;
+        random.Reject(true);
+        run.tutor.MakeProblem();
+        benchmark::DoNotOptimize(run.state.Product);
+    }
+    state.SetItemsProcessed(state.iterations() * DrawsPerCycle);
+    // Two per call shows that every timed call did run out of draws.
+    state.counters["messages_per_call"] =
+        static_cast<double>(run.window.Messages().size()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(ExhaustedCycle)->Unit(benchmark::kMillisecond);
+
+void ClickOnWrongBox(benchmark::State& state) {
+    Run run(ClockSeeded());
+    for (auto _ : state) {
+        run.tutor.Edit8Click(AnswerBox::Edit6);
+    }
+}
+BENCHMARK(ClickOnWrongBox);
+
+void ClickOnRightBox(benchmark::State& state) {
+    Run run(ClockSeeded());
+    for (auto _ : state) {
+        run.state.Phase = tutor::Phase::ChooseBox;
+        run.tutor.Edit8Click(AnswerBox::Edit8);
+    }
+}
+BENCHMARK(ClickOnRightBox);
+
+void WrongDigitTyped(benchmark::State& state) {
+    Run run(ClockSeeded());
+    run.tutor.Edit8Click(AnswerBox::Edit8);
+    run.window.Type(AnswerBox::Edit8, "x");
+    for (auto _ : state) {
+        run.tutor.Edit6Change(AnswerBox::Edit8);
+    }
+}
+BENCHMARK(WrongDigitTyped);
+
+void RightDigitTyped(benchmark::State& state) {
+    Run run(ClockSeeded());
+    run.tutor.Edit8Click(AnswerBox::Edit8);
+    run.window.Type(AnswerBox::Edit8, run.DigitOfFirstStep());
+    for (auto _ : state) {
+        run.state.Step = 1;
+        run.state.Phase = tutor::Phase::EnterDigit;
+        run.tutor.Edit6Change(AnswerBox::Edit8);
+    }
+}
+BENCHMARK(RightDigitTyped);
+
+void MegabytePasteJudged(benchmark::State& state) {
+    constexpr std::int64_t Megabyte = std::int64_t{1} << 20;
+    Run run(ClockSeeded());
+    run.tutor.Edit8Click(AnswerBox::Edit8);
+    run.window.Type(AnswerBox::Edit8, std::string(Megabyte, '7'));
+    for (auto _ : state) {
+        run.tutor.Edit6Change(AnswerBox::Edit8);
+    }
+    state.SetBytesProcessed(state.iterations() * Megabyte);
+}
+BENCHMARK(MegabytePasteJudged)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

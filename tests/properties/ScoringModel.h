@@ -1,0 +1,201 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the learner should see, worked out from the rules alone: the order
+// of the written method and the table of judgements are data here, and the
+// digits to enter come from the question shown, not from the tutor's state.
+namespace model {
+
+enum class Phase : std::uint8_t { ChooseBox, EnterDigit, Finished };
+
+enum class Event : std::uint8_t { Click, Change, NewProblem, About };
+
+enum class Condition : std::uint8_t {
+    Always,
+    BoxOfStep,      // the click was on the box of the step
+    ExpectedDigit,  // the box of the step now holds exactly its digit, before the last step
+    LastDigit,      // the same, at the last step
+};
+
+enum class StepMove : std::uint8_t { Stay, Next, First };
+
+// A line the rule leaves as it is.
+inline constexpr const char* Unchanged = nullptr;
+
+struct Rule {
+    Phase from;
+    Event event;
+    Condition condition;
+    Phase to;
+    StepMove step;
+    std::int8_t points;
+    const char* line1;
+    const char* line2;
+};
+
+// Tried in order; the first row whose phase, event and condition hold applies.
+inline constexpr std::array<Rule, 15> Rules{{
+    {Phase::ChooseBox, Event::Click, Condition::BoxOfStep, Phase::EnterDigit, StepMove::Stay, 4,
+     "Right box, yes", "Now enter correct digit for that box."},
+    {Phase::ChooseBox, Event::Click, Condition::Always, Phase::ChooseBox, StepMove::Stay, -2,
+     "No, sorry... try again", Unchanged},
+    {Phase::EnterDigit, Event::Click, Condition::Always, Phase::EnterDigit, StepMove::Stay, 0, "",
+     Unchanged},
+    {Phase::Finished, Event::Click, Condition::Always, Phase::Finished, StepMove::Stay, 0, "",
+     Unchanged},
+    {Phase::EnterDigit, Event::Change, Condition::ExpectedDigit, Phase::ChooseBox, StepMove::Next,
+     4, "Correct digit, good", "Click on the box which should be done next."},
+    {Phase::EnterDigit, Event::Change, Condition::LastDigit, Phase::Finished, StepMove::Next, 4,
+     "Problem completed! Well done!", "          (Click 'New problem' or 'Quit')"},
+    {Phase::EnterDigit, Event::Change, Condition::Always, Phase::EnterDigit, StepMove::Stay, -1,
+     "No, sorry...", Unchanged},
+    {Phase::ChooseBox, Event::Change, Condition::Always, Phase::ChooseBox, StepMove::Stay, 0, "",
+     Unchanged},
+    {Phase::Finished, Event::Change, Condition::Always, Phase::Finished, StepMove::Stay, 0, "",
+     Unchanged},
+    {Phase::ChooseBox, Event::NewProblem, Condition::Always, Phase::ChooseBox, StepMove::First, 0,
+     "Now try this one....", ""},
+    {Phase::EnterDigit, Event::NewProblem, Condition::Always, Phase::ChooseBox, StepMove::First, 0,
+     "Now try this one....", ""},
+    {Phase::Finished, Event::NewProblem, Condition::Always, Phase::ChooseBox, StepMove::First, 0,
+     "Now try this one....", ""},
+    {Phase::ChooseBox, Event::About, Condition::Always, Phase::ChooseBox, StepMove::Stay, 0,
+     Unchanged, Unchanged},
+    {Phase::EnterDigit, Event::About, Condition::Always, Phase::EnterDigit, StepMove::Stay, 0,
+     Unchanged, Unchanged},
+    {Phase::Finished, Event::About, Condition::Always, Phase::Finished, StepMove::Stay, 0,
+     Unchanged, Unchanged},
+}};
+
+enum class Line : std::uint8_t { FirstPartial, SecondPartial, Product };
+
+struct Step {
+    int box;  // the number of the answer box, 6..15
+    Line line;
+    int place;  // 1 for units, 10 for tens, ...
+};
+
+// Each line of working right to left; the second partial product sits one
+// column to the left, so its units digit goes in the tens column's box.
+inline constexpr std::array<Step, 10> Steps{{
+    {8, Line::FirstPartial, 1},
+    {7, Line::FirstPartial, 10},
+    {6, Line::FirstPartial, 100},
+    {11, Line::SecondPartial, 1},
+    {10, Line::SecondPartial, 10},
+    {9, Line::SecondPartial, 100},
+    {15, Line::Product, 1},
+    {14, Line::Product, 10},
+    {13, Line::Product, 100},
+    {12, Line::Product, 1000},
+}};
+
+inline constexpr int HighestScore = 32767;
+
+// An exercise as the five question boxes show it.
+struct Exercise {
+    int multiplicand = 0;
+    int multiplier = 0;
+
+    [[nodiscard]] int FirstPartial() const { return multiplicand * (multiplier % 10); }
+    [[nodiscard]] int SecondPartial() const { return multiplicand * (multiplier / 10); }
+    [[nodiscard]] int Product() const { return multiplicand * multiplier; }
+
+    [[nodiscard]] int DigitOf(const Step& step) const {
+        const int value = step.line == Line::FirstPartial    ? FirstPartial()
+                          : step.line == Line::SecondPartial ? SecondPartial()
+                                                             : Product();
+        return value / step.place % 10;
+    }
+};
+
+class Learner {
+public:
+    // A run's opening lines, with the score the run has reached.
+    explicit Learner(int score)
+        : score_(score),
+          line_{"Welcome to the long multiplication helper!",
+                "Click on the box which should be done first.",
+                "Score is " + std::to_string(score)} {}
+
+    void Pose(const Exercise& exercise) { exercise_ = exercise; }
+
+    // The box the learner should click next, while there is one.
+    [[nodiscard]] std::optional<int> BoxOfStep() const {
+        if (step_ > static_cast<int>(Steps.size())) {
+            return std::nullopt;
+        }
+        return Steps[static_cast<std::size_t>(step_ - 1)].box;
+    }
+    [[nodiscard]] std::optional<int> DigitOfStep() const {
+        if (step_ > static_cast<int>(Steps.size())) {
+            return std::nullopt;
+        }
+        return exercise_.DigitOf(Steps[static_cast<std::size_t>(step_ - 1)]);
+    }
+
+    // A click on, or a change of the text of, the answer box `box`.
+    void Act(Event event, int box = 0, const std::string& text = {}) {
+        const Rule& rule = RuleFor(event, box, text);
+        phase_ = rule.to;
+        if (rule.step == StepMove::Next) {
+            ++step_;
+        } else if (rule.step == StepMove::First) {
+            step_ = 1;
+        }
+        if (rule.line1 != Unchanged) {
+            line_[0] = rule.line1;
+        }
+        if (rule.line2 != Unchanged) {
+            line_[1] = rule.line2;
+        }
+        if (rule.points != 0) {
+            score_ = std::clamp(score_ + rule.points, 0, HighestScore);
+            line_[2] = "Score is " + std::to_string(score_);
+        }
+    }
+
+    [[nodiscard]] Phase CurrentPhase() const { return phase_; }
+    [[nodiscard]] int CurrentStep() const { return step_; }
+    [[nodiscard]] int Score() const { return score_; }
+    [[nodiscard]] const std::string& Line1() const { return line_[0]; }
+    [[nodiscard]] const std::string& Line2() const { return line_[1]; }
+    [[nodiscard]] const std::string& ScoreLine() const { return line_[2]; }
+
+private:
+    [[nodiscard]] bool Holds(Condition condition, int box, const std::string& text) const {
+        switch (condition) {
+            case Condition::Always:
+                return true;
+            case Condition::BoxOfStep:
+                return BoxOfStep() == box;
+            case Condition::ExpectedDigit:
+            case Condition::LastDigit: {
+                const bool last = step_ == static_cast<int>(Steps.size());
+                const std::optional<int> digit = DigitOfStep();
+                return box == BoxOfStep() && digit && text == std::to_string(*digit) &&
+                       last == (condition == Condition::LastDigit);
+            }
+        }
+        return false;
+    }
+
+    [[nodiscard]] const Rule& RuleFor(Event event, int box, const std::string& text) const {
+        return *std::find_if(Rules.begin(), Rules.end(), [&](const Rule& rule) {
+            return rule.from == phase_ && rule.event == event && Holds(rule.condition, box, text);
+        });
+    }
+
+    Exercise exercise_;
+    Phase phase_ = Phase::ChooseBox;
+    int step_ = 1;
+    int score_;
+    std::array<std::string, 3> line_;  // message lines 1 and 2, then the score line
+};
+
+}  // namespace model

@@ -1,0 +1,321 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ScoringModel.h"
+#include "support/FakeWindow.h"
+#include "tutor/ClockRandom.h"
+#include "tutor/Tutor.h"
+
+namespace storm {
+
+enum class ActKind : std::uint8_t { Click, DoubleClick, Change, NewProblem, About };
+
+// What a change leaves in the box, told relative to the digit the step
+// expects so that a sequence keeps its meaning after acts are dropped.
+enum class Text : std::uint8_t {
+    Empty,
+    ExpectedDigit,
+    OtherDigit,
+    Space,
+    LeadingZero,       // "05" for 5
+    FullWidthDigit,    // U+FF10..U+FF19
+    ArabicIndicDigit,  // U+0660..U+0669
+    DevanagariDigit,   // U+0966..U+096F
+    DigitTwice,        // "55" for 5
+    Megabyte,          // a pasted page: the digit a million times over
+};
+
+struct Act {
+    ActKind kind = ActKind::About;
+    tutor::AnswerBox box = tutor::AnswerBox::Edit6;
+    Text text = Text::Empty;
+    std::uint8_t offset = 1;  // how far OtherDigit lies from the expected one, 1..9
+};
+
+inline constexpr std::size_t Megabyte = std::size_t{1} << 20;
+
+inline std::string TextOf(const Act& act, int digit) {
+    const auto utf8 = [](std::initializer_list<int> bytes) {
+        std::string text;
+        for (const int byte : bytes) {
+            text += static_cast<char>(byte);
+        }
+        return text;
+    };
+    const char ascii = static_cast<char>('0' + digit);
+    switch (act.text) {
+        case Text::Empty:
+            return "";
+        case Text::ExpectedDigit:
+            return std::string(1, ascii);
+        case Text::OtherDigit:
+            return std::string(1, static_cast<char>('0' + (digit + act.offset) % 10));
+        case Text::Space:
+            return " ";
+        case Text::LeadingZero:
+            return std::string{'0', ascii};
+        case Text::FullWidthDigit:
+            return utf8({0xEF, 0xBC, 0x90 + digit});
+        case Text::ArabicIndicDigit:
+            return utf8({0xD9, 0xA0 + digit});
+        case Text::DevanagariDigit:
+            return utf8({0xE0, 0xA5, 0xA6 + digit});
+        case Text::DigitTwice:
+            return std::string(2, ascii);
+        case Text::Megabyte:
+            return std::string(Megabyte, ascii);
+    }
+    return "";
+}
+
+inline std::string BoxName(tutor::AnswerBox box) {
+    return "Edit" + std::to_string(static_cast<int>(box));
+}
+
+inline std::string Describe(const Act& act, int digit) {
+    switch (act.kind) {
+        case ActKind::Click:
+            return "click " + BoxName(act.box);
+        case ActKind::DoubleClick:
+            return "double click " + BoxName(act.box);
+        case ActKind::Change: {
+            const std::string text = TextOf(act, digit);
+            const std::string shown = act.text == Text::Megabyte
+                                          ? "1 MB of " + std::string(1, text[0])
+                                          : "\"" + text + "\"";
+            return "change " + BoxName(act.box) + " to " + shown;
+        }
+        case ActKind::NewProblem:
+            return "New problem";
+        case ActKind::About:
+            return "About";
+    }
+    return "";
+}
+
+// A learner who mostly follows the method, and often does not.
+class Monkey {
+public:
+    explicit Monkey(std::uint32_t seed) : engine_(seed) {}
+
+    Act Next(const model::Learner& learner) {
+        const bool finished = learner.CurrentPhase() == model::Phase::Finished;
+        Act act;
+        act.kind = Pick<ActKind>({{ActKind::Click, 350},
+                                  {ActKind::DoubleClick, 50},
+                                  {ActKind::Change, 550},
+                                  {ActKind::NewProblem, finished ? 100 : 8},
+                                  {ActKind::About, 8}});
+        const std::optional<int> boxOfStep = learner.BoxOfStep();
+        const int box = boxOfStep && Below(10) < 6 ? *boxOfStep : 6 + Below(10);
+        act.box = static_cast<tutor::AnswerBox>(box);
+        act.text = Pick<Text>({{Text::Empty, 100},
+                               {Text::ExpectedDigit, 400},
+                               {Text::OtherDigit, 150},
+                               {Text::Space, 50},
+                               {Text::LeadingZero, 50},
+                               {Text::FullWidthDigit, 50},
+                               {Text::ArabicIndicDigit, 30},
+                               {Text::DevanagariDigit, 30},
+                               {Text::DigitTwice, 50},
+                               {Text::Megabyte, 2}});
+        act.offset = static_cast<std::uint8_t>(1 + Below(9));
+        return act;
+    }
+
+private:
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+
+    template <typename T>
+    T Pick(std::initializer_list<std::pair<T, int>> weighted) {
+        int total = 0;
+        for (const auto& [value, weight] : weighted) {
+            total += weight;
+        }
+        int left = Below(total);
+        for (const auto& [value, weight] : weighted) {
+            if (left < weight) {
+                return value;
+            }
+            left -= weight;
+        }
+        return weighted.begin()->first;
+    }
+
+    std::mt19937 engine_;
+};
+
+// One run of the program's logic as the learner meets it, behind a window
+// that, like the real one, delivers nothing from a disabled box and no
+// change when a box's text stays the same.
+class Session {
+public:
+    Session(std::uint32_t seed, int score) : tutor_(state_, window_, random_), learner_(score) {
+        random_.Seed(seed);
+        tutor_.ForgetLastExercise();
+        tutor_.MakeProblem();
+        tutor_.BeginRun();
+        // As if the run had already earned this much.
+        state_.Score = static_cast<std::int16_t>(score);
+        window_.SetCaption(tutor::Label::Score, "Score is " + std::to_string(score));
+        exercise_ = Shown();
+        learner_.Pose(exercise_);
+    }
+
+    [[nodiscard]] const model::Learner& Learner() const { return learner_; }
+    [[nodiscard]] int DigitOfStep() const { return learner_.DigitOfStep().value_or(0); }
+
+    void Play(const Act& act) {
+        const auto box = static_cast<int>(act.box);
+        switch (act.kind) {
+            case ActKind::Click:
+            case ActKind::DoubleClick:
+                // The second press of a double click raises nothing.
+                if (window_.IsEnabled(act.box)) {
+                    tutor_.Edit8Click(act.box);
+                    learner_.Act(model::Event::Click, box);
+                }
+                break;
+            case ActKind::Change: {
+                std::string text = TextOf(act, DigitOfStep());
+                if (window_.IsEnabled(act.box) && window_.AnswerText(act.box) != text) {
+                    learner_.Act(model::Event::Change, box, text);
+                    window_.Type(act.box, std::move(text));
+                    tutor_.Edit6Change(act.box);
+                }
+                break;
+            }
+            case ActKind::NewProblem:
+                tutor_.MakeProblem();
+                learner_.Act(model::Event::NewProblem);
+                break;
+            case ActKind::About:
+                learner_.Act(model::Event::About);
+                break;
+        }
+    }
+
+    // The first rule the tutor and window break after an act, if any;
+    // posed tells that the act was New problem.
+    std::optional<std::string> Broken(bool posed) {
+        const model::Exercise shown = Shown();
+        if (posed) {
+            if (shown.multiplicand == exercise_.multiplicand ||
+                shown.multiplier == exercise_.multiplier) {
+                return "a factor of " + Name(exercise_) + " repeats in " + Name(shown);
+            }
+            for (const tutor::AnswerBox answer : tutor::AnswerBoxes) {
+                if (!window_.AnswerText(answer).empty()) {
+                    return BoxName(answer) + " is not emptied";
+                }
+            }
+            exercise_ = shown;
+            learner_.Pose(exercise_);
+        } else if (shown.multiplicand != exercise_.multiplicand ||
+                   shown.multiplier != exercise_.multiplier) {
+            return "the question changed from " + Name(exercise_) + " to " + Name(shown);
+        }
+        if (auto broken = ExerciseBroken(shown)) {
+            return broken;
+        }
+        return StateBroken();
+    }
+
+private:
+    static std::string Name(const model::Exercise& exercise) {
+        return std::to_string(exercise.multiplicand) + " x " + std::to_string(exercise.multiplier);
+    }
+
+    // Unparsable boxes give a number outside every range checked.
+    [[nodiscard]] model::Exercise Shown() const {
+        int digits[5] = {};
+        for (std::size_t i = 0; i < tutor::QuestionBoxes.size(); ++i) {
+            const std::string& text = window_.Question(tutor::QuestionBoxes[i]);
+            digits[i] = text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : -99;
+        }
+        return {100 * digits[0] + 10 * digits[1] + digits[2], 10 * digits[3] + digits[4]};
+    }
+
+    [[nodiscard]] std::optional<std::string> ExerciseBroken(const model::Exercise& shown) const {
+        const bool fits = shown.multiplicand >= 100 && shown.multiplicand <= 299 &&
+                          shown.multiplier >= 10 && shown.multiplier <= 39 &&
+                          shown.FirstPartial() >= 100 && shown.FirstPartial() <= 999 &&
+                          shown.SecondPartial() >= 100 && shown.SecondPartial() <= 999 &&
+                          shown.Product() >= 1000 && shown.Product() <= 9999;
+        if (!fits) {
+            return "the question shows " + Name(shown) + ", which breaks the exercise's limits";
+        }
+        if (state_.Multiplicand != shown.multiplicand || state_.Multiplier != shown.multiplier) {
+            return "the question shows " + Name(shown) + " but the tutor works " +
+                   std::to_string(state_.Multiplicand) + " x " + std::to_string(state_.Multiplier);
+        }
+        return std::nullopt;
+    }
+
+    [[nodiscard]] std::optional<std::string> StateBroken() const {
+        const auto expected = [](const auto& want, const auto& got) {
+            return "expected " + want + ", got " + got;
+        };
+        // Being 16 bits wide, the score cannot pass 32767; the model says whether it wrapped.
+        if (state_.Score != learner_.Score() || state_.Score < 0) {
+            return "score: " +
+                   expected(std::to_string(learner_.Score()), std::to_string(state_.Score));
+        }
+        const int step = state_.Step;
+        const bool finished = state_.Phase == tutor::Phase::Finished;
+        if (step < 1 || step > 11 || finished != (step == 11)) {
+            return "step " + std::to_string(step) + " disagrees with phase " +
+                   std::to_string(static_cast<int>(state_.Phase));
+        }
+        if (step != learner_.CurrentStep() ||
+            static_cast<int>(state_.Phase) != static_cast<int>(learner_.CurrentPhase())) {
+            return "step and phase: " +
+                   expected(
+                       std::to_string(learner_.CurrentStep()) + "/" +
+                           std::to_string(static_cast<int>(learner_.CurrentPhase())),
+                       std::to_string(step) + "/" + std::to_string(static_cast<int>(state_.Phase)));
+        }
+        const bool entering = state_.Phase == tutor::Phase::EnterDigit;
+        const std::string enabled =
+            entering ? std::to_string(*learner_.BoxOfStep()) : "6 7 8 9 10 11 12 13 14 15";
+        if (window_.EnabledBoxes() != enabled) {
+            return "enabled boxes: " + expected(enabled, window_.EnabledBoxes());
+        }
+        if (entering && window_.Focus() != static_cast<tutor::AnswerBox>(*learner_.BoxOfStep())) {
+            return "the box of step " + std::to_string(step) + " lacks the focus";
+        }
+        struct Line {
+            tutor::Label label;
+            const char* name;
+            const std::string& want;
+        };
+        const Line lines[] = {
+            {tutor::Label::Msgs1, "message line 1", learner_.Line1()},
+            {tutor::Label::Msgs2, "message line 2", learner_.Line2()},
+            {tutor::Label::Score, "score line", learner_.ScoreLine()},
+        };
+        for (const Line& line : lines) {
+            const std::string& shown = window_.Caption(line.label);
+            if (shown != line.want) {
+                return std::string(line.name) + ": " +
+                       expected("\"" + line.want + "\"", "\"" + shown + "\"");
+            }
+        }
+        return std::nullopt;
+    }
+
+    tutor::TutorState state_;
+    fakes::FakeWindow window_;
+    tutor::ClockRandom random_;
+    tutor::Tutor tutor_;
+    model::Learner learner_;
+    model::Exercise exercise_;
+};
+
+}  // namespace storm
