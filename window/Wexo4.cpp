@@ -346,12 +346,8 @@ bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             return OnAnswerPress(*box, static_cast<const QMouseEvent&>(*event));
-        case QEvent::MouseButtonDblClick:
-            // The release that follows the second press is no click.
-            pressedBox_.reset();
-            return false;
         case QEvent::MouseButtonRelease:
-            return OnAnswerRelease(*box, static_cast<QMouseEvent&>(*event));
+            return OnAnswerRelease(*box, static_cast<const QMouseEvent&>(*event));
         case QEvent::KeyPress:
             return OnAnswerKeyPress(*box, static_cast<const QKeyEvent&>(*event));
         default:
@@ -360,6 +356,8 @@ bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // A disabled box still shows its presses to the filter; they are no click.
+// The second press of a double click comes as MouseButtonDblClick, not as a
+// press, so the release after it finds no press and is no click either.
 bool Twexo4f1::OnAnswerPress(AnswerBox box, const QMouseEvent& event) {
     if (event.button() == Qt::LeftButton) {
         pressedBox_.reset();
@@ -370,21 +368,18 @@ bool Twexo4f1::OnAnswerPress(AnswerBox box, const QMouseEvent& event) {
     return false;
 }
 
-bool Twexo4f1::OnAnswerRelease(AnswerBox box, QMouseEvent& event) {
+bool Twexo4f1::OnAnswerRelease(AnswerBox box, const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton) {
         return false;
     }
     const bool pressedHere = pressedBox_ == box;
     pressedBox_.reset();
     QLineEdit* edit = Edit(box);
-    if (!pressedHere || !edit->isEnabled() || !edit->rect().contains(event.position().toPoint())) {
+    if (!pressedHere || !edit->rect().contains(event.position().toPoint())) {
         return false;
     }
-    // The box ends its own press first (caret, drag), so that the focus and
-    // selection the tutor gives it are not undone afterwards.
-    static_cast<QObject*>(edit)->event(&event);
     Edit8Click(box);
-    return true;
+    return false;
 }
 
 bool Twexo4f1::OnAnswerKeyPress(AnswerBox box, const QKeyEvent& event) {

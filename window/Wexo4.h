@@ -68,7 +68,7 @@ private:
     [[nodiscard]] std::optional<tutor::AnswerBox> AnswerBoxOf(const QObject* object) const;
 
     bool OnAnswerPress(tutor::AnswerBox box, const QMouseEvent& event);
-    bool OnAnswerRelease(tutor::AnswerBox box, QMouseEvent& event);
+    bool OnAnswerRelease(tutor::AnswerBox box, const QMouseEvent& event);
     bool OnAnswerKeyPress(tutor::AnswerBox box, const QKeyEvent& event);
 
     tutor::ClockRandom& random_;
