@@ -374,11 +374,9 @@ bool Twexo4f1::OnAnswerRelease(AnswerBox box, const QMouseEvent& event) {
     }
     const bool pressedHere = pressedBox_ == box;
     pressedBox_.reset();
-    QLineEdit* edit = Edit(box);
-    if (!pressedHere || !edit->rect().contains(event.position().toPoint())) {
-        return false;
+    if (pressedHere && Edit(box)->rect().contains(event.position().toPoint())) {
+        Edit8Click(box);
     }
-    Edit8Click(box);
     return false;
 }
 
