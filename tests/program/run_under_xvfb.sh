@@ -44,7 +44,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" |
 # Let the first paint finish before the picture is taken.
 sleep 1
 import -window root "$screenshot"
-colours=$(convert "$screenshot" -format '%k' info:)
+colours=$(identify -format '%k' "$screenshot")
 ((colours > 10)) || fail "the screenshot has only $colours colours"
 
 xdotool windowfocus --sync "$window"
