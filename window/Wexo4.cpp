@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QStringList>
 
@@ -125,6 +126,13 @@ QFont WindowFont() {
     return font;
 }
 
+// The question boxes are disabled but carry the exercise: their grey must
+// stay readable, as dark as the classic grey text of disabled controls.
+QPalette WindowPalette(QPalette palette) {
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    return palette;
+}
+
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -147,6 +155,7 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::ClockRandom& random, QWidget
     setWindowTitle(Caption);
     const QFont font = WindowFont();
     setFont(font);
+    setPalette(WindowPalette(palette()));
     textHeight_ = QFontMetrics(font).height();
     move(WindowPosition);
     resize(OuterSize);
