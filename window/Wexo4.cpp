@@ -354,11 +354,11 @@ bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-            return OnAnswerPress(*box, static_cast<const QMouseEvent&>(*event));
+            return OnAnswerPress(*box, dynamic_cast<const QMouseEvent&>(*event));
         case QEvent::MouseButtonRelease:
-            return OnAnswerRelease(*box, static_cast<const QMouseEvent&>(*event));
+            return OnAnswerRelease(*box, dynamic_cast<const QMouseEvent&>(*event));
         case QEvent::KeyPress:
-            return OnAnswerKeyPress(*box, static_cast<const QKeyEvent&>(*event));
+            return OnAnswerKeyPress(*box, dynamic_cast<const QKeyEvent&>(*event));
         default:
             return false;
     }

@@ -29,14 +29,14 @@ namespace {
 // The boxes of the ten steps, in the order of the written method.
 constexpr std::array<int, 10> StepBoxes{8, 7, 6, 11, 10, 9, 15, 14, 13, 12};
 
-const QString Welcome = "Welcome to the long multiplication helper!";
-const QString RightBox = "Right box, yes";
-const QString WrongBox = "No, sorry... try again";
-const QString WrongDigit = "No, sorry...";
-const QString RightDigit = "Correct digit, good";
-const QString Completed = "Problem completed! Well done!";
-const QString CompletedHint = "          (Click 'New problem' or 'Quit')";
-const QString NewExercise = "Now try this one....";
+constexpr const char* Welcome = "Welcome to the long multiplication helper!";
+constexpr const char* RightBox = "Right box, yes";
+constexpr const char* WrongBox = "No, sorry... try again";
+constexpr const char* WrongDigit = "No, sorry...";
+constexpr const char* RightDigit = "Correct digit, good";
+constexpr const char* Completed = "Problem completed! Well done!";
+constexpr const char* CompletedHint = "          (Click 'New problem' or 'Quit')";
+constexpr const char* NewExercise = "Now try this one....";
 
 // The exercise on screen, read from the question boxes.
 struct Exercise {
@@ -119,16 +119,19 @@ private slots:
     void showMessageWaitsForTheLearner();
     void showMessageCanBeAnsweredByTests();
 
-private:
+    // Outside the slots, so that Qt Test does not run them as tests.
+private:  // NOLINT(readability-redundant-access-specifiers)
     template <typename T>
     T* Child(const QString& name) const;
-    QLineEdit* Box(int number) const { return Child<QLineEdit>(QString("Edit%1").arg(number)); }
-    QString Line(const QString& name) const { return Child<QLabel>(name)->text(); }
-    QString Line1() const { return Line("LabelMsgs1"); }
-    QString Line2() const { return Line("LabelMsgs2"); }
-    int Score() const;
-    Exercise ReadExercise() const;
-    QWidget* Focused() const;
+    [[nodiscard]] QLineEdit* Box(int number) const {
+        return Child<QLineEdit>(QString("Edit%1").arg(number));
+    }
+    [[nodiscard]] QString Line(const QString& name) const { return Child<QLabel>(name)->text(); }
+    [[nodiscard]] QString Line1() const { return Line("LabelMsgs1"); }
+    [[nodiscard]] QString Line2() const { return Line("LabelMsgs2"); }
+    [[nodiscard]] int Score() const;
+    [[nodiscard]] Exercise ReadExercise() const;
+    [[nodiscard]] QWidget* Focused() const;
 
     void Click(int box) const;
     void EnterKey() const;
@@ -457,13 +460,13 @@ void MainWindowTest::editsAreJudged_data() {
 
     // %1 stands for the expected digit; the first box is chosen at score 4.
     QTest::newRow("paste of the digit")
-        << false << "%1" << QKeySequence("Ctrl+V") << 8 << RightDigit;
+        << false << "%1" << QKeySequence("Ctrl+V") << 8 << QString(RightDigit);
     QTest::newRow("paste of 0 and the digit")
-        << false << "0%1" << QKeySequence("Ctrl+V") << 3 << WrongDigit;
+        << false << "0%1" << QKeySequence("Ctrl+V") << 3 << QString(WrongDigit);
     QTest::newRow("undo of a wrong digit")
-        << true << QString() << QKeySequence("Ctrl+Z") << 2 << WrongDigit;
+        << true << QString() << QKeySequence("Ctrl+Z") << 2 << QString(WrongDigit);
     QTest::newRow("cut of a wrong digit")
-        << true << QString() << QKeySequence("Ctrl+A, Ctrl+X") << 2 << WrongDigit;
+        << true << QString() << QKeySequence("Ctrl+A, Ctrl+X") << 2 << QString(WrongDigit);
 }
 
 void MainWindowTest::editsAreJudged() {
@@ -520,8 +523,8 @@ void MainWindowTest::doubleClickIsJudgedOnce_data() {
     QTest::addColumn<QString>("line1");
 
     // After the first digit, at score 8, step 2 wants Edit7.
-    QTest::newRow("wrong box") << 6 << 6 << WrongBox;
-    QTest::newRow("right box") << 7 << 12 << RightBox;
+    QTest::newRow("wrong box") << 6 << 6 << QString(WrongBox);
+    QTest::newRow("right box") << 7 << 12 << QString(RightBox);
 }
 
 void MainWindowTest::doubleClickIsJudgedOnce() {
@@ -636,10 +639,10 @@ void MainWindowTest::altLettersReachOnlyTheMenu_data() {
     QTest::addColumn<QString>("line1");
 
     // Pressed in the chosen box at score 4, its digit still awaited.
-    QTest::newRow("Alt+N") << Qt::Key_N << "Newproblem1" << NewExercise;
-    QTest::newRow("Alt+A") << Qt::Key_A << "About1" << RightBox;
-    QTest::newRow("Alt+X, no mnemonic") << Qt::Key_X << QString() << RightBox;
-    QTest::newRow("Alt+5, no mnemonic") << Qt::Key_5 << QString() << RightBox;
+    QTest::newRow("Alt+N") << Qt::Key_N << "Newproblem1" << QString(NewExercise);
+    QTest::newRow("Alt+A") << Qt::Key_A << "About1" << QString(RightBox);
+    QTest::newRow("Alt+X, no mnemonic") << Qt::Key_X << QString() << QString(RightBox);
+    QTest::newRow("Alt+5, no mnemonic") << Qt::Key_5 << QString() << QString(RightBox);
 }
 
 void MainWindowTest::altLettersReachOnlyTheMenu() {
@@ -679,7 +682,9 @@ void MainWindowTest::quit() {
     neverQuit.setSingleShot(true);
     connect(&neverQuit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     neverQuit.start(5000);
-    QTimer::singleShot(0, this, [this, byMouse] {
+    QTimer chooseQuit;
+    chooseQuit.setSingleShot(true);
+    connect(&chooseQuit, &QTimer::timeout, this, [this, byMouse] {
         if (byMouse) {
             auto* menu = Child<QMenuBar>("MainMenu1");
             QTest::mouseClick(menu, Qt::LeftButton, {},
@@ -688,6 +693,7 @@ void MainWindowTest::quit() {
             AltKey(Qt::Key_Q);
         }
     });
+    chooseQuit.start(0);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window_->isVisible());
 }
@@ -726,13 +732,15 @@ void MainWindowTest::messageBoxCloses() {
 // The real box runs its own loop; Show returns once it is dismissed.
 void MainWindowTest::showMessageWaitsForTheLearner() {
     QString shown;
-    QTimer::singleShot(0, [&shown] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    QTimer learner;
+    learner.setSingleShot(true);
+    connect(&learner, &QTimer::timeout, this, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             shown = box->text();
             QTest::keyClick(box, Qt::Key_Escape);
         }
     });
+    learner.start(0);
     window_->ShowMessage("Having trouble");
     QCOMPARE(shown, QString("Having trouble"));
 }
