@@ -137,6 +137,12 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// One line, as wide as its text and as high as a text line of the layout.
+void FitToText(QLabel& label, int height) {
+    const int width = label.text().isEmpty() ? 0 : label.sizeHint().width();
+    label.resize(width, height);
+}
+
 bool IsReturnKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
@@ -223,7 +229,7 @@ void Twexo4f1::CreateControls(QWidget* area) {
         label->setTextFormat(Qt::PlainText);
         label->setAccessibleDescription(spec.role);
         label->move(Scaled(spec.place.left), Scaled(spec.place.top));
-        label->resize(0, Scaled(LabelHeight));
+        FitToText(*label, Scaled(LabelHeight));
         if (index < TextLineCount) {
             textLines_[index] = label;
         }
@@ -317,7 +323,7 @@ void Twexo4f1::SetCaption(tutor::Label label, std::string_view text) {
     line->setText(caption);
     // A screen reader reads the name: it must be the message itself.
     line->setAccessibleName(caption);
-    line->adjustSize();
+    FitToText(*line, Scaled(LabelHeight));
 }
 
 void Twexo4f1::SetQuestionText(tutor::QuestionBox box, std::string_view text) {

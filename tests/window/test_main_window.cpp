@@ -88,6 +88,8 @@ private slots:
     void startUpState();
     void controlGeometry_data();
     void controlGeometry();
+    void labels_data();
+    void labels();
     void accessibleNames_data();
     void accessibleNames();
     void noticeView();
@@ -290,6 +292,36 @@ void MainWindowTest::controlGeometry() {
     QFETCH(QRect, designed);
     QCOMPARE(Child<QWidget>(name)->geometry(),
              ScaledRect(designed.x(), designed.y(), designed.width(), designed.height()));
+}
+
+void MainWindowTest::labels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("designed");
+    QTest::addColumn<QString>("role");
+
+    QTest::newRow("LabelMsgs1") << "LabelMsgs1" << QPoint(16, 8) << "message line 1";
+    QTest::newRow("LabelMsgs2") << "LabelMsgs2" << QPoint(16, 40) << "message line 2";
+    QTest::newRow("LabelScore") << "LabelScore" << QPoint(16, 72) << "score";
+    QTest::newRow("Label1") << "Label1" << QPoint(328, 104) << QString();
+    QTest::newRow("Label5") << "Label5" << QPoint(328, 296) << QString();
+}
+
+// One line each, sized to the text, and named by the text a screen reader
+// must read; a changed text resizes and renames the line.
+void MainWindowTest::labels() {
+    QFETCH(QString, name);
+    QFETCH(QPoint, designed);
+    QFETCH(QString, role);
+
+    ChooseFirstBox();
+    const auto* label = Child<QLabel>(name);
+    QCOMPARE(label->pos(), QPoint(Scaled(designed.x()), Scaled(designed.y())));
+    const int textWidth = label->text().isEmpty() ? 0 : label->sizeHint().width();
+    QCOMPARE(label->size(), QSize(textWidth, Scaled(16)));
+    QCOMPARE(label->accessibleDescription(), role);
+    if (!role.isEmpty()) {
+        QCOMPARE(label->accessibleName(), label->text());
+    }
 }
 
 void MainWindowTest::accessibleNames_data() {
