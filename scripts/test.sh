@@ -12,4 +12,4 @@ ctest --test-dir build --output-on-failure
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXO4_WERROR=ON \
     -DWEXO4_SANITIZE=ON
 cmake --build build-sanitize
-ctest --test-dir build-sanitize --output-on-failure
+LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" ctest --test-dir build-sanitize --output-on-failure

@@ -1,0 +1,789 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <array>
+#include <memory>
+
+#include "tutor/ClockRandom.h"
+#include "tutor/TutorState.h"
+#include "window/MessageBox.h"
+#include "window/Wexo4.h"
+
+namespace {
+
+// The boxes of the ten steps, in the order of the written method.
+constexpr std::array<int, 10> StepBoxes{8, 7, 6, 11, 10, 9, 15, 14, 13, 12};
+
+constexpr const char* Welcome = "Welcome to the long multiplication helper!";
+constexpr const char* RightBox = "Right box, yes";
+constexpr const char* WrongBox = "No, sorry... try again";
+constexpr const char* WrongDigit = "No, sorry...";
+constexpr const char* RightDigit = "Correct digit, good";
+constexpr const char* Completed = "Problem completed! Well done!";
+constexpr const char* CompletedHint = "          (Click 'New problem' or 'Quit')";
+constexpr const char* NewExercise = "Now try this one....";
+
+// The exercise on screen, read from the question boxes.
+struct Exercise {
+    int multiplicand = 0;
+    int multiplier = 0;
+
+    // The digit that belongs in an answer box, by the box's number.
+    [[nodiscard]] QString DigitFor(int box) const {
+        const int partial1 = multiplicand * (multiplier % 10);
+        const int partial2 = multiplicand * (multiplier / 10);
+        const int product = multiplicand * multiplier;
+        if (box <= 8) {
+            return QString::number(partial1).mid(box - 6, 1);
+        }
+        if (box <= 11) {
+            return QString::number(partial2).mid(box - 9, 1);
+        }
+        return QString::number(product).mid(box - 12, 1);
+    }
+
+    // A digit that does not belong in the box.
+    [[nodiscard]] QString WrongDigitFor(int box) const {
+        return QString::number((DigitFor(box).toInt() + 1) % 10);
+    }
+};
+
+// The layout is drawn for 16-pixel text; the window scales it by the text
+// height of its 13-pixel sans font.
+int Scaled(int designPixels) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(13);
+    const int textHeight = QFontMetrics(font).height();
+    return (designPixels * textHeight + 8) / 16;
+}
+
+QRect ScaledRect(int left, int top, int width, int height) {
+    return {Scaled(left), Scaled(top), Scaled(width), Scaled(height)};
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpState();
+    void controlGeometry_data();
+    void controlGeometry();
+    void labels_data();
+    void labels();
+    void accessibleNames_data();
+    void accessibleNames();
+    void noticeView();
+
+    void wholeExercise_data();
+    void wholeExercise();
+    void wrongBox_data();
+    void wrongBox();
+    void wrongDigit();
+    void editsAreJudged_data();
+    void editsAreJudged();
+    void pressesThatAreNoClick_data();
+    void pressesThatAreNoClick();
+    void doubleClickIsJudgedOnce_data();
+    void doubleClickIsJudgedOnce();
+    void keyboardFocusIsNoClick();
+    void chosenBoxHasItsTextSelected();
+
+    void newProblemMidDigit();
+    void aboutThenNewProblem();
+    void altLettersReachOnlyTheMenu_data();
+    void altLettersReachOnlyTheMenu();
+    void quit_data();
+    void quit();
+
+    void messageBoxLooks();
+    void messageBoxCloses_data();
+    void messageBoxCloses();
+    void showMessageWaitsForTheLearner();
+    void showMessageCanBeAnsweredByTests();
+
+    // Outside the slots, so that Qt Test does not run them as tests.
+private:  // NOLINT(readability-redundant-access-specifiers)
+    template <typename T>
+    T* Child(const QString& name) const;
+    [[nodiscard]] QLineEdit* Box(int number) const {
+        return Child<QLineEdit>(QString("Edit%1").arg(number));
+    }
+    [[nodiscard]] QString Line(const QString& name) const { return Child<QLabel>(name)->text(); }
+    [[nodiscard]] QString Line1() const { return Line("LabelMsgs1"); }
+    [[nodiscard]] QString Line2() const { return Line("LabelMsgs2"); }
+    [[nodiscard]] int Score() const;
+    [[nodiscard]] Exercise ReadExercise() const;
+    [[nodiscard]] QWidget* Focused() const;
+
+    void Click(int box) const;
+    void EnterKey() const;
+    void Type(const QString& text) const;
+    void AltKey(Qt::Key key) const;
+    void ChooseFirstBox() const;
+
+    std::unique_ptr<tutor::TutorState> state_;
+    std::unique_ptr<tutor::ClockRandom> random_;
+    std::unique_ptr<wexo4::Twexo4f1> window_;
+};
+
+void MainWindowTest::init() {
+    state_ = std::make_unique<tutor::TutorState>();
+    random_ = std::make_unique<tutor::ClockRandom>();
+    window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void MainWindowTest::cleanup() {
+    window_.reset();
+    wexo4::MessageBox::SetAnswerer({});
+}
+
+template <typename T>
+T* MainWindowTest::Child(const QString& name) const {
+    T* child = window_->findChild<T*>(name);
+    if (child == nullptr) {
+        qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    }
+    return child;
+}
+
+int MainWindowTest::Score() const {
+    const QString line = Line("LabelScore");
+    bool isNumber = false;
+    const int score = line.sliced(QString("Score is ").size()).toInt(&isNumber);
+    if (!line.startsWith("Score is ") || !isNumber) {
+        qFatal("the score line reads \"%s\"", qPrintable(line));
+    }
+    return score;
+}
+
+Exercise MainWindowTest::ReadExercise() const {
+    QString digits;
+    for (int box = 1; box <= 5; ++box) {
+        digits += Box(box)->text();
+    }
+    return {digits.left(3).toInt(), digits.mid(3).toInt()};
+}
+
+QWidget* MainWindowTest::Focused() const {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr) {
+        qFatal("no widget has the keyboard focus");
+    }
+    return focused;
+}
+
+void MainWindowTest::Click(int box) const {
+    QTest::mouseClick(Box(box), Qt::LeftButton);
+}
+
+void MainWindowTest::EnterKey() const {
+    QTest::keyClick(Focused(), Qt::Key_Return);
+}
+
+void MainWindowTest::Type(const QString& text) const {
+    QTest::keyClicks(Focused(), text);
+}
+
+void MainWindowTest::AltKey(Qt::Key key) const {
+    QTest::keyClick(Focused(), key, Qt::AltModifier);
+}
+
+void MainWindowTest::ChooseFirstBox() const {
+    Click(StepBoxes.front());
+    QCOMPARE(Line1(), RightBox);
+}
+
+void MainWindowTest::startUpState() {
+    QCOMPARE(window_->windowTitle(), QString("wexo4- Long Multiplication    ver 21Dec96"));
+    QCOMPARE(window_->frameGeometry().topLeft(), QPoint(272, 98));
+    QCOMPARE(window_->frameGeometry().size(), QSize(435, 436));
+
+    QCOMPARE(Line1(), Welcome);
+    QCOMPARE(Line2(), QString("Click on the box which should be done first."));
+    QCOMPARE(Line("LabelScore"), QString("Score is 0"));
+    for (int label = 1; label <= 5; ++label) {
+        QVERIFY2(Line(QString("Label%1").arg(label)).isEmpty(), qPrintable(QString::number(label)));
+    }
+
+    const Exercise exercise = ReadExercise();
+    QVERIFY2(exercise.multiplicand >= 100 && exercise.multiplicand <= 299,
+             qPrintable(QString::number(exercise.multiplicand)));
+    QCOMPARE(QString::number(exercise.multiplicand * (exercise.multiplier % 10)).size(), 3);
+    QCOMPARE(QString::number(exercise.multiplicand * (exercise.multiplier / 10)).size(), 3);
+    QCOMPARE(QString::number(exercise.multiplicand * exercise.multiplier).size(), 4);
+    for (int box = 1; box <= 15; ++box) {
+        const bool isQuestion = box <= 5;
+        QVERIFY2(Box(box)->isVisible(), qPrintable(Box(box)->objectName()));
+        QCOMPARE(Box(box)->isEnabled(), !isQuestion);
+        QCOMPARE(Box(box)->text().size(), isQuestion ? 1 : 0);
+    }
+    QVERIFY(!Child<QPlainTextEdit>("Memo1")->isVisible());
+    QCOMPARE(Focused(), Box(6));
+
+    auto* menu = Child<QMenuBar>("MainMenu1");
+    QCOMPARE(window_->menuBar(), menu);
+    QStringList captions;
+    for (const QAction* action : menu->actions()) {
+        QVERIFY2(action->menu() == nullptr, qPrintable(action->text()));
+        captions << action->objectName() + "=" + action->text();
+    }
+    QCOMPARE(captions, QStringList({"Newproblem1=&New problem", "N1=&Quit", "About1=&About"}));
+
+    for (const char* name : {"Panel1", "Panel2"}) {
+        const auto* panel = Child<QFrame>(name);
+        QCOMPARE(panel->frameStyle(), QFrame::Panel | QFrame::Raised);
+        QCOMPARE(panel->lineWidth(), 1);
+    }
+}
+
+void MainWindowTest::controlGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("designed");
+
+    const std::array<QPoint, 15> boxes{{{152, 96},
+                                        {200, 96},
+                                        {248, 96},
+                                        {200, 136},
+                                        {248, 136},
+                                        {152, 192},
+                                        {200, 192},
+                                        {248, 192},
+                                        {104, 232},
+                                        {152, 232},
+                                        {200, 232},
+                                        {104, 288},
+                                        {152, 288},
+                                        {200, 288},
+                                        {248, 288}}};
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const QString name = QString("Edit%1").arg(index + 1);
+        QTest::newRow(qPrintable(name)) << name << QRect(boxes[index], QSize(38, 35));
+    }
+    QTest::newRow("Panel1") << "Panel1" << QRect(104, 176, 185, 9);
+    QTest::newRow("Panel2") << "Panel2" << QRect(104, 272, 185, 9);
+    QTest::newRow("Memo1") << "Memo1" << QRect(16, 0, 401, 330);
+}
+
+void MainWindowTest::controlGeometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, designed);
+    QCOMPARE(Child<QWidget>(name)->geometry(),
+             ScaledRect(designed.x(), designed.y(), designed.width(), designed.height()));
+}
+
+void MainWindowTest::labels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("designed");
+    QTest::addColumn<QString>("role");
+
+    QTest::newRow("LabelMsgs1") << "LabelMsgs1" << QPoint(16, 8) << "message line 1";
+    QTest::newRow("LabelMsgs2") << "LabelMsgs2" << QPoint(16, 40) << "message line 2";
+    QTest::newRow("LabelScore") << "LabelScore" << QPoint(16, 72) << "score";
+    QTest::newRow("Label1") << "Label1" << QPoint(328, 104) << QString();
+    QTest::newRow("Label5") << "Label5" << QPoint(328, 296) << QString();
+}
+
+// One line each, sized to the text, and named by the text a screen reader
+// must read; a changed text resizes and renames the line.
+void MainWindowTest::labels() {
+    QFETCH(QString, name);
+    QFETCH(QPoint, designed);
+    QFETCH(QString, role);
+
+    ChooseFirstBox();
+    const auto* label = Child<QLabel>(name);
+    QCOMPARE(label->pos(), QPoint(Scaled(designed.x()), Scaled(designed.y())));
+    const int textWidth = label->text().isEmpty() ? 0 : label->sizeHint().width();
+    QCOMPARE(label->size(), QSize(textWidth, Scaled(16)));
+    QCOMPARE(label->accessibleDescription(), role);
+    if (!role.isEmpty()) {
+        QCOMPARE(label->accessibleName(), label->text());
+    }
+}
+
+void MainWindowTest::accessibleNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+
+    QTest::newRow("Edit1") << "Edit1"
+                           << "multiplicand, hundreds";
+    QTest::newRow("Edit5") << "Edit5"
+                           << "multiplier, units";
+    QTest::newRow("Edit8") << "Edit8"
+                           << "first partial product, units";
+    QTest::newRow("Edit9") << "Edit9"
+                           << "second partial product, thousands column";
+    QTest::newRow("Edit11") << "Edit11"
+                            << "second partial product, tens column";
+    QTest::newRow("Edit12") << "Edit12"
+                            << "product, thousands";
+    QTest::newRow("Memo1") << "Memo1"
+                           << "notice";
+}
+
+void MainWindowTest::accessibleNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    QCOMPARE(Child<QWidget>(name)->accessibleName(), accessibleName);
+}
+
+void MainWindowTest::noticeView() {
+    auto* memo = Child<QPlainTextEdit>("Memo1");
+    const QStringList lines = memo->toPlainText().split('\n');
+    QCOMPARE(lines.size(), 19);
+    QCOMPARE(lines[0], QString("This program is a 'work in progress'...but it does work!! "));
+    QCOMPARE(lines[1], QString("(Please tell me if you disagree!)"));
+    QCOMPARE(lines[7], QString("It may have limited funtionality and rough edges."));
+    for (const int empty : {3, 7, 9, 12, 15}) {
+        QVERIFY2(lines[empty - 1].isEmpty(), qPrintable(QString("line %1").arg(empty)));
+    }
+    QVERIFY(!memo->isReadOnly());
+
+    AltKey(Qt::Key_A);
+    QVERIFY(memo->isVisible());
+    for (int box = 1; box <= 15; ++box) {
+        QVERIFY2(!Box(box)->isVisible(), qPrintable(Box(box)->objectName()));
+    }
+    QVERIFY(!Child<QFrame>("Panel1")->isVisible());
+    QVERIFY(!Child<QFrame>("Panel2")->isVisible());
+    // The notice covers the text lines, which stay where they are.
+    auto* line1 = Child<QLabel>("LabelMsgs1");
+    const QPoint insideLine1 = line1->geometry().center();
+    QCOMPARE(window_->centralWidget()->childAt(insideLine1), memo->viewport());
+}
+
+void MainWindowTest::wholeExercise_data() {
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("by mouse and digit keys") << false;
+    QTest::newRow("by Tab, Enter and digit keys") << true;
+}
+
+// Chooses each box in turn and types its digit, as a learner who makes no
+// mistake would; the score then accumulates into the next exercise.
+void MainWindowTest::wholeExercise() {
+    QFETCH(bool, byKeyboard);
+    const Exercise exercise = ReadExercise();
+    int expectedScore = 0;
+    for (const int box : StepBoxes) {
+        if (byKeyboard) {
+            for (int presses = 0; Focused() != Box(box) && presses < 20; ++presses) {
+                QTest::keyClick(Focused(), Qt::Key_Tab);
+            }
+            QCOMPARE(Focused(), Box(box));
+            EnterKey();
+        } else {
+            Click(box);
+        }
+        expectedScore += 4;
+        QCOMPARE(Line1(), RightBox);
+        QCOMPARE(Line2(), QString("Now enter correct digit for that box."));
+        QCOMPARE(Score(), expectedScore);
+        for (int other = 6; other <= 15; ++other) {
+            QCOMPARE(Box(other)->isEnabled(), other == box);
+        }
+        QCOMPARE(Focused(), Box(box));
+
+        Type(exercise.DigitFor(box));
+        expectedScore += 4;
+        QCOMPARE(Score(), expectedScore);
+        QCOMPARE(Box(box)->text(), exercise.DigitFor(box));
+        if (box != StepBoxes.back()) {
+            QCOMPARE(Line1(), RightDigit);
+            QCOMPARE(Line2(), QString("Click on the box which should be done next."));
+        }
+    }
+    QCOMPARE(Score(), 80);
+    QCOMPARE(Line1(), Completed);
+    QCOMPARE(Line2(), CompletedHint);
+
+    Click(StepBoxes.front());
+    QCOMPARE(Line1(), QString());
+    QCOMPARE(Score(), 80);
+
+    AltKey(Qt::Key_N);
+    const Exercise next = ReadExercise();
+    QVERIFY(next.multiplicand != exercise.multiplicand);
+    QVERIFY(next.multiplier != exercise.multiplier);
+    QCOMPARE(Score(), 80);
+    QCOMPARE(Line1(), NewExercise);
+    QCOMPARE(Line2(), QString());
+}
+
+void MainWindowTest::wrongBox_data() {
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("clicked") << false;
+    QTest::newRow("chosen with Enter") << true;
+}
+
+void MainWindowTest::wrongBox() {
+    QFETCH(bool, byKeyboard);
+    const Exercise exercise = ReadExercise();
+    ChooseFirstBox();
+    Type(exercise.DigitFor(8));
+    QCOMPARE(Score(), 8);
+
+    // Step 2 wants Edit7; Edit6 is wrong.
+    if (byKeyboard) {
+        Box(6)->setFocus(Qt::TabFocusReason);
+        EnterKey();
+    } else {
+        Click(6);
+    }
+    QCOMPARE(Line1(), WrongBox);
+    QCOMPARE(Child<QLabel>("LabelMsgs1")->accessibleName(), WrongBox);
+    QCOMPARE(Line2(), QString("Click on the box which should be done next."));
+    QCOMPARE(Score(), 6);
+    for (int box = 6; box <= 15; ++box) {
+        QVERIFY2(Box(box)->isEnabled(), qPrintable(Box(box)->objectName()));
+    }
+
+    Click(7);
+    QCOMPARE(Line1(), RightBox);
+    QCOMPARE(Score(), 10);
+}
+
+void MainWindowTest::wrongDigit() {
+    const Exercise exercise = ReadExercise();
+    ChooseFirstBox();
+    Type(exercise.WrongDigitFor(8));
+    QCOMPARE(Line1(), WrongDigit);
+    QCOMPARE(Score(), 3);
+
+    QTest::keyClick(Focused(), Qt::Key_Backspace);
+    QCOMPARE(Box(8)->text(), QString());
+    QCOMPARE(Score(), 2);
+    QTest::keyClick(Focused(), Qt::Key_Backspace);
+    QCOMPARE(Score(), 2);
+
+    Type(exercise.DigitFor(8));
+    QCOMPARE(Line1(), RightDigit);
+    QCOMPARE(Score(), 6);
+}
+
+void MainWindowTest::editsAreJudged_data() {
+    QTest::addColumn<bool>("typeWrongFirst");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("line1");
+
+    // %1 stands for the expected digit; the first box is chosen at score 4.
+    QTest::newRow("paste of the digit")
+        << false << "%1" << QKeySequence("Ctrl+V") << 8 << QString(RightDigit);
+    QTest::newRow("paste of 0 and the digit")
+        << false << "0%1" << QKeySequence("Ctrl+V") << 3 << QString(WrongDigit);
+    QTest::newRow("undo of a wrong digit")
+        << true << QString() << QKeySequence("Ctrl+Z") << 2 << QString(WrongDigit);
+    QTest::newRow("cut of a wrong digit")
+        << true << QString() << QKeySequence("Ctrl+A, Ctrl+X") << 2 << QString(WrongDigit);
+}
+
+void MainWindowTest::editsAreJudged() {
+    QFETCH(bool, typeWrongFirst);
+    QFETCH(QString, clipboard);
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, score);
+    QFETCH(QString, line1);
+
+    const Exercise exercise = ReadExercise();
+    ChooseFirstBox();
+    if (typeWrongFirst) {
+        Type(exercise.WrongDigitFor(8));
+        QCOMPARE(Score(), 3);
+    }
+    if (!clipboard.isEmpty()) {
+        QApplication::clipboard()->setText(clipboard.arg(exercise.DigitFor(8)));
+    }
+    QTest::keySequence(Focused(), keys);
+    QCOMPARE(Score(), score);
+    QCOMPARE(Line1(), line1);
+}
+
+void MainWindowTest::pressesThatAreNoClick_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<bool>("releaseOutside");
+    QTest::addColumn<Qt::MouseButton>("button");
+
+    // The first box is chosen, so every other answer box is disabled.
+    QTest::newRow("release outside the box") << 8 << true << Qt::LeftButton;
+    QTest::newRow("right button") << 8 << false << Qt::RightButton;
+    QTest::newRow("disabled box") << 6 << false << Qt::LeftButton;
+    QTest::newRow("question box") << 3 << false << Qt::LeftButton;
+}
+
+void MainWindowTest::pressesThatAreNoClick() {
+    QFETCH(int, box);
+    QFETCH(bool, releaseOutside);
+    QFETCH(Qt::MouseButton, button);
+
+    ChooseFirstBox();
+    QLineEdit* edit = Box(box);
+    QTest::mousePress(edit, button);
+    const QPoint release =
+        releaseOutside ? QPoint(edit->width() + 5, edit->height() / 2) : edit->rect().center();
+    QTest::mouseRelease(edit, button, {}, release);
+    QCOMPARE(Line1(), RightBox);
+    QCOMPARE(Score(), 4);
+}
+
+void MainWindowTest::doubleClickIsJudgedOnce_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("line1");
+
+    // After the first digit, at score 8, step 2 wants Edit7.
+    QTest::newRow("wrong box") << 6 << 6 << QString(WrongBox);
+    QTest::newRow("right box") << 7 << 12 << QString(RightBox);
+}
+
+void MainWindowTest::doubleClickIsJudgedOnce() {
+    QFETCH(int, box);
+    QFETCH(int, score);
+    QFETCH(QString, line1);
+
+    ChooseFirstBox();
+    Type(ReadExercise().DigitFor(8));
+    // Through the window, so that Qt itself turns the second press into a
+    // double click, as it does for a real mouse.
+    QWindow* window = window_->windowHandle();
+    const QPoint centre = Box(box)->mapTo(window_.get(), Box(box)->rect().center());
+    QTest::mouseDClick(window, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
+    QCOMPARE(Score(), score);
+    QCOMPARE(Line1(), line1);
+}
+
+void MainWindowTest::keyboardFocusIsNoClick() {
+    QCOMPARE(Focused(), Box(6));
+    for (const int next : {7, 8, 9}) {
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        QCOMPARE(Focused(), Box(next));
+    }
+    QTest::keyClick(Focused(), Qt::Key_Backtab);
+    QCOMPARE(Focused(), Box(8));
+    QCOMPARE(Score(), 0);
+    QCOMPARE(Line1(), Welcome);
+}
+
+// A box focused by Tab can be typed into while no box is chosen; choosing it
+// afterwards selects its text, so the next keystroke replaces it, even when
+// the click lands on text that was already selected.
+void MainWindowTest::chosenBoxHasItsTextSelected() {
+    const Exercise exercise = ReadExercise();
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QCOMPARE(Focused(), Box(8));
+    Type("77");
+    QCOMPARE(Line1(), QString());
+    QCOMPARE(Score(), 0);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QTest::keyClick(Focused(), Qt::Key_Backtab);
+    QCOMPARE(Box(8)->selectedText(), QString("77"));
+
+    // The caret stands after the text, so half its distance is on the text.
+    const QRect caret = Box(8)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QPoint onTheText(caret.center().x() / 2 + 1, caret.center().y());
+    QTest::mouseClick(Box(8), Qt::LeftButton, {}, onTheText);
+    QCOMPARE(Score(), 4);
+    QCOMPARE(Box(8)->selectedText(), QString("77"));
+    Type(exercise.DigitFor(8));
+    QCOMPARE(Box(8)->text(), exercise.DigitFor(8));
+    QCOMPARE(Score(), 8);
+}
+
+// The program's own clearing of the boxes is no change by the learner: the
+// digit awaited is dropped without a judgement.
+void MainWindowTest::newProblemMidDigit() {
+    const Exercise exercise = ReadExercise();
+    ChooseFirstBox();
+    Type(exercise.WrongDigitFor(8));
+    QCOMPARE(Score(), 3);
+
+    AltKey(Qt::Key_N);
+    const Exercise next = ReadExercise();
+    QVERIFY(next.multiplicand != exercise.multiplicand);
+    QVERIFY(next.multiplier != exercise.multiplier);
+    QCOMPARE(Score(), 3);
+    QCOMPARE(Line1(), NewExercise);
+    QCOMPARE(Line2(), QString());
+    for (int box = 6; box <= 15; ++box) {
+        QVERIFY2(Box(box)->isEnabled() && Box(box)->text().isEmpty(),
+                 qPrintable(Box(box)->objectName()));
+    }
+    ChooseFirstBox();
+    QCOMPARE(Score(), 7);
+}
+
+void MainWindowTest::aboutThenNewProblem() {
+    const Exercise exercise = ReadExercise();
+    ChooseFirstBox();
+    Type(exercise.DigitFor(8));
+    QCOMPARE(Score(), 8);
+
+    AltKey(Qt::Key_A);
+    QVERIFY(Child<QPlainTextEdit>("Memo1")->isVisible());
+    QVERIFY(!Box(7)->isVisible());
+    QCOMPARE(Score(), 8);
+
+    QTest::mouseClick(Child<QPlainTextEdit>("Memo1")->viewport(), Qt::LeftButton);
+    AltKey(Qt::Key_N);
+    QVERIFY(!Child<QPlainTextEdit>("Memo1")->isVisible());
+    for (int box = 1; box <= 15; ++box) {
+        QVERIFY2(Box(box)->isVisible(), qPrintable(Box(box)->objectName()));
+    }
+    QVERIFY(Child<QFrame>("Panel1")->isVisible());
+    QVERIFY(Child<QFrame>("Panel2")->isVisible());
+    const Exercise next = ReadExercise();
+    QVERIFY(next.multiplicand != exercise.multiplicand);
+    QVERIFY(next.multiplier != exercise.multiplier);
+    QCOMPARE(Score(), 8);
+    QCOMPARE(Line1(), NewExercise);
+    ChooseFirstBox();
+    QCOMPARE(Score(), 12);
+}
+
+void MainWindowTest::altLettersReachOnlyTheMenu_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("line1");
+
+    // Pressed in the chosen box at score 4, its digit still awaited.
+    QTest::newRow("Alt+N") << Qt::Key_N << "Newproblem1" << QString(NewExercise);
+    QTest::newRow("Alt+A") << Qt::Key_A << "About1" << QString(RightBox);
+    QTest::newRow("Alt+X, no mnemonic") << Qt::Key_X << QString() << QString(RightBox);
+    QTest::newRow("Alt+5, no mnemonic") << Qt::Key_5 << QString() << QString(RightBox);
+}
+
+void MainWindowTest::altLettersReachOnlyTheMenu() {
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, action);
+    QFETCH(QString, line1);
+
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QAction* each : Child<QMenuBar>("MainMenu1")->actions()) {
+        spies.push_back(std::make_unique<QSignalSpy>(each, &QAction::triggered));
+    }
+    ChooseFirstBox();
+    AltKey(key);
+
+    QCOMPARE(Box(8)->text(), QString());
+    QCOMPARE(Score(), 4);
+    QCOMPARE(Line1(), line1);
+    const QList<QAction*> actions = Child<QMenuBar>("MainMenu1")->actions();
+    for (qsizetype index = 0; index < actions.size(); ++index) {
+        QCOMPARE(spies[static_cast<std::size_t>(index)]->count(),
+                 actions[index]->objectName() == action ? 1 : 0);
+    }
+}
+
+void MainWindowTest::quit_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("Alt+Q") << false;
+    QTest::newRow("mouse on the menu") << true;
+}
+
+// Quit must end the application's event loop with exit code 0, as it ends
+// the program's.
+void MainWindowTest::quit() {
+    QFETCH(bool, byMouse);
+    ChooseFirstBox();
+    QTimer neverQuit;
+    neverQuit.setSingleShot(true);
+    connect(&neverQuit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    neverQuit.start(5000);
+    QTimer chooseQuit;
+    chooseQuit.setSingleShot(true);
+    connect(&chooseQuit, &QTimer::timeout, this, [this, byMouse] {
+        if (byMouse) {
+            auto* menu = Child<QMenuBar>("MainMenu1");
+            QTest::mouseClick(menu, Qt::LeftButton, {},
+                              menu->actionGeometry(Child<QAction>("N1")).center());
+        } else {
+            AltKey(Qt::Key_Q);
+        }
+    });
+    chooseQuit.start(0);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window_->isVisible());
+}
+
+void MainWindowTest::messageBoxLooks() {
+    const std::unique_ptr<QMessageBox> box = wexo4::MessageBox::Build("145 32");
+    QCOMPARE(box->text(), QString("145 32"));
+    QCOMPARE(box->windowTitle(), QString("test_main_window"));
+    QCOMPARE(box->icon(), QMessageBox::NoIcon);
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+}
+
+void MainWindowTest::messageBoxCloses_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Enter") << Qt::Key_Enter;
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Esc") << Qt::Key_Escape;
+}
+
+void MainWindowTest::messageBoxCloses() {
+    QFETCH(Qt::Key, key);
+    const std::unique_ptr<QMessageBox> box = wexo4::MessageBox::Build("text");
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const QPoint screenCentre = box->screen()->availableGeometry().center();
+    QVERIFY2((box->frameGeometry().center() - screenCentre).manhattanLength() <= 2,
+             "the box is not centred on the screen");
+
+    QTest::keyClick(box.get(), key);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(box->clickedButton(), box->button(QMessageBox::Ok));
+}
+
+// The real box runs its own loop; Show returns once it is dismissed.
+void MainWindowTest::showMessageWaitsForTheLearner() {
+    QString shown;
+    QTimer learner;
+    learner.setSingleShot(true);
+    connect(&learner, &QTimer::timeout, this, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    learner.start(0);
+    window_->ShowMessage("Having trouble");
+    QCOMPARE(shown, QString("Having trouble"));
+}
+
+void MainWindowTest::showMessageCanBeAnsweredByTests() {
+    QStringList shown;
+    wexo4::MessageBox::SetAnswerer([&shown](const QString& text) { shown << text; });
+    window_->ShowMessage("first");
+    window_->ShowMessage("145 32");
+    QCOMPARE(shown, QStringList({"first", "145 32"}));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

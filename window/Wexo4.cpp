@@ -1,0 +1,454 @@
+#include "window/Wexo4.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+#include "window/MessageBox.h"
+
+namespace wexo4 {
+
+namespace {
+
+using tutor::AnswerBox;
+
+constexpr auto Caption = "wexo4- Long Multiplication    ver 21Dec96";
+constexpr QPoint WindowPosition{272, 98};
+constexpr QSize OuterSize{435, 436};
+
+// The layout below was drawn for a font whose text is 16 pixels high; it is
+// scaled by the real text height of a 13-pixel font.
+constexpr int FontPixelSize = 13;
+constexpr int DesignTextHeight = 16;
+
+struct Place {
+    int left;
+    int top;
+};
+
+struct BoxSpec {
+    const char* name;
+    Place place;
+    const char* accessibleName;
+};
+
+constexpr QSize BoxSize{38, 35};
+constexpr int QuestionBoxCount = 5;
+
+// Edit1..Edit5 show the exercise; Edit6..Edit15 take the answer. The grid's
+// columns are 48 pixels apart: thousands, hundreds, tens, units.
+constexpr std::array<BoxSpec, 15> Boxes{{
+    {"Edit1", {152, 96}, "multiplicand, hundreds"},
+    {"Edit2", {200, 96}, "multiplicand, tens"},
+    {"Edit3", {248, 96}, "multiplicand, units"},
+    {"Edit4", {200, 136}, "multiplier, tens"},
+    {"Edit5", {248, 136}, "multiplier, units"},
+    {"Edit6", {152, 192}, "first partial product, hundreds"},
+    {"Edit7", {200, 192}, "first partial product, tens"},
+    {"Edit8", {248, 192}, "first partial product, units"},
+    {"Edit9", {104, 232}, "second partial product, thousands column"},
+    {"Edit10", {152, 232}, "second partial product, hundreds column"},
+    {"Edit11", {200, 232}, "second partial product, tens column"},
+    {"Edit12", {104, 288}, "product, thousands"},
+    {"Edit13", {152, 288}, "product, hundreds"},
+    {"Edit14", {200, 288}, "product, tens"},
+    {"Edit15", {248, 288}, "product, units"},
+}};
+
+constexpr QSize PanelSize{185, 9};
+constexpr std::array<BoxSpec, 2> Panels{{
+    {"Panel1", {104, 176}, "rule under the multiplier"},
+    {"Panel2", {104, 272}, "rule under the second partial product"},
+}};
+
+struct LabelSpec {
+    const char* name;
+    Place place;
+    const char* role;
+};
+
+constexpr int LabelHeight = 16;
+// The three text lines come first, in the order of tutor::Label; the five
+// labels beside the rows of boxes stay empty.
+constexpr std::array<LabelSpec, 8> Labels{{
+    {"LabelMsgs1", {16, 8}, "message line 1"},
+    {"LabelMsgs2", {16, 40}, "message line 2"},
+    {"LabelScore", {16, 72}, "score"},
+    {"Label1", {328, 104}, ""},
+    {"Label2", {328, 144}, ""},
+    {"Label3", {328, 200}, ""},
+    {"Label4", {328, 240}, ""},
+    {"Label5", {328, 296}, ""},
+}};
+constexpr std::size_t TextLineCount = 3;
+
+constexpr QRect MemoDesignRect{16, 336, 401, 49};
+constexpr int NoticeTop = 0;
+constexpr int NoticeHeight = 330;
+
+const QStringList& NoticeLines() {
+    static const QStringList lines{
+        "This program is a 'work in progress'...but it does work!! ",
+        "(Please tell me if you disagree!)",
+        "",
+        "wexo4 is free software under the MIT licence:",
+        "you may use, copy, change and share it. The",
+        "full terms are in the LICENSE file beside it.",
+        "",
+        "It may have limited funtionality and rough edges.",
+        "",
+        "The program and its source, newest version",
+        "first, are in the project's repository.",
+        "",
+        "To report a problem or ask for a change,",
+        "open an issue in the project's issue tracker.",
+        "",
+        "Copyright (c) the wexo4 developers.",
+        "It comes as it is, without warranty of any",
+        "kind; the LICENSE file tells the details.",
+        "Thank you for practising with wexo4!",
+    };
+    return lines;
+}
+
+QFont WindowFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(FontPixelSize);
+    return font;
+}
+
+// The question boxes are disabled but carry the exercise: their grey must
+// stay readable, as dark as the classic grey text of disabled controls.
+QPalette WindowPalette(QPalette palette) {
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    return palette;
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// One line, as wide as its text and as high as a text line of the layout.
+void FitToText(QLabel& label, int height) {
+    const int width = label.text().isEmpty() ? 0 : label.sizeHint().width();
+    label.resize(width, height);
+}
+
+bool IsReturnKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+// An Alt+letter that is no menu mnemonic would otherwise type its letter.
+bool IsAltText(const QKeyEvent& event) {
+    return event.modifiers().testFlag(Qt::AltModifier) && !event.text().isEmpty() &&
+           event.text().front().isPrint();
+}
+
+}  // namespace
+
+Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::ClockRandom& random, QWidget* parent)
+    : QMainWindow(parent), random_(random), tutor_(state, *this, random) {
+    setObjectName("wexo4f1");
+    setWindowTitle(Caption);
+    const QFont font = WindowFont();
+    setFont(font);
+    setPalette(WindowPalette(palette()));
+    textHeight_ = QFontMetrics(font).height();
+    move(WindowPosition);
+    resize(OuterSize);
+
+    CreateMenu();
+    auto* area = new QWidget(this);
+    setCentralWidget(area);
+    CreateControls(area);
+    ConnectAnswerBoxes();
+    SetTabOrder();
+    FormCreate();
+}
+
+void Twexo4f1::CreateMenu() {
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName("MainMenu1");
+    setMenuBar(MainMenu1);
+    Newproblem1 = MainMenu1->addAction("&New problem");
+    N1 = MainMenu1->addAction("&Quit");
+    About1 = MainMenu1->addAction("&About");
+    Newproblem1->setObjectName("Newproblem1");
+    N1->setObjectName("N1");
+    About1->setObjectName("About1");
+    connect(Newproblem1, &QAction::triggered, this, &Twexo4f1::Newproblem1Click);
+    connect(N1, &QAction::triggered, this, &Twexo4f1::N1Click);
+    connect(About1, &QAction::triggered, this, &Twexo4f1::About1Click);
+}
+
+// Created in tab order, so the keyboard's way through the window follows it.
+void Twexo4f1::CreateControls(QWidget* area) {
+    Memo1 = new QPlainTextEdit(area);
+    Memo1->setObjectName("Memo1");
+    Memo1->setAccessibleName("notice");
+    Memo1->setPlainText(NoticeLines().join('\n'));
+    Memo1->setGeometry(Scaled(MemoDesignRect.left()), Scaled(MemoDesignRect.top()),
+                       Scaled(MemoDesignRect.width()), Scaled(MemoDesignRect.height()));
+
+    for (std::size_t index = 0; index < Boxes.size(); ++index) {
+        const BoxSpec& spec = Boxes[index];
+        auto* edit = new QLineEdit(area);
+        edit->setObjectName(spec.name);
+        edit->setAccessibleName(spec.accessibleName);
+        edit->setGeometry(Scaled(spec.place.left), Scaled(spec.place.top), Scaled(BoxSize.width()),
+                          Scaled(BoxSize.height()));
+        edit->setEnabled(index >= QuestionBoxCount);
+        edits_[index] = edit;
+    }
+
+    for (std::size_t index = 0; index < Panels.size(); ++index) {
+        const BoxSpec& spec = Panels[index];
+        auto* panel = new QFrame(area);
+        panel->setObjectName(spec.name);
+        panel->setAccessibleName(spec.accessibleName);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setLineWidth(1);
+        panel->setGeometry(Scaled(spec.place.left), Scaled(spec.place.top),
+                           Scaled(PanelSize.width()), Scaled(PanelSize.height()));
+        panels_[index] = panel;
+    }
+
+    for (std::size_t index = 0; index < Labels.size(); ++index) {
+        const LabelSpec& spec = Labels[index];
+        auto* label = new QLabel(area);
+        label->setObjectName(spec.name);
+        label->setTextFormat(Qt::PlainText);
+        label->setAccessibleDescription(spec.role);
+        label->move(Scaled(spec.place.left), Scaled(spec.place.top));
+        FitToText(*label, Scaled(LabelHeight));
+        if (index < TextLineCount) {
+            textLines_[index] = label;
+        }
+    }
+
+    // The notice lies over the three text lines when it is shown.
+    Memo1->raise();
+}
+
+void Twexo4f1::ConnectAnswerBoxes() {
+    for (const AnswerBox box : tutor::AnswerBoxes) {
+        QLineEdit* edit = Edit(box);
+        edit->installEventFilter(this);
+        // textEdited comes only from the learner's own edits, never from
+        // clear() or setText(), so the program's clearing is not judged.
+        connect(edit, &QLineEdit::textEdited, this, [this, box] { Edit6Change(box); });
+    }
+}
+
+void Twexo4f1::SetTabOrder() {
+    QWidget* previous = Memo1;
+    const auto chain = [&previous](QWidget* next) {
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    for (QLineEdit* edit : edits_) {
+        chain(edit);
+    }
+    for (QFrame* panel : panels_) {
+        chain(panel);
+    }
+}
+
+void Twexo4f1::FormCreate() {
+    random_.Randomize();
+    tutor_.ForgetLastExercise();
+    Memo1->hide();
+    Memo1->setGeometry(Memo1->x(), Scaled(NoticeTop), Memo1->width(), Scaled(NoticeHeight));
+    ShowGrid();
+    tutor_.MakeProblem();
+    tutor_.BeginRun();
+}
+
+void Twexo4f1::Newproblem1Click() {
+    tutor_.MakeProblem();
+    Memo1->hide();
+    ShowGrid();
+}
+
+void Twexo4f1::N1Click() {
+    close();
+}
+
+void Twexo4f1::About1Click() {
+    HideGrid();
+    Memo1->show();
+}
+
+void Twexo4f1::Edit8Click(AnswerBox sender) {
+    tutor_.Edit8Click(sender);
+}
+
+void Twexo4f1::Edit6Change(AnswerBox sender) {
+    tutor_.Edit6Change(sender);
+}
+
+void Twexo4f1::ShowGrid() {
+    for (QLineEdit* edit : edits_) {
+        edit->show();
+    }
+    for (QFrame* panel : panels_) {
+        panel->show();
+    }
+}
+
+void Twexo4f1::HideGrid() {
+    for (QLineEdit* edit : edits_) {
+        edit->hide();
+    }
+    for (QFrame* panel : panels_) {
+        panel->hide();
+    }
+}
+
+void Twexo4f1::SetCaption(tutor::Label label, std::string_view text) {
+    QLabel* line = textLines_[static_cast<std::size_t>(label)];
+    const QString caption = FromUtf8(text);
+    if (line->text() == caption) {
+        return;
+    }
+    line->setText(caption);
+    // A screen reader reads the name: it must be the message itself.
+    line->setAccessibleName(caption);
+    FitToText(*line, Scaled(LabelHeight));
+}
+
+void Twexo4f1::SetQuestionText(tutor::QuestionBox box, std::string_view text) {
+    Edit(static_cast<int>(box))->setText(FromUtf8(text));
+}
+
+std::string Twexo4f1::AnswerText(AnswerBox box) const {
+    return Edit(box)->text().toStdString();
+}
+
+void Twexo4f1::ClearAnswer(AnswerBox box) {
+    Edit(box)->clear();
+}
+
+void Twexo4f1::SetAnswerEnabled(AnswerBox box, bool enabled) {
+    Edit(box)->setEnabled(enabled);
+}
+
+// setFocus() alone selects nothing; the next keystroke must replace the text.
+void Twexo4f1::FocusAnswer(AnswerBox box) {
+    QLineEdit* edit = Edit(box);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+void Twexo4f1::ShowMessage(std::string_view text) {
+    MessageBox::Show(FromUtf8(text));
+}
+
+bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {
+    const std::optional<AnswerBox> box = AnswerBoxOf(watched);
+    if (!box) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            return OnAnswerPress(*box, dynamic_cast<const QMouseEvent&>(*event));
+        case QEvent::MouseButtonRelease:
+            return OnAnswerRelease(*box, dynamic_cast<const QMouseEvent&>(*event));
+        case QEvent::KeyPress:
+            return OnAnswerKeyPress(*box, dynamic_cast<const QKeyEvent&>(*event));
+        default:
+            return false;
+    }
+}
+
+// A disabled box still shows its presses to the filter; they are no click.
+// The second press of a double click comes as MouseButtonDblClick, not as a
+// press, so the release after it finds no press and is no click either.
+bool Twexo4f1::OnAnswerPress(AnswerBox box, const QMouseEvent& event) {
+    if (event.button() == Qt::LeftButton) {
+        pressedBox_.reset();
+        if (Edit(box)->isEnabled()) {
+            pressedBox_ = box;
+        }
+    }
+    return false;
+}
+
+bool Twexo4f1::OnAnswerRelease(AnswerBox box, const QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton) {
+        return false;
+    }
+    const bool pressedHere = pressedBox_ == box;
+    pressedBox_.reset();
+    if (pressedHere && Edit(box)->rect().contains(event.position().toPoint())) {
+        Edit8Click(box);
+    }
+    return false;
+}
+
+bool Twexo4f1::OnAnswerKeyPress(AnswerBox box, const QKeyEvent& event) {
+    if (IsAltText(event)) {
+        return true;
+    }
+    if (IsReturnKey(event) && event.modifiers() == Qt::NoModifier && !event.isAutoRepeat()) {
+        Edit8Click(box);
+        return true;
+    }
+    return false;
+}
+
+void Twexo4f1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FitOuterSize();
+}
+
+void Twexo4f1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FitOuterSize();
+}
+
+// The window manager tells the frame's size only after the window maps, so
+// the size without the frame is set once the frame is known.
+void Twexo4f1::FitOuterSize() {
+    if (outerSizeFitted_) {
+        return;
+    }
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0) {
+        return;
+    }
+    outerSizeFitted_ = true;
+    resize(OuterSize - frame);
+}
+
+int Twexo4f1::Scaled(int designPixels) const {
+    return (designPixels * textHeight_ + DesignTextHeight / 2) / DesignTextHeight;
+}
+
+QLineEdit* Twexo4f1::Edit(int number) const {
+    return edits_[static_cast<std::size_t>(number - 1)];
+}
+
+QLineEdit* Twexo4f1::Edit(AnswerBox box) const {
+    return Edit(static_cast<int>(box));
+}
+
+std::optional<AnswerBox> Twexo4f1::AnswerBoxOf(const QObject* object) const {
+    for (const AnswerBox box : tutor::AnswerBoxes) {
+        if (Edit(box) == object) {
+            return box;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace wexo4

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <optional>
+
+#include "tutor/ClockRandom.h"
+#include "tutor/Tutor.h"
+#include "tutor/TutorState.h"
+#include "tutor/WindowOps.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QMouseEvent;
+class QKeyEvent;
+class QPlainTextEdit;
+
+namespace wexo4 {
+
+// The program's one window: the exercise laid out as on paper, the three
+// text lines the tutor speaks through, the notice, and the menu.
+//
+// It owns every control and the tutor, but not the tutor's state nor the
+// random source: those are handed in and outlive it. All learner events on
+// the answer boxes pass through eventFilter and the textEdited funnel, which
+// turn them into the tutor's click and change events.
+class Twexo4f1 final : public QMainWindow, public tutor::WindowOps {
+    Q_OBJECT
+
+public:
+    Twexo4f1(tutor::TutorState& state, tutor::ClockRandom& random, QWidget* parent = nullptr);
+
+    void SetCaption(tutor::Label label, std::string_view text) override;
+    void SetQuestionText(tutor::QuestionBox box, std::string_view text) override;
+    [[nodiscard]] std::string AnswerText(tutor::AnswerBox box) const override;
+    void ClearAnswer(tutor::AnswerBox box) override;
+    void SetAnswerEnabled(tutor::AnswerBox box, bool enabled) override;
+    void FocusAnswer(tutor::AnswerBox box) override;
+    void ShowMessage(std::string_view text) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void N1Click();
+    void FormCreate();
+    void About1Click();
+    void Newproblem1Click();
+    void Edit8Click(tutor::AnswerBox sender);
+    void Edit6Change(tutor::AnswerBox sender);
+
+    void CreateMenu();
+    void CreateControls(QWidget* area);
+    void ConnectAnswerBoxes();
+    void SetTabOrder();
+    void ShowGrid();
+    void HideGrid();
+    void FitOuterSize();
+
+    [[nodiscard]] int Scaled(int designPixels) const;
+    [[nodiscard]] QLineEdit* Edit(int number) const;
+    [[nodiscard]] QLineEdit* Edit(tutor::AnswerBox box) const;
+    [[nodiscard]] std::optional<tutor::AnswerBox> AnswerBoxOf(const QObject* object) const;
+
+    bool OnAnswerPress(tutor::AnswerBox box, const QMouseEvent& event);
+    bool OnAnswerRelease(tutor::AnswerBox box, const QMouseEvent& event);
+    bool OnAnswerKeyPress(tutor::AnswerBox box, const QKeyEvent& event);
+
+    tutor::ClockRandom& random_;
+    tutor::Tutor tutor_;
+    int textHeight_ = 0;
+
+    QMenuBar* MainMenu1 = nullptr;
+    QAction* Newproblem1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* About1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    std::array<QLineEdit*, 15> edits_{};
+    std::array<QFrame*, 2> panels_{};
+    std::array<QLabel*, 3> textLines_{};  // in the order of tutor::Label
+
+    // The answer box under a left press that may still become a click.
+    std::optional<tutor::AnswerBox> pressedBox_;
+    bool outerSizeFitted_ = false;
+};
+
+}  // namespace wexo4
