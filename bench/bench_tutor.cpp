@@ -24,7 +24,7 @@ public:
 
     // The digit the current step expects, as the learner types it.
     [[nodiscard]] std::string DigitOfFirstStep() const {
-        return std::string(1, static_cast<char>('0' + state.Partial1Digits[3]));
+        return {static_cast<char>('0' + state.Partial1Digits[3])};
     }
 
     tutor::TutorState state;
@@ -47,7 +47,9 @@ class RejectingUntilSwitched final : public tutor::RandomSource {
 public:
     explicit RejectingUntilSwitched(tutor::RandomSource& real) : real_(real) {}
 
-    std::int16_t Random(std::int16_t n) override { return rejecting_ ? 0 : real_.Random(n); }
+    std::int16_t Random(std::int16_t n) override {
+        return rejecting_ ? std::int16_t{0} : real_.Random(n);
+    }
     void Reject(bool rejecting) { rejecting_ = rejecting; }
 
 private:
