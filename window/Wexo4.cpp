@@ -273,19 +273,27 @@ void Twexo4f1::FormCreate() {
     tutor_.BeginRun();
 }
 
+// Coming back from the notice, the keyboard starts again where it starts
+// in a new window: in the first answer box.
 void Twexo4f1::Newproblem1Click() {
+    const bool fromNotice = !Memo1->isHidden();
     tutor_.MakeProblem();
     Memo1->hide();
     ShowGrid();
+    if (fromNotice) {
+        Edit(AnswerBox::Edit6)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Twexo4f1::N1Click() {
     close();
 }
 
+// The notice takes the focus, so that it can be read and scrolled by keyboard.
 void Twexo4f1::About1Click() {
     HideGrid();
     Memo1->show();
+    Memo1->setFocus(Qt::OtherFocusReason);
 }
 
 void Twexo4f1::Edit8Click(AnswerBox sender) {

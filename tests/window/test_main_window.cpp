@@ -647,10 +647,12 @@ void MainWindowTest::aboutThenNewProblem() {
     QVERIFY(Child<QPlainTextEdit>("Memo1")->isVisible());
     QVERIFY(!Box(7)->isVisible());
     QCOMPARE(Score(), 8);
+    QCOMPARE(Focused(), Child<QPlainTextEdit>("Memo1"));
 
     QTest::mouseClick(Child<QPlainTextEdit>("Memo1")->viewport(), Qt::LeftButton);
     AltKey(Qt::Key_N);
     QVERIFY(!Child<QPlainTextEdit>("Memo1")->isVisible());
+    QCOMPARE(Focused(), Box(6));
     for (int box = 1; box <= 15; ++box) {
         QVERIFY2(Box(box)->isVisible(), qPrintable(Box(box)->objectName()));
     }
