@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in a plain build, then once more
+# Sets up, checks the formatting, builds and runs every test: once in a plain build, then once more
 # with AddressSanitizer and UndefinedBehaviorSanitizer watching.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 bash scripts/setup.sh
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXO4_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure
