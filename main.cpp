@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
@@ -6,6 +7,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The desktop entry names the installed icon; a window started from the
+    // build tree or a terminal carries its own copy.
+    QApplication::setWindowIcon(QIcon(":/icons/wexo4.png"));
     tutor::TutorState state;
     tutor::ClockRandom random;
     wexo4::Twexo4f1 wexo4f1(state, random);
