@@ -159,8 +159,8 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     bool Chance(int perMille) { return Below(1000) < perMille; }
     QPoint AnyPoint();
     QPoint TargetPoint();
-    QString Character();
-    QString Text(qsizetype length);
+    QString Character(bool plain = false);
+    QString Text(qsizetype length, bool plain);
     qsizetype PasteLength();
 
     void Act();
@@ -170,7 +170,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void OtherButton();
     void PressKey();
     void TypeCharacter();
-    void Paste();
+    void Paste(qsizetype length, bool plain);
     void DismissPopups();
 
     void Clicked(int box);
@@ -195,6 +195,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     int startScore_ = 0;
     std::deque<std::string> recent_;
     std::uint64_t actions_ = 0;
+    std::uint64_t pageAt_ = 0;
     std::uint64_t events_ = 0;
     int finished_ = 0;
     int runs_ = 0;
@@ -334,8 +335,9 @@ QPoint WindowMonkeyTest::TargetPoint() {
     return AnyPoint();
 }
 
-QString WindowMonkeyTest::Character() {
-    const int choice = Below(100);
+// A plain character is an ASCII digit, letter or sign.
+QString WindowMonkeyTest::Character(bool plain) {
+    const int choice = Below(plain ? 80 : 100);
     const std::optional<int> digit = learner_->DigitOfStep();
     if (choice < 45 && digit) {
         return QString::number(*digit);
@@ -350,25 +352,28 @@ QString WindowMonkeyTest::Character() {
     return odd[static_cast<std::size_t>(Below(static_cast<int>(odd.size())))];
 }
 
-QString WindowMonkeyTest::Text(qsizetype length) {
+QString WindowMonkeyTest::Text(qsizetype length, bool plain) {
     QString text;
     text.reserve(length);
     while (text.size() < length) {
-        text += Character();
+        text += Character(plain);
     }
     return text;
 }
 
-// Mostly a digit or two, sometimes a line, now and then a page of up to 1 MB.
+// Mostly a digit or two, sometimes a line, now and then pages of up to 33 K
+// characters. Qt lays out a box's whole text again at each change and click,
+// which for a megabyte takes a second or more; so a run pastes one such page
+// only, at pageAt_, and then wipes it.
 qsizetype WindowMonkeyTest::PasteLength() {
     const int choice = Below(100);
     if (choice < 70) {
         return 1 + Below(2);
     }
-    if (choice < 95) {
+    if (choice < 99) {
         return 1 + Below(100);
     }
-    return std::min(Megabyte, (qsizetype{1} << Below(21)) + Below(1024));
+    return (qsizetype{1} << Below(16)) + Below(1024);
 }
 
 void WindowMonkeyTest::Note(std::string action) {
@@ -379,6 +384,16 @@ void WindowMonkeyTest::Note(std::string action) {
 }
 
 void WindowMonkeyTest::Act() {
+    if (actions_ == pageAt_) {
+        // A page as one would copy it, of digits and Latin text: other
+        // scripts, slower still to lay out, come in the shorter pastes.
+        Paste(Megabyte, true);
+        Note("select all, Delete");
+        QTest::keyClick(Handle(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Handle(), Qt::Key_Delete);
+        events_ += 6;
+        return;
+    }
     const int choice = Below(1000);
     if (choice < 250) {
         Diligent();
@@ -395,7 +410,7 @@ void WindowMonkeyTest::Act() {
     } else if (choice < 950) {
         TypeCharacter();
     } else {
-        Paste();
+        Paste(PasteLength(), false);
     }
     DismissPopups();
 }
@@ -514,13 +529,19 @@ void WindowMonkeyTest::TypeCharacter() {
     events_ += 2;
 }
 
-void WindowMonkeyTest::Paste() {
-    const QString text = Text(PasteLength());
+void WindowMonkeyTest::Paste(qsizetype length, bool plain) {
+    const QString text = Text(length, plain);
     Note("paste " + std::to_string(text.size()) + " characters \"" + text.left(8).toStdString() +
          (text.size() > 8 ? "...\"" : "\""));
     QApplication::clipboard()->setText(text);
+    const int box = FocusedAnswerBox();
     QTest::keyClick(Handle(), Qt::Key_V, Qt::ControlModifier);
     events_ += 4;
+    // The boxes have no length limit: a page pasted stays whole.
+    if (box != 0 && Box(box)->isEnabled() && !Box(box)->text().contains(text)) {
+        Break("Edit" + std::to_string(box) + " kept " + std::to_string(Box(box)->text().size()) +
+              " characters of a paste of " + std::to_string(text.size()));
+    }
 }
 
 // A context menu left open would take the next action; it is either
@@ -722,6 +743,7 @@ void WindowMonkeyTest::randomEventsKeepTheRules() {
     startScore_ = score;
     OpenWindow(score);
     const int actions = ActionsPerSeed();
+    pageAt_ = 1 + static_cast<std::uint64_t>(Below(actions));
     bool topReached = false;
     while (actions_ < static_cast<std::uint64_t>(actions)) {
         watchdog.Progress(seed, actions_);
