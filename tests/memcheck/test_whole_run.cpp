@@ -63,9 +63,15 @@ void WholeRunTest::exerciseThenQuit() {
     QCOMPARE(window.findChild<QLabel*>("LabelMsgs1")->text(), QString("Now try this one...."));
 
     // Quit must end the event loop, as it ends the program's.
-    QTimer::singleShot(0, &window,
-                       [handle] { QTest::keyClick(handle, Qt::Key_Q, Qt::AltModifier); });
-    QTimer::singleShot(30'000, [] { QCoreApplication::exit(1); });
+    QTimer neverQuit;
+    neverQuit.setSingleShot(true);
+    connect(&neverQuit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    neverQuit.start(30'000);
+    QTimer chooseQuit;
+    chooseQuit.setSingleShot(true);
+    connect(&chooseQuit, &QTimer::timeout,
+            [handle] { QTest::keyClick(handle, Qt::Key_Q, Qt::AltModifier); });
+    chooseQuit.start(0);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window.isVisible());
 }

@@ -116,7 +116,10 @@ const std::vector<QString>& OddCharacters() {
     return characters;
 }
 
-QtMessageHandler qtHandler = nullptr;
+QtMessageHandler& QtHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
 
 // The offscreen platform cannot raise or grab for a context menu, and the
 // fonts cannot shape every script typed; Qt says so each time, which would
@@ -126,11 +129,13 @@ void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context, cons
                                  text.trimmed().startsWith("OpenType support missing"))) {
         return;
     }
-    qtHandler(type, context, text);
+    QtHandler()(type, context, text);
 }
 
 }  // namespace
 
+// Each row seeds the engine before it plays.
+// NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp)
 class WindowMonkeyTest : public QObject {
     Q_OBJECT
 
@@ -202,7 +207,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
 };
 
 void WindowMonkeyTest::initTestCase() {
-    qtHandler = qInstallMessageHandler(DropPlatformNotices);
+    QtHandler() = qInstallMessageHandler(DropPlatformNotices);
     // The window is closed and made again on Quit; no event loop runs, and
     // none must end because the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -238,14 +243,14 @@ void WindowMonkeyTest::OpenWindow(int score) {
             learner_->Act(model::Event::Change, box, text.toStdString());
         });
     }
-    QAction* newProblem = Child<QAction>("Newproblem1");
+    auto* newProblem = Child<QAction>("Newproblem1");
     connect(newProblem, &QAction::triggered, newProblem, [this] { Posed(); });
-    QAction* about = Child<QAction>("About1");
+    auto* about = Child<QAction>("About1");
     connect(about, &QAction::triggered, about, [this] {
         learner_->Act(model::Event::About);
         view_ = View::Notice;
     });
-    QAction* quit = Child<QAction>("N1");
+    auto* quit = Child<QAction>("N1");
     connect(quit, &QAction::triggered, quit, [this] {
         quit_ = true;
         if (window_->isVisible()) {
@@ -346,7 +351,7 @@ QString WindowMonkeyTest::Character(bool plain) {
         return QString::number(Below(10));
     }
     if (choice < 80) {
-        return QString(QChar(static_cast<char16_t>(0x21 + Below(0x5E))));
+        return {QChar(static_cast<char16_t>(0x21 + Below(0x5E)))};
     }
     const std::vector<QString>& odd = OddCharacters();
     return odd[static_cast<std::size_t>(Below(static_cast<int>(odd.size())))];
@@ -720,7 +725,8 @@ void WindowMonkeyTest::randomEventsKeepTheRules_data() {
     // Half the runs start near the top of the score, to meet its limit.
     for (std::uint32_t seed = 1; seed <= SeedCount; ++seed) {
         const int score = seed % 2 == 0 ? HighStartScore : 0;
-        QTest::addRow("seed %u, score from %d", seed, score) << seed << score;
+        const QString row = QString("seed %1, score from %2").arg(seed).arg(score);
+        QTest::newRow(qPrintable(row)) << seed << score;
     }
 }
 
