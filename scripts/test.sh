@@ -14,4 +14,5 @@ ctest --test-dir build --output-on-failure
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXO4_WERROR=ON \
     -DWEXO4_SANITIZE=ON
 cmake --build build-sanitize
-LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" ctest --test-dir build-sanitize --output-on-failure
+# The window storm plays half its actions here, where every one costs more.
+WEXO4_MONKEY_ACTIONS=12000 LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" ctest --test-dir build-sanitize --output-on-failure

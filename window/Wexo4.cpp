@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <limits>
 
 #include "window/MessageBox.h"
 
@@ -207,6 +208,9 @@ void Twexo4f1::CreateControls(QWidget* area) {
         edit->setGeometry(Scaled(spec.place.left), Scaled(spec.place.top), Scaled(BoxSize.width()),
                           Scaled(BoxSize.height()));
         edit->setEnabled(index >= QuestionBoxCount);
+        // QLineEdit would cut a pasted page at 32767 characters; the boxes
+        // keep whatever the learner puts in them, and the tutor judges all of it.
+        edit->setMaxLength(std::numeric_limits<int>::max());
         edits_[index] = edit;
     }
 

@@ -101,6 +101,7 @@ private slots:
     void wrongDigit();
     void editsAreJudged_data();
     void editsAreJudged();
+    void pastedPageIsKeptWhole();
     void pressesThatAreNoClick_data();
     void pressesThatAreNoClick();
     void doubleClickIsJudgedOnce_data();
@@ -520,6 +521,18 @@ void MainWindowTest::editsAreJudged() {
     QTest::keySequence(Focused(), keys);
     QCOMPARE(Score(), score);
     QCOMPARE(Line1(), line1);
+}
+
+// The boxes have no length limit: a megabyte pasted stays whole, well past
+// the 32767 characters a QLineEdit keeps by default, and is judged once.
+void MainWindowTest::pastedPageIsKeptWhole() {
+    ChooseFirstBox();
+    const QString page(qsizetype{1} << 20, QChar('7'));
+    QApplication::clipboard()->setText(page);
+    QTest::keySequence(Focused(), QKeySequence::Paste);
+    QCOMPARE(Box(8)->text().size(), page.size());
+    QCOMPARE(Score(), 3);
+    QCOMPARE(Line1(), WrongDigit);
 }
 
 void MainWindowTest::pressesThatAreNoClick_data() {

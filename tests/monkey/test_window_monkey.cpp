@@ -1,0 +1,784 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Watchdog.h"
+#include "properties/ScoringModel.h"
+#include "tutor/ClockRandom.h"
+#include "tutor/TutorState.h"
+#include "window/MessageBox.h"
+#include "window/Wexo4.h"
+
+namespace {
+
+// Enough actions to finish many exercises and to reach every view and phase
+// from every other; WEXO4_MONKEY_ACTIONS asks for more or fewer in all.
+constexpr int DefaultActions = 24'000;
+constexpr int SeedCount = 8;
+constexpr std::size_t RecentActions = 12;
+constexpr int HighStartScore = 32'700;
+constexpr qsizetype Megabyte = qsizetype{1} << 20;
+
+int ActionsPerSeed() {
+    bool ok = false;
+    const int actions = qEnvironmentVariableIntValue("WEXO4_MONKEY_ACTIONS", &ok);
+    return (ok && actions > 0 ? actions : DefaultActions) / SeedCount;
+}
+
+enum class View : std::uint8_t { Work, Notice };
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int weight;
+};
+
+// Keys that move, select, edit, undo, choose from the menu or do nothing.
+const std::vector<Key>& Keys() {
+    static const std::vector<Key> keys{
+        {Qt::Key_Tab, Qt::NoModifier, 60},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 30},
+        {Qt::Key_Return, Qt::NoModifier, 50},
+        {Qt::Key_Enter, Qt::NoModifier, 20},
+        {Qt::Key_Enter, Qt::KeypadModifier, 10},
+        {Qt::Key_Return, Qt::ShiftModifier, 5},
+        {Qt::Key_Backspace, Qt::NoModifier, 40},
+        {Qt::Key_Delete, Qt::NoModifier, 15},
+        {Qt::Key_Left, Qt::NoModifier, 10},
+        {Qt::Key_Right, Qt::NoModifier, 10},
+        {Qt::Key_Home, Qt::ShiftModifier, 10},
+        {Qt::Key_End, Qt::NoModifier, 10},
+        {Qt::Key_Escape, Qt::NoModifier, 5},
+        {Qt::Key_Menu, Qt::NoModifier, 5},
+        {Qt::Key_A, Qt::ControlModifier, 20},
+        {Qt::Key_C, Qt::ControlModifier, 10},
+        {Qt::Key_X, Qt::ControlModifier, 15},
+        {Qt::Key_V, Qt::ControlModifier, 15},
+        {Qt::Key_Z, Qt::ControlModifier, 20},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 10},
+        {Qt::Key_Y, Qt::ControlModifier, 5},
+        {Qt::Key_K, Qt::ControlModifier, 5},
+        {Qt::Key_Backspace, Qt::ControlModifier, 5},
+        {Qt::Key_N, Qt::AltModifier, 12},
+        {Qt::Key_A, Qt::AltModifier, 8},
+        {Qt::Key_Q, Qt::AltModifier, 1},
+        {Qt::Key_X, Qt::AltModifier, 5},
+        {Qt::Key_5, Qt::AltModifier, 5},
+        {Qt::Key_Alt, Qt::AltModifier, 5},
+        {Qt::Key_F1, Qt::NoModifier, 2},
+    };
+    return keys;
+}
+
+// Characters a learner's keyboard or clipboard may bring, beyond the digit
+// the step expects: other scripts' digits, letters, marks, controls and
+// characters outside the Basic Multilingual Plane.
+const std::vector<QString>& OddCharacters() {
+    static const std::vector<QString> characters{
+        " ",
+        "0",
+        "-",
+        "x",
+        "Q",
+        "\t",
+        "\n",
+        QString(QChar(0x00E9)),                 // é
+        QString(QChar(0x00DF)),                 // ß
+        QString(QChar(0x0301)),                 // combining acute accent
+        QString(QChar(0x0665)),                 // Arabic-Indic five
+        QString(QChar(0x096B)),                 // Devanagari five
+        QString(QChar(0xFF15)),                 // full-width five
+        QString(QChar(0x05D0)),                 // Hebrew alef, right to left
+        QString(QChar(0x200D)),                 // zero-width joiner
+        QString(QChar(0x4E94)),                 // CJK five
+        QString::fromUtf8("\xF0\x9F\x98\x80"),  // an emoji, a surrogate pair
+        QString(QChar(0xFFFD)),
+    };
+    return characters;
+}
+
+QtMessageHandler& QtHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+// The offscreen platform cannot raise or grab for a context menu, and the
+// fonts cannot shape every script typed; Qt says so each time, which would
+// bury the storm's own report.
+void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && (text.startsWith("This plugin does not support") ||
+                                 text.trimmed().startsWith("OpenType support missing"))) {
+        return;
+    }
+    QtHandler()(type, context, text);
+}
+
+}  // namespace
+
+// Each row seeds the engine before it plays.
+// NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp)
+class WindowMonkeyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void randomEventsKeepTheRules_data();
+    void randomEventsKeepTheRules();
+
+    // Outside the slots, so that Qt Test does not run them as tests.
+private:  // NOLINT(readability-redundant-access-specifiers)
+    void OpenWindow(int score);
+    void CloseWindow();
+    template <typename T>
+    T* Child(const QString& name) const;
+    [[nodiscard]] QLineEdit* Box(int number) const {
+        return Child<QLineEdit>(QString("Edit%1").arg(number));
+    }
+    [[nodiscard]] QWindow* Handle() const { return window_->windowHandle(); }
+    [[nodiscard]] int AnswerBoxAt(QPoint point) const;
+    [[nodiscard]] int FocusedAnswerBox() const;
+    [[nodiscard]] QRect BoxRect(int number) const;
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+    bool Chance(int perMille) { return Below(1000) < perMille; }
+    QPoint AnyPoint();
+    QPoint TargetPoint();
+    QString Character(bool plain = false);
+    QString Text(qsizetype length, bool plain);
+    qsizetype PasteLength();
+
+    void Act();
+    void Diligent();
+    void MouseClick(QPoint point, bool twice);
+    void Drag();
+    void OtherButton();
+    void PressKey();
+    void TypeCharacter();
+    void Paste(qsizetype length, bool plain);
+    void DismissPopups();
+
+    void Clicked(int box);
+    void Posed();
+    void Break(std::string rule);
+    [[nodiscard]] std::optional<std::string> Broken() const;
+    [[nodiscard]] std::string Failure(const std::string& rule) const;
+    void Note(std::string action);
+
+    QTimer popupWatch_;
+    bool dismissing_ = false;
+    std::mt19937 engine_;
+    std::uint32_t seed_ = 0;
+    std::unique_ptr<tutor::TutorState> state_;
+    std::unique_ptr<tutor::ClockRandom> random_;
+    std::unique_ptr<wexo4::Twexo4f1> window_;
+    std::optional<model::Learner> learner_;
+    model::Exercise exercise_;
+    View view_ = View::Work;
+    std::optional<std::string> broken_;
+    bool quit_ = false;
+    int startScore_ = 0;
+    std::deque<std::string> recent_;
+    std::uint64_t actions_ = 0;
+    std::uint64_t pageAt_ = 0;
+    std::uint64_t events_ = 0;
+    int finished_ = 0;
+    int runs_ = 0;
+};
+
+void WindowMonkeyTest::initTestCase() {
+    QtHandler() = qInstallMessageHandler(DropPlatformNotices);
+    // The window is closed and made again on Quit; no event loop runs, and
+    // none must end because the last window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // An exhausted draw cycle may report itself; the learner presses OK.
+    wexo4::MessageBox::SetAnswerer([](const QString&) {});
+    // Some context menus run their own loop until they close, inside the
+    // event that opened them; the watch answers them from within that loop.
+    popupWatch_.setInterval(0);
+    connect(&popupWatch_, &QTimer::timeout, this, &WindowMonkeyTest::DismissPopups);
+    popupWatch_.start();
+}
+
+void WindowMonkeyTest::cleanup() {
+    CloseWindow();
+}
+
+void WindowMonkeyTest::OpenWindow(int score) {
+    CloseWindow();
+    state_ = std::make_unique<tutor::TutorState>();
+    random_ = std::make_unique<tutor::ClockRandom>();
+    window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
+    window_->show();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get())) {
+        qFatal("the window did not become active");
+    }
+    ++runs_;
+
+    for (const tutor::AnswerBox answer : tutor::AnswerBoxes) {
+        const int box = static_cast<int>(answer);
+        QLineEdit* edit = Box(box);
+        connect(edit, &QLineEdit::textEdited, edit, [this, box](const QString& text) {
+            learner_->Act(model::Event::Change, box, text.toStdString());
+        });
+    }
+    auto* newProblem = Child<QAction>("Newproblem1");
+    connect(newProblem, &QAction::triggered, newProblem, [this] { Posed(); });
+    auto* about = Child<QAction>("About1");
+    connect(about, &QAction::triggered, about, [this] {
+        learner_->Act(model::Event::About);
+        view_ = View::Notice;
+    });
+    auto* quit = Child<QAction>("N1");
+    connect(quit, &QAction::triggered, quit, [this] {
+        quit_ = true;
+        if (window_->isVisible()) {
+            Break("Quit left the window open");
+        }
+    });
+
+    // The window seeds its generator from the clock; so that the seed alone
+    // decides the exercises, it is reseeded, the clock's exercise forgotten
+    // and a new one posed.
+    state_->LastMultiplicand = 0;
+    state_->LastMultiplier = 0;
+    random_->Seed(static_cast<std::uint32_t>(engine_()));
+    // As if the run had already earned this much.
+    state_->Score = static_cast<std::int16_t>(score);
+    window_->SetCaption(tutor::Label::Score, "Score is " + std::to_string(score));
+    learner_.emplace(score);
+    exercise_ = {};
+    view_ = View::Work;
+    Child<QAction>("Newproblem1")->trigger();
+}
+
+void WindowMonkeyTest::CloseWindow() {
+    window_.reset();
+    random_.reset();
+    state_.reset();
+    quit_ = false;
+}
+
+template <typename T>
+T* WindowMonkeyTest::Child(const QString& name) const {
+    T* child = window_->findChild<T*>(name);
+    if (child == nullptr) {
+        qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    }
+    return child;
+}
+
+QRect WindowMonkeyTest::BoxRect(int number) const {
+    QLineEdit* box = Box(number);
+    return {box->mapTo(window_.get(), QPoint(0, 0)), box->size()};
+}
+
+// The number of the answer box a press at the point reaches, or 0.
+int WindowMonkeyTest::AnswerBoxAt(QPoint point) const {
+    QWidget* under = window_->childAt(point);
+    for (int box = 6; box <= 15; ++box) {
+        if (under == Box(box)) {
+            return box;
+        }
+    }
+    return 0;
+}
+
+int WindowMonkeyTest::FocusedAnswerBox() const {
+    const QWidget* focused = window_->focusWidget();
+    for (int box = 6; box <= 15; ++box) {
+        if (focused == Box(box)) {
+            return box;
+        }
+    }
+    return 0;
+}
+
+// QTest takes (0, 0) to mean the window's centre, so the left column and
+// top row are left out.
+QPoint WindowMonkeyTest::AnyPoint() {
+    return {1 + Below(window_->width() - 1), 1 + Below(window_->height() - 1)};
+}
+
+// Mostly the box the method wants next, often another answer box or the
+// menu, sometimes anywhere at all.
+QPoint WindowMonkeyTest::TargetPoint() {
+    const int choice = Below(100);
+    if (choice < 70) {
+        const std::optional<int> boxOfStep = learner_->BoxOfStep();
+        const int box = boxOfStep && Below(2) == 0 ? *boxOfStep : 6 + Below(10);
+        const QRect rect = BoxRect(box);
+        return {rect.left() + Below(rect.width()), rect.top() + Below(rect.height())};
+    }
+    if (choice < 74) {
+        // Quit less often, so that runs last long enough to finish exercises.
+        const char* item = Below(10) == 0 ? "N1" : Below(2) == 0 ? "Newproblem1" : "About1";
+        auto* menu = Child<QMenuBar>("MainMenu1");
+        return menu->mapTo(window_.get(), menu->actionGeometry(Child<QAction>(item)).center());
+    }
+    return AnyPoint();
+}
+
+// A plain character is an ASCII digit, letter or sign.
+QString WindowMonkeyTest::Character(bool plain) {
+    const int choice = Below(plain ? 80 : 100);
+    const std::optional<int> digit = learner_->DigitOfStep();
+    if (choice < 45 && digit) {
+        return QString::number(*digit);
+    }
+    if (choice < 70) {
+        return QString::number(Below(10));
+    }
+    if (choice < 80) {
+        return {QChar(static_cast<char16_t>(0x21 + Below(0x5E)))};
+    }
+    const std::vector<QString>& odd = OddCharacters();
+    return odd[static_cast<std::size_t>(Below(static_cast<int>(odd.size())))];
+}
+
+QString WindowMonkeyTest::Text(qsizetype length, bool plain) {
+    QString text;
+    text.reserve(length);
+    while (text.size() < length) {
+        text += Character(plain);
+    }
+    return text;
+}
+
+// Mostly a digit or two, sometimes a line, now and then pages of up to 33 K
+// characters. Qt lays out a box's whole text again at each change and click,
+// which for a megabyte takes a second or more; so a run pastes one such page
+// only, at pageAt_, and then wipes it.
+qsizetype WindowMonkeyTest::PasteLength() {
+    const int choice = Below(100);
+    if (choice < 70) {
+        return 1 + Below(2);
+    }
+    if (choice < 99) {
+        return 1 + Below(100);
+    }
+    return (qsizetype{1} << Below(16)) + Below(1024);
+}
+
+void WindowMonkeyTest::Note(std::string action) {
+    recent_.push_back(std::move(action));
+    if (recent_.size() > RecentActions) {
+        recent_.pop_front();
+    }
+}
+
+void WindowMonkeyTest::Act() {
+    if (actions_ == pageAt_) {
+        // A page as one would copy it, of digits and Latin text: other
+        // scripts, slower still to lay out, come in the shorter pastes.
+        Paste(Megabyte, true);
+        Note("select all, Delete");
+        QTest::keyClick(Handle(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Handle(), Qt::Key_Delete);
+        events_ += 6;
+        return;
+    }
+    const int choice = Below(1000);
+    if (choice < 250) {
+        Diligent();
+    } else if (choice < 380) {
+        MouseClick(TargetPoint(), false);
+    } else if (choice < 430) {
+        MouseClick(TargetPoint(), true);
+    } else if (choice < 490) {
+        Drag();
+    } else if (choice < 510) {
+        OtherButton();
+    } else if (choice < 700) {
+        PressKey();
+    } else if (choice < 950) {
+        TypeCharacter();
+    } else {
+        Paste(PasteLength(), false);
+    }
+    DismissPopups();
+}
+
+// What the method asks for next: the box of the step, or its digit typed
+// over whatever the box holds.
+void WindowMonkeyTest::Diligent() {
+    const std::optional<int> box = learner_->BoxOfStep();
+    if (view_ == View::Notice || !box) {
+        MouseClick(TargetPoint(), false);
+        return;
+    }
+    if (state_->Phase != tutor::Phase::EnterDigit) {
+        const QRect rect = BoxRect(*box);
+        MouseClick({rect.left() + Below(rect.width()), rect.top() + Below(rect.height())}, false);
+        return;
+    }
+    Note("select all");
+    QTest::keyClick(Handle(), Qt::Key_A, Qt::ControlModifier);
+    events_ += 4;
+    const QString digit = QString::number(*learner_->DigitOfStep());
+    Note("type \"" + digit.toStdString() + "\"");
+    QTest::sendKeyEvent(QTest::Click, Handle(), static_cast<Qt::Key>(digit.front().unicode()),
+                        digit, Qt::NoModifier);
+    events_ += 2;
+}
+
+// A click is a left press and release over the same enabled answer box; the
+// second press of a double click is no click of its own.
+void WindowMonkeyTest::MouseClick(QPoint point, bool twice) {
+    const int box = AnswerBoxAt(point);
+    const auto modifiers = Chance(50) ? Qt::ControlModifier : Qt::NoModifier;
+    Note(std::string(twice ? "double click" : "click") + " at (" + std::to_string(point.x()) +
+         ", " + std::to_string(point.y()) + ")" +
+         (box != 0 ? " on Edit" + std::to_string(box) : ""));
+    if (box != 0 && Box(box)->isEnabled()) {
+        Clicked(box);
+    }
+    if (twice) {
+        QTest::mouseDClick(Handle(), Qt::LeftButton, modifiers, point);
+        events_ += 4;
+    } else {
+        QTest::mouseClick(Handle(), Qt::LeftButton, modifiers, point);
+        events_ += 2;
+    }
+}
+
+// Press in one place, wander, release in another or the same; the release
+// is a click only when it comes back inside the box pressed.
+void WindowMonkeyTest::Drag() {
+    const QPoint from = TargetPoint();
+    const QPoint to = Chance(200) ? from + QPoint(Below(3) - 1, Below(3) - 1) : TargetPoint();
+    const int box = AnswerBoxAt(from);
+    Note("drag from (" + std::to_string(from.x()) + ", " + std::to_string(from.y()) + ") to (" +
+         std::to_string(to.x()) + ", " + std::to_string(to.y()) + ")");
+    const bool click = box != 0 && Box(box)->isEnabled() && BoxRect(box).contains(to);
+    QTest::mousePress(Handle(), Qt::LeftButton, {}, from);
+    const int moves = 1 + Below(4);
+    for (int move = 1; move <= moves; ++move) {
+        QTest::mouseMove(Handle(), move == moves ? to : AnyPoint());
+    }
+    if (click) {
+        Clicked(box);
+    }
+    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, to);
+    events_ += 2 + static_cast<std::uint64_t>(moves);
+}
+
+// The right button opens a box's context menu; neither it nor the middle
+// button is a click.
+void WindowMonkeyTest::OtherButton() {
+    const QPoint point = TargetPoint();
+    const Qt::MouseButton button = Chance(700) ? Qt::RightButton : Qt::MiddleButton;
+    Note(std::string(button == Qt::RightButton ? "right" : "middle") + " click at (" +
+         std::to_string(point.x()) + ", " + std::to_string(point.y()) + ")");
+    QTest::mouseClick(Handle(), button, {}, point);
+    events_ += 2;
+}
+
+// Enter on a focused answer box is a click, as the mouse's is.
+void WindowMonkeyTest::PressKey() {
+    const std::vector<Key>& keys = Keys();
+    int total = 0;
+    for (const Key& key : keys) {
+        total += key.weight;
+    }
+    int left = Below(total);
+    const Key* chosen = &keys.front();
+    for (const Key& key : keys) {
+        if (left < key.weight) {
+            chosen = &key;
+            break;
+        }
+        left -= key.weight;
+    }
+    Note("key " + QKeySequence(chosen->key | chosen->modifiers).toString().toStdString());
+    const bool enter = chosen->key == Qt::Key_Return || chosen->key == Qt::Key_Enter;
+    if (enter && chosen->modifiers == Qt::NoModifier) {
+        const int box = FocusedAnswerBox();
+        if (box != 0) {
+            Clicked(box);
+        }
+    }
+    QTest::keyClick(Handle(), chosen->key, chosen->modifiers);
+    events_ += 2 + 2 * static_cast<std::uint64_t>(
+                           std::popcount(static_cast<unsigned>(chosen->modifiers.toInt())));
+}
+
+void WindowMonkeyTest::TypeCharacter() {
+    const QString text = Character();
+    const char16_t first = text.front().toUpper().unicode();
+    const auto key =
+        text.size() == 1 && first < 0x80 ? static_cast<Qt::Key>(first) : Qt::Key_unknown;
+    Note("type \"" + text.toStdString() + "\"");
+    QTest::sendKeyEvent(QTest::Click, Handle(), key, text, Qt::NoModifier);
+    events_ += 2;
+}
+
+void WindowMonkeyTest::Paste(qsizetype length, bool plain) {
+    const QString text = Text(length, plain);
+    Note("paste " + std::to_string(text.size()) + " characters \"" + text.left(8).toStdString() +
+         (text.size() > 8 ? "...\"" : "\""));
+    QApplication::clipboard()->setText(text);
+    const int box = FocusedAnswerBox();
+    QTest::keyClick(Handle(), Qt::Key_V, Qt::ControlModifier);
+    events_ += 4;
+    // The boxes have no length limit: a page pasted stays whole.
+    if (box != 0 && Box(box)->isEnabled() && !Box(box)->text().contains(text)) {
+        Break("Edit" + std::to_string(box) + " kept " + std::to_string(Box(box)->text().size()) +
+              " characters of a paste of " + std::to_string(text.size()));
+    }
+}
+
+// A context menu left open would take the next action; it is either
+// dismissed or one of its items chosen with the keyboard.
+void WindowMonkeyTest::DismissPopups() {
+    if (dismissing_) {
+        return;
+    }
+    const QScopedValueRollback busy(dismissing_, true);
+    for (int tries = 0; tries < 10; ++tries) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup == nullptr) {
+            return;
+        }
+        if (Chance(500)) {
+            Note("Esc in the popup");
+            QTest::keyClick(popup, Qt::Key_Escape);
+        } else {
+            const int downs = Below(8);
+            Note("choose item " + std::to_string(downs) + " of the popup");
+            for (int down = 0; down < downs; ++down) {
+                QTest::keyClick(popup, Qt::Key_Down);
+            }
+            QTest::keyClick(popup, Qt::Key_Return);
+            events_ += 2 * static_cast<std::uint64_t>(downs);
+        }
+        events_ += 2;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    qFatal("a popup did not close");
+}
+
+// The model learns each act of the window as the window makes it, so that
+// it meets them in the same order.
+void WindowMonkeyTest::Clicked(int box) {
+    learner_->Act(model::Event::Click, box);
+}
+
+void WindowMonkeyTest::Posed() {
+    learner_->Act(model::Event::NewProblem);
+    view_ = View::Work;
+    const model::Exercise before = exercise_;
+    exercise_ = {state_->Multiplicand, state_->Multiplier};
+    if (exercise_.multiplicand == before.multiplicand ||
+        exercise_.multiplier == before.multiplier) {
+        Break("New problem repeats a factor of " + std::to_string(before.multiplicand) + " x " +
+              std::to_string(before.multiplier) + " in " + std::to_string(exercise_.multiplicand) +
+              " x " + std::to_string(exercise_.multiplier));
+    }
+    for (int box = 6; box <= 15; ++box) {
+        if (!Box(box)->text().isEmpty()) {
+            Break("New problem left text in Edit" + std::to_string(box));
+        }
+    }
+    learner_->Pose(exercise_);
+}
+
+void WindowMonkeyTest::Break(std::string rule) {
+    if (!broken_) {
+        broken_ = std::move(rule);
+    }
+}
+
+// The first rule the window breaks, read back from its widgets and state.
+std::optional<std::string> WindowMonkeyTest::Broken() const {
+    const auto expected = [](const std::string& want, const std::string& got) {
+        return "expected \"" + want + "\", got \"" + got + "\"";
+    };
+    if (!window_->isVisible()) {
+        return "the window closed without Quit";
+    }
+
+    const QString scoreLine = Child<QLabel>("LabelScore")->text();
+    bool isNumber = false;
+    const int score = scoreLine.sliced(std::min<qsizetype>(9, scoreLine.size())).toInt(&isNumber);
+    if (!scoreLine.startsWith("Score is ") || !isNumber || score < 0 || score > 32767 ||
+        score != state_->Score) {
+        return "score line: " +
+               expected("Score is " + std::to_string(state_->Score), scoreLine.toStdString());
+    }
+    if (score != learner_->Score()) {
+        return "score: " + expected(std::to_string(learner_->Score()), std::to_string(score));
+    }
+    const std::string line1 = Child<QLabel>("LabelMsgs1")->text().toStdString();
+    const std::string line2 = Child<QLabel>("LabelMsgs2")->text().toStdString();
+    if (line1 != learner_->Line1()) {
+        return "message line 1: " + expected(learner_->Line1(), line1);
+    }
+    if (line2 != learner_->Line2()) {
+        return "message line 2: " + expected(learner_->Line2(), line2);
+    }
+
+    const int step = state_->Step;
+    const auto phase = static_cast<int>(state_->Phase);
+    if (step < 1 || step > 11 || (state_->Phase == tutor::Phase::Finished) != (step == 11)) {
+        return "step " + std::to_string(step) + " disagrees with phase " + std::to_string(phase);
+    }
+    if (step != learner_->CurrentStep() || phase != static_cast<int>(learner_->CurrentPhase())) {
+        return "step/phase: " +
+               expected(std::to_string(learner_->CurrentStep()) + "/" +
+                            std::to_string(static_cast<int>(learner_->CurrentPhase())),
+                        std::to_string(step) + "/" + std::to_string(phase));
+    }
+    std::string enabled;
+    for (int box = 6; box <= 15; ++box) {
+        if (Box(box)->isEnabled()) {
+            enabled += (enabled.empty() ? "" : " ") + std::to_string(box);
+        }
+    }
+    const std::string wanted =
+        state_->Phase == tutor::Phase::EnterDigit
+            ? std::to_string(model::Steps[static_cast<std::size_t>(step - 1)].box)
+            : "6 7 8 9 10 11 12 13 14 15";
+    if (enabled != wanted) {
+        return "enabled answer boxes: " + expected(wanted, enabled);
+    }
+
+    QString digits;
+    for (int box = 1; box <= 5; ++box) {
+        const QString text = Box(box)->text();
+        if (Box(box)->isEnabled() || text.size() != 1 || !text.front().isDigit() ||
+            text.front().unicode() > '9') {
+            return "question box Edit" + std::to_string(box) + " reads \"" + text.toStdString() +
+                   "\"" + (Box(box)->isEnabled() ? " and is enabled" : "");
+        }
+        digits += text;
+    }
+    const model::Exercise shown{digits.left(3).toInt(), digits.mid(3).toInt()};
+    const std::string name =
+        std::to_string(shown.multiplicand) + " x " + std::to_string(shown.multiplier);
+    if (shown.multiplicand != state_->Multiplicand || shown.multiplier != state_->Multiplier ||
+        shown.multiplicand != exercise_.multiplicand || shown.multiplier != exercise_.multiplier) {
+        return "the question shows " + name + " but the tutor works " +
+               std::to_string(state_->Multiplicand) + " x " + std::to_string(state_->Multiplier);
+    }
+    const bool fits = shown.multiplicand >= 100 && shown.multiplicand <= 299 &&
+                      shown.multiplier / 10 >= 1 && shown.multiplier / 10 <= 3 &&
+                      shown.FirstPartial() >= 100 && shown.FirstPartial() <= 999 &&
+                      shown.SecondPartial() >= 100 && shown.SecondPartial() <= 999 &&
+                      shown.Product() >= 1000 && shown.Product() <= 9999;
+    if (!fits) {
+        return "the question " + name + " breaks the exercise's limits";
+    }
+
+    const bool notice = view_ == View::Notice;
+    if (Child<QPlainTextEdit>("Memo1")->isVisible() != notice) {
+        return std::string("the notice is ") + (notice ? "hidden" : "shown");
+    }
+    for (const char* panel : {"Panel1", "Panel2"}) {
+        if (Child<QWidget>(panel)->isVisible() == notice) {
+            return std::string(panel) + (notice ? " shows over the notice" : " is hidden");
+        }
+    }
+    for (int box = 1; box <= 15; ++box) {
+        if (Box(box)->isVisible() == notice) {
+            return "Edit" + std::to_string(box) +
+                   (notice ? " shows over the notice" : " is hidden in the work view");
+        }
+    }
+    return std::nullopt;
+}
+
+std::string WindowMonkeyTest::Failure(const std::string& rule) const {
+    std::string report = "seed " + std::to_string(seed_) + ", action " + std::to_string(actions_) +
+                         ": " + rule + "; the last actions:";
+    for (const std::string& action : recent_) {
+        report += "\n  " + action;
+    }
+    return report;
+}
+
+void WindowMonkeyTest::randomEventsKeepTheRules_data() {
+    QTest::addColumn<std::uint32_t>("seed");
+    QTest::addColumn<int>("score");
+
+    // Half the runs start near the top of the score, to meet its limit.
+    for (std::uint32_t seed = 1; seed <= SeedCount; ++seed) {
+        const int score = seed % 2 == 0 ? HighStartScore : 0;
+        const QString row = QString("seed %1, score from %2").arg(seed).arg(score);
+        QTest::newRow(qPrintable(row)) << seed << score;
+    }
+}
+
+void WindowMonkeyTest::randomEventsKeepTheRules() {
+    QFETCH(std::uint32_t, seed);
+    QFETCH(int, score);
+
+    seed_ = seed;
+    engine_.seed(seed);
+    actions_ = 0;
+    events_ = 0;
+    finished_ = 0;
+    runs_ = 0;
+    recent_.clear();
+    broken_.reset();
+    monkey::Watchdog watchdog(std::chrono::seconds(60));
+    QElapsedTimer timer;
+    timer.start();
+
+    startScore_ = score;
+    OpenWindow(score);
+    const int actions = ActionsPerSeed();
+    pageAt_ = 1 + static_cast<std::uint64_t>(Below(actions));
+    bool topReached = false;
+    while (actions_ < static_cast<std::uint64_t>(actions)) {
+        watchdog.Progress(seed, actions_);
+        ++actions_;
+        const bool wasFinished = state_->Phase == tutor::Phase::Finished;
+        Act();
+        if (!broken_ && quit_) {
+            OpenWindow(startScore_);
+        }
+        if (!broken_) {
+            broken_ = Broken();
+        }
+        if (broken_) {
+            QFAIL(Failure(*broken_).c_str());
+        }
+        if (!wasFinished && state_->Phase == tutor::Phase::Finished) {
+            ++finished_;
+        }
+        topReached = topReached || state_->Score == 32767;
+    }
+    qInfo("seed %u: %llu actions, %llu window events, %d exercises finished, %d runs, %lld ms",
+          seed, static_cast<unsigned long long>(actions_), static_cast<unsigned long long>(events_),
+          finished_, runs_, timer.elapsed());
+    // Guards the monkey itself: one that never finishes an exercise, or never
+    // meets the top of the score when it starts near it, would test far less
+    // than it claims.
+    QVERIFY(finished_ > 0);
+    QVERIFY(score != HighStartScore || topReached);
+}
+
+QTEST_MAIN(WindowMonkeyTest)
+#include "test_window_monkey.moc"
