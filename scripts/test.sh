@@ -9,10 +9,11 @@ find main.cpp tutor window tests bench \( -name '*.cpp' -o -name '*.h' \) -print
     xargs -0 clang-format --dry-run -Werror
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXO4_WERROR=ON
 cmake --build build
-ctest --test-dir build --output-on-failure
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXO4_WERROR=ON \
     -DWEXO4_SANITIZE=ON
 cmake --build build-sanitize
 # The window storm plays half its actions here, where every one costs more.
-WEXO4_MONKEY_ACTIONS=12000 LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" ctest --test-dir build-sanitize --output-on-failure
+WEXO4_MONKEY_ACTIONS=12000 LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" ctest --test-dir build-sanitize --output-on-failure \
+    --parallel "$(nproc)"

@@ -411,7 +411,8 @@ bool Twexo4f1::OnAnswerKeyPress(AnswerBox box, const QKeyEvent& event) {
     if (IsAltText(event)) {
         return true;
     }
-    if (IsReturnKey(event) && event.modifiers() == Qt::NoModifier && !event.isAutoRepeat()) {
+    const bool unmodified = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (IsReturnKey(event) && unmodified && !event.isAutoRepeat()) {
         Edit8Click(box);
         return true;
     }

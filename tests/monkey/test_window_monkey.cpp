@@ -513,7 +513,7 @@ void WindowMonkeyTest::PressKey() {
     }
     Note("key " + QKeySequence(chosen->key | chosen->modifiers).toString().toStdString());
     const bool enter = chosen->key == Qt::Key_Return || chosen->key == Qt::Key_Enter;
-    if (enter && chosen->modifiers == Qt::NoModifier) {
+    if (enter && (chosen->modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
         const int box = FocusedAnswerBox();
         if (box != 0) {
             Clicked(box);

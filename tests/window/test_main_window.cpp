@@ -434,22 +434,27 @@ void MainWindowTest::wholeExercise() {
 }
 
 void MainWindowTest::wrongBox_data() {
-    QTest::addColumn<bool>("byKeyboard");
-    QTest::newRow("clicked") << false;
-    QTest::newRow("chosen with Enter") << true;
+    // Qt::Key_unknown: chosen with the mouse.
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("clicked") << Qt::Key_unknown << Qt::KeyboardModifiers();
+    QTest::newRow("chosen with Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("chosen with the keypad's Enter")
+        << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
 }
 
 void MainWindowTest::wrongBox() {
-    QFETCH(bool, byKeyboard);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     const Exercise exercise = ReadExercise();
     ChooseFirstBox();
     Type(exercise.DigitFor(8));
     QCOMPARE(Score(), 8);
 
     // Step 2 wants Edit7; Edit6 is wrong.
-    if (byKeyboard) {
+    if (key != Qt::Key_unknown) {
         Box(6)->setFocus(Qt::TabFocusReason);
-        EnterKey();
+        QTest::keyClick(Focused(), key, modifiers);
     } else {
         Click(6);
     }
