@@ -36,7 +36,7 @@ struct Place {
     int top;
 };
 
-struct BoxSpec {
+struct BoxLayout {
     const char* name;
     Place place;
     const char* accessibleName;
@@ -47,7 +47,7 @@ constexpr int QuestionBoxCount = 5;
 
 // Edit1..Edit5 show the exercise; Edit6..Edit15 take the answer. The grid's
 // columns are 48 pixels apart: thousands, hundreds, tens, units.
-constexpr std::array<BoxSpec, 15> Boxes{{
+constexpr std::array<BoxLayout, 15> Boxes{{
     {"Edit1", {152, 96}, "multiplicand, hundreds"},
     {"Edit2", {200, 96}, "multiplicand, tens"},
     {"Edit3", {248, 96}, "multiplicand, units"},
@@ -66,12 +66,12 @@ constexpr std::array<BoxSpec, 15> Boxes{{
 }};
 
 constexpr QSize PanelSize{185, 9};
-constexpr std::array<BoxSpec, 2> Panels{{
+constexpr std::array<BoxLayout, 2> Panels{{
     {"Panel1", {104, 176}, "rule under the multiplier"},
     {"Panel2", {104, 272}, "rule under the second partial product"},
 }};
 
-struct LabelSpec {
+struct LabelLayout {
     const char* name;
     Place place;
     const char* role;
@@ -80,7 +80,7 @@ struct LabelSpec {
 constexpr int LabelHeight = 16;
 // The three text lines come first, in the order of tutor::Label; the five
 // labels beside the rows of boxes stay empty.
-constexpr std::array<LabelSpec, 8> Labels{{
+constexpr std::array<LabelLayout, 8> Labels{{
     {"LabelMsgs1", {16, 8}, "message line 1"},
     {"LabelMsgs2", {16, 40}, "message line 2"},
     {"LabelScore", {16, 72}, "score"},
@@ -201,12 +201,12 @@ void Twexo4f1::CreateControls(QWidget* area) {
                        Scaled(MemoDesignRect.width()), Scaled(MemoDesignRect.height()));
 
     for (std::size_t index = 0; index < Boxes.size(); ++index) {
-        const BoxSpec& spec = Boxes[index];
+        const BoxLayout& layout = Boxes[index];
         auto* edit = new QLineEdit(area);
-        edit->setObjectName(spec.name);
-        edit->setAccessibleName(spec.accessibleName);
-        edit->setGeometry(Scaled(spec.place.left), Scaled(spec.place.top), Scaled(BoxSize.width()),
-                          Scaled(BoxSize.height()));
+        edit->setObjectName(layout.name);
+        edit->setAccessibleName(layout.accessibleName);
+        edit->setGeometry(Scaled(layout.place.left), Scaled(layout.place.top),
+                          Scaled(BoxSize.width()), Scaled(BoxSize.height()));
         edit->setEnabled(index >= QuestionBoxCount);
         // QLineEdit would cut a pasted page at 32767 characters; the boxes
         // keep whatever the learner puts in them, and the tutor judges all of it.
@@ -215,24 +215,24 @@ void Twexo4f1::CreateControls(QWidget* area) {
     }
 
     for (std::size_t index = 0; index < Panels.size(); ++index) {
-        const BoxSpec& spec = Panels[index];
+        const BoxLayout& layout = Panels[index];
         auto* panel = new QFrame(area);
-        panel->setObjectName(spec.name);
-        panel->setAccessibleName(spec.accessibleName);
+        panel->setObjectName(layout.name);
+        panel->setAccessibleName(layout.accessibleName);
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(1);
-        panel->setGeometry(Scaled(spec.place.left), Scaled(spec.place.top),
+        panel->setGeometry(Scaled(layout.place.left), Scaled(layout.place.top),
                            Scaled(PanelSize.width()), Scaled(PanelSize.height()));
         panels_[index] = panel;
     }
 
     for (std::size_t index = 0; index < Labels.size(); ++index) {
-        const LabelSpec& spec = Labels[index];
+        const LabelLayout& layout = Labels[index];
         auto* label = new QLabel(area);
-        label->setObjectName(spec.name);
+        label->setObjectName(layout.name);
         label->setTextFormat(Qt::PlainText);
-        label->setAccessibleDescription(spec.role);
-        label->move(Scaled(spec.place.left), Scaled(spec.place.top));
+        label->setAccessibleDescription(layout.role);
+        label->move(Scaled(layout.place.left), Scaled(layout.place.top));
         FitToText(*label, Scaled(LabelHeight));
         if (index < TextLineCount) {
             textLines_[index] = label;
