@@ -38,7 +38,8 @@ public:
 
     // The learner clicked an enabled answer box.
     void Edit8Click(AnswerBox sender);
-    // The learner changed the text of an answer box.
+    // The learner changed the text of an answer box. What is judged is the
+    // text of the box of the step, whichever box the change came from.
     void Edit6Change(AnswerBox sender);
 
 private:
