@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
 # Counts the instructions one call of the tutor costs in each benchmark, under
 # callgrind: unlike timings, the counts repeat from run to run and machine to
-# machine. Builds the benchmarks as scripts/bench.sh does.
+# machine. Builds the benchmarks as scripts/bench.sh does, which also installs
+# valgrind with the rest of the project's packages.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-if ! command -v valgrind >/dev/null; then
-    echo "This needs valgrind (Debian package valgrind); the tests do not, so setup.sh leaves it out." >&2
-    exit 1
-fi
 bash scripts/bench.sh --benchmark_list_tests >/dev/null
 profiles=$(mktemp -d)
 trap 'rm -rf "$profiles"' EXIT

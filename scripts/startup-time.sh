@@ -10,15 +10,10 @@ program=$1
 runs=${2:-20}
 caption='wexo4- Long Multiplication    ver 21Dec96'
 
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null; rm -f "$display_file"' EXIT
-for _ in $(seq 100); do
-    [[ -s $display_file ]] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -1 "$display_file")"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/program/xvfb.sh"
+xvfb_pid=
+trap '[[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null' EXIT
+start_xvfb || { echo "Xvfb did not start" >&2; exit 1; }
 
 times=()
 for _ in $(seq "$runs"); do

@@ -23,6 +23,7 @@
 
 #include "Watchdog.h"
 #include "properties/ScoringModel.h"
+#include "support/ChildNamed.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
 #include "window/MessageBox.h"
@@ -151,7 +152,9 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void OpenWindow(int score);
     void CloseWindow();
     template <typename T>
-    T* Child(const QString& name) const;
+    T* Child(const QString& name) const {
+        return fakes::ChildNamed<T>(*window_, name);
+    }
     [[nodiscard]] QLineEdit* Box(int number) const {
         return Child<QLineEdit>(QString("Edit%1").arg(number));
     }
@@ -278,15 +281,6 @@ void WindowMonkeyTest::CloseWindow() {
     random_.reset();
     state_.reset();
     quit_ = false;
-}
-
-template <typename T>
-T* WindowMonkeyTest::Child(const QString& name) const {
-    T* child = window_->findChild<T*>(name);
-    if (child == nullptr) {
-        qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-    }
-    return child;
 }
 
 QRect WindowMonkeyTest::BoxRect(int number) const {

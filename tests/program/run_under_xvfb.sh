@@ -14,24 +14,15 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display itself and writes its number to the given fd.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+xvfb_pid=
 program_pid=
 cleanup() {
     [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
-    kill "$xvfb_pid" 2>/dev/null
-    rm -f "$display_file"
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
 }
 trap cleanup EXIT
-
-for _ in $(seq 100); do
-    [[ -s $display_file ]] && break
-    sleep 0.1
-done
-[[ -s $display_file ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$display_file")"
+start_xvfb || fail "Xvfb did not start"
 
 QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!

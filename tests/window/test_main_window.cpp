@@ -19,6 +19,7 @@
 #include <array>
 #include <memory>
 
+#include "support/ChildNamed.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
 #include "window/MessageBox.h"
@@ -125,7 +126,9 @@ private slots:
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
     template <typename T>
-    T* Child(const QString& name) const;
+    T* Child(const QString& name) const {
+        return fakes::ChildNamed<T>(*window_, name);
+    }
     [[nodiscard]] QLineEdit* Box(int number) const {
         return Child<QLineEdit>(QString("Edit%1").arg(number));
     }
@@ -159,15 +162,6 @@ void MainWindowTest::init() {
 void MainWindowTest::cleanup() {
     window_.reset();
     wexo4::MessageBox::SetAnswerer({});
-}
-
-template <typename T>
-T* MainWindowTest::Child(const QString& name) const {
-    T* child = window_->findChild<T*>(name);
-    if (child == nullptr) {
-        qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-    }
-    return child;
 }
 
 int MainWindowTest::Score() const {

@@ -1,0 +1,20 @@
+# Sourced, not run: start_xvfb starts a virtual X server on a display it
+# picks itself, exports DISPLAY for it and sets xvfb_pid; it returns 1 if the
+# server does not come up within ten seconds.
+start_xvfb() {
+    local display_file
+    display_file=$(mktemp)
+    # Xvfb writes the number of the free display it took to the given fd.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [[ -s $display_file ]] && break
+        sleep 0.1
+    done
+    DISPLAY=":$(head -1 "$display_file")"
+    export DISPLAY
+    [[ $DISPLAY != ":" ]]
+    local started=$?
+    rm -f "$display_file"
+    return $started
+}
