@@ -152,7 +152,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void OpenWindow(int score);
     void CloseWindow();
     template <typename T>
-    T* Child(const QString& name) const {
+    [[nodiscard]] T* Child(const QString& name) const {
         return fakes::ChildNamed<T>(*window_, name);
     }
     [[nodiscard]] QLineEdit* Box(int number) const {

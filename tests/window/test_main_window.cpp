@@ -126,7 +126,7 @@ private slots:
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
     template <typename T>
-    T* Child(const QString& name) const {
+    [[nodiscard]] T* Child(const QString& name) const {
         return fakes::ChildNamed<T>(*window_, name);
     }
     [[nodiscard]] QLineEdit* Box(int number) const {
