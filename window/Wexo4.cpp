@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <limits>
 
+#include "window/Announcer.h"
 #include "window/MessageBox.h"
 
 namespace wexo4 {
@@ -241,6 +242,7 @@ void Twexo4f1::CreateControls(QWidget* area) {
 
     // The notice lies over the three text lines when it is shown.
     Memo1->raise();
+    announcer_ = Announcer::Create(area);
 }
 
 void Twexo4f1::ConnectAnswerBoxes() {
@@ -273,15 +275,17 @@ void Twexo4f1::FormCreate() {
     Memo1->hide();
     Memo1->setGeometry(Memo1->x(), Scaled(NoticeTop), Memo1->width(), Scaled(NoticeHeight));
     ShowGrid();
-    tutor_.MakeProblem();
-    tutor_.BeginRun();
+    RunAct([this] {
+        tutor_.MakeProblem();
+        tutor_.BeginRun();
+    });
 }
 
 // Coming back from the notice, the keyboard starts again where it starts
 // in a new window: in the first answer box.
 void Twexo4f1::Newproblem1Click() {
     const bool fromNotice = !Memo1->isHidden();
-    tutor_.MakeProblem();
+    RunAct([this] { tutor_.MakeProblem(); });
     Memo1->hide();
     ShowGrid();
     if (fromNotice) {
@@ -301,11 +305,73 @@ void Twexo4f1::About1Click() {
 }
 
 void Twexo4f1::Edit8Click(AnswerBox sender) {
-    tutor_.Edit8Click(sender);
+    RunAct([this, sender] { tutor_.Edit8Click(sender); });
 }
 
 void Twexo4f1::Edit6Change(AnswerBox sender) {
-    tutor_.Edit6Change(sender);
+    RunAct([this, sender] { tutor_.Edit6Change(sender); });
+}
+
+// An act that starts while one is open (from within a modal message) is
+// part of it.
+void Twexo4f1::RunAct(const std::function<void()>& tutorCall) {
+    if (act_) {
+        tutorCall();
+        return;
+    }
+    act_.emplace();
+    tutorCall();
+    const ActRecord act = *act_;
+    act_.reset();
+    SettleAnswerBoxes(act);
+    Announce(act);
+}
+
+// The box that is to have the focus takes it before any other box is
+// disabled: a disabled box passes the focus on to the next, and the focus
+// would run through every box on its way.
+void Twexo4f1::SettleAnswerBoxes(const ActRecord& act) {
+    const auto enabledOf = [&act](AnswerBox box) {
+        return act.answerEnabled[ActRecord::PlaceOf(box)];
+    };
+    if (act.focus) {
+        if (const std::optional<bool> enabled = enabledOf(*act.focus)) {
+            SetAnswerEnabled(*act.focus, *enabled);
+        }
+        FocusAnswer(*act.focus);
+    }
+    for (const AnswerBox box : tutor::AnswerBoxes) {
+        if (const std::optional<bool> enabled = enabledOf(box)) {
+            SetAnswerEnabled(box, *enabled);
+        }
+    }
+}
+
+// Told from the texts the window shows, in the order of the lines.
+void Twexo4f1::Announce(const ActRecord& act) {
+    QStringList lines;
+    for (std::size_t index = 0; index < TextLineCount; ++index) {
+        if (act.linesGivenText[index]) {
+            lines << textLines_[index]->text();
+        }
+    }
+    if (act.exercisePosed) {
+        lines << ExerciseSentence();
+    }
+    announcer_->Announce(AsSentences(lines));
+}
+
+// The exercise is laid out digit by digit, which a screen reader would read
+// box by box; it is told as two numbers.
+QString Twexo4f1::ExerciseSentence() const {
+    const auto number = [this](int firstBox, int lastBox) {
+        QString digits;
+        for (int box = firstBox; box <= lastBox; ++box) {
+            digits += Edit(box)->text();
+        }
+        return digits;
+    };
+    return tr("Exercise: %1 times %2.").arg(number(1, 3), number(4, 5));
 }
 
 void Twexo4f1::ShowGrid() {
@@ -333,6 +399,9 @@ void Twexo4f1::SetCaption(tutor::Label label, std::string_view text) {
         return;
     }
     line->setText(caption);
+    if (act_ && !caption.isEmpty()) {
+        act_->linesGivenText[static_cast<std::size_t>(label)] = true;
+    }
     // A screen reader reads the name: it must be the message itself.
     line->setAccessibleName(caption);
     FitToText(*line, Scaled(LabelHeight));
@@ -340,6 +409,9 @@ void Twexo4f1::SetCaption(tutor::Label label, std::string_view text) {
 
 void Twexo4f1::SetQuestionText(tutor::QuestionBox box, std::string_view text) {
     Edit(static_cast<int>(box))->setText(FromUtf8(text));
+    if (act_) {
+        act_->exercisePosed = true;
+    }
 }
 
 std::string Twexo4f1::AnswerText(AnswerBox box) const {
@@ -350,12 +422,21 @@ void Twexo4f1::ClearAnswer(AnswerBox box) {
     Edit(box)->clear();
 }
 
+// Within an act, the boxes take their states when it is over.
 void Twexo4f1::SetAnswerEnabled(AnswerBox box, bool enabled) {
+    if (act_) {
+        act_->answerEnabled[ActRecord::PlaceOf(box)] = enabled;
+        return;
+    }
     Edit(box)->setEnabled(enabled);
 }
 
 // setFocus() alone selects nothing; the next keystroke must replace the text.
 void Twexo4f1::FocusAnswer(AnswerBox box) {
+    if (act_) {
+        act_->focus = box;
+        return;
+    }
     QLineEdit* edit = Edit(box);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();

@@ -2,12 +2,14 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "tutor/ClockRandom.h"
 #include "tutor/Tutor.h"
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
+#include "window/ActRecord.h"
 
 class QAction;
 class QFrame;
@@ -20,13 +22,18 @@ class QPlainTextEdit;
 
 namespace wexo4 {
 
+class Announcer;
+
 // The program's one window: the exercise laid out as on paper, the three
 // text lines the tutor speaks through, the notice, and the menu.
 //
 // It owns every control and the tutor, but not the tutor's state nor the
 // random source: those are handed in and outlive it. All learner events on
 // the answer boxes pass through eventFilter and the textEdited funnel, which
-// turn them into the tutor's click and change events.
+// turn them into the tutor's click and change events. Each such act, and
+// the start and each New problem, is one act: what it changed in the text
+// lines is announced once when it is over, and the keyboard focus moves at
+// most once.
 class Twexo4f1 final : public QMainWindow, public tutor::WindowOps {
     Q_OBJECT
 
@@ -62,6 +69,11 @@ private:
     void HideGrid();
     void FitOuterSize();
 
+    void RunAct(const std::function<void()>& tutorCall);
+    void SettleAnswerBoxes(const ActRecord& act);
+    void Announce(const ActRecord& act);
+    [[nodiscard]] QString ExerciseSentence() const;
+
     [[nodiscard]] int Scaled(int designPixels) const;
     [[nodiscard]] QLineEdit* Edit(int number) const;
     [[nodiscard]] QLineEdit* Edit(tutor::AnswerBox box) const;
@@ -87,6 +99,9 @@ private:
     // The answer box under a left press that may still become a click.
     std::optional<tutor::AnswerBox> pressedBox_;
     bool outerSizeFitted_ = false;
+
+    Announcer* announcer_ = nullptr;
+    std::optional<ActRecord> act_;  // while the tutor handles an act
 };
 
 }  // namespace wexo4
