@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -22,6 +23,7 @@
 #include "support/ChildNamed.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
+#include "window/Announcer.h"
 #include "window/MessageBox.h"
 #include "window/Wexo4.h"
 
@@ -109,6 +111,12 @@ private slots:
     void doubleClickIsJudgedOnce();
     void keyboardFocusIsNoClick();
     void chosenBoxHasItsTextSelected();
+    void focusMovesAtMostOnce_data();
+    void focusMovesAtMostOnce();
+
+    void startUpIsHeardOnceActive();
+    void announcements_data();
+    void announcements();
 
     void newProblemMidDigit();
     void aboutThenNewProblem();
@@ -144,16 +152,20 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void Type(const QString& text) const;
     void AltKey(Qt::Key key) const;
     void ChooseFirstBox() const;
+    void Play(const QString& acts);
+    [[nodiscard]] QString ExerciseSentence() const;
 
     std::unique_ptr<tutor::TutorState> state_;
     std::unique_ptr<tutor::ClockRandom> random_;
     std::unique_ptr<wexo4::Twexo4f1> window_;
+    std::size_t step_ = 0;  // the place in StepBoxes of the box to do next
 };
 
 void MainWindowTest::init() {
     state_ = std::make_unique<tutor::TutorState>();
     random_ = std::make_unique<tutor::ClockRandom>();
     window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
+    step_ = 0;
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -209,6 +221,43 @@ void MainWindowTest::AltKey(Qt::Key key) const {
 void MainWindowTest::ChooseFirstBox() const {
     Click(StepBoxes.front());
     QCOMPARE(Line1(), RightBox);
+}
+
+// Plays acts named by words, as a learner who knows the answer would, keeping
+// track of the step.
+void MainWindowTest::Play(const QString& acts) {
+    for (const QString& act : acts.split(' ', Qt::SkipEmptyParts)) {
+        const int box = StepBoxes[step_];
+        if (act == "right-box") {
+            Click(box);
+        } else if (act == "return-on-right-box") {
+            Box(box)->setFocus(Qt::TabFocusReason);
+            EnterKey();
+        } else if (act == "wrong-box") {
+            Click(StepBoxes[(step_ + 1) % StepBoxes.size()]);
+        } else if (act == "right-digit") {
+            Type(ReadExercise().DigitFor(box));
+            ++step_;
+        } else if (act == "wrong-digit") {
+            Type(ReadExercise().WrongDigitFor(box));
+        } else if (act == "backspace") {
+            QTest::keyClick(Focused(), Qt::Key_Backspace);
+        } else if (act == "arrow") {
+            QTest::keyClick(Focused(), Qt::Key_Left);
+        } else if (act == "type") {
+            Type("5");
+        } else if (act == "new-problem") {
+            AltKey(Qt::Key_N);
+            step_ = 0;
+        } else {
+            qFatal("no act named %s", qPrintable(act));
+        }
+    }
+}
+
+QString MainWindowTest::ExerciseSentence() const {
+    const Exercise exercise = ReadExercise();
+    return QString("Exercise: %1 times %2.").arg(exercise.multiplicand).arg(exercise.multiplier);
 }
 
 void MainWindowTest::startUpState() {
@@ -624,6 +673,128 @@ void MainWindowTest::chosenBoxHasItsTextSelected() {
     Type(exercise.DigitFor(8));
     QCOMPARE(Box(8)->text(), exercise.DigitFor(8));
     QCOMPARE(Score(), 8);
+}
+
+void MainWindowTest::focusMovesAtMostOnce_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("act");
+    QTest::addColumn<int>("focusChanges");
+
+    // The focus starts in Edit6; a click gives the clicked box the focus itself.
+    QTest::newRow("box chosen with Return") << ""
+                                            << "return-on-right-box" << 0;
+    QTest::newRow("box chosen by a click") << ""
+                                           << "right-box" << 1;
+    QTest::newRow("right digit") << "right-box"
+                                 << "right-digit" << 0;
+}
+
+// Choosing the right box disables the other nine; the focus must not pass
+// through them on the way, or a screen reader reads every one.
+void MainWindowTest::focusMovesAtMostOnce() {
+    QFETCH(QString, before);
+    QFETCH(QString, act);
+    QFETCH(int, focusChanges);
+
+    Play(before);
+    const QLineEdit* box = Box(StepBoxes[step_]);
+    if (act == "return-on-right-box") {
+        Box(StepBoxes[step_])->setFocus(Qt::TabFocusReason);
+    }
+    const QSignalSpy focusChanged(qApp, &QApplication::focusChanged);
+    Play(act);
+    QCOMPARE(focusChanged.count(), focusChanges);
+    QCOMPARE(Focused(), box);
+}
+
+// What the window tells before the learner arrives waits for the window to
+// become active, and is then told once.
+void MainWindowTest::startUpIsHeardOnceActive() {
+    window_.reset();
+    tutor::TutorState state;
+    tutor::ClockRandom random;
+    wexo4::Twexo4f1 window(state, random);
+    auto* announcer = fakes::ChildNamed<wexo4::Announcer>(window, "Announcer");
+    QVERIFY(announcer->Text().isEmpty());
+    const QSignalSpy announced(announcer, &wexo4::Announcer::Announced);
+
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(announced.count(), 1);
+    QString digits;
+    for (int box = 1; box <= 5; ++box) {
+        digits += fakes::ChildNamed<QLineEdit>(window, QString("Edit%1").arg(box))->text();
+    }
+    QCOMPARE(announcer->Text(),
+             QString("Welcome to the long multiplication helper! Click on the box which should be "
+                     "done first. Score is 0. Exercise: %1 times %2.")
+                 .arg(digits.left(3), digits.mid(3)));
+}
+
+void MainWindowTest::announcements_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("act");
+    QTest::addColumn<QString>("announced");  // %E: the exercise on screen after the act
+
+    const QString rightBox = "Right box, yes. Now enter correct digit for that box. Score is 4.";
+    QTest::newRow("right box") << ""
+                               << "right-box" << rightBox;
+    QTest::newRow("right box by Return") << ""
+                                         << "return-on-right-box" << rightBox;
+    QTest::newRow("wrong box, score stays 0") << ""
+                                              << "wrong-box"
+                                              << "No, sorry... try again.";
+    QTest::newRow("wrong box") << "right-box right-digit"
+                               << "wrong-box"
+                               << "No, sorry... try again. Score is 6.";
+    QTest::newRow("right digit")
+        << "right-box"
+        << "right-digit"
+        << "Correct digit, good. Click on the box which should be done next. Score is 8.";
+    QTest::newRow("wrong digit") << "right-box"
+                                 << "wrong-digit"
+                                 << "No, sorry... Score is 3.";
+    QTest::newRow("wrong digit deleted, the same line again") << "right-box wrong-digit"
+                                                              << "backspace"
+                                                              << "No, sorry... Score is 2.";
+    QTest::newRow("last digit") << QString("right-box right-digit ").repeated(9) + "right-box"
+                                << "right-digit"
+                                << "Problem completed! Well done! (Click 'New problem' or "
+                                   "'Quit'). Score is 80.";
+    QTest::newRow("new problem") << "right-box"
+                                 << "new-problem"
+                                 << "Now try this one.... %E";
+    QTest::newRow("chosen box again") << "right-box"
+                                      << "right-box"
+                                      << "";
+    QTest::newRow("arrow key") << "right-box"
+                               << "arrow"
+                               << "";
+    QTest::newRow("typing before a box is chosen") << ""
+                                                   << "type"
+                                                   << "";
+}
+
+// Each act is told once, as one announcement of the lines it gave new text,
+// or not at all when it gave none.
+void MainWindowTest::announcements() {
+    QFETCH(QString, before);
+    QFETCH(QString, act);
+    QFETCH(QString, announced);
+
+    auto* announcer = Child<wexo4::Announcer>("Announcer");
+    Play(before);
+    const QString earlier = announcer->Text();
+    const QSignalSpy announcements(announcer, &wexo4::Announcer::Announced);
+    Play(act);
+    announced.replace("%E", ExerciseSentence());
+
+    QCOMPARE(announcements.count(), announced.isEmpty() ? 0 : 1);
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+    QVERIFY(notification != nullptr);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->text(QAccessible::Name), announced.isEmpty() ? earlier : announced);
 }
 
 // The program's own clearing of the boxes is no change by the learner: the
