@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Runs the Orca screen reader headless, with the screen-reader kit, on the
+# real program under a virtual X display, plays one whole exercise by
+# keyboard (with a wrong box, a wrong digit and its deletion on the way),
+# then New problem, About and Quit, and prints for each act what Orca spoke.
+# It needs orca and speech-dispatcher, which the tests do not.
+# Usage: screen-reader.sh [PROGRAM]
+#   WEXO4_SCREEN_READER_KIT  the kit's folder (default: ../shared/screen-reader
+#                            beside the checkout); ACT_WAIT: seconds per act
+set -euo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+program=$(realpath "${1:-$repo/build/wexo4}")
+kit=${WEXO4_SCREEN_READER_KIT:-$repo/../shared/screen-reader}
+
+for tool in orca speech-dispatcher Xvfb xdotool dbus-run-session; do
+    command -v "$tool" >/dev/null || {
+        echo "$tool is missing: apt-get install --no-install-recommends orca speech-dispatcher" \
+            "xvfb xdotool at-spi2-core dbus-daemon" >&2
+        exit 1
+    }
+done
+[[ -x $kit/start.sh ]] || { echo "no screen-reader kit in $kit" >&2; exit 1; }
+
+source "$repo/tests/program/xvfb.sh"
+xvfb_pid=
+out=$(mktemp -d)
+cleanup() {
+    bash "$kit/stop.sh" "$out" >/dev/null 2>&1 || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$out"
+}
+trap cleanup EXIT
+start_xvfb || { echo "Xvfb did not start" >&2; exit 1; }
+
+act() { bash "$kit/act.sh" "$out" "$@"; }
+
+# The kit gives the window the focus before it returns, so the start-up is
+# spoken by then: it is read from Orca's log since the program started.
+bash "$kit/start.sh" "$out" "$program"
+started=$(awk '/APP START/ { print substr($1, 1, 15) }' "$out/acts.log")
+echo "== start-up: the window gets the focus"
+awk -v t="$started" '$1 >= t && /SPEECH OUTPUT/' "$out/orca.orcalog" |
+    sed -E "s/^[0-9:.]+ - SPEECH OUTPUT: (.*)\{.*$/  \1/"
+read -r multiplicand multiplier < <(grep -o 'Exercise: [0-9]* times [0-9]*' "$out/orca.orcalog" |
+    head -1 | awk '{ print $2, $4 }')
+[[ -n $multiplier ]] || { echo "Orca spoke no exercise at start-up" >&2; exit 1; }
+
+# The answer boxes are Edit6..Edit15 in tab order; the steps take them in the
+# order of the written method, each with its digit.
+partial1=$((multiplicand * (multiplier % 10)))
+partial2=$((multiplicand * (multiplier / 10)))
+product=$((multiplicand * multiplier))
+steps=(8 7 6 11 10 9 15 14 13 12)
+digits=("${partial1:2:1}" "${partial1:1:1}" "${partial1:0:1}"
+        "${partial2:2:1}" "${partial2:1:1}" "${partial2:0:1}"
+        "${product:3:1}" "${product:2:1}" "${product:1:1}" "${product:0:1}")
+focused=6
+
+move_to() {
+    local box=$1 key=Tab count
+    count=$((box - focused))
+    if ((count < 0)); then
+        key=shift+Tab
+        count=$((-count))
+    fi
+    if ((count > 0)); then
+        act "Tab to Edit$box" xdotool key --delay 150 $(printf "$key %.0s" $(seq "$count"))
+    fi
+    focused=$box
+}
+
+for step in "${!steps[@]}"; do
+    box=${steps[step]}
+    if ((step == 1)); then
+        move_to $((box + 2))
+        act "Return on a wrong box" xdotool key Return
+    fi
+    move_to "$box"
+    act "Return: choose Edit$box" xdotool key Return
+    if ((step == 0)); then
+        act "Return again on the chosen box" xdotool key Return
+        act "a wrong digit" xdotool type "$(((digits[step] + 1) % 10))"
+        act "BackSpace" xdotool key BackSpace
+        act "Left arrow" xdotool key Left
+    fi
+    act "digit ${digits[step]}" xdotool type "${digits[step]}"
+done
+act "Alt+N: New problem" xdotool key alt+n
+act "Alt+A: About" xdotool key alt+a
+act "Alt+N: New problem, back from the notice" xdotool key alt+n
+act "Alt+Q: Quit" xdotool key alt+q
