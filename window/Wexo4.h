@@ -30,10 +30,10 @@ class Announcer;
 // It owns every control and the tutor, but not the tutor's state nor the
 // random source: those are handed in and outlive it. All learner events on
 // the answer boxes pass through eventFilter and the textEdited funnel, which
-// turn them into the tutor's click and change events. Each such act, and
-// the start and each New problem, is one act: what it changed in the text
-// lines is announced once when it is over, and the keyboard focus moves at
-// most once.
+// turn them into the tutor's click and change events. Those events, the
+// start and each New problem are acts: when one is over, what it changed in
+// the text lines is announced once, and the keyboard focus has moved at most
+// once.
 class Twexo4f1 final : public QMainWindow, public tutor::WindowOps {
     Q_OBJECT
 
