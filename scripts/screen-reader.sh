@@ -57,14 +57,15 @@ digits=("${partial1:2:1}" "${partial1:1:1}" "${partial1:0:1}"
 focused=6
 
 move_to() {
-    local box=$1 key=Tab count
+    local box=$1 key=Tab name=Tab count
     count=$((box - focused))
     if ((count < 0)); then
-        key=shift+Tab
-        count=$((-count))
+        key=shift+Tab name=Shift+Tab count=$((-count))
     fi
     if ((count > 0)); then
-        act "Tab to Edit$box" xdotool key --delay 150 $(printf "$key %.0s" $(seq "$count"))
+        local keys=()
+        for _ in $(seq "$count"); do keys+=("$key"); done
+        act "$name x$count to Edit$box" xdotool key --delay 150 "${keys[@]}"
     fi
     focused=$box
 }

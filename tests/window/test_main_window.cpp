@@ -698,6 +698,7 @@ void MainWindowTest::focusMovesAtMostOnce() {
 
     Play(before);
     const QLineEdit* box = Box(StepBoxes[step_]);
+    // Return acts on a box the learner has already moved to.
     if (act == "return-on-right-box") {
         Box(StepBoxes[step_])->setFocus(Qt::TabFocusReason);
     }
