@@ -681,10 +681,8 @@ void MainWindowTest::focusMovesAtMostOnce_data() {
     QTest::addColumn<int>("focusChanges");
 
     // The focus starts in Edit6; a click gives the clicked box the focus itself.
-    QTest::newRow("box chosen with Return") << ""
-                                            << "return-on-right-box" << 0;
-    QTest::newRow("box chosen by a click") << ""
-                                           << "right-box" << 1;
+    QTest::newRow("box chosen with Return") << QString() << "return-on-right-box" << 0;
+    QTest::newRow("box chosen by a click") << QString() << "right-box" << 1;
     QTest::newRow("right digit") << "right-box"
                                  << "right-digit" << 0;
 }
@@ -739,12 +737,9 @@ void MainWindowTest::announcements_data() {
     QTest::addColumn<QString>("announced");  // %E: the exercise on screen after the act
 
     const QString rightBox = "Right box, yes. Now enter correct digit for that box. Score is 4.";
-    QTest::newRow("right box") << ""
-                               << "right-box" << rightBox;
-    QTest::newRow("right box by Return") << ""
-                                         << "return-on-right-box" << rightBox;
-    QTest::newRow("wrong box, score stays 0") << ""
-                                              << "wrong-box"
+    QTest::newRow("right box") << QString() << "right-box" << rightBox;
+    QTest::newRow("right box by Return") << QString() << "return-on-right-box" << rightBox;
+    QTest::newRow("wrong box, score stays 0") << QString() << "wrong-box"
                                               << "No, sorry... try again.";
     QTest::newRow("wrong box") << "right-box right-digit"
                                << "wrong-box"
@@ -772,8 +767,7 @@ void MainWindowTest::announcements_data() {
     QTest::newRow("arrow key") << "right-box"
                                << "arrow"
                                << "";
-    QTest::newRow("typing before a box is chosen") << ""
-                                                   << "type"
+    QTest::newRow("typing before a box is chosen") << QString() << "type"
                                                    << "";
 }
 
