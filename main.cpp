@@ -7,6 +7,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Lets a Wayland compositor or a task bar match the window to its
+    // installed desktop entry and icon.
+    QGuiApplication::setDesktopFileName("org.wexo4.wexo4");
     // The desktop entry names the installed icon; a window started from the
     // build tree or a terminal carries its own copy.
     QApplication::setWindowIcon(QIcon(":/icons/wexo4.png"));
