@@ -5,24 +5,19 @@ set(WEXO4_MAINTAINER "wexo4 developers <developers@wexo4.org>"
     CACHE STRING "Maintainer of the Debian package, as: name <address>")
 
 # Bitmap icons for desktops that do not scale the SVG, committed so that a build needs no SVG
-# renderer; the target wexo4_icons renders them again after a change to a drawing. A size with a
-# drawing of its own (data/icons/wexo4-N.svg) is rendered from that one.
+# renderer; the target wexo4_icons renders them again after a change to a drawing.
 set(WEXO4_ICON_SIZES 16 22 24 32 48 64 128 256)
-set(WEXO4_ICON_DIR ${PROJECT_SOURCE_DIR}/data/icons)
-find_program(RSVG_CONVERT rsvg-convert)
-set(render_commands)
 foreach(size IN LISTS WEXO4_ICON_SIZES)
-    set(drawing ${PROJECT_SOURCE_DIR}/data/wexo4.svg)
-    if(EXISTS ${WEXO4_ICON_DIR}/wexo4-${size}.svg)
-        set(drawing ${WEXO4_ICON_DIR}/wexo4-${size}.svg)
-    endif()
-    list(APPEND render_commands COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} ${drawing}
-                                        -o ${WEXO4_ICON_DIR}/wexo4-${size}.png)
-    install(FILES ${WEXO4_ICON_DIR}/wexo4-${size}.png
+    install(FILES data/icons/wexo4-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME wexo4.png)
 endforeach()
+find_program(RSVG_CONVERT rsvg-convert)
 if(RSVG_CONVERT)
-    add_custom_target(wexo4_icons ${render_commands} VERBATIM)
+    add_custom_target(wexo4_icons
+                      COMMAND ${CMAKE_COMMAND} -DRSVG_CONVERT=${RSVG_CONVERT} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                              -DOUTPUT_DIR=${PROJECT_SOURCE_DIR}/data/icons "-DSIZES=${WEXO4_ICON_SIZES}"
+                              -P ${PROJECT_SOURCE_DIR}/cmake/RenderIcons.cmake
+                      VERBATIM)
 endif()
 
 # Debian wants the manual page and the change log compressed, without a name or time stamp in

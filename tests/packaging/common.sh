@@ -1,0 +1,16 @@
+# Sourced by the packaging checks: fail, and need, which ends the check as skipped (ctest's
+# SKIP_RETURN_CODE) with the reason when a tool it uses is not installed.
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || {
+            echo "SKIP: $tool is not installed"
+            exit 77
+        }
+    done
+}
