@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the packaging checks: fail, and need, which ends the check as skipped (ctest's
 # SKIP_RETURN_CODE) with the reason when a tool it uses is not installed.
 fail() {

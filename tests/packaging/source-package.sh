@@ -9,7 +9,9 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 cpack --config "$1/CPackSourceConfig.cmake" -B "$out" >"$out/log" 2>&1 || fail "cpack failed:"$'\n'"$(cat "$out/log")"
 tarballs=("$out"/*.tar.xz)
-((${#tarballs[@]} == 1)) && [[ -f ${tarballs[0]} ]] || fail "cpack made no single .tar.xz: $(ls "$out")"
+if ((${#tarballs[@]} != 1)) || [[ ! -f ${tarballs[0]} ]]; then
+    fail "cpack made no single .tar.xz: $(ls "$out")"
+fi
 entries=$(tar -tJf "${tarballs[0]}" | grep -v '/$' | sed 's|^[^/]*/||' | sort)
 
 stray=$(grep -E '^(build[^/]*|\.git)(/|$)|(^|/)compile_commands\.json$' <<<"$entries" || true)
