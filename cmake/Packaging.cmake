@@ -79,7 +79,9 @@ For each of the ten answer digits the learner first chooses the box that
 should be done next, then types its digit. Every choice and every digit is
 judged at once and scored; the score carries on from one exercise to the
 next. Nothing is saved between runs.")
-set(CPACK_INSTALL_CMAKE_PROJECTS ${PROJECT_BINARY_DIR} wexo4 ALL / ${PROJECT_BINARY_DIR} wexo4 debian /)
+# The components by name rather than ALL: cpack then leaves alone the build's install_manifest.txt,
+# by which a plain install is undone. Everything without a component of its own is Unspecified.
+set(CPACK_INSTALL_CMAKE_PROJECTS ${PROJECT_BINARY_DIR} wexo4 Unspecified / ${PROJECT_BINARY_DIR} wexo4 debian /)
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -12,7 +12,7 @@ need appstreamcli
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-DESTDIR=$work/stage cmake --install "$1" --prefix /usr >/dev/null
+stage_install "$1" "$work/stage"
 report=$(appstreamcli compose --no-net --no-color --print-report=full --origin=wexo4 \
     --result-root="$work/catalogue" "$work/stage" 2>&1) || fail "appstreamcli compose failed:"$'\n'"$report"
 issues=$(grep -vE '^(Processing directory|Composing metadata|Success!)' <<<"$report" || true)

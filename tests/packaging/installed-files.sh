@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Compares the files that an install puts in place with the list in the README, both ways.
-# Usage: installed-files.sh README staged BUILD_DIR   (cmake --install with the prefix /usr)
+# Usage: installed-files.sh README staged BUILD_DIR   (installed with the prefix /usr)
 #        installed-files.sh README package PACKAGE_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -19,7 +19,7 @@ case $kind in
 staged)
     stage=$(mktemp -d)
     trap 'rm -rf "$stage"' EXIT
-    DESTDIR=$stage cmake --install "$3" --prefix /usr >/dev/null
+    stage_install "$3" "$stage"
     installed=$(cd "$stage" && find . ! -type d | sed 's/^\.//' | sort)
     ;;
 package)
