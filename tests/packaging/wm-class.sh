@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X display and checks that the class it gives its window
+# (WM_CLASS) is the StartupWMClass of the desktop entry, by which an X11 task bar or dock ties
+# the window to the entry and its icon.
+# Usage: wm-class.sh PROGRAM DESKTOP_ENTRY
+set -euo pipefail
+checks=$(dirname "${BASH_SOURCE[0]}")
+source "$checks/common.sh"
+need Xvfb xdotool xprop
+
+program=$1
+expected=$(grep -m1 -oP '^StartupWMClass=\K.*' "$2") || fail "$2 has no StartupWMClass"
+
+source "$checks/../program/xvfb.sh"
+xvfb_pid=
+program_pid=
+cleanup() {
+    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+}
+trap cleanup EXIT
+start_xvfb || fail "Xvfb did not start"
+QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
+program_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | head -1) ||
+    fail "the program mapped no window"
+
+# WM_CLASS holds the instance name, then the class: "wexo4", "wexo4".
+class=$(xprop -id "$window" WM_CLASS | grep -oP '"[^"]*"$' | tr -d '"')
+[[ $class == "$expected" ]] || fail "the window's class is \"$class\", the desktop entry expects \"$expected\""
+echo "PASS: the window's class is $class, as the desktop entry says"
