@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "tutor/Verify.h"
+
 namespace tutor {
 
 void ClockRandom::Randomize() {
@@ -10,6 +12,7 @@ void ClockRandom::Randomize() {
 }
 
 std::int16_t ClockRandom::Random(std::int16_t n) {
+    VERIFY(n >= 1);
     std::uniform_int_distribution<std::int16_t> below(0, static_cast<std::int16_t>(n - 1));
     return below(engine_);
 }

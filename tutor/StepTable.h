@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "tutor/TutorState.h"
+#include "tutor/Verify.h"
 #include "tutor/WindowOps.h"
 
 namespace tutor {
@@ -38,6 +39,7 @@ inline constexpr std::array<StepEntry, StepCount> StepTable{{
 
 // The entry of a step 1..10.
 constexpr const StepEntry& StepEntryOf(std::uint8_t step) {
+    VERIFY(step >= FirstStep && step <= StepCount);
     return StepTable[step - FirstStep];
 }
 

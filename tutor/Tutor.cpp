@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tutor/StepTable.h"
+#include "tutor/Verify.h"
 
 namespace tutor {
 
@@ -25,14 +26,6 @@ constexpr bool HasDigitCount(std::int16_t value, std::int16_t lowest, std::int16
 
 char DigitChar(Digit digit) {
     return static_cast<char>('0' + digit);
-}
-
-template <std::size_t N>
-void SplitDigits(std::int16_t value, DigitRow<N>& digits) {
-    const std::string text = std::to_string(value);
-    for (std::size_t position = 1; position <= N; ++position) {
-        digits[position] = static_cast<Digit>(text[position - 1] - '0');
-    }
 }
 
 std::int16_t Clamped(int score) {
@@ -58,8 +51,12 @@ void Tutor::BeginRun() {
     window_.SetCaption(Label::Msgs2, "Click on the box which should be done first.");
 }
 
+// A source that answers outside its range would pose an exercise that
+// breaks the limits, unseen.
 Digit Tutor::RandomBelow(std::int16_t n) {
-    return static_cast<Digit>(random_.Random(n));
+    const std::int16_t value = random_.Random(n);
+    VERIFY(value >= 0 && value < n);
+    return static_cast<Digit>(value);
 }
 
 Digit Tutor::RandomDigit() {
@@ -151,9 +148,9 @@ void Tutor::ReportExhaustedCycle() {
 void Tutor::AcceptDraw() {
     state_.LastMultiplicand = state_.Multiplicand;
     state_.LastMultiplier = state_.Multiplier;
-    SplitDigits(state_.Partial1, state_.Partial1Digits);
-    SplitDigits(state_.Partial2, state_.Partial2Digits);
-    SplitDigits(state_.Product, state_.ProductDigits);
+    state_.Partial1Digits = DigitsOf<3>(state_.Partial1);
+    state_.Partial2Digits = DigitsOf<3>(state_.Partial2);
+    state_.ProductDigits = DigitsOf<4>(state_.Product);
     for (std::size_t position = 1; position <= QuestionBoxes.size(); ++position) {
         window_.SetQuestionText(QuestionBoxes[position - 1],
                                 std::string(1, DigitChar(state_.Digits[position])));

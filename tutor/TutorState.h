@@ -3,6 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+#include "tutor/Verify.h"
 
 namespace tutor {
 
@@ -19,13 +22,31 @@ enum class Phase : std::uint8_t {
 template <std::size_t N>
 class DigitRow {
 public:
-    constexpr Digit& operator[](std::size_t position) { return digits_[position - 1]; }
-    constexpr Digit operator[](std::size_t position) const { return digits_[position - 1]; }
+    constexpr Digit& operator[](std::size_t position) {
+        VERIFY(position >= 1 && position <= N);
+        return digits_[position - 1];
+    }
+    constexpr Digit operator[](std::size_t position) const {
+        VERIFY(position >= 1 && position <= N);
+        return digits_[position - 1];
+    }
     constexpr bool operator==(const DigitRow&) const = default;
 
 private:
     std::array<Digit, N> digits_{};
 };
+
+// The decimal digits of a value that has exactly N of them.
+template <std::size_t N>
+DigitRow<N> DigitsOf(std::int16_t value) {
+    const std::string text = std::to_string(value);
+    VERIFY(text.size() == N);
+    DigitRow<N> digits;
+    for (std::size_t position = 1; position <= N; ++position) {
+        digits[position] = static_cast<Digit>(text[position - 1] - '0');
+    }
+    return digits;
+}
 
 // Everything the tutor remembers during a run: the exercise on screen, the
 // one before it, and how far the learner has got. All zero at start.
