@@ -2,16 +2,16 @@
 
 #include <random>
 
-#include "tutor/RandomSource.h"
+#include "tutor/SeededRandom.h"
 
 namespace tutor {
 
 // A uniform generator that the program seeds from the clock, once per run.
 // Randomize or Seed sets the engine going before its first use.
 // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp)
-class ClockRandom final : public RandomSource {
+class ClockRandom final : public SeededRandom {
 public:
-    void Randomize();
+    void Randomize() override;
     void Seed(std::uint32_t seed) { engine_.seed(seed); }
     std::int16_t Random(std::int16_t n) override;
 

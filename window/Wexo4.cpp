@@ -157,7 +157,7 @@ bool IsAltText(const QKeyEvent& event) {
 
 }  // namespace
 
-Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::ClockRandom& random, QWidget* parent)
+Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidget* parent)
     : QMainWindow(parent), random_(random), tutor_(state, *this, random) {
     setObjectName("wexo4f1");
     setWindowTitle(Caption);

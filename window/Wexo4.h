@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "tutor/ClockRandom.h"
+#include "tutor/SeededRandom.h"
 #include "tutor/Tutor.h"
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
@@ -38,7 +38,7 @@ class Twexo4f1 final : public QMainWindow, public tutor::WindowOps {
     Q_OBJECT
 
 public:
-    Twexo4f1(tutor::TutorState& state, tutor::ClockRandom& random, QWidget* parent = nullptr);
+    Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidget* parent = nullptr);
 
     void SetCaption(tutor::Label label, std::string_view text) override;
     void SetQuestionText(tutor::QuestionBox box, std::string_view text) override;
@@ -83,7 +83,7 @@ private:
     bool OnAnswerRelease(tutor::AnswerBox box, const QMouseEvent& event);
     bool OnAnswerKeyPress(tutor::AnswerBox box, const QKeyEvent& event);
 
-    tutor::ClockRandom& random_;
+    tutor::SeededRandom& random_;
     tutor::Tutor tutor_;
     int textHeight_ = 0;
 

@@ -1,18 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <utility>
 #include <vector>
 
-#include "tutor/RandomSource.h"
+#include "tutor/SeededRandom.h"
 
 namespace fakes {
 
 // Answers Random(n) from a script of values, then from a fallback rule once
-// the script runs out; remembers every n it was asked for.
-class ScriptedRandom final : public tutor::RandomSource {
+// the script runs out; remembers every n it was asked for, and after how many
+// draws each Randomize came.
+class ScriptedRandom final : public tutor::SeededRandom {
 public:
     using Rule = std::function<std::int16_t(std::int16_t n)>;
 
@@ -29,15 +31,19 @@ public:
         return value;
     }
 
+    void Randomize() override { seededAt_.push_back(asked_.size()); }
+
     void Script(std::vector<std::int16_t> values) { script_.assign(values.begin(), values.end()); }
     void SetFallback(Rule fallback) { fallback_ = std::move(fallback); }
     [[nodiscard]] const std::vector<std::int16_t>& Asked() const { return asked_; }
     void ForgetAsked() { asked_.clear(); }
+    [[nodiscard]] const std::vector<std::size_t>& SeededAt() const { return seededAt_; }
 
 private:
     std::deque<std::int16_t> script_;
     Rule fallback_;
     std::vector<std::int16_t> asked_;
+    std::vector<std::size_t> seededAt_;
 };
 
 // The values an early draw (one before any narrowing) takes to produce the

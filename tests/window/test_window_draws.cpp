@@ -1,0 +1,124 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "support/ChildNamed.h"
+#include "support/ScriptedRandom.h"
+#include "tutor/TutorState.h"
+#include "window/Wexo4.h"
+
+namespace {
+
+// Past its script the source answers 0, except Random(9): every draw then
+// fails but the fixed family's, 147 x 32, which the exercise before
+// 265 x 32 rejects.
+std::int16_t RejectingAllButTheFamily(std::int16_t n) {
+    return static_cast<std::int16_t>(n == 9 ? 7 : 0);
+}
+
+}  // namespace
+
+// The real window posing what a scripted source draws.
+class WindowDrawsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void seedsOnceBeforeTheFirstDraw();
+    void exhaustedCycleIsReportedThroughTheWindow();
+
+    // Outside the slots, so that Qt Test does not run them as tests.
+private:  // NOLINT(readability-redundant-access-specifiers)
+    [[nodiscard]] QLineEdit* Box(int number) const {
+        return fakes::ChildNamed<QLineEdit>(*window_, QString("Edit%1").arg(number));
+    }
+    [[nodiscard]] QString Line(const char* name) const {
+        return fakes::ChildNamed<QLabel>(*window_, name)->text();
+    }
+    // The question, the answers' texts and which answer boxes are enabled.
+    [[nodiscard]] QString Boxes() const;
+
+    tutor::TutorState state_;
+    std::unique_ptr<fakes::ScriptedRandom> random_;
+    std::unique_ptr<wexo4::Twexo4f1> window_;
+};
+
+void WindowDrawsTest::init() {
+    state_ = {};
+    random_ = std::make_unique<fakes::ScriptedRandom>(RejectingAllButTheFamily);
+    random_->Script(fakes::EarlyDraw(265, 32));
+    window_ = std::make_unique<wexo4::Twexo4f1>(state_, *random_);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void WindowDrawsTest::cleanup() {
+    window_.reset();
+    random_.reset();
+}
+
+QString WindowDrawsTest::Boxes() const {
+    QString text;
+    for (int box = 1; box <= 15; ++box) {
+        text += (box == 6 ? "|" : "") + Box(box)->text() +
+                (box > 5 && Box(box)->isEnabled() ? "+" : "") + (box > 5 ? "," : "");
+    }
+    return text;
+}
+
+// Each run poses other exercises only if the source is seeded before it
+// draws the first.
+void WindowDrawsTest::seedsOnceBeforeTheFirstDraw() {
+    QCOMPARE(random_->SeededAt(), std::vector<std::size_t>{0});
+    QCOMPARE(Boxes(), QString("26532|+,+,+,+,+,+,+,+,+,+,"));
+}
+
+// The window's own modal box shows both reports, in order, while the
+// exercise on screen and the learner's work stay as they were until a draw
+// of the next cycle is accepted.
+void WindowDrawsTest::exhaustedCycleIsReportedThroughTheWindow() {
+    QTest::mouseClick(Box(8), Qt::LeftButton);
+    QTest::keyClick(Box(8), Qt::Key_7);
+    const QString before = "26532|,,7+,,,,,,,,";
+    QCOMPARE(Boxes(), before);
+
+    QStringList shown;
+    QTimer learner;
+    learner.setInterval(0);
+    connect(&learner, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        shown << box->windowTitle() + ": " + box->text() + " over " + Boxes() + " " +
+                     Line("LabelMsgs1") + "/" + Line("LabelMsgs2");
+        if (shown.size() == 2) {
+            random_->Script(fakes::EarlyDraw(198, 23));
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    learner.start();
+    QTest::keyClick(Box(8), Qt::Key_N, Qt::AltModifier);
+    learner.stop();
+
+    const QString over = " over " + before + " One moment please..../";
+    QCOMPARE(shown, QStringList({"test_window_draws: Having trouble finding a good question for "
+                                 "you. Please press 'ok' and I'll try some more. Sorry about this "
+                                 "weakness in the program... trying to eliminate it! (You may "
+                                 "have to do this several times.)" +
+                                     over,
+                                 "test_window_draws: 147 32" + over}));
+    QCOMPARE(Boxes(), QString("19823|+,+,+,+,+,+,+,+,+,+,"));
+    QCOMPARE(Line("LabelMsgs1"), QString("Now try this one...."));
+}
+
+QTEST_MAIN(WindowDrawsTest)
+#include "test_window_draws.moc"
