@@ -451,16 +451,20 @@ bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {
     if (!box) {
         return QMainWindow::eventFilter(watched, event);
     }
+    // The type tells the event's class, as Qt's own handlers rely on; a
+    // checked cast would only add a path that throws.
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-static-cast-downcast)
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-            return OnAnswerPress(*box, dynamic_cast<const QMouseEvent&>(*event));
+            return OnAnswerPress(*box, static_cast<const QMouseEvent&>(*event));
         case QEvent::MouseButtonRelease:
-            return OnAnswerRelease(*box, dynamic_cast<const QMouseEvent&>(*event));
+            return OnAnswerRelease(*box, static_cast<const QMouseEvent&>(*event));
         case QEvent::KeyPress:
-            return OnAnswerKeyPress(*box, dynamic_cast<const QKeyEvent&>(*event));
+            return OnAnswerKeyPress(*box, static_cast<const QKeyEvent&>(*event));
         default:
             return false;
     }
+    // NOLINTEND(cppcoreguidelines-pro-type-static-cast-downcast)
 }
 
 // A disabled box still shows its presses to the filter; they are no click.
@@ -476,13 +480,16 @@ bool Twexo4f1::OnAnswerPress(AnswerBox box, const QMouseEvent& event) {
     return false;
 }
 
+// The box may have been disabled while the button was held, by Enter on
+// another box; a disabled box raises nothing.
 bool Twexo4f1::OnAnswerRelease(AnswerBox box, const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton) {
         return false;
     }
     const bool pressedHere = pressedBox_ == box;
     pressedBox_.reset();
-    if (pressedHere && Edit(box)->rect().contains(event.position().toPoint())) {
+    if (pressedHere && Edit(box)->isEnabled() &&
+        Edit(box)->rect().contains(event.position().toPoint())) {
         Edit8Click(box);
     }
     return false;

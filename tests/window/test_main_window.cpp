@@ -587,22 +587,35 @@ void MainWindowTest::pressesThatAreNoClick_data() {
     QTest::addColumn<int>("box");
     QTest::addColumn<bool>("releaseOutside");
     QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("chosenWhileHeld");
 
-    // The first box is chosen, so every other answer box is disabled.
-    QTest::newRow("release outside the box") << 8 << true << Qt::LeftButton;
-    QTest::newRow("right button") << 8 << false << Qt::RightButton;
-    QTest::newRow("disabled box") << 6 << false << Qt::LeftButton;
-    QTest::newRow("question box") << 3 << false << Qt::LeftButton;
+    // The first box is chosen, so every other answer box is disabled; it is
+    // chosen before the press, or with Tab and Enter while the button is held.
+    QTest::newRow("release outside the box") << 8 << true << Qt::LeftButton << false;
+    QTest::newRow("right button") << 8 << false << Qt::RightButton << false;
+    QTest::newRow("disabled box") << 6 << false << Qt::LeftButton << false;
+    QTest::newRow("question box") << 3 << false << Qt::LeftButton << false;
+    QTest::newRow("box disabled while held") << 6 << false << Qt::LeftButton << true;
 }
 
 void MainWindowTest::pressesThatAreNoClick() {
     QFETCH(int, box);
     QFETCH(bool, releaseOutside);
     QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, chosenWhileHeld);
 
-    ChooseFirstBox();
+    if (!chosenWhileHeld) {
+        ChooseFirstBox();
+    }
     QLineEdit* edit = Box(box);
     QTest::mousePress(edit, button);
+    if (chosenWhileHeld) {
+        QCOMPARE(Focused(), edit);
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        EnterKey();
+        QCOMPARE(Line1(), RightBox);
+    }
     const QPoint release =
         releaseOutside ? QPoint(edit->width() + 5, edit->height() / 2) : edit->rect().center();
     QTest::mouseRelease(edit, button, {}, release);
