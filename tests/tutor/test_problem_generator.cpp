@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,21 +40,28 @@ bool RowSpells(const tutor::DigitRow<N>& digits, int value) {
 
 // Rejects every draw of a cycle while narrowing becomes visible in the
 // digits: the source knows where a draw starts (its first Random(10)) and
-// answers each Random(2) of a draw in turn from 1, 1, 0. Before draw k
-// starts it notes the digits that draw k - 1 ended with.
+// answers each Random(2) of a draw in turn from 1, 1, 0. As draw k + 1
+// starts it notes the digits draw k ended with and the n of each of its calls.
 class RejectingRandom final : public tutor::RandomSource {
 public:
+    struct Draw {
+        std::string digits;
+        std::string asked;  // the n of each Random call, in order, spaced
+    };
+
     explicit RejectingRandom(const tutor::TutorState& state) : state_(state) {}
 
     std::int16_t Random(std::int16_t n) override {
         if (n == 10 && previous_ != 10) {
             if (started_) {
-                drawDigits_.push_back(DigitsOf(state_.Digits));
+                draws_.push_back(CurrentDraw());
             }
             started_ = true;
+            asked_.clear();
             binaryDraws_ = 0;
         }
         previous_ = n;
+        asked_ += (asked_.empty() ? "" : " ") + std::to_string(n);
         switch (n) {
             case 10:
                 return 9;
@@ -66,21 +74,22 @@ public:
         }
     }
 
-    // drawDigits_[k] is what draw k ended with, for every draw whose successor has begun.
-    [[nodiscard]] const std::vector<std::string>& DrawDigits() const { return drawDigits_; }
-    [[nodiscard]] std::string CurrentDigits() const { return DigitsOf(state_.Digits); }
+    // draws_[k] is draw k, for every draw whose successor has begun.
+    [[nodiscard]] const std::vector<Draw>& Draws() const { return draws_; }
+    [[nodiscard]] Draw CurrentDraw() const { return {DigitsOf(state_.Digits), asked_}; }
 
 private:
     const tutor::TutorState& state_;
-    std::vector<std::string> drawDigits_;
+    std::vector<Draw> draws_;
+    std::string asked_;
     std::int16_t previous_ = 0;
     bool started_ = false;
     int binaryDraws_ = 0;
 };
 
-// The digits each draw of a whole rejected cycle ended with, in draw order.
-const std::vector<std::string>& DigitsOfOneRejectedCycle() {
-    static const std::vector<std::string> digits = [] {
+// Each draw of a whole rejected cycle, in draw order.
+const std::vector<RejectingRandom::Draw>& DrawsOfOneRejectedCycle() {
+    static const std::vector<RejectingRandom::Draw> draws = [] {
         tutor::TutorState state;
         fakes::FakeWindow window;
         RejectingRandom random(state);
@@ -89,18 +98,18 @@ const std::vector<std::string>& DigitsOfOneRejectedCycle() {
         // and the fixed family always has the multiplier 32.
         state.LastMultiplicand = 109;
         state.LastMultiplier = 32;
-        std::vector<std::string> drawDigits;
+        std::vector<RejectingRandom::Draw> cycle;
         window.OnMessage([&] {
             if (window.Messages().size() == 1) {
-                drawDigits = random.DrawDigits();
-                drawDigits.push_back(random.CurrentDigits());
+                cycle = random.Draws();
+                cycle.push_back(random.CurrentDraw());
                 state.LastMultiplier = 999;
             }
         });
         tutor.MakeProblem();
-        return drawDigits;
+        return cycle;
     }();
-    return digits;
+    return draws;
 }
 
 class Generator {
@@ -132,6 +141,9 @@ class TestProblemGenerator : public QObject {
 
 private slots:
     void everyExerciseHasTheRightShape();
+    void realGeneratorCoversItsRange_data();
+    void realGeneratorCoversItsRange();
+    void realExercisesReachEveryFamily();
     void drawIsJudged_data();
     void drawIsJudged();
     void randomCallsFollowTheDraw_data();
@@ -182,6 +194,53 @@ void TestProblemGenerator::everyExerciseHasTheRightShape() {
         lastMultiplier = state.Multiplier;
     }
     QVERIFY(generator.window.Messages().empty());
+}
+
+void TestProblemGenerator::realGeneratorCoversItsRange_data() {
+    QTest::addColumn<int>("n");
+    // Every n the tutor asks for.
+    for (const int n : {1, 2, 3, 4, 9, 10}) {
+        QTest::newRow(qPrintable(QString("Random(%1)").arg(n))) << n;
+    }
+}
+
+// Seeded from the clock as the program is. In 1000 draws a fair generator
+// misses a value of 0..n-1 with odds of at most 10 x 0.9^1000, below 1e-44,
+// so a miss means the generator is not fair.
+void TestProblemGenerator::realGeneratorCoversItsRange() {
+    QFETCH(int, n);
+    tutor::ClockRandom random;
+    random.Randomize();
+    std::vector<int> seen(static_cast<std::size_t>(n));
+    for (int draw = 0; draw < 1000; ++draw) {
+        const std::int16_t value = random.Random(static_cast<std::int16_t>(n));
+        QVERIFY2(value >= 0 && value < n, qPrintable(QString::number(value)));
+        ++seen[static_cast<std::size_t>(value)];
+    }
+    for (std::size_t value = 0; value < seen.size(); ++value) {
+        QVERIFY2(seen[value] > 0, qPrintable(QString("%1 never drawn").arg(value)));
+    }
+}
+
+// The rarest of these, a multiplier's units digit 9 (only 100..111 allow
+// it), comes in about 1 exercise of 117; its odds of missing all of 10000
+// exercises are below 1e-30, and those of the others far lower.
+void TestProblemGenerator::realExercisesReachEveryFamily() {
+    tutor::ClockRandom random;
+    random.Randomize();
+    Generator generator(random);
+    std::set<int> hundreds;
+    std::set<int> multiplierTens;
+    std::set<int> multiplierUnits;
+    for (int call = 0; call < 10000; ++call) {
+        generator.tutor().MakeProblem();
+        hundreds.insert(generator.state.Digits[1]);
+        multiplierTens.insert(generator.state.Digits[4]);
+        multiplierUnits.insert(generator.state.Digits[5]);
+    }
+    QCOMPARE(hundreds, (std::set<int>{1, 2}));
+    QCOMPARE(multiplierTens, (std::set<int>{1, 2, 3}));
+    QCOMPARE(multiplierUnits, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 void TestProblemGenerator::drawIsJudged_data() {
@@ -258,30 +317,45 @@ void TestProblemGenerator::randomCallsFollowTheDraw() {
 void TestProblemGenerator::narrowingTakesEffectInOrder_data() {
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("asked");
 
-    QTest::newRow("first draw") << 0 << "29910";
-    QTest::newRow("last draw free to reach two hundred") << 30000 << "29910";
-    QTest::newRow("hundreds fixed at 1") << 30001 << "19919";
-    QTest::newRow("last draw with any tens digit") << 50000 << "19919";
-    QTest::newRow("tens drawn from 0..2") << 50001 << "10919";
-    QTest::newRow("last draw with any multiplier tens") << 55000 << "10919";
-    QTest::newRow("multiplier tens drawn from 1..2") << 55001 << "10929";
-    QTest::newRow("last draw with any multiplier units") << 57000 << "10929";
-    QTest::newRow("multiplier units drawn from 0..1") << 57001 << "10920";
-    QTest::newRow("last draw with tens from 0..2") << 60000 << "10920";
-    QTest::newRow("tens fixed at 2") << 60001 << "12920";
-    QTest::newRow("last draw before the fixed family") << 64000 << "12920";
-    QTest::newRow("fixed family 14d x 32") << 64001 << "14832";
-    QTest::newRow("last draw of the cycle") << 65000 << "14832";
+    const QString free = "10 10 10 10 10 2 3 3 4";
+    const QString hundredsFixed = "10 10 10 10 10 2 3";
+    const QString tensNarrowed = hundredsFixed + " 3";
+    const QString multiplierTensNarrowed = tensNarrowed + " 2";
+    const QString multiplierUnitsNarrowed = multiplierTensNarrowed + " 2";
+    const QString family = multiplierUnitsNarrowed + " 9";
+    QTest::newRow("first draw") << 0 << "29910" << free;
+    QTest::newRow("last draw free to reach two hundred") << 30000 << "29910" << free;
+    QTest::newRow("hundreds fixed at 1") << 30001 << "19919" << hundredsFixed;
+    QTest::newRow("last draw with any tens digit") << 50000 << "19919" << hundredsFixed;
+    QTest::newRow("tens drawn from 0..2") << 50001 << "10919" << tensNarrowed;
+    QTest::newRow("last draw with any multiplier tens") << 55000 << "10919" << tensNarrowed;
+    QTest::newRow("multiplier tens drawn from 1..2") << 55001 << "10929" << multiplierTensNarrowed;
+    QTest::newRow("last draw with any multiplier units")
+        << 57000 << "10929" << multiplierTensNarrowed;
+    QTest::newRow("multiplier units drawn from 0..1")
+        << 57001 << "10920" << multiplierUnitsNarrowed;
+    QTest::newRow("last draw with tens from 0..2") << 60000 << "10920" << multiplierUnitsNarrowed;
+    QTest::newRow("tens fixed at 2") << 60001 << "12920" << multiplierUnitsNarrowed;
+    QTest::newRow("last draw before the fixed family")
+        << 64000 << "12920" << multiplierUnitsNarrowed;
+    QTest::newRow("fixed family 14d x 32") << 64001 << "14832" << family;
+    QTest::newRow("last draw of the cycle") << 65000 << "14832" << family;
 }
 
+// The digits alone cannot tell Random(2) from Random(3) where the source
+// answers both with 0; the n of each call can.
 void TestProblemGenerator::narrowingTakesEffectInOrder() {
     QFETCH(int, k);
     QFETCH(QString, digits);
+    QFETCH(QString, asked);
 
-    const std::vector<std::string>& drawDigits = DigitsOfOneRejectedCycle();
-    QCOMPARE(drawDigits.size(), std::size_t{65001});
-    QCOMPARE(QString::fromStdString(drawDigits[static_cast<std::size_t>(k)]), digits);
+    const std::vector<RejectingRandom::Draw>& draws = DrawsOfOneRejectedCycle();
+    QCOMPARE(draws.size(), std::size_t{65001});
+    const RejectingRandom::Draw& draw = draws[static_cast<std::size_t>(k)];
+    QCOMPARE(QString::fromStdString(draw.digits), digits);
+    QCOMPARE(QString::fromStdString(draw.asked), asked);
 }
 
 void TestProblemGenerator::exhaustedCycleReportsAndStartsAgain() {
@@ -295,11 +369,17 @@ void TestProblemGenerator::exhaustedCycleReportsAndStartsAgain() {
     } random;
     tutor::Tutor tutor(state, window, random);
 
+    // The exercise before has no digit of the report's 148 32 in its first
+    // partial product, 795, which lies next to the draw's digits: a report
+    // that read past them would show.
     random.current = &accepting;
-    accepting.Script(fakes::EarlyDraw(109, 32));
+    accepting.Script(fakes::EarlyDraw(265, 13));
     tutor.ForgetLastExercise();
     tutor.MakeProblem();
-    window.Type(AnswerBox::Edit8, "8");
+    // Every draw of the rejecting source then fails, as in a whole cycle.
+    state.LastMultiplicand = 109;
+    state.LastMultiplier = 32;
+    window.Type(AnswerBox::Edit8, "6");
     window.SetCaption(Label::Msgs2, "typed before");
 
     random.current = &rejecting;
@@ -325,7 +405,7 @@ void TestProblemGenerator::exhaustedCycleReportsAndStartsAgain() {
         "148 32",
     };
     QCOMPARE(window.Messages(), expectedMessages);
-    QCOMPARE(questionsWhileReporting, (std::vector<std::string>{"10932|8", "10932|8"}));
+    QCOMPARE(questionsWhileReporting, (std::vector<std::string>{"26513|6", "26513|6"}));
     QCOMPARE(msgs2WhileReporting,
              (std::vector<std::string>{"One moment please....|", "One moment please....|"}));
     // Only a draw early in a cycle can reach two hundred.
