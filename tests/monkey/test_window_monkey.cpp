@@ -22,8 +22,9 @@
 #include <vector>
 
 #include "Watchdog.h"
-#include "properties/ScoringModel.h"
 #include "support/ChildNamed.h"
+#include "support/RuleCheck.h"
+#include "support/ScoringModel.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
 #include "window/MessageBox.h"
@@ -86,6 +87,17 @@ const std::vector<Key>& Keys() {
         {Qt::Key_5, Qt::AltModifier, 5},
         {Qt::Key_Alt, Qt::AltModifier, 5},
         {Qt::Key_F1, Qt::NoModifier, 2},
+    };
+    return keys;
+}
+
+// Keys that choose a box, move between boxes or pose another exercise
+// while a mouse button is held.
+const std::vector<Key>& HeldKeys() {
+    static const std::vector<Key> keys{
+        {Qt::Key_Tab, Qt::NoModifier, 40},       {Qt::Key_Backtab, Qt::ShiftModifier, 20},
+        {Qt::Key_Return, Qt::NoModifier, 40},    {Qt::Key_Enter, Qt::KeypadModifier, 10},
+        {Qt::Key_Backspace, Qt::NoModifier, 10}, {Qt::Key_N, Qt::AltModifier, 5},
     };
     return keys;
 }
@@ -176,7 +188,10 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void MouseClick(QPoint point, bool twice);
     void Drag();
     void OtherButton();
+    const Key& Pick(const std::vector<Key>& keys);
     void PressKey();
+    void SendKey(const Key& key);
+    void HoldWhileTyping();
     void TypeCharacter();
     void Paste(qsizetype length, bool plain);
     void DismissPopups();
@@ -184,6 +199,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void Clicked(int box);
     void Posed();
     void Break(std::string rule);
+    [[nodiscard]] rules::Observed Seen() const;
     [[nodiscard]] std::optional<std::string> Broken() const;
     [[nodiscard]] std::string Failure(const std::string& rule) const;
     void Note(std::string action);
@@ -204,7 +220,6 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     std::deque<std::string> recent_;
     std::uint64_t actions_ = 0;
     std::uint64_t pageAt_ = 0;
-    std::uint64_t events_ = 0;
     int finished_ = 0;
     int runs_ = 0;
 };
@@ -390,7 +405,6 @@ void WindowMonkeyTest::Act() {
         Note("select all, Delete");
         QTest::keyClick(Handle(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(Handle(), Qt::Key_Delete);
-        events_ += 6;
         return;
     }
     const int choice = Below(1000);
@@ -400,9 +414,11 @@ void WindowMonkeyTest::Act() {
         MouseClick(TargetPoint(), false);
     } else if (choice < 430) {
         MouseClick(TargetPoint(), true);
-    } else if (choice < 490) {
+    } else if (choice < 470) {
         Drag();
     } else if (choice < 510) {
+        HoldWhileTyping();
+    } else if (choice < 530) {
         OtherButton();
     } else if (choice < 700) {
         PressKey();
@@ -429,12 +445,10 @@ void WindowMonkeyTest::Diligent() {
     }
     Note("select all");
     QTest::keyClick(Handle(), Qt::Key_A, Qt::ControlModifier);
-    events_ += 4;
     const QString digit = QString::number(*learner_->DigitOfStep());
     Note("type \"" + digit.toStdString() + "\"");
     QTest::sendKeyEvent(QTest::Click, Handle(), static_cast<Qt::Key>(digit.front().unicode()),
                         digit, Qt::NoModifier);
-    events_ += 2;
 }
 
 // A click is a left press and release over the same enabled answer box; the
@@ -450,10 +464,8 @@ void WindowMonkeyTest::MouseClick(QPoint point, bool twice) {
     }
     if (twice) {
         QTest::mouseDClick(Handle(), Qt::LeftButton, modifiers, point);
-        events_ += 4;
     } else {
         QTest::mouseClick(Handle(), Qt::LeftButton, modifiers, point);
-        events_ += 2;
     }
 }
 
@@ -475,7 +487,6 @@ void WindowMonkeyTest::Drag() {
         Clicked(box);
     }
     QTest::mouseRelease(Handle(), Qt::LeftButton, {}, to);
-    events_ += 2 + static_cast<std::uint64_t>(moves);
 }
 
 // The right button opens a box's context menu; neither it nor the middle
@@ -486,36 +497,63 @@ void WindowMonkeyTest::OtherButton() {
     Note(std::string(button == Qt::RightButton ? "right" : "middle") + " click at (" +
          std::to_string(point.x()) + ", " + std::to_string(point.y()) + ")");
     QTest::mouseClick(Handle(), button, {}, point);
-    events_ += 2;
 }
 
-// Enter on a focused answer box is a click, as the mouse's is.
-void WindowMonkeyTest::PressKey() {
-    const std::vector<Key>& keys = Keys();
+const Key& WindowMonkeyTest::Pick(const std::vector<Key>& keys) {
     int total = 0;
     for (const Key& key : keys) {
         total += key.weight;
     }
     int left = Below(total);
-    const Key* chosen = &keys.front();
     for (const Key& key : keys) {
         if (left < key.weight) {
-            chosen = &key;
-            break;
+            return key;
         }
         left -= key.weight;
     }
-    Note("key " + QKeySequence(chosen->key | chosen->modifiers).toString().toStdString());
-    const bool enter = chosen->key == Qt::Key_Return || chosen->key == Qt::Key_Enter;
-    if (enter && (chosen->modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    return keys.front();
+}
+
+void WindowMonkeyTest::PressKey() {
+    SendKey(Pick(Keys()));
+}
+
+// Enter on a focused answer box is a click, as the mouse's is.
+void WindowMonkeyTest::SendKey(const Key& key) {
+    Note("key " + QKeySequence(key.key | key.modifiers).toString().toStdString());
+    const bool enter = key.key == Qt::Key_Return || key.key == Qt::Key_Enter;
+    if (enter && (key.modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
         const int box = FocusedAnswerBox();
         if (box != 0) {
             Clicked(box);
         }
     }
-    QTest::keyClick(Handle(), chosen->key, chosen->modifiers);
-    events_ += 2 + 2 * static_cast<std::uint64_t>(
-                           std::popcount(static_cast<unsigned>(chosen->modifiers.toInt())));
+    QTest::keyClick(Handle(), key.key, key.modifiers);
+}
+
+// The keys may choose a box, and so disable the one under the button; the
+// release is a click only on the box pressed, if it is still enabled, and
+// only inside it.
+void WindowMonkeyTest::HoldWhileTyping() {
+    const QPoint from = TargetPoint();
+    const int box = AnswerBoxAt(from);
+    const bool enabledAtPress = box != 0 && Box(box)->isEnabled();
+    Note("press at (" + std::to_string(from.x()) + ", " + std::to_string(from.y()) + ")");
+    QTest::mousePress(Handle(), Qt::LeftButton, {}, from);
+    for (int keys = 1 + Below(4); keys > 0; --keys) {
+        if (Chance(700)) {
+            SendKey(Pick(HeldKeys()));
+        } else {
+            TypeCharacter();
+        }
+    }
+    const QPoint to = Chance(700) ? from : TargetPoint();
+    Note("release at (" + std::to_string(to.x()) + ", " + std::to_string(to.y()) + ")");
+    if (enabledAtPress && Box(box)->isEnabled() && Box(box)->isVisible() &&
+        BoxRect(box).contains(to)) {
+        Clicked(box);
+    }
+    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, to);
 }
 
 void WindowMonkeyTest::TypeCharacter() {
@@ -525,7 +563,6 @@ void WindowMonkeyTest::TypeCharacter() {
         text.size() == 1 && first < 0x80 ? static_cast<Qt::Key>(first) : Qt::Key_unknown;
     Note("type \"" + text.toStdString() + "\"");
     QTest::sendKeyEvent(QTest::Click, Handle(), key, text, Qt::NoModifier);
-    events_ += 2;
 }
 
 void WindowMonkeyTest::Paste(qsizetype length, bool plain) {
@@ -535,7 +572,6 @@ void WindowMonkeyTest::Paste(qsizetype length, bool plain) {
     QApplication::clipboard()->setText(text);
     const int box = FocusedAnswerBox();
     QTest::keyClick(Handle(), Qt::Key_V, Qt::ControlModifier);
-    events_ += 4;
     // The boxes have no length limit: a page pasted stays whole.
     if (box != 0 && Box(box)->isEnabled() && !Box(box)->text().contains(text)) {
         Break("Edit" + std::to_string(box) + " kept " + std::to_string(Box(box)->text().size()) +
@@ -565,9 +601,7 @@ void WindowMonkeyTest::DismissPopups() {
                 QTest::keyClick(popup, Qt::Key_Down);
             }
             QTest::keyClick(popup, Qt::Key_Return);
-            events_ += 2 * static_cast<std::uint64_t>(downs);
         }
-        events_ += 2;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     qFatal("a popup did not close");
@@ -582,19 +616,16 @@ void WindowMonkeyTest::Clicked(int box) {
 void WindowMonkeyTest::Posed() {
     learner_->Act(model::Event::NewProblem);
     view_ = View::Work;
-    const model::Exercise before = exercise_;
-    exercise_ = {state_->Multiplicand, state_->Multiplier};
-    if (exercise_.multiplicand == before.multiplicand ||
-        exercise_.multiplier == before.multiplier) {
-        Break("New problem repeats a factor of " + std::to_string(before.multiplicand) + " x " +
-              std::to_string(before.multiplier) + " in " + std::to_string(exercise_.multiplicand) +
-              " x " + std::to_string(exercise_.multiplier));
+    const rules::Observed seen = Seen();
+    const model::Exercise shown = rules::Shown(seen.question).value_or(model::Exercise{});
+    std::array<std::string, 10> answers;
+    for (std::size_t index = 0; index < answers.size(); ++index) {
+        answers[index] = Box(static_cast<int>(index) + 6)->text().toStdString();
     }
-    for (int box = 6; box <= 15; ++box) {
-        if (!Box(box)->text().isEmpty()) {
-            Break("New problem left text in Edit" + std::to_string(box));
-        }
+    if (auto broken = rules::NewProblemBroken(exercise_, shown, answers)) {
+        Break(*broken);
     }
+    exercise_ = shown;
     learner_->Pose(exercise_);
 }
 
@@ -604,85 +635,34 @@ void WindowMonkeyTest::Break(std::string rule) {
     }
 }
 
+rules::Observed WindowMonkeyTest::Seen() const {
+    rules::Observed seen;
+    for (int box = 1; box <= 5; ++box) {
+        seen.question[static_cast<std::size_t>(box - 1)] = Box(box)->text().toStdString();
+    }
+    seen.line1 = Child<QLabel>("LabelMsgs1")->text().toStdString();
+    seen.line2 = Child<QLabel>("LabelMsgs2")->text().toStdString();
+    seen.scoreLine = Child<QLabel>("LabelScore")->text().toStdString();
+    for (int box = 6; box <= 15; ++box) {
+        if (Box(box)->isEnabled()) {
+            seen.enabledAnswers += (seen.enabledAnswers.empty() ? "" : " ") + std::to_string(box);
+        }
+    }
+    return seen;
+}
+
 // The first rule the window breaks, read back from its widgets and state.
 std::optional<std::string> WindowMonkeyTest::Broken() const {
-    const auto expected = [](const std::string& want, const std::string& got) {
-        return "expected \"" + want + "\", got \"" + got + "\"";
-    };
     if (!window_->isVisible()) {
         return "the window closed without Quit";
     }
-
-    const QString scoreLine = Child<QLabel>("LabelScore")->text();
-    bool isNumber = false;
-    const int score = scoreLine.sliced(std::min<qsizetype>(9, scoreLine.size())).toInt(&isNumber);
-    if (!scoreLine.startsWith("Score is ") || !isNumber || score < 0 || score > 32767 ||
-        score != state_->Score) {
-        return "score line: " +
-               expected("Score is " + std::to_string(state_->Score), scoreLine.toStdString());
+    if (auto broken = rules::Broken(Seen(), *state_, *learner_, exercise_)) {
+        return broken;
     }
-    if (score != learner_->Score()) {
-        return "score: " + expected(std::to_string(learner_->Score()), std::to_string(score));
-    }
-    const std::string line1 = Child<QLabel>("LabelMsgs1")->text().toStdString();
-    const std::string line2 = Child<QLabel>("LabelMsgs2")->text().toStdString();
-    if (line1 != learner_->Line1()) {
-        return "message line 1: " + expected(learner_->Line1(), line1);
-    }
-    if (line2 != learner_->Line2()) {
-        return "message line 2: " + expected(learner_->Line2(), line2);
-    }
-
-    const int step = state_->Step;
-    const auto phase = static_cast<int>(state_->Phase);
-    if (step < 1 || step > 11 || (state_->Phase == tutor::Phase::Finished) != (step == 11)) {
-        return "step " + std::to_string(step) + " disagrees with phase " + std::to_string(phase);
-    }
-    if (step != learner_->CurrentStep() || phase != static_cast<int>(learner_->CurrentPhase())) {
-        return "step/phase: " +
-               expected(std::to_string(learner_->CurrentStep()) + "/" +
-                            std::to_string(static_cast<int>(learner_->CurrentPhase())),
-                        std::to_string(step) + "/" + std::to_string(phase));
-    }
-    std::string enabled;
-    for (int box = 6; box <= 15; ++box) {
-        if (Box(box)->isEnabled()) {
-            enabled += (enabled.empty() ? "" : " ") + std::to_string(box);
-        }
-    }
-    const std::string wanted =
-        state_->Phase == tutor::Phase::EnterDigit
-            ? std::to_string(model::Steps[static_cast<std::size_t>(step - 1)].box)
-            : "6 7 8 9 10 11 12 13 14 15";
-    if (enabled != wanted) {
-        return "enabled answer boxes: " + expected(wanted, enabled);
-    }
-
-    QString digits;
     for (int box = 1; box <= 5; ++box) {
-        const QString text = Box(box)->text();
-        if (Box(box)->isEnabled() || text.size() != 1 || !text.front().isDigit() ||
-            text.front().unicode() > '9') {
-            return "question box Edit" + std::to_string(box) + " reads \"" + text.toStdString() +
-                   "\"" + (Box(box)->isEnabled() ? " and is enabled" : "");
+        if (Box(box)->isEnabled()) {
+            return "question box Edit" + std::to_string(box) + " is enabled";
         }
-        digits += text;
-    }
-    const model::Exercise shown{digits.left(3).toInt(), digits.mid(3).toInt()};
-    const std::string name =
-        std::to_string(shown.multiplicand) + " x " + std::to_string(shown.multiplier);
-    if (shown.multiplicand != state_->Multiplicand || shown.multiplier != state_->Multiplier ||
-        shown.multiplicand != exercise_.multiplicand || shown.multiplier != exercise_.multiplier) {
-        return "the question shows " + name + " but the tutor works " +
-               std::to_string(state_->Multiplicand) + " x " + std::to_string(state_->Multiplier);
-    }
-    const bool fits = shown.multiplicand >= 100 && shown.multiplicand <= 299 &&
-                      shown.multiplier / 10 >= 1 && shown.multiplier / 10 <= 3 &&
-                      shown.FirstPartial() >= 100 && shown.FirstPartial() <= 999 &&
-                      shown.SecondPartial() >= 100 && shown.SecondPartial() <= 999 &&
-                      shown.Product() >= 1000 && shown.Product() <= 9999;
-    if (!fits) {
-        return "the question " + name + " breaks the exercise's limits";
     }
 
     const bool notice = view_ == View::Notice;
@@ -731,7 +711,6 @@ void WindowMonkeyTest::randomEventsKeepTheRules() {
     seed_ = seed;
     engine_.seed(seed);
     actions_ = 0;
-    events_ = 0;
     finished_ = 0;
     runs_ = 0;
     recent_.clear();
@@ -764,9 +743,8 @@ void WindowMonkeyTest::randomEventsKeepTheRules() {
         }
         topReached = topReached || state_->Score == 32767;
     }
-    qInfo("seed %u: %llu actions, %llu window events, %d exercises finished, %d runs, %lld ms",
-          seed, static_cast<unsigned long long>(actions_), static_cast<unsigned long long>(events_),
-          finished_, runs_, timer.elapsed());
+    qInfo("seed %u: %llu actions, %d exercises finished, %d runs, %lld ms", seed,
+          static_cast<unsigned long long>(actions_), finished_, runs_, timer.elapsed());
     // Guards the monkey itself: one that never finishes an exercise, or never
     // meets the top of the score when it starts near it, would test far less
     // than it claims.

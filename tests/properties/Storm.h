@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -7,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ScoringModel.h"
 #include "support/FakeWindow.h"
+#include "support/RuleCheck.h"
+#include "support/ScoringModel.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/Tutor.h"
 
@@ -164,7 +166,7 @@ public:
         // As if the run had already earned this much.
         state_.Score = static_cast<std::int16_t>(score);
         window_.SetCaption(tutor::Label::Score, "Score is " + std::to_string(score));
-        exercise_ = Shown();
+        exercise_ = rules::Shown(Seen().question).value_or(model::Exercise{});
         learner_.Pose(exercise_);
     }
 
@@ -204,110 +206,40 @@ public:
     // The first rule the tutor and window break after an act, if any;
     // posed tells that the act was New problem.
     std::optional<std::string> Broken(bool posed) {
-        const model::Exercise shown = Shown();
+        const rules::Observed seen = Seen();
         if (posed) {
-            if (shown.multiplicand == exercise_.multiplicand ||
-                shown.multiplier == exercise_.multiplier) {
-                return "a factor of " + Name(exercise_) + " repeats in " + Name(shown);
+            const model::Exercise shown = rules::Shown(seen.question).value_or(model::Exercise{});
+            std::array<std::string, 10> answers;
+            for (std::size_t index = 0; index < answers.size(); ++index) {
+                answers[index] = window_.AnswerText(tutor::AnswerBoxes[index]);
             }
-            for (const tutor::AnswerBox answer : tutor::AnswerBoxes) {
-                if (!window_.AnswerText(answer).empty()) {
-                    return BoxName(answer) + " is not emptied";
-                }
+            if (auto broken = rules::NewProblemBroken(exercise_, shown, answers)) {
+                return broken;
             }
             exercise_ = shown;
             learner_.Pose(exercise_);
-        } else if (shown.multiplicand != exercise_.multiplicand ||
-                   shown.multiplier != exercise_.multiplier) {
-            return "the question changed from " + Name(exercise_) + " to " + Name(shown);
         }
-        if (auto broken = ExerciseBroken(shown)) {
+        if (auto broken = rules::Broken(seen, state_, learner_, exercise_)) {
             return broken;
         }
-        return StateBroken();
+        if (state_.Phase == tutor::Phase::EnterDigit &&
+            window_.Focus() != static_cast<tutor::AnswerBox>(*learner_.BoxOfStep())) {
+            return "the box of step " + std::to_string(state_.Step) + " lacks the focus";
+        }
+        return std::nullopt;
     }
 
 private:
-    static std::string Name(const model::Exercise& exercise) {
-        return std::to_string(exercise.multiplicand) + " x " + std::to_string(exercise.multiplier);
-    }
-
-    // Unparsable boxes give a number outside every range checked.
-    [[nodiscard]] model::Exercise Shown() const {
-        int digits[5] = {};
-        for (std::size_t i = 0; i < tutor::QuestionBoxes.size(); ++i) {
-            const std::string& text = window_.Question(tutor::QuestionBoxes[i]);
-            digits[i] = text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : -99;
+    [[nodiscard]] rules::Observed Seen() const {
+        rules::Observed seen;
+        for (std::size_t index = 0; index < seen.question.size(); ++index) {
+            seen.question[index] = window_.Question(tutor::QuestionBoxes[index]);
         }
-        return {100 * digits[0] + 10 * digits[1] + digits[2], 10 * digits[3] + digits[4]};
-    }
-
-    [[nodiscard]] std::optional<std::string> ExerciseBroken(const model::Exercise& shown) const {
-        const bool fits = shown.multiplicand >= 100 && shown.multiplicand <= 299 &&
-                          shown.multiplier >= 10 && shown.multiplier <= 39 &&
-                          shown.FirstPartial() >= 100 && shown.FirstPartial() <= 999 &&
-                          shown.SecondPartial() >= 100 && shown.SecondPartial() <= 999 &&
-                          shown.Product() >= 1000 && shown.Product() <= 9999;
-        if (!fits) {
-            return "the question shows " + Name(shown) + ", which breaks the exercise's limits";
-        }
-        if (state_.Multiplicand != shown.multiplicand || state_.Multiplier != shown.multiplier) {
-            return "the question shows " + Name(shown) + " but the tutor works " +
-                   std::to_string(state_.Multiplicand) + " x " + std::to_string(state_.Multiplier);
-        }
-        return std::nullopt;
-    }
-
-    [[nodiscard]] std::optional<std::string> StateBroken() const {
-        const auto expected = [](const auto& want, const auto& got) {
-            return "expected " + want + ", got " + got;
-        };
-        // Being 16 bits wide, the score cannot pass 32767; the model says whether it wrapped.
-        if (state_.Score != learner_.Score() || state_.Score < 0) {
-            return "score: " +
-                   expected(std::to_string(learner_.Score()), std::to_string(state_.Score));
-        }
-        const int step = state_.Step;
-        const bool finished = state_.Phase == tutor::Phase::Finished;
-        if (step < 1 || step > 11 || finished != (step == 11)) {
-            return "step " + std::to_string(step) + " disagrees with phase " +
-                   std::to_string(static_cast<int>(state_.Phase));
-        }
-        if (step != learner_.CurrentStep() ||
-            static_cast<int>(state_.Phase) != static_cast<int>(learner_.CurrentPhase())) {
-            return "step and phase: " +
-                   expected(
-                       std::to_string(learner_.CurrentStep()) + "/" +
-                           std::to_string(static_cast<int>(learner_.CurrentPhase())),
-                       std::to_string(step) + "/" + std::to_string(static_cast<int>(state_.Phase)));
-        }
-        const bool entering = state_.Phase == tutor::Phase::EnterDigit;
-        const std::string enabled =
-            entering ? std::to_string(*learner_.BoxOfStep()) : "6 7 8 9 10 11 12 13 14 15";
-        if (window_.EnabledBoxes() != enabled) {
-            return "enabled boxes: " + expected(enabled, window_.EnabledBoxes());
-        }
-        if (entering && window_.Focus() != static_cast<tutor::AnswerBox>(*learner_.BoxOfStep())) {
-            return "the box of step " + std::to_string(step) + " lacks the focus";
-        }
-        struct Line {
-            tutor::Label label;
-            const char* name;
-            const std::string& want;
-        };
-        const Line lines[] = {
-            {tutor::Label::Msgs1, "message line 1", learner_.Line1()},
-            {tutor::Label::Msgs2, "message line 2", learner_.Line2()},
-            {tutor::Label::Score, "score line", learner_.ScoreLine()},
-        };
-        for (const Line& line : lines) {
-            const std::string& shown = window_.Caption(line.label);
-            if (shown != line.want) {
-                return std::string(line.name) + ": " +
-                       expected("\"" + line.want + "\"", "\"" + shown + "\"");
-            }
-        }
-        return std::nullopt;
+        seen.line1 = window_.Caption(tutor::Label::Msgs1);
+        seen.line2 = window_.Caption(tutor::Label::Msgs2);
+        seen.scoreLine = window_.Caption(tutor::Label::Score);
+        seen.enabledAnswers = window_.EnabledBoxes();
+        return seen;
     }
 
     tutor::TutorState state_;

@@ -102,6 +102,8 @@ struct Exercise {
     int multiplicand = 0;
     int multiplier = 0;
 
+    bool operator==(const Exercise&) const = default;
+
     [[nodiscard]] int FirstPartial() const { return multiplicand * (multiplier % 10); }
     [[nodiscard]] int SecondPartial() const { return multiplicand * (multiplier / 10); }
     [[nodiscard]] int Product() const { return multiplicand * multiplier; }
