@@ -20,7 +20,7 @@ namespace tutor {
 
 [[noreturn]] inline void FailedCheck(const char* condition, const char* file, int line) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
-    std::fprintf(stderr, "%s:%d: check failed: %s\n", file, line, condition);
+    static_cast<void>(std::fprintf(stderr, "%s:%d: check failed: %s\n", file, line, condition));
     std::abort();
 }
 

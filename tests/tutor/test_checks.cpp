@@ -23,7 +23,7 @@ struct Misuse {
 };
 
 // Each breaks one precondition; none can come from the learner.
-const std::array<Misuse, 7> Misuses{{
+constexpr std::array<Misuse, 7> Misuses{{
     {"step before the first", [] { static_cast<void>(tutor::StepEntryOf(0)); },
      "step >= FirstStep && step <= StepCount"},
     {"step after the last", [] { static_cast<void>(tutor::StepEntryOf(11)); },
@@ -67,9 +67,9 @@ Ending RunInChild(void (*act)()) {
         // Neither a core file nor Qt Test's crash report, which would look
         // for a debugger to print a backtrace.
         const rlimit noCore{0, 0};
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        std::signal(SIGABRT, SIG_DFL);
-        ::dup2(pipe[1], STDERR_FILENO);
+        static_cast<void>(::setrlimit(RLIMIT_CORE, &noCore));
+        static_cast<void>(std::signal(SIGABRT, SIG_DFL));
+        static_cast<void>(::dup2(pipe[1], STDERR_FILENO));
         act();
         ::_exit(0);
     }

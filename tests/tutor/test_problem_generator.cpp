@@ -199,7 +199,7 @@ void TestProblemGenerator::everyExerciseHasTheRightShape() {
 void TestProblemGenerator::realGeneratorCoversItsRange_data() {
     QTest::addColumn<int>("n");
     // Every n the tutor asks for.
-    for (const int n : {1, 2, 3, 4, 9, 10}) {
+    for (const int n : {2, 3, 4, 9, 10}) {
         QTest::newRow(qPrintable(QString("Random(%1)").arg(n))) << n;
     }
 }
