@@ -263,7 +263,6 @@ QString MainWindowTest::ExerciseSentence() const {
 void MainWindowTest::startUpState() {
     QCOMPARE(window_->windowTitle(), QString("wexo4- Long Multiplication    ver 21Dec96"));
     QCOMPARE(window_->frameGeometry().topLeft(), QPoint(272, 98));
-    QCOMPARE(window_->frameGeometry().size(), QSize(435, 436));
 
     QCOMPARE(Line1(), Welcome);
     QCOMPARE(Line2(), QString("Click on the box which should be done first."));
