@@ -1,6 +1,6 @@
 #include "window/Layout.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -15,22 +15,25 @@ namespace {
 constexpr int FirstColumn = 104;
 constexpr int ColumnPitch = 48;
 
-// The text layout wants a pixel beyond the line's advance before it keeps
-// the line whole.
-constexpr int LineSlack = 1;
-
 // No smaller than this share of the window's font, however little room.
 constexpr double SmallestNoticeShare = 0.5;
 constexpr double NoticeShrinkStep = 0.05;
+constexpr qreal CursorWidth = 1;
+constexpr qreal SpareBelow = 1;
 
-bool NoticeFits(const QStringList& lines, const QFont& font, QSize room) {
-    const QFontMetrics metrics(font);
-    if (lines.size() * metrics.lineSpacing() > room.height()) {
-        return false;
+// With no wrapping and no scroll bar: the text box gives each line its
+// line spacing rounded up to whole pixels and wants a pixel to spare below
+// the lines and their margins; across, the widest line, its margins and the
+// text cursor must fit.
+bool NoticeFits(const QStringList& lines, const QFont& font, qreal margin, QSize room) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& line : lines) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
     }
-    return std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
-        return metrics.horizontalAdvance(line) + LineSlack <= room.width();
-    });
+    const qreal height = static_cast<qreal>(lines.size()) * std::ceil(metrics.lineSpacing());
+    return widest + 2 * margin + CursorWidth <= room.width() &&
+           height + 2 * margin + SpareBelow <= room.height();
 }
 
 }  // namespace
@@ -83,11 +86,14 @@ QPoint KeptOnScreen(const QRect& outer, const QRect& available) {
 
 QFont NoticeFont(const QPlainTextEdit& notice, const QFont& font) {
     const QStringList lines = notice.toPlainText().split('\n');
-    const int margins = 2 * (notice.frameWidth() +
-                             static_cast<int>(std::ceil(notice.document()->documentMargin())));
-    const QSize room = notice.size() - QSize(margins, margins);
+    const QTextDocument& document = *notice.document();
+    const int frames = 2 * notice.frameWidth();
+    const QSize room = notice.size() - QSize(frames, frames);
+    const auto fits = [&](const QFont& candidate) {
+        return NoticeFits(lines, candidate, document.documentMargin(), room);
+    };
     double share = 1.0;
-    while (share > SmallestNoticeShare && !NoticeFits(lines, Resized(font, share), room)) {
+    while (share > SmallestNoticeShare && !fits(Resized(font, share))) {
         share -= NoticeShrinkStep;
     }
     return Resized(font, share);

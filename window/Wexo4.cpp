@@ -97,9 +97,9 @@ constexpr std::size_t TextLineCount = 3;
 constexpr QRect MemoDesignRect{16, 336, 401, 49};
 constexpr int NoticeTop = 0;
 constexpr int NoticeHeight = 330;
-// Narrower than the text box's default of 4, so that the notice's longest
-// line keeps whole in the system font.
-constexpr int NoticeMargin = 2;
+// Narrower than the text box's default of 4, so that the notice's 19 lines
+// keep whole in the system font.
+constexpr int NoticeMargin = 1;
 
 const QStringList& NoticeLines() {
     static const QStringList lines{
@@ -195,6 +195,12 @@ void Twexo4f1::CreateControls(QWidget* area) {
     Memo1->setObjectName("Memo1");
     Memo1->setAccessibleName("notice");
     Memo1->setPlainText(NoticeLines().join('\n'));
+    // The notice's font is fitted to its box, so its lines need neither
+    // wrapping nor a horizontal scroll bar. Either could hold on to a
+    // vertical scroll bar once shown: under it lines wrap, or the horizontal
+    // one appears, and then they no longer fit the height.
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     places_.Place(*Memo1, MemoDesignRect);
 
     for (std::size_t index = 0; index < Boxes.size(); ++index) {
