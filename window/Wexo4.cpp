@@ -118,10 +118,10 @@ const QStringList& NoticeLines() {
         "To report a problem or ask for a change,",
         "open an issue in the project's issue tracker.",
         "",
+        "To zoom in, press Ctrl+plus (or Ctrl+=); to zoom",
+        "out, Ctrl+minus; Ctrl+0 goes back to 100%.",
+        "Ctrl and the mouse wheel zoom as well.",
         "Copyright (c) the wexo4 developers.",
-        "It comes as it is, without warranty of any",
-        "kind; the LICENSE file tells the details.",
-        "Thank you for practising with wexo4!",
     };
     return lines;
 }
