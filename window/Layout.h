@@ -82,9 +82,9 @@ public:
 
 private:
     struct Entry {
-        QWidget* control;
+        QWidget* control = nullptr;
         QRect design;
-        QLabel* line;  // set for a text line, which is sized to its text
+        QLabel* line = nullptr;  // set for a text line, which is sized to its text
     };
     void Apply(const Entry& entry) const;
 

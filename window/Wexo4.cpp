@@ -156,7 +156,7 @@ bool IsAltText(const QKeyEvent& event) {
 }  // namespace
 
 Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::ClockRandom& random, QWidget* parent)
-    : QMainWindow(parent), random_(random), tutor_(state, *this, random) {
+    : QMainWindow(parent), random_(random), tutor_(state, *this, random), zoom_(new Zoom(*this)) {
     setObjectName("wexo4f1");
     setWindowTitle(Caption);
     setPalette(WindowPalette(palette()));
@@ -169,7 +169,6 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::ClockRandom& random, QWidget
     ConnectAnswerBoxes();
     SetTabOrder();
     FormCreate();
-    zoom_ = new Zoom(*this);
     connect(zoom_, &Zoom::Changed, this, &Twexo4f1::LayOut);
     SetBaseFont(WindowFont());
 }

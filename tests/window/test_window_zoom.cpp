@@ -33,19 +33,23 @@ constexpr QSize DesignOuterSize{435, 436};
 constexpr std::array<std::size_t, 15> ColumnOfBox{1, 2, 3, 2, 3, 1, 2, 3, 0, 1, 2, 0, 1, 2, 3};
 
 // Down the window, each one wholly above the next.
-const QStringList FromTopToBottom{"LabelScore", "Edit1", "Edit4",  "Panel1",
-                                  "Edit6",      "Edit9", "Panel2", "Edit12"};
+constexpr std::array<const char*, 8> FromTopToBottom{"LabelScore", "Edit1", "Edit4",  "Panel1",
+                                                     "Edit6",      "Edit9", "Panel2", "Edit12"};
 
 enum class Phase { ChoosingABox, EnteringADigit, Finished, ReadingTheNotice };
 
 struct ZoomAct {
-    const char* name;
-    Qt::Key key;  // Qt::Key_unknown: the wheel, turned by each of wheelTurns
+    const char* name = "";
+    Qt::Key key = Qt::Key_unknown;  // the wheel, turned by each of wheelTurns
     Qt::KeyboardModifiers modifiers;
     QList<int> wheelTurns;
-    int from;
-    int to;
+    int from = 100;
+    int to = 100;
 };
+
+QString YesNo(bool yes) {
+    return yes ? "yes" : "no";
+}
 
 }  // namespace
 
@@ -124,21 +128,21 @@ QStringList WindowZoomTest::Seen() const {
                 .arg(state_->Multiplicand)
                 .arg(state_->Multiplier);
     for (const char* name : {"LabelMsgs1", "LabelMsgs2", "LabelScore"}) {
-        seen << QString("%1 \"%2\"").arg(name, Child<QLabel>(name)->text());
+        seen << QString("%1 [%2]").arg(name, Child<QLabel>(name)->text());
     }
     for (int number = 1; number <= 15; ++number) {
         const QLineEdit* box = Box(number);
-        seen << QString("Edit%1 \"%2\" enabled %3 visible %4 selected \"%5\" cursor %6")
+        seen << QString("Edit%1 [%2] enabled %3 visible %4 selected [%5] cursor %6")
                     .arg(number)
                     .arg(box->text())
-                    .arg(box->isEnabled())
-                    .arg(box->isVisible())
+                    .arg(YesNo(box->isEnabled()))
+                    .arg(YesNo(box->isVisible()))
                     .arg(box->selectedText())
                     .arg(box->cursorPosition());
     }
     const auto* memo = Child<QPlainTextEdit>("Memo1");
     seen << QString("notice visible %1 cursor %2 scrolled %3")
-                .arg(memo->isVisible())
+                .arg(YesNo(memo->isVisible()))
                 .arg(memo->textCursor().position())
                 .arg(memo->verticalScrollBar()->value());
     const QWidget* focus = QApplication::focusWidget();
@@ -233,10 +237,10 @@ void WindowZoomTest::CheckGrid() const {
         QVERIFY2(rule.left() <= Box(12)->geometry().left(), name);
         QVERIFY2(rule.right() >= Box(15)->geometry().right(), name);
     }
-    for (qsizetype index = 1; index < FromTopToBottom.size(); ++index) {
+    for (std::size_t index = 1; index < FromTopToBottom.size(); ++index) {
         const QRect above = Child<QWidget>(FromTopToBottom[index - 1])->geometry();
         const QRect below = Child<QWidget>(FromTopToBottom[index])->geometry();
-        QVERIFY2(above.bottom() < below.top(), qPrintable(FromTopToBottom[index]));
+        QVERIFY2(above.bottom() < below.top(), FromTopToBottom[index]);
     }
 }
 
@@ -313,10 +317,10 @@ void WindowZoomTest::layoutAtEveryScale_data() {
     // DejaVu Sans has no size whose text is 12 pixels high: 11 and 13 stand
     // on either side of it.
     for (const int textHeight : {11, 13, 15, 18, 24, 48}) {
-        QTest::addRow("text height %d", textHeight) << textHeight << 100;
+        QTest::newRow(qPrintable(QString("text height %1").arg(textHeight))) << textHeight << 100;
     }
     for (const int percent : wexo4::Zoom::Steps) {
-        QTest::addRow("system font at %d %%", percent) << 0 << percent;
+        QTest::newRow(qPrintable(QString("system font at %1 %").arg(percent))) << 0 << percent;
     }
     QTest::newRow("text height 11 at 400 %") << 11 << 400;
 }
@@ -369,7 +373,7 @@ void WindowZoomTest::zoomKeepsTheExercise_data() {
     }};
     for (const auto& [phaseName, phase] : phases) {
         for (const ZoomAct& act : acts) {
-            QTest::addRow("%s, %s", act.name, phaseName) << phase << act;
+            QTest::newRow(qPrintable(QString("%1, %2").arg(act.name, phaseName))) << phase << act;
         }
     }
 }
