@@ -36,7 +36,14 @@ namespace wexo4 {
 //
 // The window's client area (the window without the frame the window manager
 // draws, menu bar included) is the design's client area, the outer size
-// 435 x 436 less that frame, with each side Scaled.
+// 435 x 436 less that frame, with each side Scaled; it is also the window's
+// minimum size. Until the window manager tells the frame, the frame counts
+// as 0 x 0.
+//
+// The fonts follow the zoom alone: every control but the notice uses the base
+// font with its pixel size times zoomPercent / 100, rounded down (13, 16, 19,
+// 22, 26, 32, 39, 45, 52 for the system font). The notice uses the same font,
+// made smaller only if its 19 lines would not fit its box whole.
 class LayoutScale {
 public:
     static constexpr int DesignTextHeight = 16;
