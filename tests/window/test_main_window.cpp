@@ -822,6 +822,9 @@ void MainWindowTest::aboutThenNewProblem() {
     }
     QVERIFY(Child<QFrame>("Panel1")->isVisible());
     QVERIFY(Child<QFrame>("Panel2")->isVisible());
+    for (const char* line : {"LabelMsgs1", "LabelMsgs2", "LabelScore"}) {
+        QVERIFY2(Child<QLabel>(line)->isVisible(), line);
+    }
     const Exercise next = ReadExercise();
     QVERIFY(next.multiplicand != exercise.multiplicand);
     QVERIFY(next.multiplier != exercise.multiplier);
