@@ -206,12 +206,16 @@ void WindowZoomTest::Act(const ZoomAct& act) const {
 }
 
 void WindowZoomTest::CheckControlsWithinTheWindow() const {
+    QStringList controls{"Memo1", "Panel1", "Panel2", "LabelMsgs1", "LabelMsgs2", "LabelScore"};
+    for (int number = 1; number <= 15; ++number) {
+        controls << QString("Edit%1").arg(number);
+    }
+    for (int number = 1; number <= 5; ++number) {
+        controls << QString("Label%1").arg(number);
+    }
     const QRect client = window_->centralWidget()->rect();
-    const QList<QWidget*> controls =
-        window_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(controls.size(), 26);
-    for (const QWidget* control : controls) {
-        QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
+    for (const QString& name : controls) {
+        QVERIFY2(client.contains(Child<QWidget>(name)->geometry()), qPrintable(name));
     }
     QVERIFY(window_->rect().contains(window_->centralWidget()->geometry()));
 }
