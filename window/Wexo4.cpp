@@ -11,11 +11,13 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStringList>
 #include <limits>
 
 #include "window/Announcer.h"
 #include "window/MessageBox.h"
+#include "window/Zoom.h"
 
 namespace wexo4 {
 
@@ -28,9 +30,8 @@ constexpr QPoint WindowPosition{272, 98};
 constexpr QSize OuterSize{435, 436};
 
 // The layout below was drawn for a font whose text is 16 pixels high; it is
-// scaled by the real text height of a 13-pixel font.
+// scaled by the real text height of a 13-pixel font and by the zoom.
 constexpr int FontPixelSize = 13;
-constexpr int DesignTextHeight = 16;
 
 struct Place {
     int left;
@@ -96,6 +97,9 @@ constexpr std::size_t TextLineCount = 3;
 constexpr QRect MemoDesignRect{16, 336, 401, 49};
 constexpr int NoticeTop = 0;
 constexpr int NoticeHeight = 330;
+// Narrower than the text box's default of 4, so that the notice's 19 lines
+// keep whole in the system font.
+constexpr int NoticeMargin = 1;
 
 const QStringList& NoticeLines() {
     static const QStringList lines{
@@ -114,10 +118,10 @@ const QStringList& NoticeLines() {
         "To report a problem or ask for a change,",
         "open an issue in the project's issue tracker.",
         "",
+        "To zoom in, press Ctrl+plus (or Ctrl+=); to zoom",
+        "out, Ctrl+minus; Ctrl+0 goes back to 100%.",
+        "Ctrl and the mouse wheel zoom as well.",
         "Copyright (c) the wexo4 developers.",
-        "It comes as it is, without warranty of any",
-        "kind; the LICENSE file tells the details.",
-        "Thank you for practising with wexo4!",
     };
     return lines;
 }
@@ -139,12 +143,6 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// One line, as wide as its text and as high as a text line of the layout.
-void FitToText(QLabel& label, int height) {
-    const int width = label.text().isEmpty() ? 0 : label.sizeHint().width();
-    label.resize(width, height);
-}
-
 bool IsReturnKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
@@ -158,15 +156,11 @@ bool IsAltText(const QKeyEvent& event) {
 }  // namespace
 
 Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidget* parent)
-    : QMainWindow(parent), random_(random), tutor_(state, *this, random) {
+    : QMainWindow(parent), random_(random), tutor_(state, *this, random), zoom_(new Zoom(*this)) {
     setObjectName("wexo4f1");
     setWindowTitle(Caption);
-    const QFont font = WindowFont();
-    setFont(font);
     setPalette(WindowPalette(palette()));
-    textHeight_ = QFontMetrics(font).height();
     move(WindowPosition);
-    resize(OuterSize);
 
     CreateMenu();
     auto* area = new QWidget(this);
@@ -175,6 +169,8 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     ConnectAnswerBoxes();
     SetTabOrder();
     FormCreate();
+    connect(zoom_, &Zoom::Changed, this, &Twexo4f1::LayOut);
+    SetBaseFont(WindowFont());
 }
 
 void Twexo4f1::CreateMenu() {
@@ -198,16 +194,20 @@ void Twexo4f1::CreateControls(QWidget* area) {
     Memo1->setObjectName("Memo1");
     Memo1->setAccessibleName("notice");
     Memo1->setPlainText(NoticeLines().join('\n'));
-    Memo1->setGeometry(Scaled(MemoDesignRect.left()), Scaled(MemoDesignRect.top()),
-                       Scaled(MemoDesignRect.width()), Scaled(MemoDesignRect.height()));
+    // The notice's font is fitted to its box, so its lines need neither
+    // wrapping nor a horizontal scroll bar. Either could hold on to a
+    // vertical scroll bar once shown: under it lines wrap, or the horizontal
+    // one appears, and then they no longer fit the height.
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    places_.Place(*Memo1, MemoDesignRect);
 
     for (std::size_t index = 0; index < Boxes.size(); ++index) {
         const BoxLayout& layout = Boxes[index];
         auto* edit = new QLineEdit(area);
         edit->setObjectName(layout.name);
         edit->setAccessibleName(layout.accessibleName);
-        edit->setGeometry(Scaled(layout.place.left), Scaled(layout.place.top),
-                          Scaled(BoxSize.width()), Scaled(BoxSize.height()));
+        places_.Place(*edit, {{layout.place.left, layout.place.top}, BoxSize});
         edit->setEnabled(index >= QuestionBoxCount);
         // QLineEdit would cut a pasted page at 32767 characters; the boxes
         // keep whatever the learner puts in them, and the tutor judges all of it.
@@ -222,8 +222,7 @@ void Twexo4f1::CreateControls(QWidget* area) {
         panel->setAccessibleName(layout.accessibleName);
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(1);
-        panel->setGeometry(Scaled(layout.place.left), Scaled(layout.place.top),
-                           Scaled(PanelSize.width()), Scaled(PanelSize.height()));
+        places_.Place(*panel, {{layout.place.left, layout.place.top}, PanelSize});
         panels_[index] = panel;
     }
 
@@ -233,8 +232,7 @@ void Twexo4f1::CreateControls(QWidget* area) {
         label->setObjectName(layout.name);
         label->setTextFormat(Qt::PlainText);
         label->setAccessibleDescription(layout.role);
-        label->move(Scaled(layout.place.left), Scaled(layout.place.top));
-        FitToText(*label, Scaled(LabelHeight));
+        places_.PlaceLine(*label, {layout.place.left, layout.place.top}, LabelHeight);
         if (index < TextLineCount) {
             textLines_[index] = label;
         }
@@ -273,7 +271,7 @@ void Twexo4f1::FormCreate() {
     random_.Randomize();
     tutor_.ForgetLastExercise();
     Memo1->hide();
-    Memo1->setGeometry(Memo1->x(), Scaled(NoticeTop), Memo1->width(), Scaled(NoticeHeight));
+    places_.Place(*Memo1, {MemoDesignRect.left(), NoticeTop, MemoDesignRect.width(), NoticeHeight});
     ShowGrid();
     RunAct([this] {
         tutor_.MakeProblem();
@@ -285,6 +283,7 @@ void Twexo4f1::FormCreate() {
 // in a new window: in the first answer box.
 void Twexo4f1::Newproblem1Click() {
     const bool fromNotice = !Memo1->isHidden();
+    ShowTextLines(true);
     RunAct([this] { tutor_.MakeProblem(); });
     Memo1->hide();
     ShowGrid();
@@ -301,6 +300,7 @@ void Twexo4f1::N1Click() {
 void Twexo4f1::About1Click() {
     HideGrid();
     Memo1->show();
+    ShowTextLines(false);
     Memo1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -392,6 +392,15 @@ void Twexo4f1::HideGrid() {
     }
 }
 
+// Beneath the notice the text lines are hidden: at a fractional scale the
+// notice's edge falls inside a device pixel, and a sliver of each line would
+// show beside it.
+void Twexo4f1::ShowTextLines(bool shown) {
+    for (QLabel* line : textLines_) {
+        line->setVisible(shown);
+    }
+}
+
 void Twexo4f1::SetCaption(tutor::Label label, std::string_view text) {
     QLabel* line = textLines_[static_cast<std::size_t>(label)];
     const QString caption = FromUtf8(text);
@@ -404,7 +413,7 @@ void Twexo4f1::SetCaption(tutor::Label label, std::string_view text) {
     }
     // A screen reader reads the name: it must be the message itself.
     line->setAccessibleName(caption);
-    FitToText(*line, Scaled(LabelHeight));
+    places_.Refit(*line);
 }
 
 void Twexo4f1::SetQuestionText(tutor::QuestionBox box, std::string_view text) {
@@ -528,11 +537,41 @@ void Twexo4f1::FitOuterSize() {
         return;
     }
     outerSizeFitted_ = true;
-    resize(OuterSize - frame);
+    frame_ = frame;
+    FitWindow();
 }
 
-int Twexo4f1::Scaled(int designPixels) const {
-    return (designPixels * textHeight_ + DesignTextHeight / 2) / DesignTextHeight;
+void Twexo4f1::SetBaseFont(const QFont& font) {
+    baseFont_ = font;
+    textHeight_ = QFontMetrics(font).height();
+    LayOut();
+}
+
+// Everything scales together: the fonts, every control, the notice and the
+// window around them.
+void Twexo4f1::LayOut() {
+    const int percent = zoom_->Percent();
+    scale_ = LayoutScale(textHeight_, percent);
+    setFont(Resized(baseFont_, percent / 100.0));
+    places_.Apply(scale_);
+    Memo1->document()->setDocumentMargin(scale_.Scaled(NoticeMargin));
+    Memo1->setFont(NoticeFont(*Memo1, font()));
+    FitWindow();
+}
+
+// As large as the layout, and never smaller; a window that grows past the
+// screen's edge is moved back only as far as it must.
+void Twexo4f1::FitWindow() {
+    const QSize client = scale_.Size(OuterSize - frame_);
+    setMinimumSize(client);
+    resize(client);
+    if (!isVisible()) {
+        return;
+    }
+    const QPoint kept = KeptOnScreen({pos(), client + frame_}, screen()->availableGeometry());
+    if (kept != pos()) {
+        move(kept);
+    }
 }
 
 QLineEdit* Twexo4f1::Edit(int number) const {

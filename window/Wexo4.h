@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
 #include "window/ActRecord.h"
+#include "window/Layout.h"
 
 class QAction;
 class QFrame;
@@ -23,6 +25,7 @@ class QPlainTextEdit;
 namespace wexo4 {
 
 class Announcer;
+class Zoom;
 
 // The program's one window: the exercise laid out as on paper, the three
 // text lines the tutor speaks through, the notice, and the menu.
@@ -48,6 +51,10 @@ public:
     void FocusAnswer(tutor::AnswerBox box) override;
     void ShowMessage(std::string_view text) override;
 
+    // The font the layout is measured by and scaled from; the window starts
+    // with the system font at 13 pixels.
+    void SetBaseFont(const QFont& font);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -67,14 +74,15 @@ private:
     void SetTabOrder();
     void ShowGrid();
     void HideGrid();
+    void ShowTextLines(bool shown);
     void FitOuterSize();
+    void LayOut();
+    void FitWindow();
 
     void RunAct(const std::function<void()>& tutorCall);
     void SettleAnswerBoxes(const ActRecord& act);
     void Announce(const ActRecord& act);
     [[nodiscard]] QString ExerciseSentence() const;
-
-    [[nodiscard]] int Scaled(int designPixels) const;
     [[nodiscard]] QLineEdit* Edit(int number) const;
     [[nodiscard]] QLineEdit* Edit(tutor::AnswerBox box) const;
     [[nodiscard]] std::optional<tutor::AnswerBox> AnswerBoxOf(const QObject* object) const;
@@ -85,7 +93,12 @@ private:
 
     tutor::SeededRandom& random_;
     tutor::Tutor tutor_;
+    QFont baseFont_;
     int textHeight_ = 0;
+    Zoom* zoom_ = nullptr;
+    LayoutScale scale_{LayoutScale::DesignTextHeight, 100};
+    ControlPlaces places_;
+    QSize frame_{0, 0};  // drawn by the window manager, once known
 
     QMenuBar* MainMenu1 = nullptr;
     QAction* Newproblem1 = nullptr;

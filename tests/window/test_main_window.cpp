@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +19,7 @@
 #include <memory>
 
 #include "support/ChildNamed.h"
+#include "support/TextHeightFont.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
 #include "window/Announcer.h"
@@ -65,19 +64,6 @@ struct Exercise {
         return QString::number((DigitFor(box).toInt() + 1) % 10);
     }
 };
-
-// The layout is drawn for 16-pixel text; the window scales it by the text
-// height of its 13-pixel sans font.
-int Scaled(int designPixels) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPixelSize(13);
-    const int textHeight = QFontMetrics(font).height();
-    return (designPixels * textHeight + 8) / 16;
-}
-
-QRect ScaledRect(int left, int top, int width, int height) {
-    return {Scaled(left), Scaled(top), Scaled(width), Scaled(height)};
-}
 
 }  // namespace
 
@@ -263,7 +249,6 @@ QString MainWindowTest::ExerciseSentence() const {
 void MainWindowTest::startUpState() {
     QCOMPARE(window_->windowTitle(), QString("wexo4- Long Multiplication    ver 21Dec96"));
     QCOMPARE(window_->frameGeometry().topLeft(), QPoint(272, 98));
-    QCOMPARE(window_->frameGeometry().size(), QSize(435, 436));
 
     QCOMPARE(Line1(), Welcome);
     QCOMPARE(Line2(), QString("Click on the box which should be done first."));
@@ -334,8 +319,8 @@ void MainWindowTest::controlGeometry_data() {
 void MainWindowTest::controlGeometry() {
     QFETCH(QString, name);
     QFETCH(QRect, designed);
-    QCOMPARE(Child<QWidget>(name)->geometry(),
-             ScaledRect(designed.x(), designed.y(), designed.width(), designed.height()));
+    window_->SetBaseFont(fakes::FontOfTextHeight(16));
+    QCOMPARE(Child<QWidget>(name)->geometry(), designed);
 }
 
 void MainWindowTest::labels_data() {
@@ -357,11 +342,12 @@ void MainWindowTest::labels() {
     QFETCH(QPoint, designed);
     QFETCH(QString, role);
 
+    window_->SetBaseFont(fakes::FontOfTextHeight(16));
     ChooseFirstBox();
     const auto* label = Child<QLabel>(name);
-    QCOMPARE(label->pos(), QPoint(Scaled(designed.x()), Scaled(designed.y())));
+    QCOMPARE(label->pos(), designed);
     const int textWidth = label->text().isEmpty() ? 0 : label->sizeHint().width();
-    QCOMPARE(label->size(), QSize(textWidth, Scaled(16)));
+    QCOMPARE(label->size(), QSize(textWidth, 16));
     QCOMPARE(label->accessibleDescription(), role);
     if (!role.isEmpty()) {
         QCOMPARE(label->accessibleName(), label->text());
@@ -849,6 +835,9 @@ void MainWindowTest::aboutThenNewProblem() {
     }
     QVERIFY(Child<QFrame>("Panel1")->isVisible());
     QVERIFY(Child<QFrame>("Panel2")->isVisible());
+    for (const char* line : {"LabelMsgs1", "LabelMsgs2", "LabelScore"}) {
+        QVERIFY2(Child<QLabel>(line)->isVisible(), line);
+    }
     const Exercise next = ReadExercise();
     QVERIFY(next.multiplicand != exercise.multiplicand);
     QVERIFY(next.multiplier != exercise.multiplier);

@@ -1,0 +1,402 @@
+#include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QWheelEvent>
+#include <array>
+#include <memory>
+
+#include "support/ChildNamed.h"
+#include "support/TextHeightFont.h"
+#include "tutor/ClockRandom.h"
+#include "tutor/StepTable.h"
+#include "tutor/TutorState.h"
+#include "window/Wexo4.h"
+#include "window/Zoom.h"
+
+namespace {
+
+constexpr QPoint DesignPosition{272, 98};
+constexpr QSize DesignOuterSize{435, 436};
+
+// Each box's column: 0 thousands, 1 hundreds, 2 tens, 3 units.
+constexpr std::array<std::size_t, 15> ColumnOfBox{1, 2, 3, 2, 3, 1, 2, 3, 0, 1, 2, 0, 1, 2, 3};
+
+// Down the window, each one wholly above the next.
+constexpr std::array<const char*, 8> FromTopToBottom{"LabelScore", "Edit1", "Edit4",  "Panel1",
+                                                     "Edit6",      "Edit9", "Panel2", "Edit12"};
+
+enum class Phase { ChoosingABox, EnteringADigit, Finished, ReadingTheNotice };
+
+struct ZoomAct {
+    const char* name = "";
+    Qt::Key key = Qt::Key_unknown;  // the wheel, turned by each of wheelTurns
+    Qt::KeyboardModifiers modifiers;
+    QList<int> wheelTurns;
+    int from = 100;
+    int to = 100;
+};
+
+QString YesNo(bool yes) {
+    return yes ? "yes" : "no";
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Phase)
+Q_DECLARE_METATYPE(ZoomAct)
+
+class WindowZoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void designScale();
+    void layoutAtEveryScale_data();
+    void layoutAtEveryScale();
+    void zoomKeepsTheExercise_data();
+    void zoomKeepsTheExercise();
+
+    // Outside the slots, so that Qt Test does not run them as tests.
+private:  // NOLINT(readability-redundant-access-specifiers)
+    template <typename T>
+    [[nodiscard]] T* Child(const QString& name) const {
+        return fakes::ChildNamed<T>(*window_, name);
+    }
+    [[nodiscard]] QLineEdit* Box(int number) const {
+        return Child<QLineEdit>(QString("Edit%1").arg(number));
+    }
+    [[nodiscard]] wexo4::Zoom& WindowZoom() const { return *Child<wexo4::Zoom>("zoom"); }
+    [[nodiscard]] QSize ClientAt(int textHeight, int percent) const;
+    [[nodiscard]] QStringList Seen() const;
+
+    void Reach(Phase phase) const;
+    void TypeDigitOf(std::uint8_t step) const;
+    void Act(const ZoomAct& act) const;
+
+    void CheckControlsWithinTheWindow() const;
+    void CheckGrid() const;
+    void CheckTextFits() const;
+    void CheckNoticeWhole() const;
+    void CheckWindowOnScreen() const;
+
+    std::unique_ptr<tutor::TutorState> state_;
+    std::unique_ptr<tutor::ClockRandom> random_;
+    std::unique_ptr<wexo4::Twexo4f1> window_;
+};
+
+void WindowZoomTest::init() {
+    state_ = std::make_unique<tutor::TutorState>();
+    random_ = std::make_unique<tutor::ClockRandom>();
+    window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void WindowZoomTest::cleanup() {
+    window_.reset();
+}
+
+// The design's client area times the layout factor, rounded half up.
+QSize WindowZoomTest::ClientAt(int textHeight, int percent) const {
+    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+    const QSize design = DesignOuterSize - frame;
+    const double factor = textHeight / 16.0 * percent / 100.0;
+    return {qRound(design.width() * factor), qRound(design.height() * factor)};
+}
+
+// What the learner sees and the tutor holds, apart from sizes.
+QStringList WindowZoomTest::Seen() const {
+    QStringList seen;
+    seen << QString("score %1, phase %2, step %3, exercise %4 x %5")
+                .arg(state_->Score)
+                .arg(static_cast<int>(state_->Phase))
+                .arg(state_->Step)
+                .arg(state_->Multiplicand)
+                .arg(state_->Multiplier);
+    for (const char* name : {"LabelMsgs1", "LabelMsgs2", "LabelScore"}) {
+        seen << QString("%1 [%2]").arg(name, Child<QLabel>(name)->text());
+    }
+    for (int number = 1; number <= 15; ++number) {
+        const QLineEdit* box = Box(number);
+        seen << QString("Edit%1 [%2] enabled %3 visible %4 selected [%5] cursor %6")
+                    .arg(number)
+                    .arg(box->text())
+                    .arg(YesNo(box->isEnabled()))
+                    .arg(YesNo(box->isVisible()))
+                    .arg(box->selectedText())
+                    .arg(box->cursorPosition());
+    }
+    const auto* memo = Child<QPlainTextEdit>("Memo1");
+    seen << QString("notice visible %1 cursor %2 scrolled %3")
+                .arg(YesNo(memo->isVisible()))
+                .arg(memo->textCursor().position())
+                .arg(memo->verticalScrollBar()->value());
+    const QWidget* focus = QApplication::focusWidget();
+    seen << "focus " + (focus != nullptr ? focus->objectName() : QString("none"));
+    return seen;
+}
+
+void WindowZoomTest::TypeDigitOf(std::uint8_t step) const {
+    const tutor::StepEntry& entry = tutor::StepEntryOf(step);
+    QLineEdit* box = Box(static_cast<int>(entry.box));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, QString::number(tutor::ExpectedDigit(*state_, entry)));
+}
+
+void WindowZoomTest::Reach(Phase phase) const {
+    switch (phase) {
+        case Phase::ChoosingABox:
+            TypeDigitOf(tutor::FirstStep);
+            break;
+        case Phase::EnteringADigit: {
+            // A wrong digit, selected, in the chosen box.
+            QLineEdit* box = Box(static_cast<int>(tutor::StepEntryOf(tutor::FirstStep).box));
+            QTest::mouseClick(box, Qt::LeftButton);
+            const auto right = tutor::ExpectedDigit(*state_, tutor::StepEntryOf(tutor::FirstStep));
+            QTest::keyClicks(box, QString::number((right + 1) % 10));
+            QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+            break;
+        }
+        case Phase::Finished:
+            for (std::uint8_t step = tutor::FirstStep; step <= tutor::StepCount; ++step) {
+                TypeDigitOf(step);
+            }
+            break;
+        case Phase::ReadingTheNotice: {
+            TypeDigitOf(tutor::FirstStep);
+            Child<QAction>("About1")->trigger();
+            auto* memo = Child<QPlainTextEdit>("Memo1");
+            QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+            break;
+        }
+    }
+}
+
+// The wheel is turned over the focused control, or over the notice's text.
+void WindowZoomTest::Act(const ZoomAct& act) const {
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target != nullptr);
+    if (act.key != Qt::Key_unknown) {
+        QTest::keyClick(target, act.key, act.modifiers);
+        return;
+    }
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) {
+        target = area->viewport();
+    }
+    const QPointF centre = QRectF(target->rect()).center();
+    for (const int turn : act.wheelTurns) {
+        QWheelEvent wheel(centre, target->mapToGlobal(centre), QPoint(), QPoint(0, turn),
+                          Qt::NoButton, act.modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+    }
+}
+
+void WindowZoomTest::CheckControlsWithinTheWindow() const {
+    QStringList controls{"Memo1", "Panel1", "Panel2", "LabelMsgs1", "LabelMsgs2", "LabelScore"};
+    for (int number = 1; number <= 15; ++number) {
+        controls << QString("Edit%1").arg(number);
+    }
+    for (int number = 1; number <= 5; ++number) {
+        controls << QString("Label%1").arg(number);
+    }
+    const QRect client = window_->centralWidget()->rect();
+    for (const QString& name : controls) {
+        QVERIFY2(client.contains(Child<QWidget>(name)->geometry()), qPrintable(name));
+    }
+    QVERIFY(window_->rect().contains(window_->centralWidget()->geometry()));
+}
+
+void WindowZoomTest::CheckGrid() const {
+    const QSize boxSize = Box(1)->size();
+    std::array<int, 4> columnLeft{};
+    for (int column = 0; column < 4; ++column) {
+        columnLeft[static_cast<std::size_t>(column)] = Box(12 + column)->x();
+    }
+    const int pitch = columnLeft[1] - columnLeft[0];
+    QVERIFY(pitch > boxSize.width());
+    QCOMPARE(columnLeft[2] - columnLeft[1], pitch);
+    QCOMPARE(columnLeft[3] - columnLeft[2], pitch);
+    for (int number = 1; number <= 15; ++number) {
+        const QString name = Box(number)->objectName();
+        QCOMPARE(Box(number)->size(), boxSize);
+        QVERIFY2(Box(number)->x() == columnLeft[ColumnOfBox[static_cast<std::size_t>(number - 1)]],
+                 qPrintable(name));
+    }
+    for (const char* name : {"Panel1", "Panel2"}) {
+        const QRect rule = Child<QFrame>(name)->geometry();
+        QVERIFY2(rule.left() <= Box(12)->geometry().left(), name);
+        QVERIFY2(rule.right() >= Box(15)->geometry().right(), name);
+    }
+    for (std::size_t index = 1; index < FromTopToBottom.size(); ++index) {
+        const QRect above = Child<QWidget>(FromTopToBottom[index - 1])->geometry();
+        const QRect below = Child<QWidget>(FromTopToBottom[index])->geometry();
+        QVERIFY2(above.bottom() < below.top(), FromTopToBottom[index]);
+    }
+}
+
+// Fonts scale with the layout; no text line and no digit is cut.
+void WindowZoomTest::CheckTextFits() const {
+    QCOMPARE(Child<QMenuBar>("MainMenu1")->font(), window_->font());
+    for (const char* name : {"LabelMsgs1", "LabelMsgs2", "LabelScore"}) {
+        const auto* line = Child<QLabel>(name);
+        QCOMPARE(line->font(), window_->font());
+        QVERIFY2(line->height() >= line->fontMetrics().height(), name);
+        QCOMPARE(line->width(), line->sizeHint().width());
+    }
+    for (int number = 1; number <= 5; ++number) {
+        const QLineEdit* box = Box(number);
+        QCOMPARE(box->font(), window_->font());
+        QCOMPARE(box->text().size(), 1);
+        // The caret stands after the digit and is as high as its line.
+        const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(box->rect().contains(caret), qPrintable(box->objectName()));
+        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text),
+                 QColor(0x80, 0x80, 0x80));
+    }
+}
+
+void WindowZoomTest::CheckNoticeWhole() const {
+    Child<QAction>("About1")->trigger();
+    auto* memo = Child<QPlainTextEdit>("Memo1");
+    QVERIFY(memo->isVisible());
+    // The text box shows or hides its scroll bars once the events of its
+    // showing are handled.
+    QTRY_VERIFY(!memo->verticalScrollBar()->isVisible());
+    QVERIFY(!memo->horizontalScrollBar()->isVisible());
+    const QTextDocument& notice = *memo->document();
+    QCOMPARE(notice.blockCount(), 19);
+    const qreal margin = notice.documentMargin();
+    for (QTextBlock block = notice.begin(); block.isValid(); block = block.next()) {
+        notice.documentLayout()->blockBoundingRect(block);
+        const QString line = QString("line %1").arg(block.blockNumber() + 1);
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(line));
+        const qreal width = block.layout()->lineAt(0).naturalTextWidth();
+        QVERIFY2(width + 2 * margin <= memo->viewport()->width(), qPrintable(line));
+    }
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    QVERIFY(memo->cursorRect(end).bottom() < memo->viewport()->height());
+}
+
+// Kept where it was designed to stand, or moved only as far as the screen's
+// edge asks.
+void WindowZoomTest::CheckWindowOnScreen() const {
+    const QRect available = window_->screen()->availableGeometry();
+    const QRect outer = window_->frameGeometry();
+    const auto kept = [](int start, int length, int designStart, int areaStart, int areaLength) {
+        if (length > areaLength) {
+            return start == areaStart;
+        }
+        const bool inside = start >= areaStart && start + length <= areaStart + areaLength;
+        return inside && (start == designStart || start + length == areaStart + areaLength);
+    };
+    QVERIFY(kept(outer.x(), outer.width(), DesignPosition.x(), available.x(), available.width()));
+    QVERIFY(kept(outer.y(), outer.height(), DesignPosition.y(), available.y(), available.height()));
+}
+
+// At text height 16 and 100 % the window is as it was designed.
+void WindowZoomTest::designScale() {
+    window_->SetBaseFont(fakes::FontOfTextHeight(16));
+    QCOMPARE(window_->frameGeometry(), QRect(DesignPosition, DesignOuterSize));
+    QCOMPARE(window_->minimumSize(), window_->size());
+}
+
+void WindowZoomTest::layoutAtEveryScale_data() {
+    QTest::addColumn<int>("textHeight");  // 0: the system font's own
+    QTest::addColumn<int>("percent");
+    // DejaVu Sans has no size whose text is 12 pixels high: 11 and 13 stand
+    // on either side of it.
+    for (const int textHeight : {11, 13, 15, 18, 24, 48}) {
+        QTest::newRow(qPrintable(QString("text height %1").arg(textHeight))) << textHeight << 100;
+    }
+    for (const int percent : wexo4::Zoom::Steps) {
+        QTest::newRow(qPrintable(QString("system font at %1 %").arg(percent))) << 0 << percent;
+    }
+    QTest::newRow("text height 11 at 400 %") << 11 << 400;
+}
+
+void WindowZoomTest::layoutAtEveryScale() {
+    QFETCH(int, textHeight);
+    QFETCH(int, percent);
+    if (textHeight != 0) {
+        window_->SetBaseFont(fakes::FontOfTextHeight(textHeight));
+    } else {
+        textHeight = QFontMetrics(Box(6)->font()).height();
+    }
+    WindowZoom().SetPercent(percent);
+    QCOMPARE(WindowZoom().Percent(), percent);
+
+    QCOMPARE(window_->size(), ClientAt(textHeight, percent));
+    QCOMPARE(window_->minimumSize(), window_->size());
+    CheckWindowOnScreen();
+    CheckControlsWithinTheWindow();
+    CheckGrid();
+    CheckTextFits();
+    CheckNoticeWhole();
+}
+
+void WindowZoomTest::zoomKeepsTheExercise_data() {
+    QTest::addColumn<Phase>("phase");
+    QTest::addColumn<ZoomAct>("act");
+
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers keypad = Qt::ControlModifier | Qt::KeypadModifier;
+    const std::array<ZoomAct, 12> acts{{
+        {"Ctrl+plus", Qt::Key_Plus, ctrl, {}, 150, 175},
+        {"Ctrl+=", Qt::Key_Equal, ctrl, {}, 150, 175},
+        {"keypad Ctrl+plus", Qt::Key_Plus, keypad, {}, 150, 175},
+        {"Ctrl+minus", Qt::Key_Minus, ctrl, {}, 150, 125},
+        {"keypad Ctrl+minus", Qt::Key_Minus, keypad, {}, 150, 125},
+        {"Ctrl+0", Qt::Key_0, ctrl, {}, 350, 100},
+        {"Ctrl+plus at 400 %", Qt::Key_Plus, ctrl, {}, 400, 400},
+        {"Ctrl+minus at 100 %", Qt::Key_Minus, ctrl, {}, 100, 100},
+        {"Ctrl+wheel up", Qt::Key_unknown, ctrl, {120}, 150, 175},
+        {"Ctrl+wheel down", Qt::Key_unknown, ctrl, {-120}, 150, 125},
+        {"Ctrl+wheel up by two half notches", Qt::Key_unknown, ctrl, {60, 60}, 200, 250},
+        {"wheel without Ctrl", Qt::Key_unknown, Qt::NoModifier, {120}, 150, 150},
+    }};
+    const std::array<std::pair<const char*, Phase>, 4> phases{{
+        {"choosing a box", Phase::ChoosingABox},
+        {"entering a digit", Phase::EnteringADigit},
+        {"finished", Phase::Finished},
+        {"reading the notice", Phase::ReadingTheNotice},
+    }};
+    for (const auto& [phaseName, phase] : phases) {
+        for (const ZoomAct& act : acts) {
+            QTest::newRow(qPrintable(QString("%1, %2").arg(act.name, phaseName))) << phase << act;
+        }
+    }
+}
+
+// Zoom is the window's alone: nothing the tutor holds or the learner sees
+// changes but the size.
+void WindowZoomTest::zoomKeepsTheExercise() {
+    QFETCH(Phase, phase);
+    QFETCH(ZoomAct, act);
+    const int textHeight = QFontMetrics(Box(6)->font()).height();
+    WindowZoom().SetPercent(act.from);
+    Reach(phase);
+    const QStringList before = Seen();
+
+    Act(act);
+    QCOMPARE(WindowZoom().Percent(), act.to);
+    QCOMPARE(window_->size(), ClientAt(textHeight, act.to));
+    QCOMPARE(Seen(), before);
+}
+
+QTEST_MAIN(WindowZoomTest)
+#include "test_window_zoom.moc"

@@ -1,0 +1,111 @@
+#include "window/Zoom.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QWheelEvent>
+#include <QWidget>
+#include <algorithm>
+
+namespace wexo4 {
+
+namespace {
+
+// A notch of a common mouse wheel, in eighths of a degree.
+constexpr int WheelNotch = 120;
+
+struct ZoomKeys {
+    const char* name;
+    const char* keys;
+    void (Zoom::*act)();
+};
+
+// Qt matches the keypad's keys to these as well.
+constexpr std::array<ZoomKeys, 3> Keys{{
+    {"zoomIn", "Ctrl++; Ctrl+=", &Zoom::StepUp},
+    {"zoomOut", "Ctrl+-", &Zoom::StepDown},
+    {"zoomReset", "Ctrl+0", &Zoom::Reset},
+}};
+
+}  // namespace
+
+Zoom::Zoom(QWidget& window) : QObject(&window), window_(window) {
+    setObjectName("zoom");
+    AddKeys(window);
+    // The wheel is watched for the whole application, ahead of every widget,
+    // since the notice would otherwise scroll with it.
+    QApplication::instance()->installEventFilter(this);
+}
+
+// The keys are the window's own actions, outside the menu bar, so they work
+// in every view and control while the menu keeps its three items.
+void Zoom::AddKeys(QWidget& window) {
+    for (const ZoomKeys& keys : Keys) {
+        auto* action = new QAction(this);
+        action->setObjectName(keys.name);
+        action->setShortcuts(QKeySequence::listFromString(keys.keys));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, keys.act);
+        window.addAction(action);
+    }
+}
+
+void Zoom::SetPercent(int percent) {
+    const auto* step = std::find(Steps.begin(), Steps.end(), percent);
+    if (step != Steps.end()) {
+        SetStep(static_cast<std::size_t>(step - Steps.begin()));
+    }
+}
+
+void Zoom::StepUp() {
+    SetStep(std::min(step_ + 1, Steps.size() - 1));
+}
+
+void Zoom::StepDown() {
+    SetStep(step_ == 0 ? 0 : step_ - 1);
+}
+
+void Zoom::Reset() {
+    SetStep(0);
+}
+
+void Zoom::SetStep(std::size_t step) {
+    if (step == step_) {
+        return;
+    }
+    step_ = step;
+    emit Changed(Percent());
+}
+
+bool Zoom::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel) {
+        return false;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget == nullptr || widget->window() != &window_) {
+        return false;
+    }
+    return OnWheel(dynamic_cast<const QWheelEvent&>(*event));
+}
+
+// A fine-grained wheel sends parts of a notch; they add up to whole steps,
+// and a turn the other way starts afresh.
+bool Zoom::OnWheel(const QWheelEvent& event) {
+    if (!event.modifiers().testFlag(Qt::ControlModifier)) {
+        return false;
+    }
+    const int turn = event.angleDelta().y();
+    if ((turn > 0) != (wheelTurn_ > 0)) {
+        wheelTurn_ = 0;
+    }
+    wheelTurn_ += turn;
+    for (; wheelTurn_ >= WheelNotch; wheelTurn_ -= WheelNotch) {
+        StepUp();
+    }
+    for (; wheelTurn_ <= -WheelNotch; wheelTurn_ += WheelNotch) {
+        StepDown();
+    }
+    return true;
+}
+
+}  // namespace wexo4
