@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The real program under openbox on a virtual X display, with the given font
+# the only one it finds, in the notice view: the window lies within the
+# screen and the notice within the window, showing its 19 lines as written
+# (paragraphs of 2, 3, 1, 2, 2 and 4 lines of text, none broken, none cut
+# off); Ctrl+plus makes the client area 1.25 times as large, still so;
+# Ctrl+minus gives back the first geometry.
+# Usage: notice_zoom.sh PROGRAM FONT_FOLDER
+set -euo pipefail
+
+program=$1
+font_folder=$2
+caption='wexo4- Long Multiplication    ver 21Dec96'
+paragraphs='2 3 1 2 2 4'
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/xvfb.sh"
+source "$here/openbox.sh"
+source "$here/fonts.sh"
+source "$here/notice.sh"
+use_fonts "$font_folder"
+
+xvfb_pid=
+openbox_pid=
+program_pid=
+pictures=$(mktemp -d)
+cleanup() {
+    for pid in $program_pid $openbox_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+    done
+    rm -rf "$pictures"
+}
+trap cleanup EXIT
+start_xvfb || fail "Xvfb did not start"
+start_openbox || fail "openbox did not start"
+read -r screen_width screen_height < <(xwininfo -root | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w, h }')
+
+QT_QPA_PLATFORM=xcb "$program" &
+program_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -1) ||
+    fail "no window with the caption \"$caption\" mapped"
+settled_geometry "$window" >/dev/null
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+a
+
+# Checks the window as it stands now, named by STEP, and sets client_width
+# and client_height.
+check_window() {
+    local step=$1 x y width height
+    read -r x y width height < <(settled_geometry "$window")
+    ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height)) ||
+        fail "$step: the window (${width}x${height} at $x,$y) leaves the ${screen_width}x${screen_height} screen"
+    read -r _ _ width height < <(client_geometry "$window")
+    # Let the last paint after a resize reach the screen.
+    sleep 0.3
+    import -window "$window" "$pictures/$step.png"
+    local layout page_x page_y page_width page_height shown cut
+    layout=$(notice_layout "$pictures/$step.png")
+    read -r page_x page_y page_width page_height < <(sed -n 1p <<<"$layout")
+    shown=$(sed -n 2p <<<"$layout")
+    cut=$(sed -n 3p <<<"$layout")
+    # The notice's frame must show inside the client area on every side.
+    ((page_x >= 2 && page_y >= 2 && page_x + page_width <= width - 2 &&
+        page_y + page_height <= height - 2)) ||
+        fail "$step: the notice's page ${page_width}x${page_height} at $page_x,$page_y is cut by the ${width}x${height} client area"
+    [[ $shown == "$paragraphs" ]] ||
+        fail "$step: the notice shows paragraphs of $shown lines, not $paragraphs"
+    ((cut == 0)) || fail "$step: the notice's last line is cut off"
+    client_width=$width
+    client_height=$height
+}
+
+check_window "at 100 %"
+width=$client_width
+height=$client_height
+xdotool key --clearmodifiers ctrl+plus
+check_window "after Ctrl+plus"
+zoomed_width=$client_width
+zoomed_height=$client_height
+# Every length is rounded on its own, so the size may be a pixel off.
+for pair in "$width $zoomed_width" "$height $zoomed_height"; do
+    read -r before after <<<"$pair"
+    expected=$(((before * 5 + 2) / 4))
+    ((after >= expected - 1 && after <= expected + 1)) ||
+        fail "after Ctrl+plus the client area is ${zoomed_width}x${zoomed_height}, not 1.25 times ${width}x${height}"
+done
+xdotool key --clearmodifiers ctrl+minus
+check_window "after Ctrl+minus"
+[[ "${client_width}x${client_height}" == "${width}x${height}" ]] ||
+    fail "after Ctrl+minus the client area is ${client_width}x${client_height}, not ${width}x${height} again"
+echo "PASS: the notice whole in ${width}x${height} and, after Ctrl+plus, in ${zoomed_width}x${zoomed_height}; Ctrl+minus gave ${width}x${height} back"

@@ -1,0 +1,53 @@
+# Sourced, not run: helpers for a test under the openbox window manager on the
+# display in DISPLAY. Geometries are printed as "x y width height".
+
+# Starts openbox, sets openbox_pid and returns once it manages windows (1 if
+# it does not within ten seconds).
+start_openbox() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    openbox_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The client area on the screen, as the X server has it.
+client_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+# The frame the window manager draws, as it tells it: "left right top bottom".
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | awk -F'= ' '/=/ { gsub(",", "", $2); print $2 }'
+}
+
+# The window with its frame.
+outer_geometry() {
+    local x y w h left right top bottom
+    read -r x y w h < <(client_geometry "$1")
+    read -r left right top bottom < <(frame_extents "$1")
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
+# The outer geometry once it has stopped changing (the program fits its size
+# after the frame is known, a window manager answers a request later): the
+# same on three looks 100 ms apart, or whatever it is after five seconds.
+settled_geometry() {
+    local last='' same=0 now
+    for _ in $(seq 50); do
+        now=$(outer_geometry "$1")
+        if [[ $now == "$last" ]]; then
+            ((++same >= 2)) && break
+        else
+            same=0
+        fi
+        last=$now
+        sleep 0.1
+    done
+    echo "$last"
+}
