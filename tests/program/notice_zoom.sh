@@ -20,7 +20,7 @@ fail() {
 
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/xvfb.sh"
-source "$here/openbox.sh"
+source "$here/x11.sh"
 source "$here/fonts.sh"
 source "$here/notice.sh"
 use_fonts "$font_folder"

@@ -1,11 +1,13 @@
-# Sourced, not run: start_xvfb starts a virtual X server on a display it
-# picks itself, exports DISPLAY for it and sets xvfb_pid; it returns 1 if the
-# server does not come up within ten seconds.
+# Sourced, not run: start_xvfb [WIDTHxHEIGHTxDEPTH] starts a virtual X server
+# with that screen (1024x768x24 unless told) on a display it picks itself,
+# exports DISPLAY for it and sets xvfb_pid; it returns 1 if the server does
+# not come up within ten seconds.
 start_xvfb() {
+    local screen=${1:-1024x768x24}
     local display_file
     display_file=$(mktemp)
     # Xvfb writes the number of the free display it took to the given fd.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" 2>/dev/null &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [[ -s $display_file ]] && break

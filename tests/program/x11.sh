@@ -1,5 +1,6 @@
-# Sourced, not run: helpers for a test under the openbox window manager on the
-# display in DISPLAY. Geometries are printed as "x y width height".
+# Sourced, not run: helpers for the program's window on the X display in
+# DISPLAY, with or without a window manager. Geometries are printed as
+# "x y width height".
 
 # Starts openbox, sets openbox_pid and returns once it manages windows (1 if
 # it does not within ten seconds).
@@ -21,9 +22,11 @@ client_geometry() {
         END { print x, y, w, h }'
 }
 
-# The frame the window manager draws, as it tells it: "left right top bottom".
+# The frame the window manager draws, as it tells it: "left right top bottom"
+# (no frame where there is no window manager).
 frame_extents() {
-    xprop -id "$1" _NET_FRAME_EXTENTS | awk -F'= ' '/=/ { gsub(",", "", $2); print $2 }'
+    xprop -id "$1" _NET_FRAME_EXTENTS | awk -F'= ' '
+        /=/ { gsub(",", "", $2); extents = $2 } END { print extents ? extents : "0 0 0 0" }'
 }
 
 # The window with its frame.

@@ -1,0 +1,97 @@
+#!/usr/bin/python3
+"""Times how long a window takes to repaint after a key press.
+
+Presses the given keys in turn through the XTEST extension, one act at a
+time, and watches the window's drawing through the DAMAGE extension: an act
+lasts from the press until the last rectangle the window draws in answer to
+it (the drawing of one act ends once nothing more comes for QUIET seconds).
+Prints the median and the 99th percentile of those times.
+
+Usage: repaint-timer.py WINDOW ACTS KEY [KEY...]   (keys as X keysym names)
+"""
+
+import select
+import statistics
+import sys
+import time
+
+from Xlib import X, XK, display
+from Xlib.ext import damage, xtest
+
+QUIET = 0.03  # seconds without drawing that end an act's repaint
+TIMEOUT = 1.0  # seconds to wait for the first drawing after a press
+WARM_UP = 10  # acts played first and not counted
+
+
+class Watch:
+    """A window's drawing, seen through a DAMAGE object on it."""
+
+    def __init__(self, screen, window_id):
+        screen.damage_query_version()
+        self.screen = screen
+        self.damage_event = screen.extension_event.DamageNotify
+        window = screen.create_resource_object("window", window_id)
+        window.damage_create(damage.DamageReportRawRectangles)
+
+    def drawing_times(self, first_within):
+        """The times of the drawing that comes before QUIET seconds of rest."""
+        times = []
+        deadline = time.perf_counter() + first_within
+        while True:
+            while self.screen.pending_events():
+                if self.screen.next_event().type == self.damage_event:
+                    times.append(time.perf_counter())
+                    deadline = times[-1] + QUIET
+            left = deadline - time.perf_counter()
+            if left <= 0:
+                return times
+            select.select([self.screen], [], [], left)
+
+    def play(self, keycode):
+        """One act: press and release a key; the seconds until its repaint ended."""
+        self.drawing_times(QUIET)  # whatever was still drawing
+        start = time.perf_counter()
+        xtest.fake_input(self.screen, X.KeyPress, keycode)
+        self.screen.flush()
+        drawn = self.drawing_times(TIMEOUT)
+        xtest.fake_input(self.screen, X.KeyRelease, keycode)
+        self.screen.flush()
+        return drawn[-1] - start if drawn else None
+
+
+def percentile(values, share):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
+
+
+def main():
+    if len(sys.argv) < 4:
+        sys.exit(__doc__)
+    window_id, acts, keys = int(sys.argv[1], 0), int(sys.argv[2]), sys.argv[3:]
+    screen = display.Display()
+    for extension in ("DAMAGE", "XTEST"):
+        if not screen.has_extension(extension):
+            sys.exit(f"the X server has no {extension} extension")
+    watch = Watch(screen, window_id)
+    keycodes = [screen.keysym_to_keycode(XK.string_to_keysym(key)) for key in keys]
+    if 0 in keycodes:
+        sys.exit(f"a key of {keys} has no keycode")
+
+    times, missed = [], 0
+    for act in range(WARM_UP + acts):
+        took = watch.play(keycodes[act % len(keycodes)])
+        if act < WARM_UP:
+            continue
+        if took is None:
+            missed += 1
+        else:
+            times.append(took * 1000)
+    if not times:
+        sys.exit("the window drew nothing after any key")
+    print(f"{' '.join(keys)}: {len(times)} acts, median {statistics.median(times):.2f} ms, "
+          f"99th percentile {percentile(times, 0.99):.2f} ms, max {max(times):.2f} ms"
+          + (f", {missed} with no repaint" if missed else ""))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Takes pictures of the program's window on a virtual X display (Xvfb) large
+# enough for it at 400 %: the work view with the first box chosen, then the
+# notice, at 100 %, 200 % and 400 %, once with the machine's font and once
+# with Noto Sans alone (its 13-pixel text is 18 pixels high).
+# Usage: screenshots.sh PROGRAM FOLDER [FONTS]
+#   FONTS: where tests/program/fetch_fonts.sh put the fonts, fetched there if
+#   missing (build/tests/program/fonts unless told).
+set -euo pipefail
+
+program=$1
+folder=$2
+here=$(dirname "${BASH_SOURCE[0]}")
+fonts=${3:-$here/../build/tests/program/fonts}
+caption='wexo4- Long Multiplication    ver 21Dec96'
+steps_between=4 # zoom steps from 100 % to 200 % and from 200 % to 400 %
+
+source "$here/../tests/program/xvfb.sh"
+source "$here/../tests/program/x11.sh"
+source "$here/../tests/program/fonts.sh"
+mkdir -p "$folder"
+bash "$here/../tests/program/fetch_fonts.sh" "$fonts"
+
+xvfb_pid=
+program_pid=
+trap 'for pid in $program_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done' EXIT
+start_xvfb 2560x2048x24 || { echo "Xvfb did not start" >&2; exit 1; }
+
+# Presses KEY COUNT times and waits for the window to settle and repaint.
+press() {
+    for _ in $(seq "$2"); do
+        xdotool key --clearmodifiers "$1"
+    done
+    settled_geometry "$window" >/dev/null
+    sleep 0.3
+}
+
+shoot() {
+    import -window "$window" "$folder/$1.png"
+    echo "$folder/$1.png: $(identify -format '%wx%h' "$folder/$1.png")"
+}
+
+# Pictures of one run of the program, named after PREFIX.
+take_pictures() {
+    local prefix=$1
+    QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
+    program_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -1)
+    xdotool windowfocus --sync "$window"
+    # From the first answer box to the units of the first partial product, chosen.
+    press Tab 2
+    press Return 1
+    shoot "$prefix-work-100"
+    press ctrl+equal "$steps_between"
+    shoot "$prefix-work-200"
+    press ctrl+equal "$steps_between"
+    shoot "$prefix-work-400"
+    press alt+a 1
+    shoot "$prefix-notice-400"
+    press ctrl+minus "$steps_between"
+    shoot "$prefix-notice-200"
+    press ctrl+minus "$steps_between"
+    shoot "$prefix-notice-100"
+    kill "$program_pid"
+    wait "$program_pid" || true
+    program_pid=
+}
+
+take_pictures default
+(
+    use_fonts "$fonts/noto"
+    take_pictures noto
+)
