@@ -24,14 +24,15 @@ QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
 program_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -1)
 xdotool windowfocus --sync "$window"
-read -r _ _ width height < <(settled_geometry "$window")
+geometry=$(settled_geometry "$window")
+read -r _ _ width height <<<"$geometry"
 
 for zoom in 100 400; do
     if ((zoom == 400)); then
         for _ in $(seq "$zoom_in_steps"); do
             xdotool key --clearmodifiers ctrl+equal
         done
-        read -r _ _ zoomed_width zoomed_height < <(settled_geometry "$window")
+        read -r _ _ zoomed_width zoomed_height < <(settled_geometry "$window" "$geometry")
         ((zoomed_width >= 4 * width - 4 && zoomed_height >= 4 * height - 4)) || {
             echo "the window is ${zoomed_width}x${zoomed_height} after zooming in, not 4 times ${width}x${height}" >&2
             exit 1

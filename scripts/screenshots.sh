@@ -26,12 +26,15 @@ program_pid=
 trap 'for pid in $program_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done' EXIT
 start_xvfb 2560x2048x24 || { echo "Xvfb did not start" >&2; exit 1; }
 
-# Presses KEY COUNT times and waits for the window to settle and repaint.
+# Presses KEY COUNT times and waits for the window to repaint; a key that
+# zooms (ZOOMS given) also for its size to change and settle.
 press() {
+    local before
+    before=$(outer_geometry "$window")
     for _ in $(seq "$2"); do
         xdotool key --clearmodifiers "$1"
     done
-    settled_geometry "$window" >/dev/null
+    [[ -z ${3:-} ]] || settled_geometry "$window" "$before" >/dev/null
     sleep 0.3
 }
 
@@ -51,15 +54,15 @@ take_pictures() {
     press Tab 2
     press Return 1
     shoot "$prefix-work-100"
-    press ctrl+equal "$steps_between"
+    press ctrl+equal "$steps_between" zooms
     shoot "$prefix-work-200"
-    press ctrl+equal "$steps_between"
+    press ctrl+equal "$steps_between" zooms
     shoot "$prefix-work-400"
     press alt+a 1
     shoot "$prefix-notice-400"
-    press ctrl+minus "$steps_between"
+    press ctrl+minus "$steps_between" zooms
     shoot "$prefix-notice-200"
-    press ctrl+minus "$steps_between"
+    press ctrl+minus "$steps_between" zooms
     shoot "$prefix-notice-100"
     kill "$program_pid"
     wait "$program_pid" || true

@@ -5,7 +5,7 @@
 use_fonts() {
     local folder=$1
     if ! compgen -G "$folder/*.[ot]tf" >/dev/null; then
-        echo "SKIP: no font in $folder (the download may have failed; see the fetch_fonts test)"
+        echo "SKIP: no font in $folder (the download may have failed; see the program_fonts test)"
         exit 77
     fi
     local config_folder

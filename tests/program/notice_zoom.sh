@@ -44,15 +44,15 @@ QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -1) ||
     fail "no window with the caption \"$caption\" mapped"
-settled_geometry "$window" >/dev/null
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+a
 
-# Checks the window as it stands now, named by STEP, and sets client_width
-# and client_height.
+# Checks the window once it has left the outer geometry BEFORE (if given) and
+# settled, naming it by STEP; sets outer, client_width and client_height.
 check_window() {
-    local step=$1 x y width height
-    read -r x y width height < <(settled_geometry "$window")
+    local step=$1 before=${2:-} x y width height
+    outer=$(settled_geometry "$window" "$before")
+    read -r x y width height <<<"$outer"
     ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height)) ||
         fail "$step: the window (${width}x${height} at $x,$y) leaves the ${screen_width}x${screen_height} screen"
     read -r _ _ width height < <(client_geometry "$window")
@@ -79,7 +79,7 @@ check_window "at 100 %"
 width=$client_width
 height=$client_height
 xdotool key --clearmodifiers ctrl+plus
-check_window "after Ctrl+plus"
+check_window "after Ctrl+plus" "$outer"
 zoomed_width=$client_width
 zoomed_height=$client_height
 # Every length is rounded on its own, so the size may be a pixel off.
@@ -90,7 +90,7 @@ for pair in "$width $zoomed_width" "$height $zoomed_height"; do
         fail "after Ctrl+plus the client area is ${zoomed_width}x${zoomed_height}, not 1.25 times ${width}x${height}"
 done
 xdotool key --clearmodifiers ctrl+minus
-check_window "after Ctrl+minus"
+check_window "after Ctrl+minus" "$outer"
 [[ "${client_width}x${client_height}" == "${width}x${height}" ]] ||
     fail "after Ctrl+minus the client area is ${client_width}x${client_height}, not ${width}x${height} again"
 echo "PASS: the notice whole in ${width}x${height} and, after Ctrl+plus, in ${zoomed_width}x${zoomed_height}; Ctrl+minus gave ${width}x${height} back"

@@ -60,10 +60,10 @@ echo "frame $left,$right,$top,$bottom; outer ${width}x${height} at $x,$y"
 
 before="$x $y $width $height"
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-maximised=$(settled_geometry "$window")
+maximised=$(settled_geometry "$window" "$before")
 [[ $maximised != "$before" ]] || fail "maximise left the window at $before"
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-restored=$(settled_geometry "$window")
+restored=$(settled_geometry "$window" "$maximised")
 [[ $restored == "$before" ]] || fail "maximised ($maximised) and restored, the window is at $restored, not $before"
 
 wmctrl -i -c "$window"

@@ -39,18 +39,24 @@ outer_geometry() {
 
 # The outer geometry once it has stopped changing (the program fits its size
 # after the frame is known, a window manager answers a request later): the
-# same on three looks 100 ms apart, or whatever it is after five seconds.
+# same on four looks 100 ms apart, or whatever it is after five seconds.
+# Given the geometry from before a request, it first waits for a change.
 settled_geometry() {
-    local last='' same=0 now
+    local window=$1 before=${2:-} last='' same=0 now
     for _ in $(seq 50); do
-        now=$(outer_geometry "$1")
+        now=$(outer_geometry "$window")
+        [[ $now == "$before" ]] || break
+        sleep 0.1
+    done
+    for _ in $(seq 50); do
         if [[ $now == "$last" ]]; then
-            ((++same >= 2)) && break
+            ((++same >= 3)) && break
         else
             same=0
         fi
         last=$now
         sleep 0.1
+        now=$(outer_geometry "$window")
     done
     echo "$last"
 }
