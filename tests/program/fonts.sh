@@ -9,6 +9,7 @@ use_fonts() {
         exit 77
     fi
     local config_folder
+    folder=$(realpath "$folder")
     config_folder=$(mktemp -d)
     cat >"$config_folder/fonts.conf" <<CONFIG
 <?xml version="1.0"?>
