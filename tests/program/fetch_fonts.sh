@@ -16,7 +16,8 @@ flock 9
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if ! (cd "$work" && apt-get download fonts-noto-core fonts-cantarell) >"$work/log" 2>&1; then
+if ! (cd "$work" && timeout 90 apt-get download -o Acquire::Retries=1 fonts-noto-core fonts-cantarell) \
+    >"$work/log" 2>&1; then
     echo "could not download the fonts (the tests that need them will skip):" >&2
     tail -3 "$work/log" >&2
     exit 0
