@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Measures how long the program's window takes to repaint after a key press,
 # at 100 % and at 400 % zoom, on a virtual X display (Xvfb) large enough for
-# the zoomed window. Two acts: Tab (the focus moves to the next box) and a
-# digit typed into the focused box (judged, and the box redrawn). See
-# repaint-timer.py for how an act is timed.
+# the zoomed window. Three acts: Tab (the focus moves to the next box), a
+# digit typed into the focused box (judged, and the box redrawn) and Alt+N
+# (New problem: every box and text line redrawn). See repaint-timer.py for
+# how an act is timed.
 # Usage: repaint-latency.sh PROGRAM [ACTS]
 set -euo pipefail
 
@@ -39,7 +40,7 @@ for zoom in 100 400; do
         }
     fi
     echo "at $zoom % ($(client_geometry "$window" | awk '{ print $3 "x" $4 }')):"
-    for key in Tab 7; do
+    for key in Tab 7 Alt_L+n; do
         /usr/bin/python3 "$here/repaint-timer.py" "$window" "$acts" "$key"
     done
 done

@@ -7,7 +7,9 @@ lasts from the press until the last rectangle the window draws in answer to
 it (the drawing of one act ends once nothing more comes for QUIET seconds).
 Prints the median and the 99th percentile of those times.
 
-Usage: repaint-timer.py WINDOW ACTS KEY [KEY...]   (keys as X keysym names)
+Usage: repaint-timer.py WINDOW ACTS KEY [KEY...]
+  KEY: an X keysym name, or a chord of them such as Alt_L+n; the time runs
+  from the press of its last key.
 """
 
 import select
@@ -47,14 +49,20 @@ class Watch:
                 return times
             select.select([self.screen], [], [], left)
 
-    def play(self, keycode):
-        """One act: press and release a key; the seconds until its repaint ended."""
+    def play(self, chord):
+        """One act: press and release the chord's keys; the seconds until its
+        repaint ended."""
+        *modifiers, key = chord
+        for modifier in modifiers:
+            xtest.fake_input(self.screen, X.KeyPress, modifier)
+        self.screen.flush()
         self.drawing_times(QUIET)  # whatever was still drawing
         start = time.perf_counter()
-        xtest.fake_input(self.screen, X.KeyPress, keycode)
+        xtest.fake_input(self.screen, X.KeyPress, key)
         self.screen.flush()
         drawn = self.drawing_times(TIMEOUT)
-        xtest.fake_input(self.screen, X.KeyRelease, keycode)
+        for keycode in reversed(chord):
+            xtest.fake_input(self.screen, X.KeyRelease, keycode)
         self.screen.flush()
         return drawn[-1] - start if drawn else None
 
@@ -73,13 +81,14 @@ def main():
         if not screen.has_extension(extension):
             sys.exit(f"the X server has no {extension} extension")
     watch = Watch(screen, window_id)
-    keycodes = [screen.keysym_to_keycode(XK.string_to_keysym(key)) for key in keys]
-    if 0 in keycodes:
+    chords = [[screen.keysym_to_keycode(XK.string_to_keysym(name)) for name in key.split("+")]
+              for key in keys]
+    if any(0 in chord for chord in chords):
         sys.exit(f"a key of {keys} has no keycode")
 
     times, missed = [], 0
     for act in range(WARM_UP + acts):
-        took = watch.play(keycodes[act % len(keycodes)])
+        took = watch.play(chords[act % len(chords)])
         if act < WARM_UP:
             continue
         if took is None:
