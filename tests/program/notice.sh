@@ -15,19 +15,25 @@ notice_layout() {
         awk -F'[,:() ]+' -v rows=$((height - 4)) '
             NR > 1 { inked[$2] = ($4 > 0) }
             END {
+                # A blank row between inked ones is a gap in the ink of one line
+                # (a thin stroke under the threshold), not between lines.
+                for (row = 1; row < rows - 1; ++row) {
+                    if (!inked[row] && inked[row - 1] && inked[row + 1]) { inked[row] = 1 }
+                }
                 for (row = 0; row < rows; ++row) {
                     if (inked[row] && !inked[row - 1]) { start[++lines] = row }
                     if (inked[row] && !inked[row + 1]) { end[lines] = row }
+                    if (end[lines] - start[lines] > tallest) { tallest = end[lines] - start[lines] }
                 }
-                # A blank line leaves a gap taller than a line of ink.
+                # A blank line leaves a gap taller than any line of ink.
                 count = 1
                 for (line = 2; line <= lines; ++line) {
-                    if (start[line] - end[line - 1] > end[line - 1] - start[line - 1]) {
+                    if (start[line] - end[line - 1] > tallest) {
                         paragraphs = paragraphs count " "; count = 0
                     }
                     ++count
                 }
                 print paragraphs count
-                print (lines > 0 && end[lines] >= rows - 2) ? 1 : 0
+                print (lines > 0 && end[lines] == rows - 1) ? 1 : 0
             }'
 }

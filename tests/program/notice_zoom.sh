@@ -2,16 +2,17 @@
 # The real program under openbox on a virtual X display, with the given font
 # the only one it finds, in the notice view: the window lies within the
 # screen and the notice within the window, showing its 19 lines as written
-# (paragraphs of 2, 3, 1, 2, 2 and 4 lines of text, none broken, none cut
-# off); Ctrl+plus makes the client area 1.25 times as large, still so;
-# Ctrl+minus gives back the first geometry.
+# (each paragraph with as many lines of text as the notice's own text, which
+# the test copies from it: none broken, none hidden, none cut off); Ctrl+plus
+# makes the client area 1.25 times as large, still so; Ctrl+minus gives back
+# the first geometry.
 # Usage: notice_zoom.sh PROGRAM FONT_FOLDER
 set -euo pipefail
 
 program=$1
 font_folder=$2
 caption='wexo4- Long Multiplication    ver 21Dec96'
-paragraphs='2 3 1 2 2 4'
+notice_lines=19
 
 fail() {
     echo "FAIL: $*" >&2
@@ -46,6 +47,18 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" |
     fail "no window with the caption \"$caption\" mapped"
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+a
+
+# The notice's text as the program holds it, copied through the clipboard;
+# Ctrl+Home then clears the selection from the pictures.
+xdotool key --clearmodifiers ctrl+a ctrl+c
+text=$(timeout 5 xclip -o -selection clipboard) || fail "nothing could be copied from the notice"
+xdotool key --clearmodifiers ctrl+Home
+lines=$(awk 'END { print NR }' <<<"$text")
+((lines == notice_lines)) || fail "the notice holds $lines lines, not $notice_lines"
+# The lines of text of each paragraph, as notice_layout counts them on screen.
+paragraphs=$(awk 'NF { ++count; next }
+    count { printf "%s%d", sep, count; sep = " "; count = 0 }
+    END { if (count) { printf "%s%d", sep, count }; print "" }' <<<"$text")
 
 # Checks the window once it has left the outer geometry BEFORE (if given) and
 # settled, naming it by STEP; sets outer, client_width and client_height.
