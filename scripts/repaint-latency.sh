@@ -41,6 +41,7 @@ for zoom in 100 400; do
     fi
     echo "at $zoom % ($(client_geometry "$window" | awk '{ print $3 "x" $4 }')):"
     for key in Tab 7 Alt_L+n; do
+        xdotool windowfocus --sync "$window"
         /usr/bin/python3 "$here/repaint-timer.py" "$window" "$acts" "$key"
     done
 done

@@ -96,7 +96,7 @@ def main():
         else:
             times.append(took * 1000)
     if not times:
-        sys.exit("the window drew nothing after any key")
+        sys.exit("the window drew nothing after any key: has it the keyboard focus?")
     print(f"{' '.join(keys)}: {len(times)} acts, median {statistics.median(times):.2f} ms, "
           f"99th percentile {percentile(times, 0.99):.2f} ms, max {max(times):.2f} ms"
           + (f", {missed} with no repaint" if missed else ""))

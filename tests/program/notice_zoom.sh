@@ -23,6 +23,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/xvfb.sh"
 source "$here/x11.sh"
 source "$here/fonts.sh"
+need_programs Xvfb openbox xdotool xprop xwininfo xclip convert import
 source "$here/notice.sh"
 use_fonts "$font_folder"
 

@@ -25,6 +25,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/xvfb.sh"
 source "$here/x11.sh"
 source "$here/fonts.sh"
+need_programs Xvfb openbox xdotool wmctrl xprop xwininfo
 use_fonts "$font_folder"
 
 xvfb_pid=

@@ -2,6 +2,14 @@
 # DISPLAY, with or without a window manager. Geometries are printed as
 # "x y width height".
 
+# Exits the test as skipped (77) unless every given program is installed.
+need_programs() {
+    local program
+    for program in "$@"; do
+        command -v "$program" >/dev/null || { echo "SKIP: $program is not installed"; exit 77; }
+    done
+}
+
 # Starts openbox, sets openbox_pid and returns once it manages windows (1 if
 # it does not within ten seconds).
 start_openbox() {
