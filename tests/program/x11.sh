@@ -10,16 +10,26 @@ need_programs() {
     done
 }
 
-# Starts openbox, sets openbox_pid and returns once it manages windows (1 if
-# it does not within ten seconds).
+# Starts openbox, sets openbox_pid and returns once it manages windows (1,
+# with what openbox said, if it does not within twenty seconds). Openbox runs
+# its startup command once it is ready to manage windows; the check window
+# it names on the root comes earlier, too early for a window mapped then.
 start_openbox() {
-    openbox --sm-disable >/dev/null 2>&1 &
+    local ready log
+    ready=$(mktemp -u)
+    log=$(mktemp)
+    openbox --sm-disable --startup "touch $ready" >"$log" 2>&1 &
     openbox_pid=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    for _ in $(seq 200); do
+        [[ -e $ready ]] && break
         sleep 0.1
     done
-    return 1
+    if [[ ! -e $ready ]]; then
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$ready" "$log"
 }
 
 # The client area on the screen, as the X server has it.
