@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QIcon>
+#include <QProcessEnvironment>
 
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
+#include "window/Translations.h"
 #include "window/Wexo4.h"
 
 int main(int argc, char* argv[]) {
@@ -13,6 +15,7 @@ int main(int argc, char* argv[]) {
     // The desktop entry names the installed icon; a window started from the
     // build tree or a terminal carries its own copy.
     QApplication::setWindowIcon(QIcon(":/icons/wexo4.png"));
+    const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
     tutor::TutorState state;
     tutor::ClockRandom random;
     wexo4::Twexo4f1 wexo4f1(state, random);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "tutor/RandomSource.h"
+#include "tutor/Text.h"
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
 
@@ -17,7 +18,12 @@ namespace tutor {
 // numbers only from the RandomSource it is given, and runs only when the
 // window calls it, one event at a time.
 class Tutor {
+    TUTOR_TEXT_CONTEXT(Tutor)
+
 public:
+    // The score line; the score stands in place of %1.
+    static constexpr const char* ScoreLine = TUTOR_TEXT("Score is %1");
+
     Tutor(TutorState& state, WindowOps& window, RandomSource& random);
 
     // Before the first exercise of a run: no previous exercise to avoid.

@@ -17,6 +17,7 @@
 
 #include "window/Announcer.h"
 #include "window/MessageBox.h"
+#include "window/Translations.h"
 #include "window/Zoom.h"
 
 namespace wexo4 {
@@ -25,7 +26,8 @@ namespace {
 
 using tutor::AnswerBox;
 
-constexpr auto Caption = "wexo4- Long Multiplication    ver 21Dec96";
+constexpr auto Caption =
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "wexo4- Long Multiplication    ver 21Dec96");
 constexpr QPoint WindowPosition{272, 98};
 constexpr QSize OuterSize{435, 436};
 
@@ -50,27 +52,35 @@ constexpr int QuestionBoxCount = 5;
 // Edit1..Edit5 show the exercise; Edit6..Edit15 take the answer. The grid's
 // columns are 48 pixels apart: thousands, hundreds, tens, units.
 constexpr std::array<BoxLayout, 15> Boxes{{
-    {"Edit1", {152, 96}, "multiplicand, hundreds"},
-    {"Edit2", {200, 96}, "multiplicand, tens"},
-    {"Edit3", {248, 96}, "multiplicand, units"},
-    {"Edit4", {200, 136}, "multiplier, tens"},
-    {"Edit5", {248, 136}, "multiplier, units"},
-    {"Edit6", {152, 192}, "first partial product, hundreds"},
-    {"Edit7", {200, 192}, "first partial product, tens"},
-    {"Edit8", {248, 192}, "first partial product, units"},
-    {"Edit9", {104, 232}, "second partial product, thousands column"},
-    {"Edit10", {152, 232}, "second partial product, hundreds column"},
-    {"Edit11", {200, 232}, "second partial product, tens column"},
-    {"Edit12", {104, 288}, "product, thousands"},
-    {"Edit13", {152, 288}, "product, hundreds"},
-    {"Edit14", {200, 288}, "product, tens"},
-    {"Edit15", {248, 288}, "product, units"},
+    {"Edit1", {152, 96}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplicand, hundreds")},
+    {"Edit2", {200, 96}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplicand, tens")},
+    {"Edit3", {248, 96}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplicand, units")},
+    {"Edit4", {200, 136}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplier, tens")},
+    {"Edit5", {248, 136}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplier, units")},
+    {"Edit6", {152, 192}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first partial product, hundreds")},
+    {"Edit7", {200, 192}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first partial product, tens")},
+    {"Edit8", {248, 192}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first partial product, units")},
+    {"Edit9",
+     {104, 232},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second partial product, thousands column")},
+    {"Edit10",
+     {152, 232},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second partial product, hundreds column")},
+    {"Edit11",
+     {200, 232},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second partial product, tens column")},
+    {"Edit12", {104, 288}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, thousands")},
+    {"Edit13", {152, 288}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, hundreds")},
+    {"Edit14", {200, 288}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, tens")},
+    {"Edit15", {248, 288}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, units")},
 }};
 
 constexpr QSize PanelSize{185, 9};
 constexpr std::array<BoxLayout, 2> Panels{{
-    {"Panel1", {104, 176}, "rule under the multiplier"},
-    {"Panel2", {104, 272}, "rule under the second partial product"},
+    {"Panel1", {104, 176}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the multiplier")},
+    {"Panel2",
+     {104, 272},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the second partial product")},
 }};
 
 struct LabelLayout {
@@ -83,9 +93,9 @@ constexpr int LabelHeight = 16;
 // The three text lines come first, in the order of tutor::Label; the five
 // labels beside the rows of boxes stay empty.
 constexpr std::array<LabelLayout, 8> Labels{{
-    {"LabelMsgs1", {16, 8}, "message line 1"},
-    {"LabelMsgs2", {16, 40}, "message line 2"},
-    {"LabelScore", {16, 72}, "score"},
+    {"LabelMsgs1", {16, 8}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "message line 1")},
+    {"LabelMsgs2", {16, 40}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "message line 2")},
+    {"LabelScore", {16, 72}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "score")},
     {"Label1", {328, 104}, ""},
     {"Label2", {328, 144}, ""},
     {"Label3", {328, 200}, ""},
@@ -101,30 +111,29 @@ constexpr int NoticeHeight = 330;
 // keep whole in the system font.
 constexpr int NoticeMargin = 1;
 
-const QStringList& NoticeLines() {
-    static const QStringList lines{
-        "This program is a 'work in progress'...but it does work!! ",
-        "(Please tell me if you disagree!)",
-        "",
-        "wexo4 is free software under the MIT licence:",
-        "you may use, copy, change and share it. The",
-        "full terms are in the LICENSE file beside it.",
-        "",
-        "It may have limited funtionality and rough edges.",
-        "",
-        "The program and its source, newest version",
-        "first, are in the project's repository.",
-        "",
-        "To report a problem or ask for a change,",
-        "open an issue in the project's issue tracker.",
-        "",
-        "To zoom in, press Ctrl+plus (or Ctrl+=); to zoom",
-        "out, Ctrl+minus; Ctrl+0 goes back to 100%.",
-        "Ctrl and the mouse wheel zoom as well.",
-        "Copyright (c) the wexo4 developers.",
-    };
-    return lines;
-}
+// The notice, one text per line; the empty lines stay empty in every language.
+constexpr std::array<const char*, 19> NoticeLines{
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1",
+                      "This program is a 'work in progress'...but it does work!! "),
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "(Please tell me if you disagree!)"),
+    "",
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "wexo4 is free software under the MIT licence:"),
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "you may use, copy, change and share it. The"),
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "full terms are in the LICENSE file beside it."),
+    "",
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "It may have limited funtionality and rough edges."),
+    "",
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "The program and its source, newest version"),
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first, are in the project's repository."),
+    "",
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "To report a problem or ask for a change,"),
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "open an issue in the project's issue tracker."),
+    "",
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "To zoom in, press Ctrl+plus (or Ctrl+=); to zoom"),
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "out, Ctrl+minus; Ctrl+0 goes back to 100%."),
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Ctrl and the mouse wheel zoom as well."),
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Copyright (c) the wexo4 developers."),
+};
 
 QFont WindowFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -158,7 +167,7 @@ bool IsAltText(const QKeyEvent& event) {
 Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidget* parent)
     : QMainWindow(parent), random_(random), tutor_(state, *this, random), zoom_(new Zoom(*this)) {
     setObjectName("wexo4f1");
-    setWindowTitle(Caption);
+    setWindowTitle(tr(Caption));
     setPalette(WindowPalette(palette()));
     move(WindowPosition);
 
@@ -177,9 +186,9 @@ void Twexo4f1::CreateMenu() {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName("MainMenu1");
     setMenuBar(MainMenu1);
-    Newproblem1 = MainMenu1->addAction("&New problem");
-    N1 = MainMenu1->addAction("&Quit");
-    About1 = MainMenu1->addAction("&About");
+    Newproblem1 = MainMenu1->addAction(tr("&New problem"));
+    N1 = MainMenu1->addAction(tr("&Quit"));
+    About1 = MainMenu1->addAction(tr("&About"));
     Newproblem1->setObjectName("Newproblem1");
     N1->setObjectName("N1");
     About1->setObjectName("About1");
@@ -192,8 +201,8 @@ void Twexo4f1::CreateMenu() {
 void Twexo4f1::CreateControls(QWidget* area) {
     Memo1 = new QPlainTextEdit(area);
     Memo1->setObjectName("Memo1");
-    Memo1->setAccessibleName("notice");
-    Memo1->setPlainText(NoticeLines().join('\n'));
+    Memo1->setAccessibleName(tr("notice"));
+    Memo1->setPlainText(Notice());
     // The notice's font is fitted to its box, so its lines need neither
     // wrapping nor a horizontal scroll bar. Either could hold on to a
     // vertical scroll bar once shown: under it lines wrap, or the horizontal
@@ -206,7 +215,7 @@ void Twexo4f1::CreateControls(QWidget* area) {
         const BoxLayout& layout = Boxes[index];
         auto* edit = new QLineEdit(area);
         edit->setObjectName(layout.name);
-        edit->setAccessibleName(layout.accessibleName);
+        edit->setAccessibleName(tr(layout.accessibleName));
         places_.Place(*edit, {{layout.place.left, layout.place.top}, BoxSize});
         edit->setEnabled(index >= QuestionBoxCount);
         // QLineEdit would cut a pasted page at 32767 characters; the boxes
@@ -219,7 +228,7 @@ void Twexo4f1::CreateControls(QWidget* area) {
         const BoxLayout& layout = Panels[index];
         auto* panel = new QFrame(area);
         panel->setObjectName(layout.name);
-        panel->setAccessibleName(layout.accessibleName);
+        panel->setAccessibleName(tr(layout.accessibleName));
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(1);
         places_.Place(*panel, {{layout.place.left, layout.place.top}, PanelSize});
@@ -231,7 +240,7 @@ void Twexo4f1::CreateControls(QWidget* area) {
         auto* label = new QLabel(area);
         label->setObjectName(layout.name);
         label->setTextFormat(Qt::PlainText);
-        label->setAccessibleDescription(layout.role);
+        label->setAccessibleDescription(tr(layout.role));
         places_.PlaceLine(*label, {layout.place.left, layout.place.top}, LabelHeight);
         if (index < TextLineCount) {
             textLines_[index] = label;
@@ -241,6 +250,14 @@ void Twexo4f1::CreateControls(QWidget* area) {
     // The notice lies over the three text lines when it is shown.
     Memo1->raise();
     announcer_ = Announcer::Create(area);
+}
+
+QString Twexo4f1::Notice() const {
+    QStringList lines;
+    for (const char* line : NoticeLines) {
+        lines << tr(line);
+    }
+    return lines.join('\n');
 }
 
 void Twexo4f1::ConnectAnswerBoxes() {
@@ -403,7 +420,7 @@ void Twexo4f1::ShowTextLines(bool shown) {
 
 void Twexo4f1::SetCaption(tutor::Label label, std::string_view text) {
     QLabel* line = textLines_[static_cast<std::size_t>(label)];
-    const QString caption = FromUtf8(text);
+    const QString caption = TutorText(text);
     if (line->text() == caption) {
         return;
     }
@@ -452,7 +469,7 @@ void Twexo4f1::FocusAnswer(AnswerBox box) {
 }
 
 void Twexo4f1::ShowMessage(std::string_view text) {
-    MessageBox::Show(FromUtf8(text));
+    MessageBox::Show(TutorText(text));
 }
 
 bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {

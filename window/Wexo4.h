@@ -70,6 +70,7 @@ private:
 
     void CreateMenu();
     void CreateControls(QWidget* area);
+    [[nodiscard]] QString Notice() const;
     void ConnectAnswerBoxes();
     void SetTabOrder();
     void ShowGrid();
