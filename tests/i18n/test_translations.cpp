@@ -1,0 +1,385 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <array>
+#include <memory>
+
+#include "Catalogue.h"
+#include "support/ChildNamed.h"
+#include "tutor/ClockRandom.h"
+#include "tutor/Tutor.h"
+#include "tutor/TutorState.h"
+#include "window/MessageBox.h"
+#include "window/Translations.h"
+#include "window/Wexo4.h"
+
+namespace {
+
+constexpr auto TutorContext = "Tutor";
+constexpr auto Exhausted =
+    "Having trouble finding a good question for you. Please press 'ok' and I'll try some more. "
+    "Sorry about this weakness in the program... trying to eliminate it! (You may have to do "
+    "this several times.)";
+
+// The boxes of the ten steps, in the order of the written method.
+constexpr std::array<int, 10> StepBoxes{8, 7, 6, 11, 10, 9, 15, 14, 13, 12};
+
+QProcessEnvironment Environment(const QStringList& assignments) {
+    QProcessEnvironment environment;
+    for (const QString& assignment : assignments) {
+        environment.insert(assignment.section('=', 0, 0), assignment.section('=', 1));
+    }
+    return environment;
+}
+
+QList<fakes::CatalogueMessage> Catalogue(const QString& language) {
+    return fakes::ReadCatalogue(QString(WEXO4_CATALOGUE_DIR "/wexo4_%1.ts").arg(language));
+}
+
+QSet<QString> Placeholders(const QString& text) {
+    QSet<QString> placeholders;
+    for (const QRegularExpressionMatch& match : QRegularExpression("%\\d").globalMatch(text)) {
+        placeholders.insert(match.captured());
+    }
+    return placeholders;
+}
+
+// Every row of a language table: the language and a locale that asks for it.
+void AddLanguageRows() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8",
+                               "pt_BR.UTF-8", "nl_NL.UTF-8", "pl_PL.UTF-8"}) {
+        const QString language = QString(locale).section('.', 0, 0);
+        const QString catalogue = language.startsWith("pt") ? language : language.left(2);
+        QTest::newRow(qPrintable(catalogue)) << catalogue << QString(locale);
+    }
+}
+
+}  // namespace
+
+// The seven catalogues, loaded by the program's own choice of language and
+// judged in the real window.
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void languageIsChosenFromTheEnvironment_data();
+    void languageIsChosenFromTheEnvironment();
+    void englishIsUntouched_data();
+    void englishIsUntouched();
+
+    void catalogueIsComplete_data();
+    void catalogueIsComplete();
+    void numbersComeThrough_data();
+    void numbersComeThrough();
+    void menuMnemonicsAreUnique_data();
+    void menuMnemonicsAreUnique();
+    void noticeKeepsItsLinesWhole_data();
+    void noticeKeepsItsLinesWhole();
+    void messageLinesFitTheWindow_data();
+    void messageLinesFitTheWindow();
+    void wholeExerciseSpeaksTheLanguage_data();
+    void wholeExerciseSpeaksTheLanguage();
+    void desktopEntryIsTranslated_data();
+    void desktopEntryIsTranslated();
+
+    // Outside the slots, so that Qt Test does not run them as tests.
+private:  // NOLINT(readability-redundant-access-specifiers)
+    void Start(const QProcessEnvironment& environment);
+    template <typename T>
+    [[nodiscard]] T* Child(const QString& name) const {
+        return fakes::ChildNamed<T>(*window_, name);
+    }
+    [[nodiscard]] QString Line(const QString& name) const { return Child<QLabel>(name)->text(); }
+    [[nodiscard]] QStringList TextsShown() const;
+
+    std::unique_ptr<wexo4::Translations> translations_;
+    std::unique_ptr<tutor::TutorState> state_;
+    std::unique_ptr<tutor::ClockRandom> random_;
+    std::unique_ptr<wexo4::Twexo4f1> window_;
+};
+
+void TranslationsTest::Start(const QProcessEnvironment& environment) {
+    window_.reset();
+    translations_ = std::make_unique<wexo4::Translations>(environment);
+    state_ = std::make_unique<tutor::TutorState>();
+    random_ = std::make_unique<tutor::ClockRandom>();
+    window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TranslationsTest::cleanup() {
+    window_.reset();
+    translations_.reset();
+    wexo4::MessageBox::SetAnswerer({});
+}
+
+// Everything the learner and a screen reader meet at start-up and in the notice.
+QStringList TranslationsTest::TextsShown() const {
+    QStringList texts{window_->windowTitle()};
+    for (const QAction* action : Child<QMenuBar>("MainMenu1")->actions()) {
+        texts << action->text();
+    }
+    texts << Child<QPlainTextEdit>("Memo1")->toPlainText();
+    for (const QWidget* widget : window_->findChildren<QWidget*>()) {
+        texts << widget->objectName() + ": " + widget->accessibleName() + " / " +
+                     widget->accessibleDescription();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            texts << label->text();
+        }
+    }
+    return texts;
+}
+
+void TranslationsTest::languageIsChosenFromTheEnvironment_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de";
+    QTest::newRow("LANG with territory and modifier")
+        << QStringList{"LANG=de_AT.UTF-8@euro"} << "de";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR";
+    QTest::newRow("Portuguese of Portugal has none") << QStringList{"LANG=pt_PT.UTF-8"} << "";
+    QTest::newRow("LC_ALL before LC_MESSAGES and LANG")
+        << QStringList{"LC_ALL=fr_FR.UTF-8", "LC_MESSAGES=it_IT.UTF-8", "LANG=de_DE.UTF-8"} << "fr";
+    QTest::newRow("LC_MESSAGES before LANG")
+        << QStringList{"LC_MESSAGES=it_IT.UTF-8", "LANG=de_DE.UTF-8"} << "it";
+    QTest::newRow("LANGUAGE before the locale")
+        << QStringList{"LANGUAGE=pl:de", "LANG=de_DE.UTF-8"} << "pl";
+    QTest::newRow("LANGUAGE's first with a catalogue")
+        << QStringList{"LANGUAGE=ja:nl", "LANG=ja_JP.UTF-8"} << "nl";
+    QTest::newRow("the locale after LANGUAGE")
+        << QStringList{"LANGUAGE=ja", "LANG=es_ES.UTF-8"} << "es";
+    QTest::newRow("English first in LANGUAGE")
+        << QStringList{"LANGUAGE=en_GB:de", "LANG=de_DE.UTF-8"} << "";
+    QTest::newRow("LANGUAGE under the C locale")
+        << QStringList{"LANGUAGE=de", "LC_ALL=C.UTF-8", "LANG=de_DE.UTF-8"} << "";
+    QTest::newRow("LANGUAGE with no locale") << QStringList{"LANGUAGE=de"} << "";
+    QTest::newRow("nothing set") << QStringList{} << "";
+}
+
+void TranslationsTest::languageIsChosenFromTheEnvironment() {
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+    QCOMPARE(wexo4::Translations(Environment(environment)).Language(), language);
+}
+
+void TranslationsTest::englishIsUntouched_data() {
+    QTest::addColumn<QStringList>("environment");
+    for (const char* locale :
+         {"C", "POSIX", "C.UTF-8", "en_GB.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8"}) {
+        QTest::newRow(locale) << QStringList{QString("LANG=") + locale};
+    }
+    QTest::newRow("C with LANGUAGE=de") << QStringList{"LANG=C", "LANGUAGE=de"};
+}
+
+// Compared with a window that no catalogue has touched; the other tests
+// check those English texts themselves.
+void TranslationsTest::englishIsUntouched() {
+    QFETCH(QStringList, environment);
+    Start(QProcessEnvironment());
+    const QStringList untranslated = TextsShown();
+    Start(Environment(environment));
+    QCOMPARE(translations_->Language(), QString());
+    QCOMPARE(TextsShown(), untranslated);
+    QCOMPARE(wexo4::TutorText(Exhausted), QString(Exhausted));
+}
+
+void TranslationsTest::catalogueIsComplete_data() {
+    AddLanguageRows();
+}
+
+void TranslationsTest::catalogueIsComplete() {
+    QFETCH(QString, language);
+    const QList<fakes::CatalogueMessage> messages = Catalogue(language);
+    QVERIFY(!messages.isEmpty());
+    for (const fakes::CatalogueMessage& message : messages) {
+        const QString where = message.context + ": " + message.source;
+        QVERIFY2(message.type.isEmpty(), qPrintable(message.type + " " + where));
+        QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable(where));
+        QVERIFY2(message.translation != message.source, qPrintable(where));
+        QCOMPARE(Placeholders(message.translation), Placeholders(message.source));
+    }
+    // Each catalogue holds the same texts as the German one.
+    QCOMPARE(messages.size(), Catalogue("de").size());
+}
+
+void TranslationsTest::numbersComeThrough_data() {
+    AddLanguageRows();
+}
+
+// The score keeps its number wherever the language puts it; the digits of the
+// draw that the exhaustion message shows come through as they are.
+void TranslationsTest::numbersComeThrough() {
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    const QHash<QString, QString> tutor = fakes::TranslationsIn(Catalogue(language), TutorContext);
+    Start(Environment({"LANG=" + locale}));
+    QCOMPARE(translations_->Language(), language);
+
+    QCOMPARE(Line("LabelScore"), tutor.value(tutor::Tutor::ScoreLine).arg(0));
+    for (const int score : {7, 80, 32767}) {
+        window_->SetCaption(tutor::Label::Score, "Score is " + std::to_string(score));
+        QCOMPARE(Line("LabelScore"), tutor.value(tutor::Tutor::ScoreLine).arg(score));
+    }
+
+    QStringList shown;
+    wexo4::MessageBox::SetAnswerer([&shown](const QString& text) { shown << text; });
+    window_->ShowMessage(Exhausted);
+    window_->ShowMessage("145 32");
+    QCOMPARE(shown, QStringList({tutor.value(Exhausted), "145 32"}));
+}
+
+void TranslationsTest::menuMnemonicsAreUnique_data() {
+    AddLanguageRows();
+}
+
+void TranslationsTest::menuMnemonicsAreUnique() {
+    QFETCH(QString, locale);
+    Start(Environment({"LANG=" + locale}));
+    QSet<QKeySequence> mnemonics;
+    for (const QAction* action : Child<QMenuBar>("MainMenu1")->actions()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+        QVERIFY2(!mnemonic.isEmpty(), qPrintable(action->text()));
+        QVERIFY2(!mnemonics.contains(mnemonic), qPrintable(action->text()));
+        mnemonics.insert(mnemonic);
+    }
+    QCOMPARE(mnemonics.size(), 3);
+}
+
+void TranslationsTest::noticeKeepsItsLinesWhole_data() {
+    AddLanguageRows();
+}
+
+// Nineteen lines with the empty ones where English has them, none of them
+// wider than the notice, so that none wraps.
+void TranslationsTest::noticeKeepsItsLinesWhole() {
+    QFETCH(QString, locale);
+    Start(Environment({"LANG=" + locale}));
+    auto* memo = Child<QPlainTextEdit>("Memo1");
+    Child<QAction>("About1")->trigger();
+    QVERIFY(memo->isVisible());
+
+    const QStringList lines = memo->toPlainText().split('\n');
+    QCOMPARE(lines.size(), 19);
+    const QFontMetrics metrics(memo->font());
+    const auto room =
+        static_cast<int>(memo->viewport()->width() - 2 * memo->document()->documentMargin());
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const bool empty = QList<qsizetype>{3, 7, 9, 12, 15}.contains(index + 1);
+        QCOMPARE(lines[index].isEmpty(), empty);
+        QVERIFY2(metrics.horizontalAdvance(lines[index]) <= room,
+                 qPrintable(QString("%1 px > %2 px: %3")
+                                .arg(metrics.horizontalAdvance(lines[index]))
+                                .arg(room)
+                                .arg(lines[index])));
+    }
+}
+
+void TranslationsTest::messageLinesFitTheWindow_data() {
+    AddLanguageRows();
+}
+
+// Every line the tutor writes, in the first message line (the three lines
+// start at the same left), must end inside the window with at least the
+// margin it has on the left.
+void TranslationsTest::messageLinesFitTheWindow() {
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    Start(Environment({"LANG=" + locale}));
+    auto* line = Child<QLabel>("LabelMsgs1");
+    const int room = window_->centralWidget()->width() - 2 * line->x();
+    const QHash<QString, QString> tutor = fakes::TranslationsIn(Catalogue(language), TutorContext);
+    for (auto message = tutor.cbegin(); message != tutor.cend(); ++message) {
+        if (message.key() == Exhausted) {
+            continue;  // a message box, which wraps its text
+        }
+        const QString english = QString(message.key()).replace("%1", QString::number(32767));
+        window_->SetCaption(tutor::Label::Msgs1, english.toStdString());
+        QVERIFY2(line->text() != english, qPrintable(english));
+        QVERIFY2(line->width() <= room,
+                 qPrintable(
+                     QString("%1 px > %2 px: %3").arg(line->width()).arg(room).arg(line->text())));
+    }
+}
+
+void TranslationsTest::wholeExerciseSpeaksTheLanguage_data() {
+    AddLanguageRows();
+}
+
+// Worked without a mistake, an exercise scores 80 in every language, and
+// each line reads as the catalogue says.
+void TranslationsTest::wholeExerciseSpeaksTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    const QHash<QString, QString> tutor = fakes::TranslationsIn(Catalogue(language), TutorContext);
+    const auto said = [&tutor](const char* english) { return tutor.value(english); };
+    Start(Environment({"LANG=" + locale}));
+    QCOMPARE(Line("LabelMsgs1"), said("Welcome to the long multiplication helper!"));
+    QCOMPARE(Line("LabelMsgs2"), said("Click on the box which should be done first."));
+
+    const int multiplicand = state_->Multiplicand;
+    const int multiplier = state_->Multiplier;
+    const QString digits = QString::number(multiplicand * (multiplier % 10)) +
+                           QString::number(multiplicand * (multiplier / 10)) +
+                           QString::number(multiplicand * multiplier);
+    // Each line of working is typed right to left.
+    constexpr std::array<int, 10> DigitAt{2, 1, 0, 5, 4, 3, 9, 8, 7, 6};
+    int score = 0;
+    for (std::size_t step = 0; step < StepBoxes.size(); ++step) {
+        auto* box = Child<QLineEdit>(QString("Edit%1").arg(StepBoxes[step]));
+        QTest::mouseClick(box, Qt::LeftButton);
+        score += 4;
+        QCOMPARE(Line("LabelMsgs1"), said("Right box, yes"));
+        QCOMPARE(Line("LabelMsgs2"), said("Now enter correct digit for that box."));
+        QCOMPARE(Line("LabelScore"), said("Score is %1").arg(score));
+        QTest::keyClicks(box, digits.mid(DigitAt[step], 1));
+        score += 4;
+        QCOMPARE(Line("LabelScore"), said("Score is %1").arg(score));
+        if (step + 1 < StepBoxes.size()) {
+            QCOMPARE(Line("LabelMsgs1"), said("Correct digit, good"));
+            QCOMPARE(Line("LabelMsgs2"), said("Click on the box which should be done next."));
+        }
+    }
+    QCOMPARE(score, 80);
+    QCOMPARE(Line("LabelMsgs1"), said("Problem completed! Well done!"));
+    QCOMPARE(Line("LabelMsgs2"), said("          (Click 'New problem' or 'Quit')"));
+}
+
+void TranslationsTest::desktopEntryIsTranslated_data() {
+    AddLanguageRows();
+}
+
+void TranslationsTest::desktopEntryIsTranslated() {
+    QFETCH(QString, language);
+    const QStringList entries = QDir(WEXO4_DATA_DIR).entryList({"*.desktop"});
+    QCOMPARE(entries.size(), 1);
+    QFile file(QString(WEXO4_DATA_DIR "/") + entries.front());
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QHash<QString, QString> values;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+        values.insert(line.section('=', 0, 0), line.section('=', 1));
+    }
+    for (const QString key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        const QString translated = values.value(QString("%1[%2]").arg(key, language));
+        QVERIFY2(!translated.isEmpty() && translated != values.value(key), qPrintable(key));
+    }
+}
+
+QTEST_MAIN(TranslationsTest)
+#include "test_translations.moc"
