@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -94,6 +96,7 @@ private slots:
     void messageLinesFitTheWindow();
     void wholeExerciseSpeaksTheLanguage_data();
     void wholeExerciseSpeaksTheLanguage();
+    void messageBoxButtonSpeaksTheLanguage();
     void desktopEntryIsTranslated_data();
     void desktopEntryIsTranslated();
 
@@ -359,6 +362,13 @@ void TranslationsTest::wholeExerciseSpeaksTheLanguage() {
     QCOMPARE(score, 80);
     QCOMPARE(Line("LabelMsgs1"), said("Problem completed! Well done!"));
     QCOMPARE(Line("LabelMsgs2"), said("          (Click 'New problem' or 'Quit')"));
+}
+
+// Qt's own catalogue names the button; Spanish is a language where it is no "OK".
+void TranslationsTest::messageBoxButtonSpeaksTheLanguage() {
+    const wexo4::Translations spanish(Environment({"LANG=es_ES.UTF-8"}));
+    const std::unique_ptr<QMessageBox> box = wexo4::MessageBox::Build("145 32");
+    QCOMPARE(box->button(QMessageBox::Ok)->text(), QString("Aceptar"));
 }
 
 void TranslationsTest::desktopEntryIsTranslated_data() {
