@@ -48,8 +48,8 @@ void Tutor::BeginRun() {
     state_.Step = FirstStep;
     state_.Phase = Phase::ChooseBox;
     ShowScore();
-    window_.SetCaption(Label::Msgs1, TUTOR_TEXT("Welcome to the long multiplication helper!"));
-    window_.SetCaption(Label::Msgs2, TUTOR_TEXT("Click on the box which should be done first."));
+    window_.SetCaption(Label::Msgs1, Translatable("Welcome to the long multiplication helper!"));
+    window_.SetCaption(Label::Msgs2, Translatable("Click on the box which should be done first."));
 }
 
 // A source that answers outside its range would pose an exercise that
@@ -65,7 +65,7 @@ Digit Tutor::RandomDigit() {
 }
 
 void Tutor::MakeProblem() {
-    window_.SetCaption(Label::Msgs1, TUTOR_TEXT("One moment please...."));
+    window_.SetCaption(Label::Msgs1, Translatable("One moment please...."));
     window_.SetCaption(Label::Msgs2, "");
     for (;;) {
         std::uint16_t k = 0;
@@ -136,9 +136,9 @@ bool Tutor::DrawIsAccepted(std::uint16_t k) {
 
 void Tutor::ReportExhaustedCycle() {
     window_.ShowMessage(
-        TUTOR_TEXT("Having trouble finding a good question for you. Please press 'ok' and I'll "
-                   "try some more. Sorry about this weakness in the program... trying to "
-                   "eliminate it! (You may have to do this several times.)"));
+        Translatable("Having trouble finding a good question for you. Please press 'ok' and I'll "
+                     "try some more. Sorry about this weakness in the program... trying to "
+                     "eliminate it! (You may have to do this several times.)"));
     const auto& digits = state_.Digits;
     const std::string lastDraw{DigitChar(digits[1]), DigitChar(digits[2]),
                                DigitChar(digits[3]), ' ',
@@ -161,7 +161,7 @@ void Tutor::AcceptDraw() {
     }
     state_.Step = FirstStep;
     state_.Phase = Phase::ChooseBox;
-    window_.SetCaption(Label::Msgs1, TUTOR_TEXT("Now try this one...."));
+    window_.SetCaption(Label::Msgs1, Translatable("Now try this one...."));
     SetAllAnswersEnabled(true);
 }
 
@@ -205,14 +205,14 @@ void Tutor::Edit8Click(AnswerBox sender) {
         return;
     }
     if (!IsRightBox(sender)) {
-        window_.SetCaption(Label::Msgs1, TUTOR_TEXT("No, sorry... try again"));
+        window_.SetCaption(Label::Msgs1, Translatable("No, sorry... try again"));
         TakeFromScore(WrongBoxPenalty);
         return;
     }
     AddToScore(BoxPoints);
     state_.Phase = Phase::EnterDigit;
-    window_.SetCaption(Label::Msgs1, TUTOR_TEXT("Right box, yes"));
-    window_.SetCaption(Label::Msgs2, TUTOR_TEXT("Now enter correct digit for that box."));
+    window_.SetCaption(Label::Msgs1, Translatable("Right box, yes"));
+    window_.SetCaption(Label::Msgs2, Translatable("Now enter correct digit for that box."));
     SetAllAnswersEnabled(false);
     const AnswerBox chosen = StepEntryOf(state_.Step).box;
     window_.SetAnswerEnabled(chosen, true);
@@ -226,19 +226,19 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
     }
     if (!IsRightDigit()) {
         TakeFromScore(WrongDigitPenalty);
-        window_.SetCaption(Label::Msgs1, TUTOR_TEXT("No, sorry..."));
+        window_.SetCaption(Label::Msgs1, Translatable("No, sorry..."));
         return;
     }
     AddToScore(DigitPoints);
     ++state_.Step;
     state_.Phase = Phase::ChooseBox;
-    window_.SetCaption(Label::Msgs1, TUTOR_TEXT("Correct digit, good"));
-    window_.SetCaption(Label::Msgs2, TUTOR_TEXT("Click on the box which should be done next."));
+    window_.SetCaption(Label::Msgs1, Translatable("Correct digit, good"));
+    window_.SetCaption(Label::Msgs2, Translatable("Click on the box which should be done next."));
     SetAllAnswersEnabled(true);
     if (state_.Step == StepAfterLast) {
         state_.Phase = Phase::Finished;
-        window_.SetCaption(Label::Msgs1, TUTOR_TEXT("Problem completed! Well done!"));
-        window_.SetCaption(Label::Msgs2, TUTOR_TEXT("          (Click 'New problem' or 'Quit')"));
+        window_.SetCaption(Label::Msgs1, Translatable("Problem completed! Well done!"));
+        window_.SetCaption(Label::Msgs2, Translatable("          (Click 'New problem' or 'Quit')"));
     }
 }
 

@@ -18,11 +18,11 @@ namespace tutor {
 // numbers only from the RandomSource it is given, and runs only when the
 // window calls it, one event at a time.
 class Tutor {
-    TUTOR_TEXT_CONTEXT(Tutor)
+    TRANSLATION_CONTEXT(Tutor)
 
 public:
     // The score line; the score stands in place of %1.
-    static constexpr const char* ScoreLine = TUTOR_TEXT("Score is %1");
+    static constexpr const char* ScoreLine = Translatable("Score is %1");
 
     Tutor(TutorState& state, WindowOps& window, RandomSource& random);
 

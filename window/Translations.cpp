@@ -12,7 +12,7 @@ namespace wexo4 {
 
 namespace {
 
-// The context the tutor names for its texts with TUTOR_TEXT_CONTEXT.
+// The context the tutor names for its texts with TRANSLATION_CONTEXT.
 constexpr auto TutorContext = "Tutor";
 
 // The tutor's texts that carry a number.

@@ -24,6 +24,8 @@ public:
     explicit Translations(const QProcessEnvironment& environment);
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
+    Translations(Translations&&) = delete;
+    Translations& operator=(Translations&&) = delete;
     ~Translations() = default;
 
     // "de", "pt_BR", ...; empty while the program speaks English.

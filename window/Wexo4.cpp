@@ -252,7 +252,7 @@ void Twexo4f1::CreateControls(QWidget* area) {
     announcer_ = Announcer::Create(area);
 }
 
-QString Twexo4f1::Notice() const {
+QString Twexo4f1::Notice() {
     QStringList lines;
     for (const char* line : NoticeLines) {
         lines << tr(line);

@@ -70,7 +70,7 @@ private:
 
     void CreateMenu();
     void CreateControls(QWidget* area);
-    [[nodiscard]] QString Notice() const;
+    [[nodiscard]] static QString Notice();
     void ConnectAnswerBoxes();
     void SetTabOrder();
     void ShowGrid();
