@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>This program is a &apos;work in progress&apos;...but it does work!! </source>
-        <translation>Ce programme est « en chantier »... mais il marche !!</translation>
+        <translation>Ce programme n’est pas fini... mais il marche !!</translation>
     </message>
     <message>
         <source>(Please tell me if you disagree!)</source>

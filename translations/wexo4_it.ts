@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>          (Click &apos;New problem&apos; or &apos;Quit&apos;)</source>
-        <translation>          (Clicca «Nuova operazione» o «Esci»)</translation>
+        <translation>          (Clicca su «Nuova operazione» o «Esci»)</translation>
     </message>
     <message>
         <source>Score is %1</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Click on the box which should be done first.</source>
-        <translation>Kliknij okienko, które trzeba zrobić najpierw.</translation>
+        <translation>Kliknij okienko, które trzeba wypełnić najpierw.</translation>
     </message>
     <message>
         <source>One moment please....</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Click on the box which should be done next.</source>
-        <translation>Kliknij okienko, które trzeba zrobić teraz.</translation>
+        <translation>Kliknij okienko, które trzeba wypełnić teraz.</translation>
     </message>
     <message>
         <source>Problem completed! Well done!</source>
