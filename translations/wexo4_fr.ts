@@ -5,7 +5,7 @@
     <name>Tutor</name>
     <message>
         <source>Welcome to the long multiplication helper!</source>
-        <translation>Bienvenue dans l’aide à la multiplication posée !</translation>
+        <translation>Bienvenue dans l’aide à la multiplication posée&#xa0;!</translation>
     </message>
     <message>
         <source>Click on the box which should be done first.</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
-        <translation>J’ai du mal à trouver un bon calcul pour toi. Appuie sur « OK » et je vais chercher encore. Désolé pour ce défaut du programme... on essaie de le corriger ! (Tu devras peut-être recommencer plusieurs fois.)</translation>
+        <translation>J’ai du mal à trouver un bon calcul pour toi. Appuie sur «&#xa0;OK&#xa0;» et je vais chercher encore. Désolé pour ce défaut du programme... on essaie de le corriger&#xa0;! (Tu devras peut-être recommencer plusieurs fois.)</translation>
     </message>
     <message>
         <source>Now try this one....</source>
@@ -49,15 +49,15 @@
     </message>
     <message>
         <source>Problem completed! Well done!</source>
-        <translation>Multiplication terminée ! Bravo !</translation>
+        <translation>Multiplication terminée&#xa0;! Bravo&#xa0;!</translation>
     </message>
     <message>
         <source>          (Click &apos;New problem&apos; or &apos;Quit&apos;)</source>
-        <translation>          (Clique sur « Nouveau calcul » ou « Quitter »)</translation>
+        <translation>          (Clique sur «&#xa0;Nouveau calcul&#xa0;» ou «&#xa0;Quitter&#xa0;»)</translation>
     </message>
     <message>
         <source>Score is %1</source>
-        <translation>Points : %1</translation>
+        <translation>Points&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -148,15 +148,15 @@
     </message>
     <message>
         <source>This program is a &apos;work in progress&apos;...but it does work!! </source>
-        <translation>Ce programme n’est pas fini... mais il marche !!</translation>
+        <translation>Ce programme n’est pas fini... mais il marche&#xa0;!!</translation>
     </message>
     <message>
         <source>(Please tell me if you disagree!)</source>
-        <translation>(Dis-moi si tu n’es pas d’accord !)</translation>
+        <translation>(Dis-moi si tu n’es pas d’accord&#xa0;!)</translation>
     </message>
     <message>
         <source>wexo4 is free software under the MIT licence:</source>
-        <translation>wexo4 est un logiciel libre sous licence MIT :</translation>
+        <translation>wexo4 est un logiciel libre sous licence MIT&#xa0;:</translation>
     </message>
     <message>
         <source>you may use, copy, change and share it. The</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>It comes as it is, without warranty of any</source>
-        <translation>Il est fourni tel quel, sans aucune garantie ;</translation>
+        <translation>Il est fourni tel quel, sans aucune garantie&#xa0;;</translation>
     </message>
     <message>
         <source>kind; the LICENSE file tells the details.</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Thank you for practising with wexo4!</source>
-        <translation>Merci de t’entraîner avec wexo4 !</translation>
+        <translation>Merci de t’entraîner avec wexo4&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;New problem</source>
