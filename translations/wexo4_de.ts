@@ -218,5 +218,9 @@
         <source>notice</source>
         <translation>Hinweise</translation>
     </message>
+    <message>
+        <source>Exercise: %1 times %2.</source>
+        <translation>Aufgabe: %1 mal %2.</translation>
+    </message>
 </context>
 </TS>

@@ -218,5 +218,9 @@
         <source>notice</source>
         <translation>información</translation>
     </message>
+    <message>
+        <source>Exercise: %1 times %2.</source>
+        <translation>Cuenta: %1 por %2.</translation>
+    </message>
 </context>
 </TS>

@@ -218,5 +218,9 @@
         <source>notice</source>
         <translation>informations</translation>
     </message>
+    <message>
+        <source>Exercise: %1 times %2.</source>
+        <translation>Calcul&#xa0;: %1 fois %2.</translation>
+    </message>
 </context>
 </TS>

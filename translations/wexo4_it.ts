@@ -218,5 +218,9 @@
         <source>notice</source>
         <translation>informazioni</translation>
     </message>
+    <message>
+        <source>Exercise: %1 times %2.</source>
+        <translation>Operazione: %1 per %2.</translation>
+    </message>
 </context>
 </TS>

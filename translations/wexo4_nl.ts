@@ -218,5 +218,9 @@
         <source>notice</source>
         <translation>informatie</translation>
     </message>
+    <message>
+        <source>Exercise: %1 times %2.</source>
+        <translation>Som: %1 keer %2.</translation>
+    </message>
 </context>
 </TS>

@@ -218,5 +218,9 @@
         <source>notice</source>
         <translation>informacje</translation>
     </message>
+    <message>
+        <source>Exercise: %1 times %2.</source>
+        <translation>Zadanie: %1 razy %2.</translation>
+    </message>
 </context>
 </TS>

@@ -218,5 +218,9 @@
         <source>notice</source>
         <translation>informações</translation>
     </message>
+    <message>
+        <source>Exercise: %1 times %2.</source>
+        <translation>Conta: %1 vezes %2.</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 #include "tutor/ClockRandom.h"
 #include "tutor/Tutor.h"
 #include "tutor/TutorState.h"
+#include "window/Announcer.h"
 #include "window/MessageBox.h"
 #include "window/Translations.h"
 #include "window/Wexo4.h"
@@ -123,7 +124,8 @@ void TranslationsTest::Start(const QProcessEnvironment& environment) {
     random_ = std::make_unique<tutor::ClockRandom>();
     window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
     window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void TranslationsTest::cleanup() {
@@ -326,7 +328,7 @@ void TranslationsTest::wholeExerciseSpeaksTheLanguage_data() {
 }
 
 // Worked without a mistake, an exercise scores 80 in every language, and
-// each line reads as the catalogue says.
+// each line, and what the screen reader is told, reads as the catalogue says.
 void TranslationsTest::wholeExerciseSpeaksTheLanguage() {
     QFETCH(QString, language);
     QFETCH(QString, locale);
@@ -335,9 +337,15 @@ void TranslationsTest::wholeExerciseSpeaksTheLanguage() {
     Start(Environment({"LANG=" + locale}));
     QCOMPARE(Line("LabelMsgs1"), said("Welcome to the long multiplication helper!"));
     QCOMPARE(Line("LabelMsgs2"), said("Click on the box which should be done first."));
-
     const int multiplicand = state_->Multiplicand;
     const int multiplier = state_->Multiplier;
+    const QString exercise = fakes::TranslationsIn(Catalogue(language), "wexo4::Twexo4f1")
+                                 .value("Exercise: %1 times %2.")
+                                 .arg(multiplicand)
+                                 .arg(multiplier);
+    auto* announcer = Child<wexo4::Announcer>("Announcer");
+    QVERIFY2(announcer->Text().endsWith(exercise), qPrintable(announcer->Text()));
+
     const QString digits = QString::number(multiplicand * (multiplier % 10)) +
                            QString::number(multiplicand * (multiplier / 10)) +
                            QString::number(multiplicand * multiplier);
@@ -351,6 +359,8 @@ void TranslationsTest::wholeExerciseSpeaksTheLanguage() {
         QCOMPARE(Line("LabelMsgs1"), said("Right box, yes"));
         QCOMPARE(Line("LabelMsgs2"), said("Now enter correct digit for that box."));
         QCOMPARE(Line("LabelScore"), said("Score is %1").arg(score));
+        QCOMPARE(announcer->Text(),
+                 wexo4::AsSentences({Line("LabelMsgs1"), Line("LabelMsgs2"), Line("LabelScore")}));
         QTest::keyClicks(box, digits.mid(DigitAt[step], 1));
         score += 4;
         QCOMPARE(Line("LabelScore"), said("Score is %1").arg(score));
