@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <array>
 #include <memory>
 
@@ -100,6 +101,8 @@ private slots:
     void messageBoxButtonSpeaksTheLanguage();
     void desktopEntryIsTranslated_data();
     void desktopEntryIsTranslated();
+    void metainfoIsTranslated_data();
+    void metainfoIsTranslated();
 
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
@@ -399,6 +402,51 @@ void TranslationsTest::desktopEntryIsTranslated() {
         const QString translated = values.value(QString("%1[%2]").arg(key, language));
         QVERIFY2(!translated.isEmpty() && translated != values.value(key), qPrintable(key));
     }
+}
+
+void TranslationsTest::metainfoIsTranslated_data() {
+    AddLanguageRows();
+}
+
+// The software centre's name, summary, description paragraphs and keywords,
+// each in the language as often as in English; the releases' notes stay English.
+void TranslationsTest::metainfoIsTranslated() {
+    QFETCH(QString, language);
+    const QStringList files = QDir(WEXO4_DATA_DIR).entryList({"*.metainfo.xml"});
+    QCOMPARE(files.size(), 1);
+    QFile file(QString(WEXO4_DATA_DIR "/") + files.front());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList translatable{"component/name", "component/summary", "component/description/p",
+                                   "component/keywords/keyword"};
+    QHash<QString, int> english;
+    QHash<QString, int> translated;
+    QStringList path;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            path.removeLast();
+        } else if (token == QXmlStreamReader::StartElement) {
+            path << xml.name().toString();
+            const QString where = path.join('/');
+            if (!translatable.contains(where)) {
+                continue;
+            }
+            const QString lang = xml.attributes().value("xml:lang").toString();
+            QVERIFY2(!xml.readElementText().trimmed().isEmpty(), qPrintable(where + " " + lang));
+            path.removeLast();
+            if (lang.isEmpty()) {
+                ++english[where];
+            } else if (lang == language) {
+                ++translated[where];
+            }
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    for (const QString& where : translatable.first(3)) {
+        QCOMPARE(translated.value(where), english.value(where));
+    }
+    QVERIFY(translated.value("component/keywords/keyword") > 0);
 }
 
 QTEST_MAIN(TranslationsTest)
