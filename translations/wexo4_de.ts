@@ -191,18 +191,6 @@
         <translation>Copyright (c) die Entwickler von wexo4.</translation>
     </message>
     <message>
-        <source>It comes as it is, without warranty of any</source>
-        <translation>Es kommt so, wie es ist, ohne jede Gewähr;</translation>
-    </message>
-    <message>
-        <source>kind; the LICENSE file tells the details.</source>
-        <translation>Einzelheiten stehen in der Datei LICENSE.</translation>
-    </message>
-    <message>
-        <source>Thank you for practising with wexo4!</source>
-        <translation>Danke, dass du mit wexo4 übst!</translation>
-    </message>
-    <message>
         <source>&amp;New problem</source>
         <translation>&amp;Neue Aufgabe</translation>
     </message>
@@ -221,6 +209,18 @@
     <message>
         <source>Exercise: %1 times %2.</source>
         <translation>Aufgabe: %1 mal %2.</translation>
+    </message>
+    <message>
+        <source>To zoom in, press Ctrl+plus (or Ctrl+=); to zoom</source>
+        <translation>Größer wird alles mit Strg+Plus (oder Strg+=),</translation>
+    </message>
+    <message>
+        <source>out, Ctrl+minus; Ctrl+0 goes back to 100%.</source>
+        <translation>kleiner mit Strg+Minus; Strg+0 zeigt wieder 100 %.</translation>
+    </message>
+    <message>
+        <source>Ctrl and the mouse wheel zoom as well.</source>
+        <translation>Strg und das Mausrad zoomen auch.</translation>
     </message>
 </context>
 </TS>

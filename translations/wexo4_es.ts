@@ -191,18 +191,6 @@
         <translation>Copyright (c) los desarrolladores de wexo4.</translation>
     </message>
     <message>
-        <source>It comes as it is, without warranty of any</source>
-        <translation>Se ofrece tal cual, sin ninguna garantía;</translation>
-    </message>
-    <message>
-        <source>kind; the LICENSE file tells the details.</source>
-        <translation>el archivo LICENSE cuenta los detalles.</translation>
-    </message>
-    <message>
-        <source>Thank you for practising with wexo4!</source>
-        <translation>¡Gracias por practicar con wexo4!</translation>
-    </message>
-    <message>
         <source>&amp;New problem</source>
         <translation>&amp;Nueva cuenta</translation>
     </message>
@@ -221,6 +209,18 @@
     <message>
         <source>Exercise: %1 times %2.</source>
         <translation>Cuenta: %1 por %2.</translation>
+    </message>
+    <message>
+        <source>To zoom in, press Ctrl+plus (or Ctrl+=); to zoom</source>
+        <translation>Para ampliar, pulsa Ctrl+más (o Ctrl+=); para</translation>
+    </message>
+    <message>
+        <source>out, Ctrl+minus; Ctrl+0 goes back to 100%.</source>
+        <translation>reducir, Ctrl+menos; Ctrl+0 vuelve al 100 %.</translation>
+    </message>
+    <message>
+        <source>Ctrl and the mouse wheel zoom as well.</source>
+        <translation>Ctrl y la rueda del ratón también sirven.</translation>
     </message>
 </context>
 </TS>

@@ -191,18 +191,6 @@
         <translation>Copyright (c) les développeurs de wexo4.</translation>
     </message>
     <message>
-        <source>It comes as it is, without warranty of any</source>
-        <translation>Il est fourni tel quel, sans aucune garantie&#xa0;;</translation>
-    </message>
-    <message>
-        <source>kind; the LICENSE file tells the details.</source>
-        <translation>le fichier LICENSE donne les détails.</translation>
-    </message>
-    <message>
-        <source>Thank you for practising with wexo4!</source>
-        <translation>Merci de t’entraîner avec wexo4&#xa0;!</translation>
-    </message>
-    <message>
         <source>&amp;New problem</source>
         <translation>&amp;Nouveau calcul</translation>
     </message>
@@ -221,6 +209,18 @@
     <message>
         <source>Exercise: %1 times %2.</source>
         <translation>Calcul&#xa0;: %1 fois %2.</translation>
+    </message>
+    <message>
+        <source>To zoom in, press Ctrl+plus (or Ctrl+=); to zoom</source>
+        <translation>Pour agrandir, appuie sur Ctrl+plus (ou Ctrl+=)&#xa0;;</translation>
+    </message>
+    <message>
+        <source>out, Ctrl+minus; Ctrl+0 goes back to 100%.</source>
+        <translation>pour réduire, Ctrl+moins&#xa0;; Ctrl+0 revient à 100&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Ctrl and the mouse wheel zoom as well.</source>
+        <translation>Ctrl et la molette de la souris zooment aussi.</translation>
     </message>
 </context>
 </TS>

@@ -191,18 +191,6 @@
         <translation>Copyright (c) gli sviluppatori di wexo4.</translation>
     </message>
     <message>
-        <source>It comes as it is, without warranty of any</source>
-        <translation>È fornito così com’è, senza alcuna garanzia;</translation>
-    </message>
-    <message>
-        <source>kind; the LICENSE file tells the details.</source>
-        <translation>i dettagli sono nel file LICENSE.</translation>
-    </message>
-    <message>
-        <source>Thank you for practising with wexo4!</source>
-        <translation>Grazie di esercitarti con wexo4!</translation>
-    </message>
-    <message>
         <source>&amp;New problem</source>
         <translation>&amp;Nuova operazione</translation>
     </message>
@@ -221,6 +209,18 @@
     <message>
         <source>Exercise: %1 times %2.</source>
         <translation>Operazione: %1 per %2.</translation>
+    </message>
+    <message>
+        <source>To zoom in, press Ctrl+plus (or Ctrl+=); to zoom</source>
+        <translation>Per ingrandire premi Ctrl+più (o Ctrl+=); per</translation>
+    </message>
+    <message>
+        <source>out, Ctrl+minus; Ctrl+0 goes back to 100%.</source>
+        <translation>rimpicciolire Ctrl+meno; Ctrl+0 torna al 100%.</translation>
+    </message>
+    <message>
+        <source>Ctrl and the mouse wheel zoom as well.</source>
+        <translation>Anche Ctrl e la rotellina del mouse fanno zoom.</translation>
     </message>
 </context>
 </TS>

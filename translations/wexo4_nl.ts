@@ -191,18 +191,6 @@
         <translation>Copyright (c) de makers van wexo4.</translation>
     </message>
     <message>
-        <source>It comes as it is, without warranty of any</source>
-        <translation>Het komt zoals het is, zonder enige garantie;</translation>
-    </message>
-    <message>
-        <source>kind; the LICENSE file tells the details.</source>
-        <translation>het bestand LICENSE vertelt de details.</translation>
-    </message>
-    <message>
-        <source>Thank you for practising with wexo4!</source>
-        <translation>Bedankt dat je met wexo4 oefent!</translation>
-    </message>
-    <message>
         <source>&amp;New problem</source>
         <translation>&amp;Nieuwe som</translation>
     </message>
@@ -221,6 +209,18 @@
     <message>
         <source>Exercise: %1 times %2.</source>
         <translation>Som: %1 keer %2.</translation>
+    </message>
+    <message>
+        <source>To zoom in, press Ctrl+plus (or Ctrl+=); to zoom</source>
+        <translation>Groter maken: Ctrl+plus (of Ctrl+=); kleiner:</translation>
+    </message>
+    <message>
+        <source>out, Ctrl+minus; Ctrl+0 goes back to 100%.</source>
+        <translation>Ctrl+min; Ctrl+0 gaat terug naar 100%.</translation>
+    </message>
+    <message>
+        <source>Ctrl and the mouse wheel zoom as well.</source>
+        <translation>Ctrl en het muiswieltje zoomen ook.</translation>
     </message>
 </context>
 </TS>

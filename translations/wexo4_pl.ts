@@ -191,18 +191,6 @@
         <translation>Copyright (c) twórcy programu wexo4.</translation>
     </message>
     <message>
-        <source>It comes as it is, without warranty of any</source>
-        <translation>Jest dostarczany taki, jaki jest, bez gwarancji;</translation>
-    </message>
-    <message>
-        <source>kind; the LICENSE file tells the details.</source>
-        <translation>szczegóły są w pliku LICENSE.</translation>
-    </message>
-    <message>
-        <source>Thank you for practising with wexo4!</source>
-        <translation>Dziękujemy za ćwiczenie z wexo4!</translation>
-    </message>
-    <message>
         <source>&amp;New problem</source>
         <translation>&amp;Nowe zadanie</translation>
     </message>
@@ -221,6 +209,18 @@
     <message>
         <source>Exercise: %1 times %2.</source>
         <translation>Zadanie: %1 razy %2.</translation>
+    </message>
+    <message>
+        <source>To zoom in, press Ctrl+plus (or Ctrl+=); to zoom</source>
+        <translation>Aby powiększyć, naciśnij Ctrl+plus (lub Ctrl+=);</translation>
+    </message>
+    <message>
+        <source>out, Ctrl+minus; Ctrl+0 goes back to 100%.</source>
+        <translation>aby zmniejszyć, Ctrl+minus; Ctrl+0 wraca do 100%.</translation>
+    </message>
+    <message>
+        <source>Ctrl and the mouse wheel zoom as well.</source>
+        <translation>Ctrl i kółko myszy też zmieniają powiększenie.</translation>
     </message>
 </context>
 </TS>

@@ -191,18 +191,6 @@
         <translation>Copyright (c) os desenvolvedores do wexo4.</translation>
     </message>
     <message>
-        <source>It comes as it is, without warranty of any</source>
-        <translation>Ele vem como está, sem nenhuma garantia;</translation>
-    </message>
-    <message>
-        <source>kind; the LICENSE file tells the details.</source>
-        <translation>o arquivo LICENSE conta os detalhes.</translation>
-    </message>
-    <message>
-        <source>Thank you for practising with wexo4!</source>
-        <translation>Obrigado por praticar com o wexo4!</translation>
-    </message>
-    <message>
         <source>&amp;New problem</source>
         <translation>&amp;Nova conta</translation>
     </message>
@@ -221,6 +209,18 @@
     <message>
         <source>Exercise: %1 times %2.</source>
         <translation>Conta: %1 vezes %2.</translation>
+    </message>
+    <message>
+        <source>To zoom in, press Ctrl+plus (or Ctrl+=); to zoom</source>
+        <translation>Para aumentar, aperte Ctrl+mais (ou Ctrl+=); para</translation>
+    </message>
+    <message>
+        <source>out, Ctrl+minus; Ctrl+0 goes back to 100%.</source>
+        <translation>diminuir, Ctrl+menos; Ctrl+0 volta para 100%.</translation>
+    </message>
+    <message>
+        <source>Ctrl and the mouse wheel zoom as well.</source>
+        <translation>Ctrl e a rodinha do mouse também dão zoom.</translation>
     </message>
 </context>
 </TS>

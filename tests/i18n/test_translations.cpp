@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "window/MessageBox.h"
 #include "window/Translations.h"
 #include "window/Wexo4.h"
+#include "window/Zoom.h"
 
 namespace {
 
@@ -113,6 +115,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     }
     [[nodiscard]] QString Line(const QString& name) const { return Child<QLabel>(name)->text(); }
     [[nodiscard]] QStringList TextsShown() const;
+    [[nodiscard]] QHash<int, int> NoticeFontSizes();
 
     std::unique_ptr<wexo4::Translations> translations_;
     std::unique_ptr<tutor::TutorState> state_;
@@ -275,9 +278,10 @@ void TranslationsTest::noticeKeepsItsLinesWhole_data() {
 }
 
 // Nineteen lines with the empty ones where English has them, none of them
-// wider than the notice, so that none wraps.
+// wider than the notice at any zoom, in a font as large as the English one.
 void TranslationsTest::noticeKeepsItsLinesWhole() {
     QFETCH(QString, locale);
+    const QHash<int, int> englishSizes = NoticeFontSizes();
     Start(Environment({"LANG=" + locale}));
     auto* memo = Child<QPlainTextEdit>("Memo1");
     Child<QAction>("About1")->trigger();
@@ -285,18 +289,38 @@ void TranslationsTest::noticeKeepsItsLinesWhole() {
 
     const QStringList lines = memo->toPlainText().split('\n');
     QCOMPARE(lines.size(), 19);
-    const QFontMetrics metrics(memo->font());
-    const auto room =
-        static_cast<int>(memo->viewport()->width() - 2 * memo->document()->documentMargin());
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const bool empty = QList<qsizetype>{3, 7, 9, 12, 15}.contains(index + 1);
         QCOMPARE(lines[index].isEmpty(), empty);
-        QVERIFY2(metrics.horizontalAdvance(lines[index]) <= room,
-                 qPrintable(QString("%1 px > %2 px: %3")
-                                .arg(metrics.horizontalAdvance(lines[index]))
-                                .arg(room)
-                                .arg(lines[index])));
     }
+    for (const int percent : wexo4::Zoom::Steps) {
+        Child<wexo4::Zoom>("zoom")->SetPercent(percent);
+        QVERIFY2(QFontInfo(memo->font()).pixelSize() >= englishSizes.value(percent),
+                 qPrintable(QString("at %1 %").arg(percent)));
+        const QFontMetrics metrics(memo->font());
+        const auto room =
+            static_cast<int>(memo->viewport()->width() - 2 * memo->document()->documentMargin());
+        for (const QString& line : lines) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= room,
+                     qPrintable(QString("at %1 %: %2 px > %3 px: %4")
+                                    .arg(percent)
+                                    .arg(metrics.horizontalAdvance(line))
+                                    .arg(room)
+                                    .arg(line)));
+        }
+    }
+}
+
+// The notice's font in English at each zoom step, which the notice shrinks
+// only as far as its widest line needs.
+QHash<int, int> TranslationsTest::NoticeFontSizes() {
+    Start(QProcessEnvironment());
+    QHash<int, int> sizes;
+    for (const int percent : wexo4::Zoom::Steps) {
+        Child<wexo4::Zoom>("zoom")->SetPercent(percent);
+        sizes.insert(percent, QFontInfo(Child<QPlainTextEdit>("Memo1")->font()).pixelSize());
+    }
+    return sizes;
 }
 
 void TranslationsTest::messageLinesFitTheWindow_data() {
@@ -305,24 +329,29 @@ void TranslationsTest::messageLinesFitTheWindow_data() {
 
 // Every line the tutor writes, in the first message line (the three lines
 // start at the same left), must end inside the window with at least the
-// margin it has on the left.
+// margin it has on the left, at every zoom.
 void TranslationsTest::messageLinesFitTheWindow() {
     QFETCH(QString, language);
     QFETCH(QString, locale);
     Start(Environment({"LANG=" + locale}));
     auto* line = Child<QLabel>("LabelMsgs1");
-    const int room = window_->centralWidget()->width() - 2 * line->x();
     const QHash<QString, QString> tutor = fakes::TranslationsIn(Catalogue(language), TutorContext);
-    for (auto message = tutor.cbegin(); message != tutor.cend(); ++message) {
-        if (message.key() == Exhausted) {
-            continue;  // a message box, which wraps its text
+    for (const int percent : wexo4::Zoom::Steps) {
+        Child<wexo4::Zoom>("zoom")->SetPercent(percent);
+        const int room = window_->centralWidget()->width() - 2 * line->x();
+        for (auto message = tutor.cbegin(); message != tutor.cend(); ++message) {
+            if (message.key() == Exhausted) {
+                continue;  // a message box, which wraps its text
+            }
+            const QString english = QString(message.key()).replace("%1", QString::number(32767));
+            window_->SetCaption(tutor::Label::Msgs1, english.toStdString());
+            QVERIFY2(line->text() != english, qPrintable(english));
+            QVERIFY2(line->width() <= room, qPrintable(QString("at %1 %: %2 px > %3 px: %4")
+                                                           .arg(percent)
+                                                           .arg(line->width())
+                                                           .arg(room)
+                                                           .arg(line->text())));
         }
-        const QString english = QString(message.key()).replace("%1", QString::number(32767));
-        window_->SetCaption(tutor::Label::Msgs1, english.toStdString());
-        QVERIFY2(line->text() != english, qPrintable(english));
-        QVERIFY2(line->width() <= room,
-                 qPrintable(
-                     QString("%1 px > %2 px: %3").arg(line->width()).arg(room).arg(line->text())));
     }
 }
 
