@@ -64,7 +64,7 @@
     <name>wexo4::Twexo4f1</name>
     <message>
         <source>wexo4- Long Multiplication    ver 21Dec96</source>
-        <translation>wexo4- Schriftlich multiplizieren    ver 21Dec96</translation>
+        <translation>wexo4- Schriftlich malnehmen    ver 21Dec96</translation>
     </message>
     <message>
         <source>multiplicand, hundreds</source>
