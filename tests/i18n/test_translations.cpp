@@ -92,8 +92,8 @@ private slots:
     void catalogueIsComplete();
     void numbersComeThrough_data();
     void numbersComeThrough();
-    void menuMnemonicsAreUnique_data();
-    void menuMnemonicsAreUnique();
+    void menuItemsKeepTheirLettersAndNames_data();
+    void menuItemsKeepTheirLettersAndNames();
     void noticeKeepsItsLinesWhole_data();
     void noticeKeepsItsLinesWhole();
     void messageLinesFitTheWindow_data();
@@ -256,11 +256,13 @@ void TranslationsTest::numbersComeThrough() {
     QCOMPARE(shown, QStringList({tutor.value(Exhausted), "145 32"}));
 }
 
-void TranslationsTest::menuMnemonicsAreUnique_data() {
+void TranslationsTest::menuItemsKeepTheirLettersAndNames_data() {
     AddLanguageRows();
 }
 
-void TranslationsTest::menuMnemonicsAreUnique() {
+// Each item has an underlined letter of its own, and the hint at the end of
+// an exercise calls the items what the menu calls them.
+void TranslationsTest::menuItemsKeepTheirLettersAndNames() {
     QFETCH(QString, locale);
     Start(Environment({"LANG=" + locale}));
     QSet<QKeySequence> mnemonics;
@@ -271,6 +273,12 @@ void TranslationsTest::menuMnemonicsAreUnique() {
         mnemonics.insert(mnemonic);
     }
     QCOMPARE(mnemonics.size(), 3);
+
+    window_->SetCaption(tutor::Label::Msgs2, "          (Click 'New problem' or 'Quit')");
+    for (const char* item : {"Newproblem1", "N1"}) {
+        const QString shown = Child<QAction>(item)->text().remove('&');
+        QVERIFY2(Line("LabelMsgs2").contains(shown), qPrintable(shown));
+    }
 }
 
 void TranslationsTest::noticeKeepsItsLinesWhole_data() {
