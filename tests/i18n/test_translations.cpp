@@ -21,6 +21,7 @@
 
 #include "Catalogue.h"
 #include "support/ChildNamed.h"
+#include "support/ShowActive.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/Tutor.h"
 #include "tutor/TutorState.h"
@@ -129,9 +130,7 @@ void TranslationsTest::Start(const QProcessEnvironment& environment) {
     state_ = std::make_unique<tutor::TutorState>();
     random_ = std::make_unique<tutor::ClockRandom>();
     window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(fakes::ShowActive(*window_));
 }
 
 void TranslationsTest::cleanup() {

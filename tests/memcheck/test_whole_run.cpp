@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <array>
 
+#include "support/ShowActive.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
 #include "window/Wexo4.h"
@@ -33,9 +34,7 @@ void WholeRunTest::exerciseThenQuit() {
     tutor::TutorState state;
     tutor::ClockRandom random;
     wexo4::Twexo4f1 window(state, random);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(fakes::ShowActive(window));
     QWindow* handle = window.windowHandle();
     const auto box = [&window](int number) {
         return window.findChild<QLineEdit*>(QString("Edit%1").arg(number));

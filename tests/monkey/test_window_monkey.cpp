@@ -25,6 +25,7 @@
 #include "support/ChildNamed.h"
 #include "support/RuleCheck.h"
 #include "support/ScoringModel.h"
+#include "support/ShowActive.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
 #include "window/MessageBox.h"
@@ -167,9 +168,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     [[nodiscard]] T* Child(const QString& name) const {
         return fakes::ChildNamed<T>(*window_, name);
     }
-    [[nodiscard]] QLineEdit* Box(int number) const {
-        return Child<QLineEdit>(QString("Edit%1").arg(number));
-    }
+    [[nodiscard]] QLineEdit* Box(int number) const { return fakes::BoxNamed(*window_, number); }
     [[nodiscard]] QWindow* Handle() const { return window_->windowHandle(); }
     [[nodiscard]] int AnswerBoxAt(QPoint point) const;
     [[nodiscard]] int FocusedAnswerBox() const;
@@ -247,9 +246,7 @@ void WindowMonkeyTest::OpenWindow(int score) {
     state_ = std::make_unique<tutor::TutorState>();
     random_ = std::make_unique<tutor::ClockRandom>();
     window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
-    window_->show();
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_.get())) {
+    if (!fakes::ShowActive(*window_)) {
         qFatal("the window did not become active");
     }
     ++runs_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
@@ -15,6 +16,11 @@ T* ChildNamed(const QObject& window, const QString& name) {
         qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
     }
     return child;
+}
+
+// The box EditN: 1..5 show the exercise, 6..15 take the answer.
+inline QLineEdit* BoxNamed(const QObject& window, int number) {
+    return ChildNamed<QLineEdit>(window, QString("Edit%1").arg(number));
 }
 
 }  // namespace fakes

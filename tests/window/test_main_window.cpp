@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "support/ChildNamed.h"
+#include "support/ShowActive.h"
 #include "support/TextHeightFont.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
@@ -123,9 +124,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     [[nodiscard]] T* Child(const QString& name) const {
         return fakes::ChildNamed<T>(*window_, name);
     }
-    [[nodiscard]] QLineEdit* Box(int number) const {
-        return Child<QLineEdit>(QString("Edit%1").arg(number));
-    }
+    [[nodiscard]] QLineEdit* Box(int number) const { return fakes::BoxNamed(*window_, number); }
     [[nodiscard]] QString Line(const QString& name) const { return Child<QLabel>(name)->text(); }
     [[nodiscard]] QString Line1() const { return Line("LabelMsgs1"); }
     [[nodiscard]] QString Line2() const { return Line("LabelMsgs2"); }
@@ -152,9 +151,7 @@ void MainWindowTest::init() {
     random_ = std::make_unique<tutor::ClockRandom>();
     window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
     step_ = 0;
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(fakes::ShowActive(*window_));
 }
 
 void MainWindowTest::cleanup() {

@@ -9,6 +9,7 @@
 
 #include "support/ChildNamed.h"
 #include "support/ScriptedRandom.h"
+#include "support/ShowActive.h"
 #include "tutor/TutorState.h"
 #include "window/Wexo4.h"
 
@@ -36,9 +37,7 @@ private slots:
 
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
-    [[nodiscard]] QLineEdit* Box(int number) const {
-        return fakes::ChildNamed<QLineEdit>(*window_, QString("Edit%1").arg(number));
-    }
+    [[nodiscard]] QLineEdit* Box(int number) const { return fakes::BoxNamed(*window_, number); }
     [[nodiscard]] QString Line(const char* name) const {
         return fakes::ChildNamed<QLabel>(*window_, name)->text();
     }
@@ -55,9 +54,7 @@ void WindowDrawsTest::init() {
     random_ = std::make_unique<fakes::ScriptedRandom>(RejectingAllButTheFamily);
     random_->Script(fakes::EarlyDraw(265, 32));
     window_ = std::make_unique<wexo4::Twexo4f1>(state_, *random_);
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(fakes::ShowActive(*window_));
 }
 
 void WindowDrawsTest::cleanup() {

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "support/ChildNamed.h"
+#include "support/ShowActive.h"
 #include "support/TextHeightFont.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/StepTable.h"
@@ -75,9 +76,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     [[nodiscard]] T* Child(const QString& name) const {
         return fakes::ChildNamed<T>(*window_, name);
     }
-    [[nodiscard]] QLineEdit* Box(int number) const {
-        return Child<QLineEdit>(QString("Edit%1").arg(number));
-    }
+    [[nodiscard]] QLineEdit* Box(int number) const { return fakes::BoxNamed(*window_, number); }
     [[nodiscard]] wexo4::Zoom& WindowZoom() const { return *Child<wexo4::Zoom>("zoom"); }
     [[nodiscard]] QSize ClientAt(int textHeight, int percent) const;
     [[nodiscard]] QStringList Seen() const;
@@ -101,9 +100,7 @@ void WindowZoomTest::init() {
     state_ = std::make_unique<tutor::TutorState>();
     random_ = std::make_unique<tutor::ClockRandom>();
     window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(fakes::ShowActive(*window_));
 }
 
 void WindowZoomTest::cleanup() {
