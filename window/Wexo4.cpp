@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "window/Announcer.h"
+#include "window/MenuBarStyle.h"
 #include "window/MessageBox.h"
 #include "window/Translations.h"
 #include "window/Zoom.h"
@@ -185,6 +186,10 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
 void Twexo4f1::CreateMenu() {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName("MainMenu1");
+    // Made after the menu bar, so that the window deletes it after the bar.
+    menuBarStyle_ = new MenuBarStyle;
+    menuBarStyle_->setParent(this);
+    MainMenu1->setStyle(menuBarStyle_);
     setMenuBar(MainMenu1);
     Newproblem1 = MainMenu1->addAction(tr("&New problem"));
     N1 = MainMenu1->addAction(tr("&Quit"));
@@ -569,6 +574,7 @@ void Twexo4f1::SetBaseFont(const QFont& font) {
 void Twexo4f1::LayOut() {
     const int percent = zoom_->Percent();
     scale_ = LayoutScale(textHeight_, percent);
+    menuBarStyle_->SetPercent(percent);
     setFont(Resized(baseFont_, percent / 100.0));
     places_.Apply(scale_);
     Memo1->document()->setDocumentMargin(scale_.Scaled(NoticeMargin));

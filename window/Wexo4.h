@@ -25,6 +25,7 @@ class QPlainTextEdit;
 namespace wexo4 {
 
 class Announcer;
+class MenuBarStyle;
 class Zoom;
 
 // The program's one window: the exercise laid out as on paper, the three
@@ -97,6 +98,7 @@ private:
     QFont baseFont_;
     int textHeight_ = 0;
     Zoom* zoom_ = nullptr;
+    MenuBarStyle* menuBarStyle_ = nullptr;
     LayoutScale scale_{LayoutScale::DesignTextHeight, 100};
     ControlPlaces places_;
     QSize frame_{0, 0};  // drawn by the window manager, once known

@@ -65,6 +65,7 @@ private slots:
     void cleanup();
 
     void designScale();
+    void menuItemsKeepTheirRoomAtEveryZoom();
     void layoutAtEveryScale_data();
     void layoutAtEveryScale();
     void zoomKeepsTheExercise_data();
@@ -310,6 +311,30 @@ void WindowZoomTest::designScale() {
     window_->SetBaseFont(fakes::FontOfTextHeight(16));
     QCOMPARE(window_->frameGeometry(), QRect(DesignPosition, DesignOuterSize));
     QCOMPARE(window_->minimumSize(), window_->size());
+}
+
+// The room beside each item's text grows with the text, so that the items
+// stay as far apart at 400 % as they look at 100 %.
+void WindowZoomTest::menuItemsKeepTheirRoomAtEveryZoom() {
+    auto* menuBar = Child<QMenuBar>("MainMenu1");
+    const auto roomBesideTexts = [menuBar] {
+        QList<int> rooms;
+        for (QAction* action : menuBar->actions()) {
+            const QSize text = menuBar->fontMetrics().size(Qt::TextShowMnemonic, action->text());
+            rooms << menuBar->actionGeometry(action).width() - text.width();
+        }
+        return rooms;
+    };
+    const QList<int> atDesign = roomBesideTexts();
+    QVERIFY(atDesign.size() == 3 && atDesign.front() > 0);
+    WindowZoom().SetPercent(400);
+    QList<int> fourTimes;
+    for (const int room : atDesign) {
+        fourTimes << 4 * room;
+    }
+    QCOMPARE(roomBesideTexts(), fourTimes);
+    WindowZoom().Reset();
+    QCOMPARE(roomBesideTexts(), atDesign);
 }
 
 void WindowZoomTest::layoutAtEveryScale_data() {
