@@ -23,14 +23,7 @@ translation() {
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../program/xvfb.sh"
-xvfb_pid=
-program_pid=
-cleanup() {
-    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-}
-trap cleanup EXIT
-start_xvfb || fail "Xvfb did not start"
+start_test_display
 
 run_in() {
     local locale=$1 language=$2 caption quit

@@ -12,14 +12,7 @@ program=$1
 expected=$(grep -m1 -oP '^StartupWMClass=\K.*' "$2") || fail "$2 has no StartupWMClass"
 
 source "$checks/../program/xvfb.sh"
-xvfb_pid=
-program_pid=
-cleanup() {
-    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-}
-trap cleanup EXIT
-start_xvfb || fail "Xvfb did not start"
+start_test_display
 QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
 program_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | head -1) ||

@@ -15,14 +15,7 @@ fail() {
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
-xvfb_pid=
-program_pid=
-cleanup() {
-    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-}
-trap cleanup EXIT
-start_xvfb || fail "Xvfb did not start"
+start_test_display
 
 QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!

@@ -20,3 +20,13 @@ start_xvfb() {
     rm -f "$display_file"
     return $started
 }
+
+# For a test script that defines fail: starts the server as start_xvfb does,
+# or fails the test; when the script exits, the server ends, and so does the
+# program whose pid the script keeps in program_pid, if it still runs.
+start_test_display() {
+    xvfb_pid=
+    program_pid=
+    trap '[[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null; [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null' EXIT
+    start_xvfb "$@" || fail "Xvfb did not start"
+}
