@@ -336,15 +336,20 @@ void TranslationsTest::messageLinesFitTheWindow_data() {
 
 // Every line the tutor writes, in the first message line (the three lines
 // start at the same left), must end inside the window with at least the
-// margin it has on the left, at every zoom.
+// margin it has on the left, at every zoom; so must the menu's items.
 void TranslationsTest::messageLinesFitTheWindow() {
     QFETCH(QString, language);
     QFETCH(QString, locale);
     Start(Environment({"LANG=" + locale}));
     auto* line = Child<QLabel>("LabelMsgs1");
     const QHash<QString, QString> tutor = fakes::TranslationsIn(Catalogue(language), TutorContext);
+    auto* menu = Child<QMenuBar>("MainMenu1");
     for (const int percent : wexo4::Zoom::Steps) {
         Child<wexo4::Zoom>("zoom")->SetPercent(percent);
+        for (QAction* item : menu->actions()) {
+            QVERIFY2(menu->rect().contains(menu->actionGeometry(item)),
+                     qPrintable(QString("at %1 %: %2").arg(percent).arg(item->text())));
+        }
         const int room = window_->centralWidget()->width() - 2 * line->x();
         for (auto message = tutor.cbegin(); message != tutor.cend(); ++message) {
             if (message.key() == Exhausted) {
