@@ -10,11 +10,6 @@ catalogues=$2
 screenshots=${3:-}
 english_caption='wexo4- Long Multiplication    ver 21Dec96'
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 # The translation of a source text in a catalogue, with lupdate's escapes undone.
 translation() {
     local catalogue=$1 source=$2

@@ -14,11 +14,6 @@ font_folder=$2
 caption='wexo4- Long Multiplication    ver 21Dec96'
 notice_lines=19
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/xvfb.sh"
 source "$here/x11.sh"

@@ -9,11 +9,6 @@ program=$1
 screenshot=${2:-$(mktemp --suffix=.png)}
 caption='wexo4- Long Multiplication    ver 21Dec96'
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 start_test_display
 

@@ -16,11 +16,6 @@ text_height=$3
 caption='wexo4- Long Multiplication    ver 21Dec96'
 design_outer=(435 436)
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/xvfb.sh"
 source "$here/x11.sh"
@@ -28,16 +23,7 @@ source "$here/fonts.sh"
 need_programs Xvfb openbox xdotool wmctrl xprop xwininfo
 use_fonts "$font_folder"
 
-xvfb_pid=
-openbox_pid=
-program_pid=
-cleanup() {
-    for pid in $program_pid $openbox_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
-start_xvfb || fail "Xvfb did not start"
+start_test_display
 start_openbox || fail "openbox did not start"
 
 QT_QPA_PLATFORM=xcb "$program" &

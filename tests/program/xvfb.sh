@@ -21,12 +21,19 @@ start_xvfb() {
     return $started
 }
 
-# For a test script that defines fail: starts the server as start_xvfb does,
-# or fails the test; when the script exits, the server ends, and so does the
-# program whose pid the script keeps in program_pid, if it still runs.
+# A test script's verdict on a fault: the reason on stderr, exit code 1.
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# For a test script: starts the server as start_xvfb does, or fails the
+# test; when the script exits, the server ends, and so do the program and the
+# window manager whose pids the script keeps in program_pid and openbox_pid.
 start_test_display() {
     xvfb_pid=
+    openbox_pid=
     program_pid=
-    trap '[[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null; [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null' EXIT
+    trap 'for pid in $program_pid $openbox_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done' EXIT
     start_xvfb "$@" || fail "Xvfb did not start"
 }
