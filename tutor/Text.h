@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Names, inside a class, the translation context of the texts its members
 // mark as Translatable; the translation tools read it, the compiler ignores it.
@@ -17,7 +19,30 @@ constexpr const char* Translatable(const char* english) {
     return english;
 }
 
-// The pattern with its "%1" replaced by the number.
-std::string WithNumber(std::string_view pattern, int number);
+// A text as the tutor hands it to the window: the English source, exactly as
+// it stands, and the numbers that its placeholders %1, %2, ... stand for. The
+// tutor never writes a number into a text itself; the window looks the source
+// up in the learner's language and puts the numbers in, so that no number has
+// to be found again in a text.
+struct Message {
+    Message() = default;
+    // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)
+    Message(const char* english) : source(english) {}
+    Message(const char* english, std::initializer_list<int> values)
+        : source(english), numbers(values) {}
+
+    [[nodiscard]] bool IsEmpty() const { return *source == '\0'; }
+    bool operator==(const Message& other) const {
+        return std::string_view(source) == other.source && numbers == other.numbers;
+    }
+
+    // A literal, so that it outlives the message and ends as C strings do.
+    const char* source = "";
+    std::vector<int> numbers;
+};
+
+// The message in English with its numbers in place: %n stands for the n-th
+// number, wherever and however often it occurs.
+[[nodiscard]] std::string English(const Message& message);
 
 }  // namespace tutor

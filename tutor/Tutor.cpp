@@ -139,11 +139,9 @@ void Tutor::ReportExhaustedCycle() {
         Translatable("Having trouble finding a good question for you. Please press 'ok' and I'll "
                      "try some more. Sorry about this weakness in the program... trying to "
                      "eliminate it! (You may have to do this several times.)"));
-    const auto& digits = state_.Digits;
-    const std::string lastDraw{DigitChar(digits[1]), DigitChar(digits[2]),
-                               DigitChar(digits[3]), ' ',
-                               DigitChar(digits[4]), DigitChar(digits[5])};
-    window_.ShowMessage(lastDraw);
+    // The draw's hundreds digit and the multiplier's tens digit are never 0,
+    // so the two numbers show the draw's digits, joined.
+    window_.ShowMessage({LastDraw, {state_.Multiplicand, state_.Multiplier}});
 }
 
 void Tutor::AcceptDraw() {
@@ -153,8 +151,7 @@ void Tutor::AcceptDraw() {
     state_.Partial2Digits = DigitsOf<3>(state_.Partial2);
     state_.ProductDigits = DigitsOf<4>(state_.Product);
     for (std::size_t position = 1; position <= QuestionBoxes.size(); ++position) {
-        window_.SetQuestionText(QuestionBoxes[position - 1],
-                                std::string(1, DigitChar(state_.Digits[position])));
+        window_.SetQuestionDigit(QuestionBoxes[position - 1], state_.Digits[position]);
     }
     for (const AnswerBox box : AnswerBoxes) {
         window_.ClearAnswer(box);
@@ -176,7 +173,7 @@ void Tutor::TakeFromScore(std::uint8_t n) {
 }
 
 void Tutor::ShowScore() {
-    window_.SetCaption(Label::Score, WithNumber(ScoreLine, state_.Score));
+    window_.SetCaption(Label::Score, {ScoreLine, {state_.Score}});
 }
 
 bool Tutor::IsRightBox(AnswerBox sender) const {

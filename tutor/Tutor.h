@@ -23,6 +23,8 @@ class Tutor {
 public:
     // The score line; the score stands in place of %1.
     static constexpr const char* ScoreLine = Translatable("Score is %1");
+    // The digits of a draw that was rejected, as two numbers; no language changes it.
+    static constexpr const char* LastDraw = "%1 %2";
 
     Tutor(TutorState& state, WindowOps& window, RandomSource& random);
 

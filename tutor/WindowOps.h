@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "tutor/Text.h"
 
 namespace tutor {
 
@@ -38,7 +39,8 @@ inline constexpr std::array<AnswerBox, 10> AnswerBoxes{
     AnswerBox::Edit11, AnswerBox::Edit12, AnswerBox::Edit13, AnswerBox::Edit14, AnswerBox::Edit15,
 };
 
-// What the tutor may do to the window, and nothing more. Texts are UTF-8.
+// What the tutor may do to the window, and nothing more. Texts are UTF-8
+// English messages; the window renders them, numbers included.
 //
 // The window calls back into the tutor only for a learner's own acts: a
 // click on an enabled answer box, and a change of an answer box's text that
@@ -47,9 +49,10 @@ class WindowOps {
 public:
     virtual ~WindowOps() = default;
 
-    // Shows the text in one line; setting the text already shown changes nothing.
-    virtual void SetCaption(Label label, std::string_view text) = 0;
-    virtual void SetQuestionText(QuestionBox box, std::string_view text) = 0;
+    // Shows the message in one line; setting the text already shown changes nothing.
+    virtual void SetCaption(Label label, const Message& message) = 0;
+    // Shows the digit as its one-character decimal text.
+    virtual void SetQuestionDigit(QuestionBox box, std::uint8_t digit) = 0;
     // The box's whole current text.
     [[nodiscard]] virtual std::string AnswerText(AnswerBox box) const = 0;
     virtual void ClearAnswer(AnswerBox box) = 0;
@@ -58,7 +61,7 @@ public:
     // Gives the box the keyboard focus with its whole text selected.
     virtual void FocusAnswer(AnswerBox box) = 0;
     // A modal message with one OK button; returns once the learner dismisses it.
-    virtual void ShowMessage(std::string_view text) = 0;
+    virtual void ShowMessage(const Message& message) = 0;
 };
 
 }  // namespace tutor

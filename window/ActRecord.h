@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "tutor/WindowOps.h"
+
+class QLineEdit;
 
 namespace wexo4 {
 
@@ -12,9 +16,11 @@ namespace wexo4 {
 // learner, kept until the act is over so that the window can tell it in one
 // announcement and move the keyboard focus at most once.
 struct ActRecord {
-    // By tutor::Label: the line was given a new text that is not empty.
-    std::array<bool, 3> linesGivenText{};
-    bool exercisePosed = false;
+    // By tutor::Label: the text the line was last given in this act, if that
+    // was a new text and not empty.
+    std::array<std::optional<QString>, 3> linesGivenText{};
+    // The exercise's digits, multiplicand hundreds first, once one is posed.
+    std::optional<std::array<std::uint8_t, tutor::QuestionBoxes.size()>> exercise;
     // By the answer box's place in tutor::AnswerBoxes: the state last asked for.
     std::array<std::optional<bool>, tutor::AnswerBoxes.size()> answerEnabled{};
     std::optional<tutor::AnswerBox> focus;
@@ -23,5 +29,15 @@ struct ActRecord {
         return static_cast<std::size_t>(box) - static_cast<std::size_t>(tutor::AnswerBoxes.front());
     }
 };
+
+// The ten answer boxes, in the order of tutor::AnswerBoxes.
+using AnswerEdits = std::array<QLineEdit*, tutor::AnswerBoxes.size()>;
+
+// Gives the answer boxes the states and the focus that the act asked for.
+// The box that is to have the focus takes it before any other box is
+// disabled: a disabled box passes the focus on to the next, and the focus
+// would run through every box on its way. The focused box has its whole
+// text selected, so that the next keystroke replaces it.
+void ApplyBoxStates(const ActRecord& act, const AnswerEdits& edits);
 
 }  // namespace wexo4

@@ -3,10 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
-#include <array>
-#include <string>
-
-#include "tutor/Tutor.h"
 
 namespace wexo4 {
 
@@ -14,9 +10,6 @@ namespace {
 
 // The context the tutor names for its texts with TRANSLATION_CONTEXT.
 constexpr auto TutorContext = "Tutor";
-
-// The tutor's texts that carry a number.
-constexpr std::array<const char*, 1> NumberedTutorTexts{tutor::Tutor::ScoreLine};
 
 bool IsUntranslatedLocale(const QString& locale) {
     return locale.isEmpty() || locale == "C" || locale == "POSIX" || locale.startsWith("C.");
@@ -32,30 +25,6 @@ QStringList CatalogueCandidates(const QString& wanted) {
     const QString name = WithoutCodesetAndModifier(wanted);
     const QString language = name.section('_', 0, 0);
     return language == name ? QStringList{name} : QStringList{name, language};
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString Translated(std::string_view english) {
-    return QCoreApplication::translate(TutorContext, std::string(english).c_str());
-}
-
-// The number the text carries in place of the pattern's %1, or an empty text
-// when it is no instance of the pattern.
-QString NumberIn(const QString& text, const QString& pattern) {
-    const qsizetype mark = pattern.indexOf("%1");
-    const QString before = pattern.left(mark);
-    const QString after = pattern.mid(mark + 2);
-    if (text.size() <= before.size() + after.size() || !text.startsWith(before) ||
-        !text.endsWith(after)) {
-        return {};
-    }
-    const QString number = text.mid(before.size(), text.size() - before.size() - after.size());
-    bool isNumber = false;
-    number.toInt(&isNumber);
-    return isNumber ? number : QString();
 }
 
 }  // namespace
@@ -104,14 +73,12 @@ bool Translations::Install(const QString& language) {
     return true;
 }
 
-QString TutorText(std::string_view english) {
-    const QString text = FromUtf8(english);
-    for (const char* pattern : NumberedTutorTexts) {
-        if (const QString number = NumberIn(text, QString::fromUtf8(pattern)); !number.isEmpty()) {
-            return Translated(pattern).arg(number);
-        }
+QString Rendered(const tutor::Message& message) {
+    QString text = QCoreApplication::translate(TutorContext, message.source);
+    for (const int number : message.numbers) {
+        text = text.arg(number);
     }
-    return Translated(english);
+    return text;
 }
 
 }  // namespace wexo4

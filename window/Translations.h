@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
-#include <string_view>
+
+#include "tutor/Text.h"
 
 namespace wexo4 {
 
@@ -42,9 +43,9 @@ private:
     QString language_;
 };
 
-// A text of the tutor in the language the program speaks. A text with a
-// number in place of its pattern's %1 keeps that number; a text that no
-// catalogue holds, such as the digits of a draw, comes through as it is.
-[[nodiscard]] QString TutorText(std::string_view english);
+// A message of the tutor in the language the program speaks, its numbers in
+// place of %1, %2, ...; a text that no catalogue holds, such as the digits
+// of a draw, comes through as it is.
+[[nodiscard]] QString Rendered(const tutor::Message& message);
 
 }  // namespace wexo4

@@ -149,10 +149,6 @@ QPalette WindowPalette(QPalette palette) {
     return palette;
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 bool IsReturnKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
@@ -166,7 +162,7 @@ bool IsAltText(const QKeyEvent& event) {
 }  // namespace
 
 Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidget* parent)
-    : QMainWindow(parent), random_(random), tutor_(state, *this, random), zoom_(new Zoom(*this)) {
+    : QMainWindow(parent), random_(random), zoom_(new Zoom(*this)) {
     setObjectName("wexo4f1");
     setWindowTitle(tr(Caption));
     setPalette(WindowPalette(palette()));
@@ -176,6 +172,7 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     auto* area = new QWidget(this);
     setCentralWidget(area);
     CreateControls(area);
+    acts_ = std::make_unique<TutorActs>(TheWorksheet(), state, random);
     ConnectAnswerBoxes();
     SetTabOrder();
     FormCreate();
@@ -257,6 +254,22 @@ void Twexo4f1::CreateControls(QWidget* area) {
     announcer_ = Announcer::Create(area);
 }
 
+Twexo4f1::~Twexo4f1() = default;
+
+Worksheet Twexo4f1::TheWorksheet() const {
+    Worksheet sheet;
+    sheet.lines = textLines_;
+    for (std::size_t index = 0; index < sheet.questions.size(); ++index) {
+        sheet.questions[index] = edits_[index];
+    }
+    for (std::size_t index = 0; index < sheet.answers.size(); ++index) {
+        sheet.answers[index] = edits_[QuestionBoxCount + index];
+    }
+    sheet.places = &places_;
+    sheet.announcer = announcer_;
+    return sheet;
+}
+
 QString Twexo4f1::Notice() {
     QStringList lines;
     for (const char* line : NoticeLines) {
@@ -291,14 +304,10 @@ void Twexo4f1::SetTabOrder() {
 
 void Twexo4f1::FormCreate() {
     random_.Randomize();
-    tutor_.ForgetLastExercise();
     Memo1->hide();
     places_.Place(*Memo1, {MemoDesignRect.left(), NoticeTop, MemoDesignRect.width(), NoticeHeight});
     ShowGrid();
-    RunAct([this] {
-        tutor_.MakeProblem();
-        tutor_.BeginRun();
-    });
+    acts_->Start();
 }
 
 // Coming back from the notice, the keyboard starts again where it starts
@@ -306,7 +315,7 @@ void Twexo4f1::FormCreate() {
 void Twexo4f1::Newproblem1Click() {
     const bool fromNotice = !Memo1->isHidden();
     ShowTextLines(true);
-    RunAct([this] { tutor_.MakeProblem(); });
+    acts_->NewProblem();
     Memo1->hide();
     ShowGrid();
     if (fromNotice) {
@@ -327,73 +336,11 @@ void Twexo4f1::About1Click() {
 }
 
 void Twexo4f1::Edit8Click(AnswerBox sender) {
-    RunAct([this, sender] { tutor_.Edit8Click(sender); });
+    acts_->Click(sender);
 }
 
 void Twexo4f1::Edit6Change(AnswerBox sender) {
-    RunAct([this, sender] { tutor_.Edit6Change(sender); });
-}
-
-// An act that starts while one is open (from within a modal message) is
-// part of it.
-void Twexo4f1::RunAct(const std::function<void()>& tutorCall) {
-    if (act_) {
-        tutorCall();
-        return;
-    }
-    act_.emplace();
-    tutorCall();
-    const ActRecord act = *act_;
-    act_.reset();
-    SettleAnswerBoxes(act);
-    Announce(act);
-}
-
-// The box that is to have the focus takes it before any other box is
-// disabled: a disabled box passes the focus on to the next, and the focus
-// would run through every box on its way.
-void Twexo4f1::SettleAnswerBoxes(const ActRecord& act) {
-    const auto enabledOf = [&act](AnswerBox box) {
-        return act.answerEnabled[ActRecord::PlaceOf(box)];
-    };
-    if (act.focus) {
-        if (const std::optional<bool> enabled = enabledOf(*act.focus)) {
-            SetAnswerEnabled(*act.focus, *enabled);
-        }
-        FocusAnswer(*act.focus);
-    }
-    for (const AnswerBox box : tutor::AnswerBoxes) {
-        if (const std::optional<bool> enabled = enabledOf(box)) {
-            SetAnswerEnabled(box, *enabled);
-        }
-    }
-}
-
-// Told from the texts the window shows, in the order of the lines.
-void Twexo4f1::Announce(const ActRecord& act) {
-    QStringList lines;
-    for (std::size_t index = 0; index < TextLineCount; ++index) {
-        if (act.linesGivenText[index]) {
-            lines << textLines_[index]->text();
-        }
-    }
-    if (act.exercisePosed) {
-        lines << ExerciseSentence();
-    }
-    announcer_->Announce(AsSentences(lines));
-}
-
-// The exercise is laid out digit by digit, which a screen reader would read
-// box by box; it is told as two numbers.
-QString Twexo4f1::ExerciseSentence() const {
-    const auto number = [this](int firstBox, int lastBox) {
-        QString digits;
-        for (int box = firstBox; box <= lastBox; ++box) {
-            digits += Edit(box)->text();
-        }
-        return digits;
-    };
-    return tr("Exercise: %1 times %2.").arg(number(1, 3), number(4, 5));
+    acts_->Change(sender);
 }
 
 void Twexo4f1::ShowGrid() {
@@ -421,60 +368,6 @@ void Twexo4f1::ShowTextLines(bool shown) {
     for (QLabel* line : textLines_) {
         line->setVisible(shown);
     }
-}
-
-void Twexo4f1::SetCaption(tutor::Label label, std::string_view text) {
-    QLabel* line = textLines_[static_cast<std::size_t>(label)];
-    const QString caption = TutorText(text);
-    if (line->text() == caption) {
-        return;
-    }
-    line->setText(caption);
-    if (act_ && !caption.isEmpty()) {
-        act_->linesGivenText[static_cast<std::size_t>(label)] = true;
-    }
-    // A screen reader reads the name: it must be the message itself.
-    line->setAccessibleName(caption);
-    places_.Refit(*line);
-}
-
-void Twexo4f1::SetQuestionText(tutor::QuestionBox box, std::string_view text) {
-    Edit(static_cast<int>(box))->setText(FromUtf8(text));
-    if (act_) {
-        act_->exercisePosed = true;
-    }
-}
-
-std::string Twexo4f1::AnswerText(AnswerBox box) const {
-    return Edit(box)->text().toStdString();
-}
-
-void Twexo4f1::ClearAnswer(AnswerBox box) {
-    Edit(box)->clear();
-}
-
-// Within an act, the boxes take their states when it is over.
-void Twexo4f1::SetAnswerEnabled(AnswerBox box, bool enabled) {
-    if (act_) {
-        act_->answerEnabled[ActRecord::PlaceOf(box)] = enabled;
-        return;
-    }
-    Edit(box)->setEnabled(enabled);
-}
-
-// setFocus() alone selects nothing; the next keystroke must replace the text.
-void Twexo4f1::FocusAnswer(AnswerBox box) {
-    if (act_) {
-        act_->focus = box;
-        return;
-    }
-    QLineEdit* edit = Edit(box);
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-}
-
-void Twexo4f1::ShowMessage(std::string_view text) {
-    MessageBox::Show(TutorText(text));
 }
 
 bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {

@@ -3,15 +3,14 @@
 #include <QFont>
 #include <QMainWindow>
 #include <array>
-#include <functional>
+#include <memory>
 #include <optional>
 
 #include "tutor/SeededRandom.h"
-#include "tutor/Tutor.h"
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
-#include "window/ActRecord.h"
 #include "window/Layout.h"
+#include "window/TutorActs.h"
 
 class QAction;
 class QFrame;
@@ -31,26 +30,24 @@ class Zoom;
 // The program's one window: the exercise laid out as on paper, the three
 // text lines the tutor speaks through, the notice, and the menu.
 //
-// It owns every control and the tutor, but not the tutor's state nor the
-// random source: those are handed in and outlive it. All learner events on
-// the answer boxes pass through eventFilter and the textEdited funnel, which
-// turn them into the tutor's click and change events. Those events, the
-// start and each New problem are acts: when one is over, what it changed in
-// the text lines is announced once, and the keyboard focus has moved at most
-// once.
-class Twexo4f1 final : public QMainWindow, public tutor::WindowOps {
+// It owns every control and the acts that carry the learner's events to the
+// tutor, but not the tutor's state nor the random source: those are handed in
+// and outlive it. All learner events on the answer boxes pass through
+// eventFilter and the textEdited funnel, which turn them into the tutor's
+// click and change acts; the start and each New problem are acts too.
+class Twexo4f1 final : public QMainWindow {
     Q_OBJECT
 
 public:
     Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidget* parent = nullptr);
+    ~Twexo4f1() override;
+    Twexo4f1(const Twexo4f1&) = delete;
+    Twexo4f1& operator=(const Twexo4f1&) = delete;
+    Twexo4f1(Twexo4f1&&) = delete;
+    Twexo4f1& operator=(Twexo4f1&&) = delete;
 
-    void SetCaption(tutor::Label label, std::string_view text) override;
-    void SetQuestionText(tutor::QuestionBox box, std::string_view text) override;
-    [[nodiscard]] std::string AnswerText(tutor::AnswerBox box) const override;
-    void ClearAnswer(tutor::AnswerBox box) override;
-    void SetAnswerEnabled(tutor::AnswerBox box, bool enabled) override;
-    void FocusAnswer(tutor::AnswerBox box) override;
-    void ShowMessage(std::string_view text) override;
+    // What the tutor acts on; tests use it to set a line as the tutor would.
+    [[nodiscard]] tutor::WindowOps& TutorWindow() { return *acts_; }
 
     // The font the layout is measured by and scaled from; the window starts
     // with the system font at 13 pixels.
@@ -81,10 +78,7 @@ private:
     void LayOut();
     void FitWindow();
 
-    void RunAct(const std::function<void()>& tutorCall);
-    void SettleAnswerBoxes(const ActRecord& act);
-    void Announce(const ActRecord& act);
-    [[nodiscard]] QString ExerciseSentence() const;
+    [[nodiscard]] Worksheet TheWorksheet() const;
     [[nodiscard]] QLineEdit* Edit(int number) const;
     [[nodiscard]] QLineEdit* Edit(tutor::AnswerBox box) const;
     [[nodiscard]] std::optional<tutor::AnswerBox> AnswerBoxOf(const QObject* object) const;
@@ -94,7 +88,6 @@ private:
     bool OnAnswerKeyPress(tutor::AnswerBox box, const QKeyEvent& event);
 
     tutor::SeededRandom& random_;
-    tutor::Tutor tutor_;
     QFont baseFont_;
     int textHeight_ = 0;
     Zoom* zoom_ = nullptr;
@@ -117,7 +110,7 @@ private:
     bool outerSizeFitted_ = false;
 
     Announcer* announcer_ = nullptr;
-    std::optional<ActRecord> act_;  // while the tutor handles an act
+    std::unique_ptr<TutorActs> acts_;
 };
 
 }  // namespace wexo4

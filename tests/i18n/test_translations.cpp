@@ -207,7 +207,7 @@ void TranslationsTest::englishIsUntouched() {
     Start(Environment(environment));
     QCOMPARE(translations_->Language(), QString());
     QCOMPARE(TextsShown(), untranslated);
-    QCOMPARE(wexo4::TutorText(Exhausted), QString(Exhausted));
+    QCOMPARE(wexo4::Rendered(Exhausted), QString(Exhausted));
 }
 
 void TranslationsTest::catalogueIsComplete_data() {
@@ -244,14 +244,14 @@ void TranslationsTest::numbersComeThrough() {
 
     QCOMPARE(Line("LabelScore"), tutor.value(tutor::Tutor::ScoreLine).arg(0));
     for (const int score : {7, 80, 32767}) {
-        window_->SetCaption(tutor::Label::Score, "Score is " + std::to_string(score));
+        window_->TutorWindow().SetCaption(tutor::Label::Score, {tutor::Tutor::ScoreLine, {score}});
         QCOMPARE(Line("LabelScore"), tutor.value(tutor::Tutor::ScoreLine).arg(score));
     }
 
     QStringList shown;
     wexo4::MessageBox::SetAnswerer([&shown](const QString& text) { shown << text; });
-    window_->ShowMessage(Exhausted);
-    window_->ShowMessage("145 32");
+    window_->TutorWindow().ShowMessage(Exhausted);
+    window_->TutorWindow().ShowMessage({tutor::Tutor::LastDraw, {145, 32}});
     QCOMPARE(shown, QStringList({tutor.value(Exhausted), "145 32"}));
 }
 
@@ -273,7 +273,8 @@ void TranslationsTest::menuItemsKeepTheirLettersAndNames() {
     }
     QCOMPARE(mnemonics.size(), 3);
 
-    window_->SetCaption(tutor::Label::Msgs2, "          (Click 'New problem' or 'Quit')");
+    window_->TutorWindow().SetCaption(tutor::Label::Msgs2,
+                                      "          (Click 'New problem' or 'Quit')");
     for (const char* item : {"Newproblem1", "N1"}) {
         const QString shown = Child<QAction>(item)->text().remove('&');
         QVERIFY2(Line("LabelMsgs2").contains(shown), qPrintable(shown));
@@ -356,7 +357,8 @@ void TranslationsTest::messageLinesFitTheWindow() {
                 continue;  // a message box, which wraps its text
             }
             const QString english = QString(message.key()).replace("%1", QString::number(32767));
-            window_->SetCaption(tutor::Label::Msgs1, english.toStdString());
+            const QByteArray source = message.key().toUtf8();
+            window_->TutorWindow().SetCaption(tutor::Label::Msgs1, {source.constData(), {32767}});
             QVERIFY2(line->text() != english, qPrintable(english));
             QVERIFY2(line->width() <= room, qPrintable(QString("at %1 %: %2 px > %3 px: %4")
                                                            .arg(percent)

@@ -281,7 +281,7 @@ void WindowMonkeyTest::OpenWindow(int score) {
     random_->Seed(static_cast<std::uint32_t>(engine_()));
     // As if the run had already earned this much.
     state_->Score = static_cast<std::int16_t>(score);
-    window_->SetCaption(tutor::Label::Score, "Score is " + std::to_string(score));
+    window_->TutorWindow().SetCaption(tutor::Label::Score, {tutor::Tutor::ScoreLine, {score}});
     learner_.emplace(score);
     exercise_ = {};
     view_ = View::Work;

@@ -165,7 +165,7 @@ public:
         tutor_.BeginRun();
         // As if the run had already earned this much.
         state_.Score = static_cast<std::int16_t>(score);
-        window_.SetCaption(tutor::Label::Score, "Score is " + std::to_string(score));
+        window_.SetCaption(tutor::Label::Score, {tutor::Tutor::ScoreLine, {score}});
         exercise_ = rules::Shown(Seen().question).value_or(model::Exercise{});
         learner_.Pose(exercise_);
     }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "tutor/WindowOps.h"
@@ -16,11 +15,11 @@ namespace fakes {
 // act as the learner on its answer boxes.
 class FakeWindow final : public tutor::WindowOps {
 public:
-    void SetCaption(tutor::Label label, std::string_view text) override {
-        captions_[static_cast<std::size_t>(label)] = std::string(text);
+    void SetCaption(tutor::Label label, const tutor::Message& message) override {
+        captions_[static_cast<std::size_t>(label)] = tutor::English(message);
     }
-    void SetQuestionText(tutor::QuestionBox box, std::string_view text) override {
-        questions_[QuestionIndex(box)] = std::string(text);
+    void SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) override {
+        questions_[QuestionIndex(box)] = std::to_string(digit);
     }
     [[nodiscard]] std::string AnswerText(tutor::AnswerBox box) const override {
         return answers_[AnswerIndex(box)].text;
@@ -33,8 +32,8 @@ public:
         }
     }
     void FocusAnswer(tutor::AnswerBox box) override { focus_ = box; }
-    void ShowMessage(std::string_view text) override {
-        messages_.emplace_back(text);
+    void ShowMessage(const tutor::Message& message) override {
+        messages_.push_back(tutor::English(message));
         if (onMessage_) {
             onMessage_();
         }

@@ -23,6 +23,7 @@
 #include "support/TextHeightFont.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
+#include "window/ActRecord.h"
 #include "window/Announcer.h"
 #include "window/MessageBox.h"
 #include "window/Wexo4.h"
@@ -100,6 +101,7 @@ private slots:
     void chosenBoxHasItsTextSelected();
     void focusMovesAtMostOnce_data();
     void focusMovesAtMostOnce();
+    void focusIsTakenBeforeBoxesAreDisabled();
 
     void startUpIsHeardOnceActive();
     void announcements_data();
@@ -702,6 +704,25 @@ void MainWindowTest::focusMovesAtMostOnce() {
     QCOMPARE(Focused(), box);
 }
 
+// Wherever the focus is, the box that is to have it takes it before the box
+// holding it is disabled and hands it on to the next.
+void MainWindowTest::focusIsTakenBeforeBoxesAreDisabled() {
+    Box(6)->setFocus(Qt::TabFocusReason);
+    wexo4::ActRecord act;
+    wexo4::AnswerEdits edits{};
+    for (const tutor::AnswerBox box : tutor::AnswerBoxes) {
+        const std::size_t place = wexo4::ActRecord::PlaceOf(box);
+        act.answerEnabled[place] = box == tutor::AnswerBox::Edit8;
+        edits[place] = Box(static_cast<int>(box));
+    }
+    act.focus = tutor::AnswerBox::Edit8;
+    const QSignalSpy focusChanged(qApp, &QApplication::focusChanged);
+    wexo4::ApplyBoxStates(act, edits);
+    QCOMPARE(focusChanged.count(), 1);
+    QCOMPARE(Focused(), Box(8));
+    QCOMPARE(Box(8)->selectedText(), Box(8)->text());
+}
+
 // What the window tells before the learner arrives waits for the window to
 // become active, and is then told once.
 void MainWindowTest::startUpIsHeardOnceActive() {
@@ -952,15 +973,15 @@ void MainWindowTest::showMessageWaitsForTheLearner() {
         }
     });
     learner.start(0);
-    window_->ShowMessage("Having trouble");
+    window_->TutorWindow().ShowMessage("Having trouble");
     QCOMPARE(shown, QString("Having trouble"));
 }
 
 void MainWindowTest::showMessageCanBeAnsweredByTests() {
     QStringList shown;
     wexo4::MessageBox::SetAnswerer([&shown](const QString& text) { shown << text; });
-    window_->ShowMessage("first");
-    window_->ShowMessage("145 32");
+    window_->TutorWindow().ShowMessage("first");
+    window_->TutorWindow().ShowMessage({tutor::Tutor::LastDraw, {145, 32}});
     QCOMPARE(shown, QStringList({"first", "145 32"}));
 }
 

@@ -1,0 +1,24 @@
+#include "window/ActRecord.h"
+
+#include <QLineEdit>
+
+namespace wexo4 {
+
+void ApplyBoxStates(const ActRecord& act, const AnswerEdits& edits) {
+    const auto apply = [&](std::size_t place) {
+        if (const std::optional<bool> enabled = act.answerEnabled[place]) {
+            edits[place]->setEnabled(*enabled);
+        }
+    };
+    if (act.focus) {
+        const std::size_t place = ActRecord::PlaceOf(*act.focus);
+        apply(place);
+        edits[place]->setFocus(Qt::OtherFocusReason);
+        edits[place]->selectAll();
+    }
+    for (std::size_t place = 0; place < edits.size(); ++place) {
+        apply(place);
+    }
+}
+
+}  // namespace wexo4

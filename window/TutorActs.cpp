@@ -1,0 +1,144 @@
+#include "window/TutorActs.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+
+#include "tutor/Verify.h"
+#include "window/Announcer.h"
+#include "window/Layout.h"
+#include "window/MessageBox.h"
+#include "window/Translations.h"
+
+namespace wexo4 {
+
+namespace {
+
+using tutor::AnswerBox;
+
+constexpr auto ExerciseSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Exercise: %1 times %2.");
+
+// The number that digits stand for, most significant first.
+template <std::size_t N>
+int NumberOf(const std::array<std::uint8_t, N>& digits, std::size_t first, std::size_t count) {
+    int number = 0;
+    for (std::size_t index = first; index < first + count; ++index) {
+        number = 10 * number + digits[index];
+    }
+    return number;
+}
+
+}  // namespace
+
+TutorActs::TutorActs(const Worksheet& sheet, tutor::TutorState& state, tutor::RandomSource& random)
+    : sheet_(sheet), tutor_(state, *this, random) {}
+
+void TutorActs::Start() {
+    Run([this] {
+        tutor_.ForgetLastExercise();
+        tutor_.MakeProblem();
+        tutor_.BeginRun();
+    });
+}
+
+void TutorActs::NewProblem() {
+    Run([this] { tutor_.MakeProblem(); });
+}
+
+void TutorActs::Click(AnswerBox box) {
+    Run([this, box] { tutor_.Edit8Click(box); });
+}
+
+void TutorActs::Change(AnswerBox box) {
+    Run([this, box] { tutor_.Edit6Change(box); });
+}
+
+// An act that starts while one is open (from within a modal message) is
+// part of it.
+void TutorActs::Run(const std::function<void()>& tutorCall) {
+    if (act_) {
+        tutorCall();
+        return;
+    }
+    act_.emplace();
+    tutorCall();
+    const ActRecord act = *act_;
+    act_.reset();
+    ApplyBoxStates(act, sheet_.answers);
+    Announce(act);
+}
+
+// The lines in their order on screen, then the exercise, which is laid out
+// digit by digit and would be read box by box: it is told as two numbers.
+void TutorActs::Announce(const ActRecord& act) const {
+    QStringList lines;
+    for (const std::optional<QString>& line : act.linesGivenText) {
+        if (line) {
+            lines << *line;
+        }
+    }
+    if (act.exercise) {
+        lines << QCoreApplication::translate("wexo4::Twexo4f1", ExerciseSentence)
+                     .arg(NumberOf(*act.exercise, 0, 3))
+                     .arg(NumberOf(*act.exercise, 3, 2));
+    }
+    sheet_.announcer->Announce(AsSentences(lines));
+}
+
+void TutorActs::SetCaption(tutor::Label label, const tutor::Message& message) {
+    const auto index = static_cast<std::size_t>(label);
+    const QString caption = Rendered(message);
+    if (shown_[index] == caption) {
+        return;
+    }
+    shown_[index] = caption;
+    if (act_) {
+        act_->linesGivenText[index] =
+            caption.isEmpty() ? std::nullopt : std::optional<QString>(caption);
+    }
+    QLabel* line = sheet_.lines[index];
+    line->setText(caption);
+    // A screen reader reads the name: it must be the message itself.
+    line->setAccessibleName(caption);
+    sheet_.places->Refit(*line);
+}
+
+void TutorActs::SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) {
+    VERIFY(act_ && digit <= 9);
+    const auto index =
+        static_cast<std::size_t>(box) - static_cast<std::size_t>(tutor::QuestionBox::Edit1);
+    sheet_.questions[index]->setText(QString::number(digit));
+    if (!act_->exercise) {
+        act_->exercise.emplace();
+    }
+    (*act_->exercise)[index] = digit;
+}
+
+std::string TutorActs::AnswerText(AnswerBox box) const {
+    return Edit(box)->text().toStdString();
+}
+
+void TutorActs::ClearAnswer(AnswerBox box) {
+    Edit(box)->clear();
+}
+
+void TutorActs::SetAnswerEnabled(AnswerBox box, bool enabled) {
+    VERIFY(act_);
+    act_->answerEnabled[ActRecord::PlaceOf(box)] = enabled;
+}
+
+void TutorActs::FocusAnswer(AnswerBox box) {
+    VERIFY(act_);
+    act_->focus = box;
+}
+
+void TutorActs::ShowMessage(const tutor::Message& message) {
+    MessageBox::Show(Rendered(message));
+}
+
+QLineEdit* TutorActs::Edit(AnswerBox box) const {
+    return sheet_.answers[ActRecord::PlaceOf(box)];
+}
+
+}  // namespace wexo4

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "tutor/RandomSource.h"
+#include "tutor/Tutor.h"
+#include "tutor/TutorState.h"
+#include "tutor/WindowOps.h"
+#include "window/ActRecord.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace wexo4 {
+
+class Announcer;
+class ControlPlaces;
+
+// The controls that the tutor's acts change, owned by the main window.
+struct Worksheet {
+    std::array<QLabel*, 3> lines{};  // in the order of tutor::Label
+    std::array<QLineEdit*, tutor::QuestionBoxes.size()> questions{};
+    AnswerEdits answers{};
+    const ControlPlaces* places = nullptr;  // sizes a text line to its new text
+    Announcer* announcer = nullptr;
+};
+
+// Carries the learner's acts to the tutor and turns what the tutor asks for
+// into their effects on the worksheet: the text lines, the boxes, the focus,
+// the message box and one announcement per act.
+//
+// It owns the tutor and implements its window operations; it owns no widget
+// and knows nothing of the menu, the views or the sizing. Within an act the
+// text lines and the boxes' texts change at once, so that a modal message
+// shows them as they are; the boxes' enabled states and the focus are only
+// recorded, and applied when the act is over. The announcement is built from
+// the record, never from what the widgets show.
+class TutorActs final : public tutor::WindowOps {
+public:
+    TutorActs(const Worksheet& sheet, tutor::TutorState& state, tutor::RandomSource& random);
+
+    // The acts, each handled to completion.
+    void Start();
+    void NewProblem();
+    void Click(tutor::AnswerBox box);
+    void Change(tutor::AnswerBox box);
+
+    void SetCaption(tutor::Label label, const tutor::Message& message) override;
+    void SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) override;
+    [[nodiscard]] std::string AnswerText(tutor::AnswerBox box) const override;
+    void ClearAnswer(tutor::AnswerBox box) override;
+    void SetAnswerEnabled(tutor::AnswerBox box, bool enabled) override;
+    void FocusAnswer(tutor::AnswerBox box) override;
+    void ShowMessage(const tutor::Message& message) override;
+
+private:
+    void Run(const std::function<void()>& tutorCall);
+    void Announce(const ActRecord& act) const;
+    [[nodiscard]] QLineEdit* Edit(tutor::AnswerBox box) const;
+
+    Worksheet sheet_;
+    tutor::Tutor tutor_;
+    std::array<QString, 3> shown_;  // by tutor::Label
+    std::optional<ActRecord> act_;  // while the tutor handles an act
+};
+
+}  // namespace wexo4
