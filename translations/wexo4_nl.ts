@@ -59,6 +59,158 @@
         <source>Score is %1</source>
         <translation>Punten: %1</translation>
     </message>
+    <message>
+        <source>Click the marked box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3, %3 + %4 = %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2 + %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This line multiplies: %1 × %2, not %1 + %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go on left along the first line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go on left along the second line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go on left along the answer line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first line starts under the units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second line starts under the tens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now add: the answer starts under the units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First line, units column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First line, tens column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First line, hundreds column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second line, tens column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second line, hundreds column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second line, thousands column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer line, units column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer line, tens column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer line, hundreds column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer line, thousands column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write %1 and carry %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, then add the carry %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only %1 is in this column: bring it down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to add: %1 comes down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the carry %2 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add up the column: %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add up the column: %1, %2 and the carry %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too big for one box: carry the %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One digit only: press Ctrl+A, then type it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You forgot to add the carry %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the carry: the box takes the units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second line is one column to the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the top digit of this column: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check %1 × %2 in the times table.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Twexo4f1</name>
@@ -221,6 +373,15 @@
     <message>
         <source>Ctrl and the mouse wheel zoom as well.</source>
         <translation>Ctrl en het muiswieltje zoomen ook.</translation>
+    </message>
+    <message>
+        <source>Marked: %1.</source>
+        <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

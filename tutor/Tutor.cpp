@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "tutor/Hints.h"
 #include "tutor/StepTable.h"
 #include "tutor/Text.h"
 #include "tutor/Verify.h"
@@ -16,9 +19,7 @@ namespace {
 constexpr std::int16_t NoExercise = 999;
 constexpr std::uint16_t LastDrawOfCycle = 65000;
 constexpr std::int16_t HighestScore = std::numeric_limits<std::int16_t>::max();
-constexpr std::uint8_t BoxPoints = 4;
 constexpr std::uint8_t WrongBoxPenalty = 2;
-constexpr std::uint8_t DigitPoints = 4;
 constexpr std::uint8_t WrongDigitPenalty = 1;
 
 constexpr bool HasDigitCount(std::int16_t value, std::int16_t lowest, std::int16_t highest) {
@@ -158,6 +159,7 @@ void Tutor::AcceptDraw() {
     }
     state_.Step = FirstStep;
     state_.Phase = Phase::ChooseBox;
+    BeginStep();
     window_.SetCaption(Label::Msgs1, Translatable("Now try this one...."));
     SetAllAnswersEnabled(true);
 }
@@ -204,9 +206,11 @@ void Tutor::Edit8Click(AnswerBox sender) {
     if (!IsRightBox(sender)) {
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry... try again"));
         TakeFromScore(WrongBoxPenalty);
+        StepWentWrong();
         return;
     }
-    AddToScore(BoxPoints);
+    AddToScore(Hints::PointsAfter(state_.Help.Level));
+    BeginStep();
     state_.Phase = Phase::EnterDigit;
     window_.SetCaption(Label::Msgs1, Translatable("Right box, yes"));
     window_.SetCaption(Label::Msgs2, Translatable("Now enter correct digit for that box."));
@@ -224,9 +228,12 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
     if (!IsRightDigit()) {
         TakeFromScore(WrongDigitPenalty);
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry..."));
+        StepWentWrong();
+        state_.Help.EntryToName = true;
         return;
     }
-    AddToScore(DigitPoints);
+    AddToScore(Hints::PointsAfter(state_.Help.Level));
+    BeginStep();
     ++state_.Step;
     state_.Phase = Phase::ChooseBox;
     window_.SetCaption(Label::Msgs1, Translatable("Correct digit, good"));
@@ -237,6 +244,47 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
         window_.SetCaption(Label::Msgs1, Translatable("Problem completed! Well done!"));
         window_.SetCaption(Label::Msgs2, Translatable("          (Click 'New problem' or 'Quit')"));
     }
+}
+
+void Tutor::BeginStep() {
+    state_.Help = {};
+    window_.OfferHint(false);
+}
+
+void Tutor::StepWentWrong() {
+    state_.Help.WentWrong = true;
+    window_.OfferHint(true);
+}
+
+void Tutor::Hint() {
+    if (state_.Phase == Phase::Finished || NameMistake()) {
+        return;
+    }
+    HelpState& help = state_.Help;
+    help.Level = static_cast<std::uint8_t>(std::min<int>(help.Level + 1, LastHintLevel));
+    const StepEntry& entry = StepEntryOf(state_.Step);
+    if (state_.Phase == Phase::EnterDigit) {
+        window_.SetCaption(Label::Msgs2,
+                           Hints::ForDigit(Hints::WorkingOf(state_, state_.Step), help.Level));
+        return;
+    }
+    window_.SetCaption(Label::Msgs2, Hints::ForBox(state_.Step, help.Level));
+    if (help.Level == LastHintLevel) {
+        window_.MarkAnswer(entry.box);
+    }
+}
+
+// Only the first hint after a wrong entry names its mistake.
+bool Tutor::NameMistake() {
+    if (!std::exchange(state_.Help.EntryToName, false)) {
+        return false;
+    }
+    const std::string text = window_.AnswerText(StepEntryOf(state_.Step).box);
+    const std::optional<Message> mistake = Hints::MistakeIn(state_, state_.Step, text);
+    if (mistake) {
+        window_.SetCaption(Label::Msgs2, *mistake);
+    }
+    return mistake.has_value();
 }
 
 }  // namespace tutor

@@ -49,6 +49,10 @@ public:
     // The learner changed the text of an answer box. What is judged is the
     // text of the box of the step, whichever box the change came from.
     void Edit6Change(AnswerBox sender);
+    // The learner asked for a hint: the next level for the open step on line
+    // 2, or first the name of the mistake its last entry shows. It takes no
+    // points, but the act that completes the step earns fewer.
+    void Hint();
 
 private:
     bool DrawIsAccepted(std::uint16_t k);
@@ -57,6 +61,9 @@ private:
     void AcceptDraw();
     void ShowScore();
     void SetAllAnswersEnabled(bool enabled);
+    void BeginStep();
+    void StepWentWrong();
+    bool NameMistake();
     Digit RandomBelow(std::int16_t n);
 
     TutorState& state_;

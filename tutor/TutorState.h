@@ -48,6 +48,14 @@ DigitRow<N> DigitsOf(std::int16_t value) {
     return digits;
 }
 
+// How far the learner has been helped with the open step, a box to choose or
+// a digit to type; each step starts with none.
+struct HelpState {
+    std::uint8_t Level = 0;    // the hint levels shown, 0..3
+    bool WentWrong = false;    // the step has had a wrong box or a wrong digit
+    bool EntryToName = false;  // its last entry was wrong, and no hint has come since
+};
+
 // Everything the tutor remembers during a run: the exercise on screen, the
 // one before it, and how far the learner has got. All zero at start.
 struct TutorState {
@@ -66,6 +74,8 @@ struct TutorState {
     std::int16_t Score = 0;
     tutor::Phase Phase = tutor::Phase::ChooseBox;
     std::uint8_t Step = 0;  // 1..10 the digit being worked, 11 once all are entered
+
+    HelpState Help;
 };
 
 }  // namespace tutor

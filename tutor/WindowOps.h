@@ -43,8 +43,8 @@ inline constexpr std::array<AnswerBox, 10> AnswerBoxes{
 // English messages; the window renders them, numbers included.
 //
 // The window calls back into the tutor only for a learner's own acts: a
-// click on an enabled answer box, and a change of an answer box's text that
-// the learner made. ClearAnswer must not be reported back as a change.
+// click on an enabled answer box, a change of an answer box's text that the
+// learner made, and a request for a hint. ClearAnswer must not be reported back as a change.
 class WindowOps {
 public:
     virtual ~WindowOps() = default;
@@ -62,6 +62,10 @@ public:
     virtual void FocusAnswer(AnswerBox box) = 0;
     // A modal message with one OK button; returns once the learner dismisses it.
     virtual void ShowMessage(const Message& message) = 0;
+    // Marks the box on the grid until the learner's next act.
+    virtual void MarkAnswer(AnswerBox box) = 0;
+    // Offers or withdraws the means of asking for a hint beside the keyboard's.
+    virtual void OfferHint(bool offered) = 0;
 };
 
 }  // namespace tutor

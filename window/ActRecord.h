@@ -24,6 +24,8 @@ struct ActRecord {
     // By the answer box's place in tutor::AnswerBoxes: the state last asked for.
     std::array<std::optional<bool>, tutor::AnswerBoxes.size()> answerEnabled{};
     std::optional<tutor::AnswerBox> focus;
+    std::optional<tutor::AnswerBox> marked;
+    std::optional<bool> hintOffered;
 
     static constexpr std::size_t PlaceOf(tutor::AnswerBox box) {
         return static_cast<std::size_t>(box) - static_cast<std::size_t>(tutor::AnswerBoxes.front());

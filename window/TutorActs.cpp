@@ -7,6 +7,7 @@
 
 #include "tutor/Verify.h"
 #include "window/Announcer.h"
+#include "window/BoxMark.h"
 #include "window/Layout.h"
 #include "window/MessageBox.h"
 #include "window/Translations.h"
@@ -18,6 +19,8 @@ namespace {
 using tutor::AnswerBox;
 
 constexpr auto ExerciseSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Exercise: %1 times %2.");
+//: Told after a hint that marks a box; %1 is the box's name, such as "product, tens".
+constexpr auto MarkedSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Marked: %1.");
 
 // The number that digits stand for, most significant first.
 template <std::size_t N>
@@ -54,19 +57,39 @@ void TutorActs::Change(AnswerBox box) {
     Run([this, box] { tutor_.Edit6Change(box); });
 }
 
+void TutorActs::Hint() {
+    Run([this] { tutor_.Hint(); }, true);
+}
+
 // An act that starts while one is open (from within a modal message) is
-// part of it.
-void TutorActs::Run(const std::function<void()>& tutorCall) {
+// part of it. Every act takes the mark that a hint left.
+void TutorActs::Run(const std::function<void()>& tutorCall, bool hint) {
     if (act_) {
         tutorCall();
         return;
     }
     act_.emplace();
+    sheet_.mark->Clear();
     tutorCall();
-    const ActRecord act = *act_;
+    ActRecord act = *act_;
     act_.reset();
+    const auto instruction = static_cast<std::size_t>(tutor::Label::Msgs2);
+    if (hint && !act.linesGivenText[instruction] && !shown_[instruction].isEmpty()) {
+        act.linesGivenText[instruction] = shown_[instruction];
+    }
     ApplyBoxStates(act, sheet_.answers);
+    ApplyHelp(act);
     Announce(act);
+}
+
+void TutorActs::ApplyHelp(const ActRecord& act) {
+    if (act.hintOffered) {
+        hintOffered_ = *act.hintOffered;
+        sheet_.hintButton->setVisible(hintOffered_);
+    }
+    if (act.marked) {
+        sheet_.mark->Mark(*Edit(*act.marked));
+    }
 }
 
 // The lines in their order on screen, then the exercise, which is laid out
@@ -82,6 +105,10 @@ void TutorActs::Announce(const ActRecord& act) const {
         lines << QCoreApplication::translate("wexo4::Twexo4f1", ExerciseSentence)
                      .arg(NumberOf(*act.exercise, 0, 3))
                      .arg(NumberOf(*act.exercise, 3, 2));
+    }
+    if (act.marked) {
+        lines << QCoreApplication::translate("wexo4::Twexo4f1", MarkedSentence)
+                     .arg(Edit(*act.marked)->accessibleName());
     }
     sheet_.announcer->Announce(AsSentences(lines));
 }
@@ -135,6 +162,16 @@ void TutorActs::FocusAnswer(AnswerBox box) {
 
 void TutorActs::ShowMessage(const tutor::Message& message) {
     MessageBox::Show(Rendered(message));
+}
+
+void TutorActs::MarkAnswer(AnswerBox box) {
+    VERIFY(act_);
+    act_->marked = box;
+}
+
+void TutorActs::OfferHint(bool offered) {
+    VERIFY(act_);
+    act_->hintOffered = offered;
 }
 
 QLineEdit* TutorActs::Edit(AnswerBox box) const {

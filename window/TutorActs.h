@@ -12,11 +12,13 @@
 #include "window/ActRecord.h"
 
 class QLabel;
+class QWidget;
 class QLineEdit;
 
 namespace wexo4 {
 
 class Announcer;
+class BoxMark;
 class ControlPlaces;
 
 // The controls that the tutor's acts change, owned by the main window.
@@ -26,6 +28,8 @@ struct Worksheet {
     AnswerEdits answers{};
     const ControlPlaces* places = nullptr;  // sizes a text line to its new text
     Announcer* announcer = nullptr;
+    QWidget* hintButton = nullptr;
+    BoxMark* mark = nullptr;
 };
 
 // Carries the learner's acts to the tutor and turns what the tutor asks for
@@ -47,6 +51,8 @@ public:
     void NewProblem();
     void Click(tutor::AnswerBox box);
     void Change(tutor::AnswerBox box);
+    // A hint is always heard, the same one again included.
+    void Hint();
 
     void SetCaption(tutor::Label label, const tutor::Message& message) override;
     void SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) override;
@@ -55,9 +61,15 @@ public:
     void SetAnswerEnabled(tutor::AnswerBox box, bool enabled) override;
     void FocusAnswer(tutor::AnswerBox box) override;
     void ShowMessage(const tutor::Message& message) override;
+    void MarkAnswer(tutor::AnswerBox box) override;
+    void OfferHint(bool offered) override;
+
+    // Whether the hint button is offered, whichever view shows.
+    [[nodiscard]] bool HintOffered() const { return hintOffered_; }
 
 private:
-    void Run(const std::function<void()>& tutorCall);
+    void Run(const std::function<void()>& tutorCall, bool hint = false);
+    void ApplyHelp(const ActRecord& act);
     void Announce(const ActRecord& act) const;
     [[nodiscard]] QLineEdit* Edit(tutor::AnswerBox box) const;
 
@@ -65,6 +77,7 @@ private:
     tutor::Tutor tutor_;
     std::array<QString, 3> shown_;  // by tutor::Label
     std::optional<ActRecord> act_;  // while the tutor handles an act
+    bool hintOffered_ = false;
 };
 
 }  // namespace wexo4

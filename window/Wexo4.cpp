@@ -11,11 +11,13 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringList>
 #include <limits>
 
 #include "window/Announcer.h"
+#include "window/BoxMark.h"
 #include "window/MenuBarStyle.h"
 #include "window/MessageBox.h"
 #include "window/Translations.h"
@@ -104,6 +106,9 @@ constexpr std::array<LabelLayout, 8> Labels{{
     {"Label5", {328, 296}, ""},
 }};
 constexpr std::size_t TextLineCount = 3;
+
+// In the room right of the rows, beside the first line of working.
+constexpr QRect HintButtonDesignRect{312, 192, 96, 35};
 
 constexpr QRect MemoDesignRect{16, 336, 401, 49};
 constexpr int NoticeTop = 0;
@@ -197,6 +202,14 @@ void Twexo4f1::CreateMenu() {
     connect(Newproblem1, &QAction::triggered, this, &Twexo4f1::Newproblem1Click);
     connect(N1, &QAction::triggered, this, &Twexo4f1::N1Click);
     connect(About1, &QAction::triggered, this, &Twexo4f1::About1Click);
+
+    // A key of the whole window, not an item of the menu.
+    auto* hintKey = new QAction(this);
+    hintKey->setObjectName("HintKey1");
+    hintKey->setShortcut(Qt::Key_F1);
+    hintKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(hintKey);
+    connect(hintKey, &QAction::triggered, this, &Twexo4f1::Hint1Click);
 }
 
 // Created in tab order, so the keyboard's way through the window follows it.
@@ -249,6 +262,16 @@ void Twexo4f1::CreateControls(QWidget* area) {
         }
     }
 
+    // Out of the Tab chain, which runs through the answer boxes only; F1 does
+    // the same from the keyboard.
+    Hint1 = new QPushButton(tr("Hint"), area);
+    Hint1->setObjectName("Hint1");
+    Hint1->setFocusPolicy(Qt::NoFocus);
+    Hint1->hide();
+    places_.Place(*Hint1, HintButtonDesignRect);
+    connect(Hint1, &QPushButton::clicked, this, &Twexo4f1::Hint1Click);
+    mark_ = new BoxMark(area);
+
     // The notice lies over the three text lines when it is shown.
     Memo1->raise();
     announcer_ = Announcer::Create(area);
@@ -267,6 +290,8 @@ Worksheet Twexo4f1::TheWorksheet() const {
     }
     sheet.places = &places_;
     sheet.announcer = announcer_;
+    sheet.hintButton = Hint1;
+    sheet.mark = mark_;
     return sheet;
 }
 
@@ -335,6 +360,13 @@ void Twexo4f1::About1Click() {
     Memo1->setFocus(Qt::OtherFocusReason);
 }
 
+// Hints belong to the exercise; the notice has none.
+void Twexo4f1::Hint1Click() {
+    if (Memo1->isHidden()) {
+        acts_->Hint();
+    }
+}
+
 void Twexo4f1::Edit8Click(AnswerBox sender) {
     acts_->Click(sender);
 }
@@ -350,6 +382,7 @@ void Twexo4f1::ShowGrid() {
     for (QFrame* panel : panels_) {
         panel->show();
     }
+    Hint1->setVisible(acts_->HintOffered());
 }
 
 void Twexo4f1::HideGrid() {
@@ -359,6 +392,8 @@ void Twexo4f1::HideGrid() {
     for (QFrame* panel : panels_) {
         panel->hide();
     }
+    Hint1->hide();
+    mark_->Clear();
 }
 
 // Beneath the notice the text lines are hidden: at a fractional scale the

@@ -20,10 +20,12 @@ class QMenuBar;
 class QMouseEvent;
 class QKeyEvent;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace wexo4 {
 
 class Announcer;
+class BoxMark;
 class MenuBarStyle;
 class Zoom;
 
@@ -65,6 +67,7 @@ private:
     void Newproblem1Click();
     void Edit8Click(tutor::AnswerBox sender);
     void Edit6Change(tutor::AnswerBox sender);
+    void Hint1Click();
 
     void CreateMenu();
     void CreateControls(QWidget* area);
@@ -101,6 +104,8 @@ private:
     QAction* N1 = nullptr;
     QAction* About1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Hint1 = nullptr;  // shown once the open step has gone wrong
+    BoxMark* mark_ = nullptr;
     std::array<QLineEdit*, 15> edits_{};
     std::array<QFrame*, 2> panels_{};
     std::array<QLabel*, 3> textLines_{};  // in the order of tutor::Label

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include "support/ScoringModel.h"
 #include "support/ShowActive.h"
 #include "tutor/ClockRandom.h"
+#include "tutor/Hints.h"
 #include "tutor/TutorState.h"
 #include "window/MessageBox.h"
 #include "window/Wexo4.h"
@@ -265,6 +267,15 @@ void WindowMonkeyTest::OpenWindow(int score) {
         learner_->Act(model::Event::About);
         view_ = View::Notice;
     });
+    const auto hinted = [this] {
+        const std::optional<int> box = learner_->BoxOfStep();
+        const bool named =
+            learner_->EntryToName() && box &&
+            tutor::Hints::MistakeIn(*state_, state_->Step, Box(*box)->text().toStdString());
+        learner_->Hint(named);
+    };
+    connect(Child<QPushButton>("Hint1"), &QPushButton::clicked, this, hinted);
+    connect(Child<QAction>("HintKey1"), &QAction::triggered, this, hinted);
     auto* quit = Child<QAction>("N1");
     connect(quit, &QAction::triggered, quit, [this] {
         quit_ = true;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tutor/WindowOps.h"
@@ -39,6 +40,9 @@ public:
         }
     }
 
+    void MarkAnswer(tutor::AnswerBox box) override { marked_ = box; }
+    void OfferHint(bool offered) override { hintOffered_ = offered; }
+
     // What the learner's typing leaves in a box, before the tutor hears of it.
     void Type(tutor::AnswerBox box, std::string text) {
         answers_[AnswerIndex(box)].text = std::move(text);
@@ -55,6 +59,10 @@ public:
         return answers_[AnswerIndex(box)].enabled;
     }
     [[nodiscard]] std::optional<tutor::AnswerBox> Focus() const { return focus_; }
+    // The box marked since the mark was last taken, which the window does
+    // at the learner's next act.
+    [[nodiscard]] std::optional<tutor::AnswerBox> TakeMark() { return std::exchange(marked_, {}); }
+    [[nodiscard]] bool HintOffered() const { return hintOffered_; }
     [[nodiscard]] const std::vector<std::string>& Messages() const { return messages_; }
 
     // The answer boxes that are enabled, as a string such as "6 7 8" for readable failures.
@@ -85,6 +93,8 @@ private:
     std::array<std::string, 5> questions_;
     std::array<Answer, 10> answers_;
     std::optional<tutor::AnswerBox> focus_;
+    std::optional<tutor::AnswerBox> marked_;
+    bool hintOffered_ = false;
     std::vector<std::string> messages_;
     std::function<void()> onMessage_;
 };

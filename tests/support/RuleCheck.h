@@ -106,7 +106,8 @@ inline std::optional<std::string> Broken(const Observed& seen, const tutor::Tuto
     for (const Line& line : {Line{"message line 1", learner.Line1(), seen.line1},
                              Line{"message line 2", learner.Line2(), seen.line2},
                              Line{"score line", learner.ScoreLine(), seen.scoreLine}}) {
-        if (line.got != line.want) {
+        const bool anyHint = line.want == model::AnyHint && !line.got.empty();
+        if (line.got != line.want && !anyHint) {
             return std::string(line.name) + ": " + expected(line.want, line.got);
         }
     }

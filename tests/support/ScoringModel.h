@@ -26,6 +26,13 @@ enum class StepMove : std::uint8_t { Stay, Next, First };
 
 // A line the rule leaves as it is.
 inline constexpr const char* Unchanged = nullptr;
+// Message line 2 after a hint: the hint's words are the hint logic's own, and
+// its own tests check them.
+inline constexpr const char* AnyHint = "(a hint)";
+
+inline constexpr int FullPoints = 4;
+// What completing a step earns after 0, 1, 2 or 3 hint levels.
+inline constexpr std::array<int, 4> PointsAfterHints{4, 2, 2, 0};
 
 struct Rule {
     Phase from;
@@ -141,9 +148,36 @@ public:
         return exercise_.DigitOf(Steps[static_cast<std::size_t>(step_ - 1)]);
     }
 
+    // A request for a hint: a level more, unless it named the mistake of
+    // the last entry. Whether it did is the hint logic's to say.
+    void Hint(bool namedMistake) {
+        if (phase_ == Phase::Finished) {
+            return;
+        }
+        line_[1] = AnyHint;
+        if (!namedMistake) {
+            hintLevel_ = std::min(hintLevel_ + 1, static_cast<int>(PointsAfterHints.size()) - 1);
+        }
+        entryToName_ = false;
+    }
+    // The last entry was wrong and no hint has come since.
+    [[nodiscard]] bool EntryToName() const { return entryToName_; }
+
     // A click on, or a change of the text of, the answer box `box`.
     void Act(Event event, int box = 0, const std::string& text = {}) {
         const Rule& rule = RuleFor(event, box, text);
+        int points = rule.points;
+        if (points == FullPoints) {
+            points = PointsAfterHints[static_cast<std::size_t>(hintLevel_)];
+        }
+        // A step is completed, or the exercise left: the next step starts unhelped.
+        if (rule.step != StepMove::Stay || rule.to != rule.from) {
+            hintLevel_ = 0;
+            entryToName_ = false;
+        }
+        if (rule.event == Event::Change && rule.points < 0) {
+            entryToName_ = true;
+        }
         phase_ = rule.to;
         if (rule.step == StepMove::Next) {
             ++step_;
@@ -157,7 +191,7 @@ public:
             line_[1] = rule.line2;
         }
         if (rule.points != 0) {
-            score_ = std::clamp(score_ + rule.points, 0, HighestScore);
+            score_ = std::clamp(score_ + points, 0, HighestScore);
             line_[2] = "Score is " + std::to_string(score_);
         }
     }
@@ -197,6 +231,8 @@ private:
     Phase phase_ = Phase::ChooseBox;
     int step_ = 1;
     int score_;
+    int hintLevel_ = 0;  // the levels shown for the open step
+    bool entryToName_ = false;
     std::array<std::string, 3> line_;  // message lines 1 and 2, then the score line
 };
 

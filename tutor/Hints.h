@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "tutor/Text.h"
+#include "tutor/TutorState.h"
+
+namespace tutor {
+
+inline constexpr std::uint8_t NoHint = 0;
+inline constexpr std::uint8_t LastHintLevel = 3;
+
+// The arithmetic behind the digit of one step: in a line of working, a digit
+// of the multiplicand times a digit of the multiplier; in the product, the
+// sum of a column of the two lines. Either way plus the carry from the column
+// to the right.
+struct Working {
+    bool multiplies = false;
+    // Multiplying: the multiplicand's digit, then the multiplier's. Adding:
+    // the digits that stand in the column, top first (one or two).
+    std::vector<int> terms;
+    int carryIn = 0;
+
+    [[nodiscard]] int Value() const;
+    // What the box takes, and what goes on to the next column.
+    [[nodiscard]] int Digit() const { return Value() % 10; }
+    [[nodiscard]] int CarryOut() const { return Value() / 10; }
+};
+
+// What the learner is told when stuck: three levels for choosing a box and
+// three for its digit, and the name of a known mistake. Each is worked out
+// from the exercise and the step alone, and from what the box holds; it
+// decides nothing about the score and shows nothing itself.
+class Hints {
+    TRANSLATION_CONTEXT(Tutor)
+
+public:
+    // The working of a step 1..10 of the exercise in the state.
+    [[nodiscard]] static Working WorkingOf(const TutorState& state, std::uint8_t step);
+
+    // Level 1: where the written method goes next; 2: which box it is, by
+    // its line and column; 3: the box is marked.
+    [[nodiscard]] static Message ForBox(std::uint8_t step, std::uint8_t level);
+    // Level 1: what to work out; 2: the working as numbers; 3: the digit to
+    // write, and the one to carry.
+    [[nodiscard]] static Message ForDigit(const Working& working, std::uint8_t level);
+
+    // The known mistake that the text in the box of the step shows, if any.
+    [[nodiscard]] static std::optional<Message> MistakeIn(const TutorState& state,
+                                                          std::uint8_t step, std::string_view text);
+
+    // What the act that completes a step earns after the levels it has shown.
+    [[nodiscard]] static std::uint8_t PointsAfter(std::uint8_t level);
+};
+
+}  // namespace tutor

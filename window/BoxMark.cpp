@@ -1,0 +1,76 @@
+#include "window/BoxMark.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace wexo4 {
+
+namespace {
+
+// An eighth of the box's height, and never thinner than 4 pixels: an edge of
+// one pixel each side and the highlight between them.
+constexpr int ThicknessDivisor = 8;
+constexpr int ThinnestRing = 4;
+constexpr int Edge = 1;
+
+}  // namespace
+
+BoxMark::BoxMark(QWidget* parent) : QWidget(parent) {
+    setObjectName("BoxMark");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void BoxMark::Mark(QWidget& box) {
+    Clear();
+    box_ = &box;
+    box.installEventFilter(this);
+    FitToBox();
+    raise();
+    show();
+}
+
+void BoxMark::Clear() {
+    if (box_) {
+        box_->removeEventFilter(this);
+    }
+    box_ = nullptr;
+    hide();
+}
+
+bool BoxMark::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == box_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        FitToBox();
+    }
+    return false;
+}
+
+int BoxMark::Thickness() const {
+    return box_ ? std::max(ThinnestRing, box_->height() / ThicknessDivisor) : ThinnestRing;
+}
+
+// The ring lies just outside the box, clear of its own frame and within the
+// room between the rows.
+void BoxMark::FitToBox() {
+    const int around = Thickness() + Edge;
+    setGeometry(box_->geometry().adjusted(-around, -around, around, around));
+}
+
+// The window's text colour edges the highlight, so that the ring stands out
+// against the window in a light and in a dark palette alike.
+void BoxMark::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double thickness = Thickness();
+    const double middle = thickness / 2;
+    const QRectF ring = QRectF(rect()).adjusted(middle, middle, -middle, -middle);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), thickness));
+    painter.drawRoundedRect(ring, middle, middle);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), thickness - 2 * Edge));
+    painter.drawRoundedRect(ring, middle, middle);
+}
+
+}  // namespace wexo4
