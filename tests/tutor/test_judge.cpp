@@ -34,12 +34,28 @@ constexpr std::array<ExpectedStep, 10> Worked105x11{{
     {AnswerBox::Edit12, "1"},
 }};
 
+// 168 x 25, with a carry at almost every step: first partial product 840,
+// second 336, product 4200.
+constexpr std::array<ExpectedStep, 10> Worked168x25{{
+    {AnswerBox::Edit8, "0"},
+    {AnswerBox::Edit7, "4"},
+    {AnswerBox::Edit6, "8"},
+    {AnswerBox::Edit11, "6"},
+    {AnswerBox::Edit10, "3"},
+    {AnswerBox::Edit9, "3"},
+    {AnswerBox::Edit15, "0"},
+    {AnswerBox::Edit14, "0"},
+    {AnswerBox::Edit13, "2"},
+    {AnswerBox::Edit12, "4"},
+}};
+
 constexpr const char* AllBoxes = "6 7 8 9 10 11 12 13 14 15";
 
-// A run started the way the window starts one, on the exercise 105 x 11.
+// A run started the way the window starts one, on the exercise 105 x 11 or,
+// with carries, on 168 x 25.
 struct Run {
-    Run() {
-        random.Script(fakes::EarlyDraw(105, 11));
+    explicit Run(bool carries = false) : worked(carries ? Worked168x25 : Worked105x11) {
+        random.Script(carries ? fakes::EarlyDraw(168, 25) : fakes::EarlyDraw(105, 11));
         tutor.ForgetLastExercise();
         tutor.MakeProblem();
         tutor.BeginRun();
@@ -52,7 +68,7 @@ struct Run {
     }
     void WorkSteps(std::size_t count) {
         for (std::size_t step = 0; step < count; ++step) {
-            const ExpectedStep& expected = Worked105x11[state.Step - 1];
+            const ExpectedStep& expected = worked[state.Step - 1];
             Click(expected.box);
             Type(expected.box, expected.digit);
         }
@@ -62,12 +78,20 @@ struct Run {
         tutor.MakeProblem();
     }
 
+    // The box of the step chosen, as a learner who knows it would.
+    void ChooseBox() { Click(worked[state.Step - 1].box); }
+
     // Plays acts such as "c8" (click Edit8), "t8=5" (Edit8's text becomes
-    // "5"), "work3" (three steps worked right) and "new" (New problem).
+    // "5"), "work3" (three steps worked right), "box" (the right box chosen),
+    // "hint" (F1) and "new" (New problem).
     void Play(const QStringList& acts) {
         for (const QString& act : acts) {
             if (act == "new") {
                 NewProblem();
+            } else if (act == "hint") {
+                tutor.Hint();
+            } else if (act == "box") {
+                ChooseBox();
             } else if (act.startsWith("work")) {
                 WorkSteps(act.mid(4).toUInt());
             } else if (act.startsWith('c')) {
@@ -83,6 +107,7 @@ struct Run {
         return static_cast<AnswerBox>(number.toUInt());
     }
 
+    const std::array<ExpectedStep, 10>& worked;
     tutor::TutorState state;
     fakes::FakeWindow window;
     fakes::ScriptedRandom random;
@@ -107,6 +132,18 @@ private slots:
     void newProblemKeepsTheScore();
     void scoreStaysInRange_data();
     void scoreStaysInRange();
+
+    void boxHints_data();
+    void boxHints();
+    void digitHints_data();
+    void digitHints();
+    void mistakesAreNamed_data();
+    void mistakesAreNamed();
+    void hintsLowerThePoints_data();
+    void hintsLowerThePoints();
+    void finishedExerciseHasNoHint();
+    void hintIsOfferedOnceAStepGoesWrong_data();
+    void hintIsOfferedOnceAStepGoesWrong();
 };
 
 void TestJudge::runStartsWelcoming() {
@@ -299,6 +336,253 @@ void TestJudge::scoreStaysInRange() {
 
     QCOMPARE(run.state.Score, after);
     QCOMPARE(Caption(run, Label::Score), QString("Score is %1").arg(after));
+}
+
+void TestJudge::boxHints_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("line2");
+    QTest::addColumn<int>("marked");
+
+    QTest::newRow("first box, where to start")
+        << 1 << 1 << "The first line starts under the units." << 0;
+    QTest::newRow("first box, which box") << 1 << 2 << "First line, units column." << 0;
+    QTest::newRow("first box, marked") << 1 << 3 << "Click the marked box." << 8;
+    QTest::newRow("a fourth press marks it again") << 1 << 4 << "Click the marked box." << 8;
+    QTest::newRow("along the first line") << 2 << 1 << "Go on left along the first line." << 0;
+    QTest::newRow("first line, hundreds") << 3 << 2 << "First line, hundreds column." << 0;
+    QTest::newRow("second line starts under the tens")
+        << 4 << 1 << "The second line starts under the tens." << 0;
+    QTest::newRow("second line, tens") << 4 << 2 << "Second line, tens column." << 0;
+    QTest::newRow("second line, thousands marked") << 6 << 3 << "Click the marked box." << 9;
+    QTest::newRow("the answer starts")
+        << 7 << 1 << "Now add: the answer starts under the units." << 0;
+    QTest::newRow("along the answer line") << 9 << 1 << "Go on left along the answer line." << 0;
+    QTest::newRow("answer line, thousands") << 10 << 2 << "Answer line, thousands column." << 0;
+    QTest::newRow("answer line, tens marked") << 8 << 3 << "Click the marked box." << 14;
+}
+
+// Each press shows the next level on line 2 and leaves line 1 and the score.
+void TestJudge::boxHints() {
+    QFETCH(int, step);
+    QFETCH(int, presses);
+    QFETCH(QString, line2);
+    QFETCH(int, marked);
+
+    Run run;
+    run.WorkSteps(static_cast<std::size_t>(step - 1));
+    const std::string line1 = run.window.Caption(Label::Msgs1);
+    const std::int16_t score = run.state.Score;
+    static_cast<void>(run.window.TakeMark());
+    for (int press = 0; press < presses; ++press) {
+        run.tutor.Hint();
+    }
+
+    QCOMPARE(Caption(run, Label::Msgs2), line2);
+    QCOMPARE(run.window.Caption(Label::Msgs1), line1);
+    QCOMPARE(run.state.Score, score);
+    const std::optional<AnswerBox> mark = run.window.TakeMark();
+    QCOMPARE(mark ? static_cast<int>(*mark) : 0, marked);
+}
+
+void TestJudge::digitHints_data() {
+    QTest::addColumn<bool>("carries");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("line2");
+
+    // 168 x 25: 8 x 5 = 40; 6 x 5 + 4 = 34; 1 x 5 + 3 = 8; 8 x 2 = 16; 6 x 2 + 1
+    // = 13; 1 x 2 + 1 = 3; then 0; 4 + 6 = 10; 8 + 3 + 1 = 12; 3 + 1 = 4.
+    QTest::newRow("multiply, no carry in") << true << 1 << 1 << "Multiply 8 by 5.";
+    QTest::newRow("multiply, its working") << true << 1 << 2 << "8 × 5 = 40";
+    QTest::newRow("multiply, write and carry") << true << 1 << 3 << "Write 0 and carry 4.";
+    QTest::newRow("multiply, a fourth press shows the third again")
+        << true << 1 << 4 << "Write 0 and carry 4.";
+    QTest::newRow("multiply and add the carry")
+        << true << 2 << 1 << "Multiply 6 by 5, then add the carry 4.";
+    QTest::newRow("multiply and add, its working") << true << 2 << 2 << "6 × 5 = 30, 30 + 4 = 34";
+    QTest::newRow("last digit of a line has no carry to give") << true << 3 << 3 << "Write 8.";
+    QTest::newRow("second line multiplies by the tens digit")
+        << true << 4 << 1 << "Multiply 8 by 2.";
+    QTest::newRow("second line's last digit, its working")
+        << true << 6 << 2 << "1 × 2 = 2, 2 + 1 = 3";
+    QTest::newRow("units column holds one digit")
+        << true << 7 << 1 << "Only 0 is in this column: bring it down.";
+    QTest::newRow("units column, its working") << true << 7 << 2 << "Nothing to add: 0 comes down.";
+    QTest::newRow("units column, the digit") << true << 7 << 3 << "Write 0.";
+    QTest::newRow("two digits to add") << true << 8 << 1 << "Add up the column: 4 and 6.";
+    QTest::newRow("two digits, their sum") << true << 8 << 2 << "4 + 6 = 10";
+    QTest::newRow("a sum that carries") << true << 8 << 3 << "Write 0 and carry 1.";
+    QTest::newRow("two digits and the carry")
+        << true << 9 << 1 << "Add up the column: 8, 3 and the carry 1.";
+    QTest::newRow("two digits and the carry, their sum") << true << 9 << 2 << "8 + 3 + 1 = 12";
+    QTest::newRow("thousands: one digit and the carry")
+        << true << 10 << 1 << "Add the carry 1 to 3.";
+    QTest::newRow("thousands, their sum") << true << 10 << 2 << "3 + 1 = 4";
+    QTest::newRow("thousands, the digit") << true << 10 << 3 << "Write 4.";
+    // 105 x 11 carries nothing.
+    QTest::newRow("no carry: multiply") << false << 2 << 2 << "0 × 1 = 0";
+    QTest::newRow("no carry: the hundreds") << false << 9 << 1 << "Add up the column: 1 and 0.";
+    QTest::newRow("no carry: thousands hold one digit")
+        << false << 10 << 1 << "Only 1 is in this column: bring it down.";
+}
+
+void TestJudge::digitHints() {
+    QFETCH(bool, carries);
+    QFETCH(int, step);
+    QFETCH(int, presses);
+    QFETCH(QString, line2);
+
+    Run run(carries);
+    run.WorkSteps(static_cast<std::size_t>(step - 1));
+    run.ChooseBox();
+    const std::int16_t score = run.state.Score;
+    for (int press = 0; press < presses; ++press) {
+        run.tutor.Hint();
+    }
+
+    QCOMPARE(Caption(run, Label::Msgs2), line2);
+    QCOMPARE(Caption(run, Label::Msgs1), "Right box, yes");
+    QCOMPARE(run.state.Score, score);
+    QCOMPARE(run.state.Phase, Phase::EnterDigit);
+}
+
+void TestJudge::mistakesAreNamed_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line2");
+
+    // On 168 x 25; step 2 works 6 x 5 + 4 = 34, step 8 adds 4 + 6 = 10.
+    QTest::newRow("the whole product written") << 1 << "40"
+                                               << "40 is too big for one box: carry the 4.";
+    QTest::newRow("the whole sum written") << 8 << "10"
+                                           << "10 is too big for one box: carry the 1.";
+    QTest::newRow("the right digit after a wrong one")
+        << 2 << "54"
+        << "One digit only: press Ctrl+A, then type it.";
+    QTest::newRow("a space before the digit") << 2 << " 4"
+                                              << "One digit only: press Ctrl+A, then type it.";
+    QTest::newRow("the carry forgotten") << 2 << "0"
+                                         << "You forgot to add the carry 4.";
+    QTest::newRow("the carry written for the units") << 2 << "3"
+                                                     << "3 is the carry: the box takes the units.";
+    QTest::newRow("the sum's carry written for the units")
+        << 8 << "1"
+        << "1 is the carry: the box takes the units.";
+    QTest::newRow("added where the line multiplies") << 2 << "5"
+                                                     << "This line multiplies: 6 × 5, not 6 + 5.";
+    QTest::newRow("the top digit of another column") << 2 << "9"
+                                                     << "Use the top digit of this column: 6.";
+    QTest::newRow("a times-table slip") << 2 << "8"
+                                        << "Check 6 × 5 in the times table.";
+    QTest::newRow("the second line added without its shift")
+        << 8 << "7"
+        << "The second line is one column to the left.";
+    // Nothing known: the first level comes at once.
+    QTest::newRow("a digit no mistake explains") << 1 << "7"
+                                                 << "Multiply 8 by 5.";
+    QTest::newRow("a letter") << 1 << "x"
+                              << "Multiply 8 by 5.";
+    QTest::newRow("the box emptied") << 1 << ""
+                                     << "Multiply 8 by 5.";
+    QTest::newRow("a sum's digit no mistake explains")
+        << 9 << "5"
+        << "Add up the column: 8, 3 and the carry 1.";
+}
+
+// The first hint after a wrong entry names its mistake, and costs nothing.
+void TestJudge::mistakesAreNamed() {
+    QFETCH(int, step);
+    QFETCH(QString, typed);
+    QFETCH(QString, line2);
+
+    Run run(true);
+    run.WorkSteps(static_cast<std::size_t>(step - 1));
+    run.ChooseBox();
+    run.Type(Worked168x25[static_cast<std::size_t>(step - 1)].box, typed.toStdString());
+    const std::int16_t score = run.state.Score;
+    run.tutor.Hint();
+
+    QCOMPARE(Caption(run, Label::Msgs2), line2);
+    QCOMPARE(Caption(run, Label::Msgs1), "No, sorry...");
+    QCOMPARE(run.state.Score, score);
+}
+
+void TestJudge::hintsLowerThePoints_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QStringList>("acts");
+    QTest::addColumn<int>("score");
+
+    const QStringList hint3{"hint", "hint", "hint"};
+    QTest::newRow("box with no hint") << 0 << QStringList{"box"} << 4;
+    QTest::newRow("box after one level") << 0 << QStringList{"hint", "box"} << 2;
+    QTest::newRow("box after two levels") << 0 << QStringList{"hint", "hint", "box"} << 2;
+    QTest::newRow("box after three levels") << 0 << hint3 + QStringList{"box"} << 0;
+    QTest::newRow("box after four presses") << 0 << hint3 + QStringList{"hint", "box"} << 0;
+    QTest::newRow("digit with no hint") << 0 << QStringList{"box", "t8=5"} << 8;
+    QTest::newRow("digit after one level") << 0 << QStringList{"box", "hint", "t8=5"} << 6;
+    QTest::newRow("digit after two levels") << 0 << QStringList{"box", "hint", "hint", "t8=5"} << 6;
+    QTest::newRow("digit after three levels")
+        << 0 << QStringList{"box"} + hint3 + QStringList{"t8=5"} << 4;
+    QTest::newRow("each step has levels of its own")
+        << 0 << hint3 + QStringList{"box", "t8=5", "hint", "box"} << 6;
+    QTest::newRow("a named mistake costs no level")
+        << 0 << QStringList{"box", "t8=51", "hint", "t8=5"} << 7;
+    QTest::newRow("after the named mistake the levels start")
+        << 0 << QStringList{"box", "t8=51", "hint", "hint", "t8=5"} << 5;
+    QTest::newRow("wrong acts after hints cost as always")
+        << 10 << QStringList{"hint", "c7", "box", "hint", "t8=4"} << 9;
+    QTest::newRow("at 0 hints and wrong acts stay at 0")
+        << 0 << QStringList{"hint", "c7", "hint", "c6"} << 0;
+    QTest::newRow("near the top a hinted step stops at the top")
+        << 32766 << QStringList{"hint", "box"} << 32767;
+    QTest::newRow("New problem starts without hints")
+        << 0 << QStringList{"hint", "hint", "new", "c8"} << 4;
+}
+
+void TestJudge::hintsLowerThePoints() {
+    QFETCH(int, before);
+    QFETCH(QStringList, acts);
+    QFETCH(int, score);
+
+    Run run;
+    run.state.Score = static_cast<std::int16_t>(before);
+    run.Play(acts);
+
+    QCOMPARE(run.state.Score, score);
+    QCOMPARE(Caption(run, Label::Score), QString("Score is %1").arg(score));
+}
+
+void TestJudge::finishedExerciseHasNoHint() {
+    Run run;
+    run.WorkSteps(10);
+    run.tutor.Hint();
+    QCOMPARE(Caption(run, Label::Msgs1), "Problem completed! Well done!");
+    QCOMPARE(Caption(run, Label::Msgs2), "          (Click 'New problem' or 'Quit')");
+    QCOMPARE(run.state.Score, 80);
+    QVERIFY(!run.window.TakeMark());
+}
+
+void TestJudge::hintIsOfferedOnceAStepGoesWrong_data() {
+    QTest::addColumn<QStringList>("acts");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("at the start") << QStringList{} << false;
+    QTest::newRow("after a hint alone") << QStringList{"hint"} << false;
+    QTest::newRow("after a wrong box") << QStringList{"c7"} << true;
+    QTest::newRow("once the box is chosen") << QStringList{"c7", "box"} << false;
+    QTest::newRow("after a wrong digit") << QStringList{"box", "t8=4"} << true;
+    QTest::newRow("once the digit is right") << QStringList{"box", "t8=4", "t8=5"} << false;
+    QTest::newRow("after New problem") << QStringList{"c7", "new"} << false;
+}
+
+void TestJudge::hintIsOfferedOnceAStepGoesWrong() {
+    QFETCH(QStringList, acts);
+    QFETCH(bool, offered);
+
+    Run run;
+    run.Play(acts);
+    QCOMPARE(run.window.HintOffered(), offered);
 }
 
 QTEST_GUILESS_MAIN(TestJudge)
