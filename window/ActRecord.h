@@ -19,6 +19,8 @@ struct ActRecord {
     // By tutor::Label: the text the line was last given in this act, if that
     // was a new text and not empty.
     std::array<std::optional<QString>, 3> linesGivenText{};
+    // By tutor::Label: the line was set, to a new text or to the one it showed.
+    std::array<bool, 3> linesSet{};
     // The exercise's digits, multiplicand hundreds first, once one is posed.
     std::optional<std::array<std::uint8_t, tutor::QuestionBoxes.size()>> exercise;
     // By the answer box's place in tutor::AnswerBoxes: the state last asked for.

@@ -74,7 +74,7 @@ void TutorActs::Run(const std::function<void()>& tutorCall, bool hint) {
     ActRecord act = *act_;
     act_.reset();
     const auto instruction = static_cast<std::size_t>(tutor::Label::Msgs2);
-    if (hint && !act.linesGivenText[instruction] && !shown_[instruction].isEmpty()) {
+    if (hint && act.linesSet[instruction] && !act.linesGivenText[instruction]) {
         act.linesGivenText[instruction] = shown_[instruction];
     }
     ApplyBoxStates(act, sheet_.answers);
@@ -116,6 +116,9 @@ void TutorActs::Announce(const ActRecord& act) const {
 void TutorActs::SetCaption(tutor::Label label, const tutor::Message& message) {
     const auto index = static_cast<std::size_t>(label);
     const QString caption = Rendered(message);
+    if (act_) {
+        act_->linesSet[index] = true;
+    }
     if (shown_[index] == caption) {
         return;
     }

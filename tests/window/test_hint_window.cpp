@@ -1,0 +1,187 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "support/ChildNamed.h"
+#include "support/ScriptedRandom.h"
+#include "support/ShowActive.h"
+#include "tutor/TutorState.h"
+#include "window/Announcer.h"
+#include "window/BoxMark.h"
+#include "window/Wexo4.h"
+#include "window/Zoom.h"
+
+// The hints as the learner meets them in the real window, on 168 x 25:
+// 8 x 5 = 40 is the first digit's working.
+class HintWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void levelsThenTheDigit();
+    void thirdLevelMarksTheBox();
+    void buttonComesOnceAStepGoesWrong();
+    void buttonStaysInsideAtEveryZoom();
+    void noHintInTheNoticeNorAtTheEnd_data();
+    void noHintInTheNoticeNorAtTheEnd();
+
+    // Outside the slots, so that Qt Test does not run them as tests.
+private:  // NOLINT(readability-redundant-access-specifiers)
+    template <typename T>
+    [[nodiscard]] T* Child(const QString& name) const {
+        return fakes::ChildNamed<T>(*window_, name);
+    }
+    [[nodiscard]] QLineEdit* Box(int number) const { return fakes::BoxNamed(*window_, number); }
+    [[nodiscard]] QString Line(const QString& name) const { return Child<QLabel>(name)->text(); }
+    [[nodiscard]] QPushButton* HintButton() const { return Child<QPushButton>("Hint1"); }
+    void Click(int box) const { QTest::mouseClick(Box(box), Qt::LeftButton); }
+    void PressF1() const { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); }
+    // What the next press of F1 announces; empty if it announces nothing.
+    [[nodiscard]] QString HeardAfterF1() const;
+
+    std::unique_ptr<tutor::TutorState> state_;
+    std::unique_ptr<fakes::ScriptedRandom> random_;
+    std::unique_ptr<wexo4::Twexo4f1> window_;
+};
+
+void HintWindowTest::init() {
+    state_ = std::make_unique<tutor::TutorState>();
+    random_ = std::make_unique<fakes::ScriptedRandom>();
+    random_->Script(fakes::EarlyDraw(168, 25));
+    window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
+    QVERIFY(fakes::ShowActive(*window_));
+}
+
+void HintWindowTest::cleanup() {
+    window_.reset();
+}
+
+QString HintWindowTest::HeardAfterF1() const {
+    auto* announcer = Child<wexo4::Announcer>("Announcer");
+    const QSignalSpy announced(announcer, &wexo4::Announcer::Announced);
+    PressF1();
+    if (announced.count() > 1) {
+        qFatal("one press of F1 was announced %lld times", announced.count());
+    }
+    return announced.isEmpty() ? QString() : announced.front().front().toString();
+}
+
+// Each press shows and announces the next level, the third one again on a
+// fourth press; the digit then earns nothing, and the score never moved.
+void HintWindowTest::levelsThenTheDigit() {
+    Click(8);
+    QCOMPARE(HeardAfterF1(), "Multiply 8 by 5.");
+    QCOMPARE(HeardAfterF1(), "8 × 5 = 40.");
+    QCOMPARE(HeardAfterF1(), "Write 0 and carry 4.");
+    QCOMPARE(HeardAfterF1(), "Write 0 and carry 4.");
+    QCOMPARE(Line("LabelMsgs2"), "Write 0 and carry 4.");
+    QCOMPARE(Line("LabelMsgs1"), "Right box, yes");
+    QCOMPARE(Line("LabelScore"), "Score is 4");
+
+    QTest::keyClicks(Box(8), "0");
+    QCOMPARE(Line("LabelMsgs1"), "Correct digit, good");
+    QCOMPARE(Line("LabelMsgs2"), "Click on the box which should be done next.");
+    QCOMPARE(Line("LabelScore"), "Score is 4");
+}
+
+// The mark rings the box, is named to a screen reader, follows the zoom and
+// goes with the next act.
+void HintWindowTest::thirdLevelMarksTheBox() {
+    auto* mark = Child<wexo4::BoxMark>("BoxMark");
+    PressF1();
+    PressF1();
+    QVERIFY(mark->isHidden());
+    QCOMPARE(HeardAfterF1(), "Click the marked box. Marked: first partial product, units.");
+    QVERIFY(mark->isVisible());
+    QCOMPARE(mark->Marked(), Box(8));
+    for (const int percent : {100, 200}) {
+        Child<wexo4::Zoom>("zoom")->SetPercent(percent);
+        const QRect ring = mark->geometry();
+        QVERIFY2(ring.contains(Box(8)->geometry()) && ring != Box(8)->geometry(),
+                 qPrintable(QString("at %1 %").arg(percent)));
+        QVERIFY(!ring.intersects(Box(7)->geometry()));
+    }
+    Click(8);
+    QVERIFY(mark->isHidden());
+}
+
+// Not before anything went wrong, beside the grid once it has, the same as
+// F1, out of the Tab chain, and gone once the step is done.
+void HintWindowTest::buttonComesOnceAStepGoesWrong() {
+    QVERIFY(HintButton()->isHidden());
+    Click(7);
+    QCOMPARE(Line("LabelMsgs1"), "No, sorry... try again");
+    QVERIFY(HintButton()->isVisible());
+    QVERIFY(HintButton()->geometry().left() > Box(8)->geometry().right());
+    QTest::mouseClick(HintButton(), Qt::LeftButton);
+    QCOMPARE(Line("LabelMsgs2"), "The first line starts under the units.");
+    QCOMPARE(Line("LabelScore"), "Score is 0");
+
+    Box(6)->setFocus(Qt::TabFocusReason);
+    for (int tab = 0; tab < 12; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != HintButton());
+    }
+    Click(8);
+    QVERIFY(HintButton()->isHidden());
+    QTest::keyClicks(Box(8), "4");
+    QVERIFY(HintButton()->isVisible());
+    QTest::keyClick(Box(8), Qt::Key_Backspace);
+    QTest::keyClicks(Box(8), "0");
+    QVERIFY(HintButton()->isHidden());
+}
+
+void HintWindowTest::buttonStaysInsideAtEveryZoom() {
+    Click(7);
+    for (const int percent : wexo4::Zoom::Steps) {
+        Child<wexo4::Zoom>("zoom")->SetPercent(percent);
+        const QRect button = HintButton()->geometry();
+        const QString where = QString("at %1 %: %2").arg(percent).arg(HintButton()->text());
+        QVERIFY2(window_->centralWidget()->rect().contains(button), qPrintable(where));
+        QVERIFY2(button.width() >= HintButton()->sizeHint().width(), qPrintable(where));
+    }
+}
+
+void HintWindowTest::noHintInTheNoticeNorAtTheEnd_data() {
+    QTest::addColumn<bool>("notice");
+    QTest::newRow("notice view") << true;
+    QTest::newRow("exercise finished") << false;
+}
+
+void HintWindowTest::noHintInTheNoticeNorAtTheEnd() {
+    QFETCH(bool, notice);
+    if (notice) {
+        Click(7);
+        Child<QAction>("About1")->trigger();
+    } else {
+        for (const auto& [box, digit] :
+             std::initializer_list<std::pair<int, const char*>>{{8, "0"},
+                                                                {7, "4"},
+                                                                {6, "8"},
+                                                                {11, "6"},
+                                                                {10, "3"},
+                                                                {9, "3"},
+                                                                {15, "0"},
+                                                                {14, "0"},
+                                                                {13, "2"},
+                                                                {12, "4"}}) {
+            Click(box);
+            QTest::keyClicks(Box(box), digit);
+        }
+        QCOMPARE(Line("LabelMsgs1"), "Problem completed! Well done!");
+    }
+    const QString line2 = Line("LabelMsgs2");
+    QCOMPARE(HeardAfterF1(), QString());
+    QCOMPARE(Line("LabelMsgs2"), line2);
+    QVERIFY(!HintButton()->isVisible());
+}
+
+QTEST_MAIN(HintWindowTest)
+#include "test_hint_window.moc"
