@@ -4,12 +4,13 @@
 # keyboard (with a wrong box, a wrong digit and its deletion on the way),
 # then New problem, About and Quit, and prints for each act what Orca spoke.
 # It needs orca and speech-dispatcher, which the tests do not.
-# Usage: screen-reader.sh [PROGRAM]
+# Usage: screen-reader.sh [PROGRAM] [hints]
 #   WEXO4_SCREEN_READER_KIT  the kit's folder (default: ../shared/screen-reader
 #                            beside the checkout); ACT_WAIT: seconds per act
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=$(realpath "${1:-$repo/build/wexo4}")
+mode=${2:-}
 kit=${WEXO4_SCREEN_READER_KIT:-$repo/../shared/screen-reader}
 
 for tool in orca speech-dispatcher Xvfb xdotool dbus-run-session; do
@@ -70,8 +71,48 @@ move_to() {
     focused=$box
 }
 
+# With "hints", every step is asked about three times before it is done,
+# the box first, then its digit; one digit is typed wrong after the right
+# one, to hear the mistake named; at the end, the time from each F1 to the
+# first thing the speech server received after it.
+hints() {
+    local what=$1
+    for level in 1 2 3; do
+        act "F1: hint $level, $what" xdotool key F1
+    done
+}
+
+hint_latencies() {
+    python3 - "$out/acts.log" "$out/spoken.txt" <<'PYTHON'
+import statistics, sys
+def seconds(stamp):
+    h, m, s = stamp.split(":")
+    return 3600 * int(h) + 60 * int(m) + float(s)
+acts = [seconds(line.split()[0]) for line in open(sys.argv[1]) if " ACT F1" in line]
+spoken = [seconds(line.split()[0]) for line in open(sys.argv[2])]
+waits = [min(t for t in spoken if t >= act) - act for act in acts if any(t >= act for t in spoken)]
+ms = sorted(round(1000 * wait) for wait in waits)
+print(f"== F1 to speech over {len(ms)} presses: median {statistics.median(ms)} ms, "
+      f"min {ms[0]} ms, max {ms[-1]} ms")
+PYTHON
+}
+
 for step in "${!steps[@]}"; do
     box=${steps[step]}
+    if [[ $mode == hints ]]; then
+        hints "which box"
+        move_to "$box"
+        act "Return: choose Edit$box" xdotool key Return
+        hints "which digit"
+        if ((step == 1)); then
+            act "a wrong digit, then the right one after it" xdotool type \
+                "$(((digits[step] + 1) % 10))${digits[step]}"
+            act "F1: the mistake named" xdotool key F1
+            act "Ctrl+A" xdotool key ctrl+a
+        fi
+        act "digit ${digits[step]}" xdotool type "${digits[step]}"
+        continue
+    fi
     if ((step == 1)); then
         move_to $((box + 2))
         act "Return on a wrong box" xdotool key Return
@@ -86,6 +127,11 @@ for step in "${!steps[@]}"; do
     fi
     act "digit ${digits[step]}" xdotool type "${digits[step]}"
 done
+if [[ $mode == hints ]]; then
+    act "F1 once the exercise is finished" xdotool key F1
+    hint_latencies
+    exit 0
+fi
 act "Alt+N: New problem" xdotool key alt+n
 act "Alt+A: About" xdotool key alt+a
 act "Alt+N: New problem, back from the notice" xdotool key alt+n

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -60,6 +61,13 @@ QSet<QString> Placeholders(const QString& text) {
         placeholders.insert(match.captured());
     }
     return placeholders;
+}
+
+// A text of numbers and signs alone, such as "%1 × %2 = %3", which many
+// languages write as English does.
+bool IsFormula(const QString& text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar character) { return character.isLetter(); });
 }
 
 // Every row of a language table: the language and a locale that asks for it.
@@ -222,7 +230,8 @@ void TranslationsTest::catalogueIsComplete() {
         const QString where = message.context + ": " + message.source;
         QVERIFY2(message.type.isEmpty(), qPrintable(message.type + " " + where));
         QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable(where));
-        QVERIFY2(message.translation != message.source, qPrintable(where));
+        QVERIFY2(message.translation != message.source || IsFormula(message.source),
+                 qPrintable(where));
         QCOMPARE(Placeholders(message.translation), Placeholders(message.source));
     }
     // Each catalogue holds the same texts as the German one.
@@ -356,10 +365,20 @@ void TranslationsTest::messageLinesFitTheWindow() {
             if (message.key() == Exhausted) {
                 continue;  // a message box, which wraps its text
             }
-            const QString english = QString(message.key()).replace("%1", QString::number(32767));
+            // The score can reach 32767; a hint's numbers are digits, their
+            // products and sums, 89 at the most.
+            const int widest = message.key() == tutor::Tutor::ScoreLine ? 32767 : 89;
+            const QSet<QString> placeholders = Placeholders(message.key());
+            tutor::Message shown;
             const QByteArray source = message.key().toUtf8();
-            window_->TutorWindow().SetCaption(tutor::Label::Msgs1, {source.constData(), {32767}});
-            QVERIFY2(line->text() != english, qPrintable(english));
+            shown.source = source.constData();
+            shown.numbers.assign(static_cast<std::size_t>(placeholders.size()), widest);
+            QString english = message.key();
+            for (const QString& placeholder : placeholders) {
+                english.replace(placeholder, QString::number(widest));
+            }
+            window_->TutorWindow().SetCaption(tutor::Label::Msgs1, shown);
+            QVERIFY2(line->text() != english || IsFormula(english), qPrintable(english));
             QVERIFY2(line->width() <= room, qPrintable(QString("at %1 %: %2 px > %3 px: %4")
                                                            .arg(percent)
                                                            .arg(line->width())
