@@ -8,11 +8,12 @@ namespace wexo4 {
 
 namespace {
 
-// An eighth of the box's height, and never thinner than 4 pixels: an edge of
-// one pixel each side and the highlight between them.
-constexpr int ThicknessDivisor = 8;
+// A seventh of the box's height, and never thinner than 4 pixels: as much as
+// the room between two rows holds.
+constexpr int ThicknessDivisor = 7;
 constexpr int ThinnestRing = 4;
 constexpr int Edge = 1;
+constexpr qreal DashLength = 1.5;  // in pen widths
 
 }  // namespace
 
@@ -51,15 +52,16 @@ int BoxMark::Thickness() const {
     return box_ ? std::max(ThinnestRing, box_->height() / ThicknessDivisor) : ThinnestRing;
 }
 
-// The ring lies just outside the box, clear of its own frame and within the
-// room between the rows.
+// The ring lies just outside the box, round its frame and within the room
+// between the rows.
 void BoxMark::FitToBox() {
-    const int around = Thickness() + Edge;
+    const int around = Thickness();
     setGeometry(box_->geometry().adjusted(-around, -around, around, around));
 }
 
-// The window's text colour edges the highlight, so that the ring stands out
-// against the window in a light and in a dark palette alike.
+// A ring in the window's text colour, striped with the highlight: the
+// stripes tell it from a focus frame, and the dark ring stands out against
+// the window in a light and in a dark palette alike.
 void BoxMark::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -69,7 +71,10 @@ void BoxMark::paintEvent(QPaintEvent* /*event*/) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(palette().color(QPalette::WindowText), thickness));
     painter.drawRoundedRect(ring, middle, middle);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), thickness - 2 * Edge));
+    QPen stripes(palette().color(QPalette::Highlight), thickness - 2 * Edge, Qt::CustomDashLine,
+                 Qt::FlatCap);
+    stripes.setDashPattern({DashLength, DashLength});
+    painter.setPen(stripes);
     painter.drawRoundedRect(ring, middle, middle);
 }
 
