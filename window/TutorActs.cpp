@@ -108,7 +108,7 @@ void TutorActs::Announce(const ActRecord& act) const {
     }
     if (act.marked) {
         lines << QCoreApplication::translate("wexo4::Twexo4f1", MarkedSentence)
-                     .arg(Edit(*act.marked)->accessibleName());
+                     .arg(sheet_.answerNames[ActRecord::PlaceOf(*act.marked)]);
     }
     sheet_.announcer->Announce(AsSentences(lines));
 }

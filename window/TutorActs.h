@@ -26,6 +26,8 @@ struct Worksheet {
     std::array<QLabel*, 3> lines{};  // in the order of tutor::Label
     std::array<QLineEdit*, tutor::QuestionBoxes.size()> questions{};
     AnswerEdits answers{};
+    // What a screen reader calls each answer box, in the learner's language.
+    std::array<QString, tutor::AnswerBoxes.size()> answerNames{};
     const ControlPlaces* places = nullptr;  // sizes a text line to its new text
     Announcer* announcer = nullptr;
     QWidget* hintButton = nullptr;

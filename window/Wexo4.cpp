@@ -287,6 +287,7 @@ Worksheet Twexo4f1::TheWorksheet() const {
     }
     for (std::size_t index = 0; index < sheet.answers.size(); ++index) {
         sheet.answers[index] = edits_[QuestionBoxCount + index];
+        sheet.answerNames[index] = tr(Boxes[QuestionBoxCount + index].accessibleName);
     }
     sheet.places = &places_;
     sheet.announcer = announcer_;
