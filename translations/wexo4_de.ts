@@ -61,155 +61,155 @@
     </message>
     <message>
         <source>Click the marked box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf das markierte Kästchen.</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;×&#xa0;%2&#xa0;=&#xa0;%3</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, %3 + %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;×&#xa0;%2&#xa0;=&#xa0;%3, %3&#xa0;+&#xa0;%4&#xa0;=&#xa0;%5</translation>
     </message>
     <message>
         <source>%1 + %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;+&#xa0;%2&#xa0;=&#xa0;%3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;+&#xa0;%2&#xa0;+&#xa0;%3&#xa0;=&#xa0;%4</translation>
     </message>
     <message>
         <source>This line multiplies: %1 × %2, not %1 + %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier rechnest du mal: %1&#xa0;×&#xa0;%2, nicht %1&#xa0;+&#xa0;%2.</translation>
     </message>
     <message>
         <source>Go on left along the first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mach in der ersten Zeile nach links weiter.</translation>
     </message>
     <message>
         <source>Go on left along the second line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mach in der zweiten Zeile nach links weiter.</translation>
     </message>
     <message>
         <source>Go on left along the answer line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mach beim Ergebnis nach links weiter.</translation>
     </message>
     <message>
         <source>The first line starts under the units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile beginnt unter den Einern.</translation>
     </message>
     <message>
         <source>The second line starts under the tens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zweite Zeile beginnt unter den Zehnern.</translation>
     </message>
     <message>
         <source>Now add: the answer starts under the units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt addieren: Das Ergebnis beginnt bei den Einern.</translation>
     </message>
     <message>
         <source>First line, units column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Zeile, Einerspalte.</translation>
     </message>
     <message>
         <source>First line, tens column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Zeile, Zehnerspalte.</translation>
     </message>
     <message>
         <source>First line, hundreds column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Zeile, Hunderterspalte.</translation>
     </message>
     <message>
         <source>Second line, tens column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Zeile, Zehnerspalte.</translation>
     </message>
     <message>
         <source>Second line, hundreds column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Zeile, Hunderterspalte.</translation>
     </message>
     <message>
         <source>Second line, thousands column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Zeile, Tausenderspalte.</translation>
     </message>
     <message>
         <source>Answer line, units column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis, Einerspalte.</translation>
     </message>
     <message>
         <source>Answer line, tens column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis, Zehnerspalte.</translation>
     </message>
     <message>
         <source>Answer line, hundreds column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis, Hunderterspalte.</translation>
     </message>
     <message>
         <source>Answer line, thousands column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis, Tausenderspalte.</translation>
     </message>
     <message>
         <source>Write %1 and carry %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib %1 und merk dir %2.</translation>
     </message>
     <message>
         <source>Write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib %1.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechne %1 mal %2.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, then add the carry %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechne %1 mal %2 und addiere den Übertrag %3.</translation>
     </message>
     <message>
         <source>Only %1 is in this column: bring it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die %1 steht in der Spalte: Schreib sie runter.</translation>
     </message>
     <message>
         <source>Nothing to add: %1 comes down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu addieren: Die %1 kommt runter.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechne %1 plus den Übertrag %2.</translation>
     </message>
     <message>
         <source>Add up the column: %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Addiere die Spalte: %1 und %2.</translation>
     </message>
     <message>
         <source>Add up the column: %1, %2 and the carry %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Addiere die Spalte: %1, %2 und den Übertrag %3.</translation>
     </message>
     <message>
         <source>%1 is too big for one box: carry the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passt nicht ins Kästchen: Merk dir die %2.</translation>
     </message>
     <message>
         <source>One digit only: press Ctrl+A, then type it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eine Ziffer: Drück Strg+A und tipp sie ein.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Übertrag %1 vergessen.</translation>
     </message>
     <message>
         <source>%1 is the carry: the box takes the units.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist der Übertrag: Ins Kästchen kommen die Einer.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zweite Zeile steht eine Spalte weiter links.</translation>
     </message>
     <message>
         <source>Use the top digit of this column: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimm die obere Ziffer dieser Spalte: %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schau im Einmaleins nach: %1&#xa0;×&#xa0;%2.</translation>
     </message>
 </context>
 <context>
@@ -377,11 +377,11 @@
     <message>
         <source>Marked: %1.</source>
         <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Markiert: %1.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
 </context>
 </TS>

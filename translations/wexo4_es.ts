@@ -61,155 +61,155 @@
     </message>
     <message>
         <source>Click the marked box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en la casilla marcada.</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;×&#xa0;%2&#xa0;=&#xa0;%3</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, %3 + %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;×&#xa0;%2&#xa0;=&#xa0;%3, %3&#xa0;+&#xa0;%4&#xa0;=&#xa0;%5</translation>
     </message>
     <message>
         <source>%1 + %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;+&#xa0;%2&#xa0;=&#xa0;%3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;+&#xa0;%2&#xa0;+&#xa0;%3&#xa0;=&#xa0;%4</translation>
     </message>
     <message>
         <source>This line multiplies: %1 × %2, not %1 + %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí se multiplica: %1&#xa0;×&#xa0;%2, no %1&#xa0;+&#xa0;%2.</translation>
     </message>
     <message>
         <source>Go on left along the first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue hacia la izquierda en la primera fila.</translation>
     </message>
     <message>
         <source>Go on left along the second line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue hacia la izquierda en la segunda fila.</translation>
     </message>
     <message>
         <source>Go on left along the answer line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue hacia la izquierda en el resultado.</translation>
     </message>
     <message>
         <source>The first line starts under the units.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera fila empieza bajo las unidades.</translation>
     </message>
     <message>
         <source>The second line starts under the tens.</source>
-        <translation type="unfinished"></translation>
+        <translation>La segunda fila empieza bajo las decenas.</translation>
     </message>
     <message>
         <source>Now add: the answer starts under the units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora suma: el resultado empieza por las unidades.</translation>
     </message>
     <message>
         <source>First line, units column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera fila, columna de las unidades.</translation>
     </message>
     <message>
         <source>First line, tens column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera fila, columna de las decenas.</translation>
     </message>
     <message>
         <source>First line, hundreds column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera fila, columna de las centenas.</translation>
     </message>
     <message>
         <source>Second line, tens column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda fila, columna de las decenas.</translation>
     </message>
     <message>
         <source>Second line, hundreds column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda fila, columna de las centenas.</translation>
     </message>
     <message>
         <source>Second line, thousands column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda fila, columna de las unidades de millar.</translation>
     </message>
     <message>
         <source>Answer line, units column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado, columna de las unidades.</translation>
     </message>
     <message>
         <source>Answer line, tens column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado, columna de las decenas.</translation>
     </message>
     <message>
         <source>Answer line, hundreds column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado, columna de las centenas.</translation>
     </message>
     <message>
         <source>Answer line, thousands column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado, columna de las unidades de millar.</translation>
     </message>
     <message>
         <source>Write %1 and carry %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe %1 y te llevas %2.</translation>
     </message>
     <message>
         <source>Write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe %1.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplica %1 por %2.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, then add the carry %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplica %1 por %2 y suma la llevada %3.</translation>
     </message>
     <message>
         <source>Only %1 is in this column: bring it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo hay %1 en esta columna: bájalo.</translation>
     </message>
     <message>
         <source>Nothing to add: %1 comes down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que sumar: baja el %1.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma la llevada %2 al %1.</translation>
     </message>
     <message>
         <source>Add up the column: %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma la columna: %1 y %2.</translation>
     </message>
     <message>
         <source>Add up the column: %1, %2 and the carry %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma la columna: %1, %2 y la llevada %3.</translation>
     </message>
     <message>
         <source>%1 is too big for one box: carry the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no cabe en una casilla: te llevas %2.</translation>
     </message>
     <message>
         <source>One digit only: press Ctrl+A, then type it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo una cifra: pulsa Ctrl+A y escríbela.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se te ha olvidado sumar la llevada %1.</translation>
     </message>
     <message>
         <source>%1 is the carry: the box takes the units.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es la llevada: escribe las unidades.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>La segunda fila va una columna a la izquierda.</translation>
     </message>
     <message>
         <source>Use the top digit of this column: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la cifra de arriba de esta columna: %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repasa %1&#xa0;×&#xa0;%2 en la tabla de multiplicar.</translation>
     </message>
 </context>
 <context>
@@ -377,11 +377,11 @@
     <message>
         <source>Marked: %1.</source>
         <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casilla marcada: %1.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
 </context>
 </TS>

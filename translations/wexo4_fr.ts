@@ -61,155 +61,155 @@
     </message>
     <message>
         <source>Click the marked box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique sur la case marquée.</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;×&#xa0;%2&#xa0;=&#xa0;%3</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, %3 + %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;×&#xa0;%2&#xa0;=&#xa0;%3, %3&#xa0;+&#xa0;%4&#xa0;=&#xa0;%5</translation>
     </message>
     <message>
         <source>%1 + %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;+&#xa0;%2&#xa0;=&#xa0;%3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;+&#xa0;%2&#xa0;+&#xa0;%3&#xa0;=&#xa0;%4</translation>
     </message>
     <message>
         <source>This line multiplies: %1 × %2, not %1 + %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici, on multiplie&#xa0;: %1&#xa0;×&#xa0;%2, pas %1&#xa0;+&#xa0;%2.</translation>
     </message>
     <message>
         <source>Go on left along the first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue la première ligne vers la gauche.</translation>
     </message>
     <message>
         <source>Go on left along the second line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue la deuxième ligne vers la gauche.</translation>
     </message>
     <message>
         <source>Go on left along the answer line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue la ligne du résultat vers la gauche.</translation>
     </message>
     <message>
         <source>The first line starts under the units.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première ligne commence sous les unités.</translation>
     </message>
     <message>
         <source>The second line starts under the tens.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième ligne commence sous les dizaines.</translation>
     </message>
     <message>
         <source>Now add: the answer starts under the units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Additionne&#xa0;: le résultat commence aux unités.</translation>
     </message>
     <message>
         <source>First line, units column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Première ligne, colonne des unités.</translation>
     </message>
     <message>
         <source>First line, tens column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Première ligne, colonne des dizaines.</translation>
     </message>
     <message>
         <source>First line, hundreds column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Première ligne, colonne des centaines.</translation>
     </message>
     <message>
         <source>Second line, tens column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième ligne, colonne des dizaines.</translation>
     </message>
     <message>
         <source>Second line, hundreds column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième ligne, colonne des centaines.</translation>
     </message>
     <message>
         <source>Second line, thousands column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième ligne, colonne des milliers.</translation>
     </message>
     <message>
         <source>Answer line, units column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne du résultat, colonne des unités.</translation>
     </message>
     <message>
         <source>Answer line, tens column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne du résultat, colonne des dizaines.</translation>
     </message>
     <message>
         <source>Answer line, hundreds column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne du résultat, colonne des centaines.</translation>
     </message>
     <message>
         <source>Answer line, thousands column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne du résultat, colonne des milliers.</translation>
     </message>
     <message>
         <source>Write %1 and carry %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris %1 et retiens %2.</translation>
     </message>
     <message>
         <source>Write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris %1.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplie %1 par %2.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, then add the carry %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplie %1 par %2, puis ajoute la retenue %3.</translation>
     </message>
     <message>
         <source>Only %1 is in this column: bring it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a que %1 dans la colonne&#xa0;: recopie-le.</translation>
     </message>
     <message>
         <source>Nothing to add: %1 comes down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à ajouter&#xa0;: tu recopies %1.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute la retenue %2 à %1.</translation>
     </message>
     <message>
         <source>Add up the column: %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Additionne la colonne&#xa0;: %1 et %2.</translation>
     </message>
     <message>
         <source>Add up the column: %1, %2 and the carry %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Additionne la colonne&#xa0;: %1, %2 et la retenue %3.</translation>
     </message>
     <message>
         <source>%1 is too big for one box: carry the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne tient pas dans une case&#xa0;: retiens %2.</translation>
     </message>
     <message>
         <source>One digit only: press Ctrl+A, then type it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul chiffre&#xa0;: fais Ctrl+A, puis tape-le.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as oublié d’ajouter la retenue %1.</translation>
     </message>
     <message>
         <source>%1 is the carry: the box takes the units.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, c’est la retenue&#xa0;: écris les unités.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième ligne est décalée vers la gauche.</translation>
     </message>
     <message>
         <source>Use the top digit of this column: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prends le chiffre du haut de la colonne&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie %1&#xa0;×&#xa0;%2 dans tes tables.</translation>
     </message>
 </context>
 <context>
@@ -377,11 +377,11 @@
     <message>
         <source>Marked: %1.</source>
         <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Case marquée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
 </context>
 </TS>

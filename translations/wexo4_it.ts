@@ -61,155 +61,155 @@
     </message>
     <message>
         <source>Click the marked box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca sulla casella segnata.</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;×&#xa0;%2&#xa0;=&#xa0;%3</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, %3 + %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;×&#xa0;%2&#xa0;=&#xa0;%3, %3&#xa0;+&#xa0;%4&#xa0;=&#xa0;%5</translation>
     </message>
     <message>
         <source>%1 + %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;+&#xa0;%2&#xa0;=&#xa0;%3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;+&#xa0;%2&#xa0;+&#xa0;%3&#xa0;=&#xa0;%4</translation>
     </message>
     <message>
         <source>This line multiplies: %1 × %2, not %1 + %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui si moltiplica: %1&#xa0;×&#xa0;%2, non %1&#xa0;+&#xa0;%2.</translation>
     </message>
     <message>
         <source>Go on left along the first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua verso sinistra nella prima riga.</translation>
     </message>
     <message>
         <source>Go on left along the second line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua verso sinistra nella seconda riga.</translation>
     </message>
     <message>
         <source>Go on left along the answer line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua verso sinistra nel risultato.</translation>
     </message>
     <message>
         <source>The first line starts under the units.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prima riga comincia sotto le unità.</translation>
     </message>
     <message>
         <source>The second line starts under the tens.</source>
-        <translation type="unfinished"></translation>
+        <translation>La seconda riga comincia sotto le decine.</translation>
     </message>
     <message>
         <source>Now add: the answer starts under the units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora somma: il risultato comincia dalle unità.</translation>
     </message>
     <message>
         <source>First line, units column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima riga, colonna delle unità.</translation>
     </message>
     <message>
         <source>First line, tens column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima riga, colonna delle decine.</translation>
     </message>
     <message>
         <source>First line, hundreds column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima riga, colonna delle centinaia.</translation>
     </message>
     <message>
         <source>Second line, tens column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda riga, colonna delle decine.</translation>
     </message>
     <message>
         <source>Second line, hundreds column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda riga, colonna delle centinaia.</translation>
     </message>
     <message>
         <source>Second line, thousands column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda riga, colonna delle migliaia.</translation>
     </message>
     <message>
         <source>Answer line, units column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato, colonna delle unità.</translation>
     </message>
     <message>
         <source>Answer line, tens column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato, colonna delle decine.</translation>
     </message>
     <message>
         <source>Answer line, hundreds column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato, colonna delle centinaia.</translation>
     </message>
     <message>
         <source>Answer line, thousands column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato, colonna delle migliaia.</translation>
     </message>
     <message>
         <source>Write %1 and carry %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi %1 e riporta %2.</translation>
     </message>
     <message>
         <source>Write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi %1.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplica %1 per %2.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, then add the carry %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplica %1 per %2, poi aggiungi il riporto %3.</translation>
     </message>
     <message>
         <source>Only %1 is in this column: bring it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’è solo %1 in questa colonna: scrivilo sotto.</translation>
     </message>
     <message>
         <source>Nothing to add: %1 comes down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da sommare: riscrivi %1 sotto.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi il riporto %2 a %1.</translation>
     </message>
     <message>
         <source>Add up the column: %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma la colonna: %1 e %2.</translation>
     </message>
     <message>
         <source>Add up the column: %1, %2 and the carry %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma la colonna: %1, %2 e il riporto %3.</translation>
     </message>
     <message>
         <source>%1 is too big for one box: carry the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non sta in una casella: riporta %2.</translation>
     </message>
     <message>
         <source>One digit only: press Ctrl+A, then type it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sola cifra: premi Ctrl+A e poi scrivila.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai dimenticato il riporto %1.</translation>
     </message>
     <message>
         <source>%1 is the carry: the box takes the units.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è il riporto: nella casella scrivi le unità.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>La seconda riga è una colonna più a sinistra.</translation>
     </message>
     <message>
         <source>Use the top digit of this column: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la cifra in alto in questa colonna: %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla %1&#xa0;×&#xa0;%2 sulla tabellina.</translation>
     </message>
 </context>
 <context>
@@ -377,11 +377,11 @@
     <message>
         <source>Marked: %1.</source>
         <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casella segnata: %1.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
 </context>
 </TS>

@@ -61,155 +61,155 @@
     </message>
     <message>
         <source>Click the marked box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no quadradinho marcado.</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;×&#xa0;%2&#xa0;=&#xa0;%3</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, %3 + %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;×&#xa0;%2&#xa0;=&#xa0;%3, %3&#xa0;+&#xa0;%4&#xa0;=&#xa0;%5</translation>
     </message>
     <message>
         <source>%1 + %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;+&#xa0;%2&#xa0;=&#xa0;%3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;+&#xa0;%2&#xa0;+&#xa0;%3&#xa0;=&#xa0;%4</translation>
     </message>
     <message>
         <source>This line multiplies: %1 × %2, not %1 + %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqui é multiplicação: %1&#xa0;×&#xa0;%2, não %1&#xa0;+&#xa0;%2.</translation>
     </message>
     <message>
         <source>Go on left along the first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue para a esquerda na primeira linha.</translation>
     </message>
     <message>
         <source>Go on left along the second line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue para a esquerda na segunda linha.</translation>
     </message>
     <message>
         <source>Go on left along the answer line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue para a esquerda no resultado.</translation>
     </message>
     <message>
         <source>The first line starts under the units.</source>
-        <translation type="unfinished"></translation>
+        <translation>A primeira linha começa embaixo das unidades.</translation>
     </message>
     <message>
         <source>The second line starts under the tens.</source>
-        <translation type="unfinished"></translation>
+        <translation>A segunda linha começa embaixo das dezenas.</translation>
     </message>
     <message>
         <source>Now add: the answer starts under the units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora some: o resultado começa nas unidades.</translation>
     </message>
     <message>
         <source>First line, units column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira linha, coluna das unidades.</translation>
     </message>
     <message>
         <source>First line, tens column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira linha, coluna das dezenas.</translation>
     </message>
     <message>
         <source>First line, hundreds column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira linha, coluna das centenas.</translation>
     </message>
     <message>
         <source>Second line, tens column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda linha, coluna das dezenas.</translation>
     </message>
     <message>
         <source>Second line, hundreds column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda linha, coluna das centenas.</translation>
     </message>
     <message>
         <source>Second line, thousands column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda linha, coluna das unidades de milhar.</translation>
     </message>
     <message>
         <source>Answer line, units column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado, coluna das unidades.</translation>
     </message>
     <message>
         <source>Answer line, tens column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado, coluna das dezenas.</translation>
     </message>
     <message>
         <source>Answer line, hundreds column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado, coluna das centenas.</translation>
     </message>
     <message>
         <source>Answer line, thousands column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado, coluna das unidades de milhar.</translation>
     </message>
     <message>
         <source>Write %1 and carry %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva %1 e vai %2.</translation>
     </message>
     <message>
         <source>Write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva %1.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplique %1 por %2.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, then add the carry %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplique %1 por %2 e some a reserva %3.</translation>
     </message>
     <message>
         <source>Only %1 is in this column: bring it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só tem o %1 nesta coluna: é só descer.</translation>
     </message>
     <message>
         <source>Nothing to add: %1 comes down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada para somar: o %1 desce.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Some a reserva %2 ao %1.</translation>
     </message>
     <message>
         <source>Add up the column: %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Some a coluna: %1 e %2.</translation>
     </message>
     <message>
         <source>Add up the column: %1, %2 and the carry %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Some a coluna: %1, %2 e a reserva %3.</translation>
     </message>
     <message>
         <source>%1 is too big for one box: carry the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não cabe num quadradinho: vai %2.</translation>
     </message>
     <message>
         <source>One digit only: press Ctrl+A, then type it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só um algarismo: aperte Ctrl+A e digite-o.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você esqueceu de somar a reserva %1.</translation>
     </message>
     <message>
         <source>%1 is the carry: the box takes the units.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é a reserva: escreva só as unidades.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>A segunda linha fica uma coluna à esquerda.</translation>
     </message>
     <message>
         <source>Use the top digit of this column: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use o algarismo de cima desta coluna: %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confira %1&#xa0;×&#xa0;%2 na tabuada.</translation>
     </message>
 </context>
 <context>
@@ -377,11 +377,11 @@
     <message>
         <source>Marked: %1.</source>
         <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quadradinho marcado: %1.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica</translation>
     </message>
 </context>
 </TS>
