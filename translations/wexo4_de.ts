@@ -65,23 +65,23 @@
     </message>
     <message>
         <source>%1 × %2 = %3</source>
-        <translation>%1&#xa0;×&#xa0;%2&#xa0;=&#xa0;%3</translation>
+        <translation>%1 × %2 = %3</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, %3 + %4 = %5</source>
-        <translation>%1&#xa0;×&#xa0;%2&#xa0;=&#xa0;%3, %3&#xa0;+&#xa0;%4&#xa0;=&#xa0;%5</translation>
+        <translation>%1 × %2 = %3, %3 + %4 = %5</translation>
     </message>
     <message>
         <source>%1 + %2 = %3</source>
-        <translation>%1&#xa0;+&#xa0;%2&#xa0;=&#xa0;%3</translation>
+        <translation>%1 + %2 = %3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3 = %4</source>
-        <translation>%1&#xa0;+&#xa0;%2&#xa0;+&#xa0;%3&#xa0;=&#xa0;%4</translation>
+        <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
         <source>This line multiplies: %1 × %2, not %1 + %2.</source>
-        <translation>Hier rechnest du mal: %1&#xa0;×&#xa0;%2, nicht %1&#xa0;+&#xa0;%2.</translation>
+        <translation>Hier rechnest du mal: %1 × %2, nicht %1 + %2.</translation>
     </message>
     <message>
         <source>Go on left along the first line.</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
-        <translation>Schau im Einmaleins nach: %1&#xa0;×&#xa0;%2.</translation>
+        <translation>Schau im Einmaleins nach: %1 × %2.</translation>
     </message>
 </context>
 <context>

@@ -65,23 +65,23 @@
     </message>
     <message>
         <source>%1 × %2 = %3</source>
-        <translation>%1&#xa0;×&#xa0;%2&#xa0;=&#xa0;%3</translation>
+        <translation>%1 × %2 = %3</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, %3 + %4 = %5</source>
-        <translation>%1&#xa0;×&#xa0;%2&#xa0;=&#xa0;%3, %3&#xa0;+&#xa0;%4&#xa0;=&#xa0;%5</translation>
+        <translation>%1 × %2 = %3, %3 + %4 = %5</translation>
     </message>
     <message>
         <source>%1 + %2 = %3</source>
-        <translation>%1&#xa0;+&#xa0;%2&#xa0;=&#xa0;%3</translation>
+        <translation>%1 + %2 = %3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3 = %4</source>
-        <translation>%1&#xa0;+&#xa0;%2&#xa0;+&#xa0;%3&#xa0;=&#xa0;%4</translation>
+        <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
         <source>This line multiplies: %1 × %2, not %1 + %2.</source>
-        <translation>Qui si moltiplica: %1&#xa0;×&#xa0;%2, non %1&#xa0;+&#xa0;%2.</translation>
+        <translation>Qui si moltiplica: %1 × %2, non %1 + %2.</translation>
     </message>
     <message>
         <source>Go on left along the first line.</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
-        <translation>Controlla %1&#xa0;×&#xa0;%2 sulla tabellina.</translation>
+        <translation>Controlla %1 × %2 sulla tabellina.</translation>
     </message>
 </context>
 <context>
