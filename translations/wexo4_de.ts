@@ -80,8 +80,8 @@
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
-        <source>This line multiplies: %1 × %2, not %1 + %2.</source>
-        <translation>Hier rechnest du mal: %1 × %2, nicht %1 + %2.</translation>
+        <source>This line multiplies. %1 × %2, not %1 + %2.</source>
+        <translation>Hier rechnest du mal. %1 × %2, nicht %1 + %2.</translation>
     </message>
     <message>
         <source>Go on left along the first line.</source>
@@ -104,8 +104,8 @@
         <translation>Die zweite Zeile beginnt unter den Zehnern.</translation>
     </message>
     <message>
-        <source>Now add: the answer starts under the units.</source>
-        <translation>Jetzt addieren: Das Ergebnis beginnt bei den Einern.</translation>
+        <source>Now add. The answer starts under the units.</source>
+        <translation>Jetzt addieren. Das Ergebnis beginnt bei den Einern.</translation>
     </message>
     <message>
         <source>First line, units column.</source>
@@ -164,48 +164,48 @@
         <translation>Rechne %1 mal %2 und addiere den Übertrag %3.</translation>
     </message>
     <message>
-        <source>Only %1 is in this column: bring it down.</source>
-        <translation>Nur die %1 steht in der Spalte: Schreib sie runter.</translation>
+        <source>Only %1 is in this column. Bring it down.</source>
+        <translation>Nur die %1 steht in der Spalte. Schreib sie runter.</translation>
     </message>
     <message>
-        <source>Nothing to add: %1 comes down.</source>
-        <translation>Nichts zu addieren: Die %1 kommt runter.</translation>
+        <source>Nothing to add, %1 comes down.</source>
+        <translation>Nichts zu addieren, die %1 kommt runter.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
         <translation>Rechne %1 plus den Übertrag %2.</translation>
     </message>
     <message>
-        <source>Add up the column: %1 and %2.</source>
-        <translation>Addiere die Spalte: %1 und %2.</translation>
+        <source>Add %1 and %2.</source>
+        <translation>Addiere %1 und %2.</translation>
     </message>
     <message>
-        <source>Add up the column: %1, %2 and the carry %3.</source>
-        <translation>Addiere die Spalte: %1, %2 und den Übertrag %3.</translation>
+        <source>Add %1, %2 and the carry %3.</source>
+        <translation>Addiere %1, %2 und den Übertrag %3.</translation>
     </message>
     <message>
-        <source>%1 is too big for one box: carry the %2.</source>
-        <translation>%1 passt nicht ins Kästchen: Merk dir die %2.</translation>
+        <source>%1 is too big for one box. Carry the %2.</source>
+        <translation>%1 passt nicht ins Kästchen. Merk dir die %2.</translation>
     </message>
     <message>
-        <source>One digit only: press Ctrl+A, then type it.</source>
-        <translation>Nur eine Ziffer: Drück Strg+A und tipp sie ein.</translation>
+        <source>One digit only. Press Ctrl+A, then type it.</source>
+        <translation>Nur eine Ziffer. Drück Strg+A und tipp sie ein.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
         <translation>Du hast den Übertrag %1 vergessen.</translation>
     </message>
     <message>
-        <source>%1 is the carry: the box takes the units.</source>
-        <translation>%1 ist der Übertrag: Ins Kästchen kommen die Einer.</translation>
+        <source>%1 is the carry. The box takes the units.</source>
+        <translation>%1 ist der Übertrag. Ins Kästchen kommen die Einer.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
         <translation>Die zweite Zeile steht eine Spalte weiter links.</translation>
     </message>
     <message>
-        <source>Use the top digit of this column: %1.</source>
-        <translation>Nimm die obere Ziffer dieser Spalte: %1.</translation>
+        <source>Use the top digit of this column, %1.</source>
+        <translation>Nimm die obere Ziffer dieser Spalte, %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
@@ -375,9 +375,9 @@
         <translation>Strg und das Mausrad zoomen auch.</translation>
     </message>
     <message>
-        <source>Marked: %1.</source>
+        <source>The marked box is %1.</source>
         <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation>Markiert: %1.</translation>
+        <translation>Markiert ist %1.</translation>
     </message>
     <message>
         <source>Hint</source>

@@ -80,8 +80,8 @@
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
-        <source>This line multiplies: %1 × %2, not %1 + %2.</source>
-        <translation>Aquí se multiplica: %1 × %2, no %1 + %2.</translation>
+        <source>This line multiplies. %1 × %2, not %1 + %2.</source>
+        <translation>Aquí se multiplica. %1 × %2, no %1 + %2.</translation>
     </message>
     <message>
         <source>Go on left along the first line.</source>
@@ -104,8 +104,8 @@
         <translation>La segunda fila empieza bajo las decenas.</translation>
     </message>
     <message>
-        <source>Now add: the answer starts under the units.</source>
-        <translation>Ahora suma: el resultado empieza por las unidades.</translation>
+        <source>Now add. The answer starts under the units.</source>
+        <translation>Ahora suma. El resultado empieza por las unidades.</translation>
     </message>
     <message>
         <source>First line, units column.</source>
@@ -164,48 +164,48 @@
         <translation>Multiplica %1 por %2 y suma la llevada %3.</translation>
     </message>
     <message>
-        <source>Only %1 is in this column: bring it down.</source>
-        <translation>Solo hay %1 en esta columna: bájalo.</translation>
+        <source>Only %1 is in this column. Bring it down.</source>
+        <translation>Solo hay %1 en esta columna. Bájalo.</translation>
     </message>
     <message>
-        <source>Nothing to add: %1 comes down.</source>
-        <translation>Nada que sumar: baja el %1.</translation>
+        <source>Nothing to add, %1 comes down.</source>
+        <translation>Nada que sumar, baja el %1.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
         <translation>Suma la llevada %2 al %1.</translation>
     </message>
     <message>
-        <source>Add up the column: %1 and %2.</source>
-        <translation>Suma la columna: %1 y %2.</translation>
+        <source>Add %1 and %2.</source>
+        <translation>Suma %1 y %2.</translation>
     </message>
     <message>
-        <source>Add up the column: %1, %2 and the carry %3.</source>
-        <translation>Suma la columna: %1, %2 y la llevada %3.</translation>
+        <source>Add %1, %2 and the carry %3.</source>
+        <translation>Suma %1, %2 y la llevada %3.</translation>
     </message>
     <message>
-        <source>%1 is too big for one box: carry the %2.</source>
-        <translation>%1 no cabe en una casilla: te llevas %2.</translation>
+        <source>%1 is too big for one box. Carry the %2.</source>
+        <translation>%1 no cabe en una casilla. Te llevas %2.</translation>
     </message>
     <message>
-        <source>One digit only: press Ctrl+A, then type it.</source>
-        <translation>Solo una cifra: pulsa Ctrl+A y escríbela.</translation>
+        <source>One digit only. Press Ctrl+A, then type it.</source>
+        <translation>Solo una cifra. Pulsa Ctrl+A y escríbela.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
         <translation>Se te ha olvidado sumar la llevada %1.</translation>
     </message>
     <message>
-        <source>%1 is the carry: the box takes the units.</source>
-        <translation>%1 es la llevada: escribe las unidades.</translation>
+        <source>%1 is the carry. The box takes the units.</source>
+        <translation>%1 es la llevada. Escribe las unidades.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
         <translation>La segunda fila va una columna a la izquierda.</translation>
     </message>
     <message>
-        <source>Use the top digit of this column: %1.</source>
-        <translation>Usa la cifra de arriba de esta columna: %1.</translation>
+        <source>Use the top digit of this column, %1.</source>
+        <translation>Usa la cifra de arriba de esta columna, %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
@@ -375,9 +375,9 @@
         <translation>Ctrl y la rueda del ratón también sirven.</translation>
     </message>
     <message>
-        <source>Marked: %1.</source>
+        <source>The marked box is %1.</source>
         <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation>Casilla marcada: %1.</translation>
+        <translation>La casilla marcada es %1.</translation>
     </message>
     <message>
         <source>Hint</source>

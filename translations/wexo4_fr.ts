@@ -80,8 +80,8 @@
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
-        <source>This line multiplies: %1 × %2, not %1 + %2.</source>
-        <translation>Ici, on multiplie&#xa0;: %1 × %2, pas %1 + %2.</translation>
+        <source>This line multiplies. %1 × %2, not %1 + %2.</source>
+        <translation>Ici, on multiplie. %1 × %2, pas %1 + %2.</translation>
     </message>
     <message>
         <source>Go on left along the first line.</source>
@@ -104,8 +104,8 @@
         <translation>La deuxième ligne commence sous les dizaines.</translation>
     </message>
     <message>
-        <source>Now add: the answer starts under the units.</source>
-        <translation>Additionne&#xa0;: le résultat commence aux unités.</translation>
+        <source>Now add. The answer starts under the units.</source>
+        <translation>Additionne. Le résultat commence aux unités.</translation>
     </message>
     <message>
         <source>First line, units column.</source>
@@ -164,48 +164,48 @@
         <translation>Multiplie %1 par %2, puis ajoute la retenue %3.</translation>
     </message>
     <message>
-        <source>Only %1 is in this column: bring it down.</source>
-        <translation>Il n’y a que %1 dans la colonne&#xa0;: recopie-le.</translation>
+        <source>Only %1 is in this column. Bring it down.</source>
+        <translation>Il n’y a que %1 dans la colonne. Recopie-le.</translation>
     </message>
     <message>
-        <source>Nothing to add: %1 comes down.</source>
-        <translation>Rien à ajouter&#xa0;: tu recopies %1.</translation>
+        <source>Nothing to add, %1 comes down.</source>
+        <translation>Rien à ajouter, tu recopies %1.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
         <translation>Ajoute la retenue %2 à %1.</translation>
     </message>
     <message>
-        <source>Add up the column: %1 and %2.</source>
-        <translation>Additionne la colonne&#xa0;: %1 et %2.</translation>
+        <source>Add %1 and %2.</source>
+        <translation>Additionne %1 et %2.</translation>
     </message>
     <message>
-        <source>Add up the column: %1, %2 and the carry %3.</source>
-        <translation>Additionne la colonne&#xa0;: %1, %2 et la retenue %3.</translation>
+        <source>Add %1, %2 and the carry %3.</source>
+        <translation>Additionne %1, %2 et la retenue %3.</translation>
     </message>
     <message>
-        <source>%1 is too big for one box: carry the %2.</source>
-        <translation>%1 ne tient pas dans une case&#xa0;: retiens %2.</translation>
+        <source>%1 is too big for one box. Carry the %2.</source>
+        <translation>%1 ne tient pas dans une case. Retiens %2.</translation>
     </message>
     <message>
-        <source>One digit only: press Ctrl+A, then type it.</source>
-        <translation>Un seul chiffre&#xa0;: fais Ctrl+A, puis tape-le.</translation>
+        <source>One digit only. Press Ctrl+A, then type it.</source>
+        <translation>Un seul chiffre. Fais Ctrl+A, puis tape-le.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
         <translation>Tu as oublié d’ajouter la retenue %1.</translation>
     </message>
     <message>
-        <source>%1 is the carry: the box takes the units.</source>
-        <translation>%1, c’est la retenue&#xa0;: écris les unités.</translation>
+        <source>%1 is the carry. The box takes the units.</source>
+        <translation>%1, c’est la retenue. Écris les unités.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
         <translation>La deuxième ligne est décalée vers la gauche.</translation>
     </message>
     <message>
-        <source>Use the top digit of this column: %1.</source>
-        <translation>Prends le chiffre du haut de la colonne&#xa0;: %1.</translation>
+        <source>Use the top digit of this column, %1.</source>
+        <translation>Prends le chiffre du haut de la colonne, %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
@@ -375,9 +375,9 @@
         <translation>Ctrl et la molette de la souris zooment aussi.</translation>
     </message>
     <message>
-        <source>Marked: %1.</source>
+        <source>The marked box is %1.</source>
         <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation>Case marquée&#xa0;: %1.</translation>
+        <translation>La case marquée est %1.</translation>
     </message>
     <message>
         <source>Hint</source>

@@ -80,8 +80,8 @@
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
-        <source>This line multiplies: %1 × %2, not %1 + %2.</source>
-        <translation>Qui si moltiplica: %1 × %2, non %1 + %2.</translation>
+        <source>This line multiplies. %1 × %2, not %1 + %2.</source>
+        <translation>Qui si moltiplica. %1 × %2, non %1 + %2.</translation>
     </message>
     <message>
         <source>Go on left along the first line.</source>
@@ -104,8 +104,8 @@
         <translation>La seconda riga comincia sotto le decine.</translation>
     </message>
     <message>
-        <source>Now add: the answer starts under the units.</source>
-        <translation>Ora somma: il risultato comincia dalle unità.</translation>
+        <source>Now add. The answer starts under the units.</source>
+        <translation>Ora somma. Il risultato comincia dalle unità.</translation>
     </message>
     <message>
         <source>First line, units column.</source>
@@ -164,48 +164,48 @@
         <translation>Moltiplica %1 per %2, poi aggiungi il riporto %3.</translation>
     </message>
     <message>
-        <source>Only %1 is in this column: bring it down.</source>
-        <translation>C’è solo %1 in questa colonna: scrivilo sotto.</translation>
+        <source>Only %1 is in this column. Bring it down.</source>
+        <translation>C’è solo %1 in questa colonna. Scrivilo sotto.</translation>
     </message>
     <message>
-        <source>Nothing to add: %1 comes down.</source>
-        <translation>Niente da sommare: riscrivi %1 sotto.</translation>
+        <source>Nothing to add, %1 comes down.</source>
+        <translation>Niente da sommare, riscrivi %1 sotto.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
         <translation>Aggiungi il riporto %2 a %1.</translation>
     </message>
     <message>
-        <source>Add up the column: %1 and %2.</source>
-        <translation>Somma la colonna: %1 e %2.</translation>
+        <source>Add %1 and %2.</source>
+        <translation>Somma %1 e %2.</translation>
     </message>
     <message>
-        <source>Add up the column: %1, %2 and the carry %3.</source>
-        <translation>Somma la colonna: %1, %2 e il riporto %3.</translation>
+        <source>Add %1, %2 and the carry %3.</source>
+        <translation>Somma %1, %2 e il riporto %3.</translation>
     </message>
     <message>
-        <source>%1 is too big for one box: carry the %2.</source>
-        <translation>%1 non sta in una casella: riporta %2.</translation>
+        <source>%1 is too big for one box. Carry the %2.</source>
+        <translation>%1 non sta in una casella. Riporta %2.</translation>
     </message>
     <message>
-        <source>One digit only: press Ctrl+A, then type it.</source>
-        <translation>Una sola cifra: premi Ctrl+A e poi scrivila.</translation>
+        <source>One digit only. Press Ctrl+A, then type it.</source>
+        <translation>Una sola cifra. Premi Ctrl+A e poi scrivila.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
         <translation>Hai dimenticato il riporto %1.</translation>
     </message>
     <message>
-        <source>%1 is the carry: the box takes the units.</source>
-        <translation>%1 è il riporto: nella casella scrivi le unità.</translation>
+        <source>%1 is the carry. The box takes the units.</source>
+        <translation>%1 è il riporto. Nella casella scrivi le unità.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
         <translation>La seconda riga è una colonna più a sinistra.</translation>
     </message>
     <message>
-        <source>Use the top digit of this column: %1.</source>
-        <translation>Usa la cifra in alto in questa colonna: %1.</translation>
+        <source>Use the top digit of this column, %1.</source>
+        <translation>Usa la cifra in alto in questa colonna, %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
@@ -375,9 +375,9 @@
         <translation>Anche Ctrl e la rotellina del mouse fanno zoom.</translation>
     </message>
     <message>
-        <source>Marked: %1.</source>
+        <source>The marked box is %1.</source>
         <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation>Casella segnata: %1.</translation>
+        <translation>La casella segnata è %1.</translation>
     </message>
     <message>
         <source>Hint</source>

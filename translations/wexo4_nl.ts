@@ -80,8 +80,8 @@
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
-        <source>This line multiplies: %1 × %2, not %1 + %2.</source>
-        <translation>Hier is het keer: %1 × %2, niet %1 + %2.</translation>
+        <source>This line multiplies. %1 × %2, not %1 + %2.</source>
+        <translation>Hier is het keer. %1 × %2, niet %1 + %2.</translation>
     </message>
     <message>
         <source>Go on left along the first line.</source>
@@ -104,8 +104,8 @@
         <translation>De tweede regel begint onder de tientallen.</translation>
     </message>
     <message>
-        <source>Now add: the answer starts under the units.</source>
-        <translation>Tel nu op: de uitkomst begint bij de eenheden.</translation>
+        <source>Now add. The answer starts under the units.</source>
+        <translation>Tel nu op. De uitkomst begint bij de eenheden.</translation>
     </message>
     <message>
         <source>First line, units column.</source>
@@ -164,48 +164,48 @@
         <translation>Reken %1 keer %2 en tel de onthouden %3 erbij.</translation>
     </message>
     <message>
-        <source>Only %1 is in this column: bring it down.</source>
-        <translation>In deze kolom staat alleen %1: zet die eronder.</translation>
+        <source>Only %1 is in this column. Bring it down.</source>
+        <translation>In deze kolom staat alleen %1. Zet die eronder.</translation>
     </message>
     <message>
-        <source>Nothing to add: %1 comes down.</source>
-        <translation>Niets op te tellen: %1 komt eronder.</translation>
+        <source>Nothing to add, %1 comes down.</source>
+        <translation>Niets op te tellen, %1 komt eronder.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
         <translation>Tel de onthouden %2 bij %1 op.</translation>
     </message>
     <message>
-        <source>Add up the column: %1 and %2.</source>
-        <translation>Tel de kolom op: %1 en %2.</translation>
+        <source>Add %1 and %2.</source>
+        <translation>Tel %1 en %2 op.</translation>
     </message>
     <message>
-        <source>Add up the column: %1, %2 and the carry %3.</source>
-        <translation>Tel de kolom op: %1, %2 en de onthouden %3.</translation>
+        <source>Add %1, %2 and the carry %3.</source>
+        <translation>Tel %1, %2 en de onthouden %3 op.</translation>
     </message>
     <message>
-        <source>%1 is too big for one box: carry the %2.</source>
-        <translation>%1 past niet in één vakje: onthoud de %2.</translation>
+        <source>%1 is too big for one box. Carry the %2.</source>
+        <translation>%1 past niet in één vakje. Onthoud de %2.</translation>
     </message>
     <message>
-        <source>One digit only: press Ctrl+A, then type it.</source>
-        <translation>Maar één cijfer: druk op Ctrl+A en typ het.</translation>
+        <source>One digit only. Press Ctrl+A, then type it.</source>
+        <translation>Maar één cijfer. Druk op Ctrl+A en typ het.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
         <translation>Je bent de onthouden %1 vergeten.</translation>
     </message>
     <message>
-        <source>%1 is the carry: the box takes the units.</source>
-        <translation>%1 onthoud je: schrijf de eenheden op.</translation>
+        <source>%1 is the carry. The box takes the units.</source>
+        <translation>%1 onthoud je. Schrijf de eenheden op.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
         <translation>De tweede regel staat één kolom naar links.</translation>
     </message>
     <message>
-        <source>Use the top digit of this column: %1.</source>
-        <translation>Neem het bovenste cijfer van deze kolom: %1.</translation>
+        <source>Use the top digit of this column, %1.</source>
+        <translation>Neem het bovenste cijfer van deze kolom, %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
@@ -375,9 +375,9 @@
         <translation>Ctrl en het muiswieltje zoomen ook.</translation>
     </message>
     <message>
-        <source>Marked: %1.</source>
+        <source>The marked box is %1.</source>
         <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation>Gemarkeerd: %1.</translation>
+        <translation>Gemarkeerd is %1.</translation>
     </message>
     <message>
         <source>Hint</source>

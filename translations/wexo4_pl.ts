@@ -80,8 +80,8 @@
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
-        <source>This line multiplies: %1 × %2, not %1 + %2.</source>
-        <translation>Tu mnożysz: %1 × %2, a nie %1 + %2.</translation>
+        <source>This line multiplies. %1 × %2, not %1 + %2.</source>
+        <translation>Tu mnożysz. %1 × %2, a nie %1 + %2.</translation>
     </message>
     <message>
         <source>Go on left along the first line.</source>
@@ -104,8 +104,8 @@
         <translation>Drugi wiersz zaczyna się pod dziesiątkami.</translation>
     </message>
     <message>
-        <source>Now add: the answer starts under the units.</source>
-        <translation>Teraz dodaj: wynik zaczyna się pod jednościami.</translation>
+        <source>Now add. The answer starts under the units.</source>
+        <translation>Teraz dodaj. Wynik zaczyna się pod jednościami.</translation>
     </message>
     <message>
         <source>First line, units column.</source>
@@ -164,48 +164,48 @@
         <translation>Pomnóż %1 przez %2 i dodaj %3 z pamięci.</translation>
     </message>
     <message>
-        <source>Only %1 is in this column: bring it down.</source>
-        <translation>W tej kolumnie jest tylko %1: przepisz ją niżej.</translation>
+        <source>Only %1 is in this column. Bring it down.</source>
+        <translation>W tej kolumnie jest tylko %1. Przepisz ją niżej.</translation>
     </message>
     <message>
-        <source>Nothing to add: %1 comes down.</source>
-        <translation>Nie ma nic do dodania: przepisz %1.</translation>
+        <source>Nothing to add, %1 comes down.</source>
+        <translation>Nie ma nic do dodania, przepisz %1.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
         <translation>Dodaj %2 z pamięci do %1.</translation>
     </message>
     <message>
-        <source>Add up the column: %1 and %2.</source>
-        <translation>Dodaj w kolumnie: %1 i %2.</translation>
+        <source>Add %1 and %2.</source>
+        <translation>Dodaj %1 i %2.</translation>
     </message>
     <message>
-        <source>Add up the column: %1, %2 and the carry %3.</source>
-        <translation>Dodaj w kolumnie: %1, %2 i %3 z pamięci.</translation>
+        <source>Add %1, %2 and the carry %3.</source>
+        <translation>Dodaj %1, %2 i %3 z pamięci.</translation>
     </message>
     <message>
-        <source>%1 is too big for one box: carry the %2.</source>
-        <translation>%1 nie zmieści się w okienku: %2 zapamiętaj.</translation>
+        <source>%1 is too big for one box. Carry the %2.</source>
+        <translation>%1 nie zmieści się w okienku. %2 zapamiętaj.</translation>
     </message>
     <message>
-        <source>One digit only: press Ctrl+A, then type it.</source>
-        <translation>Tylko jedna cyfra: naciśnij Ctrl+A i wpisz ją.</translation>
+        <source>One digit only. Press Ctrl+A, then type it.</source>
+        <translation>Tylko jedna cyfra. Naciśnij Ctrl+A i wpisz ją.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
         <translation>Nie zapomnij dodać %1 z pamięci.</translation>
     </message>
     <message>
-        <source>%1 is the carry: the box takes the units.</source>
-        <translation>%1 idzie do pamięci: w okienko wpisz jedności.</translation>
+        <source>%1 is the carry. The box takes the units.</source>
+        <translation>%1 idzie do pamięci. W okienko wpisz jedności.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
         <translation>Drugi wiersz jest przesunięty o kolumnę w lewo.</translation>
     </message>
     <message>
-        <source>Use the top digit of this column: %1.</source>
-        <translation>Weź górną cyfrę z tej kolumny: %1.</translation>
+        <source>Use the top digit of this column, %1.</source>
+        <translation>Weź górną cyfrę z tej kolumny, %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
@@ -375,9 +375,9 @@
         <translation>Ctrl i kółko myszy też zmieniają powiększenie.</translation>
     </message>
     <message>
-        <source>Marked: %1.</source>
+        <source>The marked box is %1.</source>
         <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation>Zaznaczone: %1.</translation>
+        <translation>Zaznaczone jest okienko %1.</translation>
     </message>
     <message>
         <source>Hint</source>

@@ -80,8 +80,8 @@
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
-        <source>This line multiplies: %1 × %2, not %1 + %2.</source>
-        <translation>Aqui é multiplicação: %1 × %2, não %1 + %2.</translation>
+        <source>This line multiplies. %1 × %2, not %1 + %2.</source>
+        <translation>Aqui é multiplicação. %1 × %2, não %1 + %2.</translation>
     </message>
     <message>
         <source>Go on left along the first line.</source>
@@ -104,8 +104,8 @@
         <translation>A segunda linha começa embaixo das dezenas.</translation>
     </message>
     <message>
-        <source>Now add: the answer starts under the units.</source>
-        <translation>Agora some: o resultado começa nas unidades.</translation>
+        <source>Now add. The answer starts under the units.</source>
+        <translation>Agora some. O resultado começa nas unidades.</translation>
     </message>
     <message>
         <source>First line, units column.</source>
@@ -164,48 +164,48 @@
         <translation>Multiplique %1 por %2 e some a reserva %3.</translation>
     </message>
     <message>
-        <source>Only %1 is in this column: bring it down.</source>
-        <translation>Só tem o %1 nesta coluna: é só descer.</translation>
+        <source>Only %1 is in this column. Bring it down.</source>
+        <translation>Só tem o %1 nesta coluna. É só descer.</translation>
     </message>
     <message>
-        <source>Nothing to add: %1 comes down.</source>
-        <translation>Nada para somar: o %1 desce.</translation>
+        <source>Nothing to add, %1 comes down.</source>
+        <translation>Nada para somar, o %1 desce.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
         <translation>Some a reserva %2 ao %1.</translation>
     </message>
     <message>
-        <source>Add up the column: %1 and %2.</source>
-        <translation>Some a coluna: %1 e %2.</translation>
+        <source>Add %1 and %2.</source>
+        <translation>Some %1 e %2.</translation>
     </message>
     <message>
-        <source>Add up the column: %1, %2 and the carry %3.</source>
-        <translation>Some a coluna: %1, %2 e a reserva %3.</translation>
+        <source>Add %1, %2 and the carry %3.</source>
+        <translation>Some %1, %2 e a reserva %3.</translation>
     </message>
     <message>
-        <source>%1 is too big for one box: carry the %2.</source>
-        <translation>%1 não cabe num quadradinho: vai %2.</translation>
+        <source>%1 is too big for one box. Carry the %2.</source>
+        <translation>%1 não cabe num quadradinho. Vai %2.</translation>
     </message>
     <message>
-        <source>One digit only: press Ctrl+A, then type it.</source>
-        <translation>Só um algarismo: aperte Ctrl+A e digite-o.</translation>
+        <source>One digit only. Press Ctrl+A, then type it.</source>
+        <translation>Só um algarismo. Aperte Ctrl+A e digite-o.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
         <translation>Você esqueceu de somar a reserva %1.</translation>
     </message>
     <message>
-        <source>%1 is the carry: the box takes the units.</source>
-        <translation>%1 é a reserva: escreva só as unidades.</translation>
+        <source>%1 is the carry. The box takes the units.</source>
+        <translation>%1 é a reserva. Escreva só as unidades.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
         <translation>A segunda linha fica uma coluna à esquerda.</translation>
     </message>
     <message>
-        <source>Use the top digit of this column: %1.</source>
-        <translation>Use o algarismo de cima desta coluna: %1.</translation>
+        <source>Use the top digit of this column, %1.</source>
+        <translation>Use o algarismo de cima desta coluna, %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
@@ -375,9 +375,9 @@
         <translation>Ctrl e a rodinha do mouse também dão zoom.</translation>
     </message>
     <message>
-        <source>Marked: %1.</source>
+        <source>The marked box is %1.</source>
         <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation>Quadradinho marcado: %1.</translation>
+        <translation>O quadradinho marcado é %1.</translation>
     </message>
     <message>
         <source>Hint</source>

@@ -91,7 +91,7 @@ Message Hints::ForBox(std::uint8_t step, std::uint8_t level) {
         Translatable("The second line starts under the tens."),
         SecondLineGoesOn,
         SecondLineGoesOn,
-        Translatable("Now add: the answer starts under the units."),
+        Translatable("Now add. The answer starts under the units."),
         AnswerGoesOn,
         AnswerGoesOn,
         AnswerGoesOn,
@@ -146,18 +146,18 @@ Message Hints::ForDigit(const Working& working, std::uint8_t level) {
     }
     if (oneTerm && !carried) {
         return whatToDo
-                   ? Message{Translatable("Only %1 is in this column: bring it down."), {first}}
-                   : Message{Translatable("Nothing to add: %1 comes down."), {first}};
+                   ? Message{Translatable("Only %1 is in this column. Bring it down."), {first}}
+                   : Message{Translatable("Nothing to add, %1 comes down."), {first}};
     }
     if (oneTerm) {
         return whatToDo ? Message{Translatable("Add the carry %2 to %1."), {first, working.carryIn}}
                         : Message{Translatable("%1 + %2 = %3"), {first, working.carryIn, value}};
     }
     if (!carried) {
-        return whatToDo ? Message{Translatable("Add up the column: %1 and %2."), {first, second}}
+        return whatToDo ? Message{Translatable("Add %1 and %2."), {first, second}}
                         : Message{Translatable("%1 + %2 = %3"), {first, second, value}};
     }
-    return whatToDo ? Message{Translatable("Add up the column: %1, %2 and the carry %3."),
+    return whatToDo ? Message{Translatable("Add %1, %2 and the carry %3."),
                               {first, second, working.carryIn}}
                     : Message{Translatable("%1 + %2 + %3 = %4"),
                               {first, second, working.carryIn, value}};
@@ -169,10 +169,10 @@ std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t st
     const int value = working.Value();
     if (text.size() > 1) {
         if (value >= 10 && text == std::to_string(value)) {
-            return Message{Translatable("%1 is too big for one box: carry the %2."),
+            return Message{Translatable("%1 is too big for one box. Carry the %2."),
                            {value, working.CarryOut()}};
         }
-        return Message{Translatable("One digit only: press Ctrl+A, then type it.")};
+        return Message{Translatable("One digit only. Press Ctrl+A, then type it.")};
     }
     const std::optional<int> typed = SingleDigit(text);
     if (!typed || *typed == working.Digit()) {
@@ -182,7 +182,7 @@ std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t st
         return Message{Translatable("You forgot to add the carry %1."), {working.carryIn}};
     }
     if (working.CarryOut() > 0 && *typed == working.CarryOut()) {
-        return Message{Translatable("%1 is the carry: the box takes the units."),
+        return Message{Translatable("%1 is the carry. The box takes the units."),
                        {working.CarryOut()}};
     }
     if (!working.multiplies) {
@@ -199,12 +199,12 @@ std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t st
     const int top = working.terms[0];
     const int by = working.terms[1];
     if (UnitsAre(top + by + working.carryIn, *typed)) {
-        return Message{Translatable("This line multiplies: %1 × %2, not %1 + %2."), {top, by}};
+        return Message{Translatable("This line multiplies. %1 × %2, not %1 + %2."), {top, by}};
     }
     for (std::size_t position = 1; position <= 3; ++position) {
         const int other = state.Digits[position];
         if (other != top && UnitsAre(other * by + working.carryIn, *typed)) {
-            return Message{Translatable("Use the top digit of this column: %1."), {top}};
+            return Message{Translatable("Use the top digit of this column, %1."), {top}};
         }
     }
     for (const int slip : {top * (by - 1), top * (by + 1), (top - 1) * by, (top + 1) * by}) {

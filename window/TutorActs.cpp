@@ -20,7 +20,7 @@ using tutor::AnswerBox;
 
 constexpr auto ExerciseSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Exercise: %1 times %2.");
 //: Told after a hint that marks a box; %1 is the box's name, such as "product, tens".
-constexpr auto MarkedSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Marked: %1.");
+constexpr auto MarkedSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "The marked box is %1.");
 
 // The number that digits stand for, most significant first.
 template <std::size_t N>

@@ -356,7 +356,7 @@ void TestJudge::boxHints_data() {
     QTest::newRow("second line, tens") << 4 << 2 << "Second line, tens column." << 0;
     QTest::newRow("second line, thousands marked") << 6 << 3 << "Click the marked box." << 9;
     QTest::newRow("the answer starts")
-        << 7 << 1 << "Now add: the answer starts under the units." << 0;
+        << 7 << 1 << "Now add. The answer starts under the units." << 0;
     QTest::newRow("along the answer line") << 9 << 1 << "Go on left along the answer line." << 0;
     QTest::newRow("answer line, thousands") << 10 << 2 << "Answer line, thousands column." << 0;
     QTest::newRow("answer line, tens marked") << 8 << 3 << "Click the marked box." << 14;
@@ -407,14 +407,13 @@ void TestJudge::digitHints_data() {
     QTest::newRow("second line's last digit, its working")
         << true << 6 << 2 << "1 × 2 = 2, 2 + 1 = 3";
     QTest::newRow("units column holds one digit")
-        << true << 7 << 1 << "Only 0 is in this column: bring it down.";
-    QTest::newRow("units column, its working") << true << 7 << 2 << "Nothing to add: 0 comes down.";
+        << true << 7 << 1 << "Only 0 is in this column. Bring it down.";
+    QTest::newRow("units column, its working") << true << 7 << 2 << "Nothing to add, 0 comes down.";
     QTest::newRow("units column, the digit") << true << 7 << 3 << "Write 0.";
-    QTest::newRow("two digits to add") << true << 8 << 1 << "Add up the column: 4 and 6.";
+    QTest::newRow("two digits to add") << true << 8 << 1 << "Add 4 and 6.";
     QTest::newRow("two digits, their sum") << true << 8 << 2 << "4 + 6 = 10";
     QTest::newRow("a sum that carries") << true << 8 << 3 << "Write 0 and carry 1.";
-    QTest::newRow("two digits and the carry")
-        << true << 9 << 1 << "Add up the column: 8, 3 and the carry 1.";
+    QTest::newRow("two digits and the carry") << true << 9 << 1 << "Add 8, 3 and the carry 1.";
     QTest::newRow("two digits and the carry, their sum") << true << 9 << 2 << "8 + 3 + 1 = 12";
     QTest::newRow("thousands: one digit and the carry")
         << true << 10 << 1 << "Add the carry 1 to 3.";
@@ -422,9 +421,9 @@ void TestJudge::digitHints_data() {
     QTest::newRow("thousands, the digit") << true << 10 << 3 << "Write 4.";
     // 105 x 11 carries nothing.
     QTest::newRow("no carry: multiply") << false << 2 << 2 << "0 × 1 = 0";
-    QTest::newRow("no carry: the hundreds") << false << 9 << 1 << "Add up the column: 1 and 0.";
+    QTest::newRow("no carry: the hundreds") << false << 9 << 1 << "Add 1 and 0.";
     QTest::newRow("no carry: thousands hold one digit")
-        << false << 10 << 1 << "Only 1 is in this column: bring it down.";
+        << false << 10 << 1 << "Only 1 is in this column. Bring it down.";
 }
 
 void TestJudge::digitHints() {
@@ -454,25 +453,25 @@ void TestJudge::mistakesAreNamed_data() {
 
     // On 168 x 25; step 2 works 6 x 5 + 4 = 34, step 8 adds 4 + 6 = 10.
     QTest::newRow("the whole product written") << 1 << "40"
-                                               << "40 is too big for one box: carry the 4.";
+                                               << "40 is too big for one box. Carry the 4.";
     QTest::newRow("the whole sum written") << 8 << "10"
-                                           << "10 is too big for one box: carry the 1.";
+                                           << "10 is too big for one box. Carry the 1.";
     QTest::newRow("the right digit after a wrong one")
         << 2 << "54"
-        << "One digit only: press Ctrl+A, then type it.";
+        << "One digit only. Press Ctrl+A, then type it.";
     QTest::newRow("a space before the digit") << 2 << " 4"
-                                              << "One digit only: press Ctrl+A, then type it.";
+                                              << "One digit only. Press Ctrl+A, then type it.";
     QTest::newRow("the carry forgotten") << 2 << "0"
                                          << "You forgot to add the carry 4.";
     QTest::newRow("the carry written for the units") << 2 << "3"
-                                                     << "3 is the carry: the box takes the units.";
+                                                     << "3 is the carry. The box takes the units.";
     QTest::newRow("the sum's carry written for the units")
         << 8 << "1"
-        << "1 is the carry: the box takes the units.";
+        << "1 is the carry. The box takes the units.";
     QTest::newRow("added where the line multiplies") << 2 << "5"
-                                                     << "This line multiplies: 6 × 5, not 6 + 5.";
+                                                     << "This line multiplies. 6 × 5, not 6 + 5.";
     QTest::newRow("the top digit of another column") << 2 << "9"
-                                                     << "Use the top digit of this column: 6.";
+                                                     << "Use the top digit of this column, 6.";
     QTest::newRow("a times-table slip") << 2 << "8"
                                         << "Check 6 × 5 in the times table.";
     QTest::newRow("the second line added without its shift")
@@ -485,9 +484,8 @@ void TestJudge::mistakesAreNamed_data() {
                               << "Multiply 8 by 5.";
     QTest::newRow("the box emptied") << 1 << ""
                                      << "Multiply 8 by 5.";
-    QTest::newRow("a sum's digit no mistake explains")
-        << 9 << "5"
-        << "Add up the column: 8, 3 and the carry 1.";
+    QTest::newRow("a sum's digit no mistake explains") << 9 << "5"
+                                                       << "Add 8, 3 and the carry 1.";
 }
 
 // The first hint after a wrong entry names its mistake, and costs nothing.

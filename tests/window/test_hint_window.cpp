@@ -98,7 +98,8 @@ void HintWindowTest::thirdLevelMarksTheBox() {
     PressF1();
     PressF1();
     QVERIFY(mark->isHidden());
-    QCOMPARE(HeardAfterF1(), "Click the marked box. Marked: first partial product, units.");
+    QCOMPARE(HeardAfterF1(),
+             "Click the marked box. The marked box is first partial product, units.");
     QVERIFY(mark->isVisible());
     QCOMPARE(mark->Marked(), Box(8));
     for (const int percent : {100, 200}) {
