@@ -17,7 +17,7 @@ translation() {
         sed 's/&amp;/\&/g; s/&apos;/'"'"'/g; s/&quot;/"/g'
 }
 
-source "$(dirname "${BASH_SOURCE[0]}")/../program/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/testlib.sh"
 start_test_display
 
 run_in() {
@@ -33,25 +33,14 @@ run_in() {
     mnemonic=${mnemonic:0:1}
     [[ -n $caption && -n $mnemonic ]] || fail "$locale: no caption or Quit letter in the catalogue"
 
-    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$locale" QT_QPA_PLATFORM=xcb "$program" &
-    program_pid=$!
-    # By process: the legacy name xdotool matches against is not UTF-8.
-    local window shown
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | head -1) ||
-        fail "$locale: no window mapped"
+    start_program env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$locale" "$program"
+    local shown
     shown=$(xdotool getwindowname "$window")
     [[ $shown == "$caption" ]] || fail "$locale: the caption is \"$shown\", not \"$caption\""
-    if [[ -n $screenshots ]]; then
-        sleep 1
-        import -window root "$screenshots/wexo4-$locale.png"
-    fi
+    [[ -z $screenshots ]] || settled_picture root "$screenshots/wexo4-$locale.png"
     xdotool windowfocus --sync "$window"
     xdotool key --clearmodifiers "alt+${mnemonic,,}"
-    local status=0
-    timeout 10 tail --pid="$program_pid" -f /dev/null || fail "$locale: Alt+$mnemonic did not quit"
-    wait "$program_pid" || status=$?
-    program_pid=
-    ((status == 0)) || fail "$locale: the program ended with exit code $status"
+    program_ends "$locale: Alt+$mnemonic"
     echo "PASS: $locale: \"$caption\", Alt+$mnemonic quit"
 }
 
