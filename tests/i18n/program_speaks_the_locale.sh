@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display in each locale, expects its
 # window's caption in that locale's language (as its catalogue says, or in
-# English), and quits it with Alt and the Quit item's underlined letter.
-# Usage: program_speaks_the_locale.sh PROGRAM CATALOGUE_DIR [SCREENSHOT_DIR]
+# English), and quits it with Alt and the Quit item's underlined letter: in
+# C, in en_GB and in a locale for each of the LANGUAGES (de_DE for de, pt_BR
+# for pt_BR).
+# Usage: program_speaks_the_locale.sh PROGRAM CATALOGUE_DIR "LANGUAGES" [SCREENSHOT_DIR]
 set -euo pipefail
 
 program=$1
 catalogues=$2
-screenshots=${3:-}
+read -ra languages <<<"$3"
+screenshots=${4:-}
 english_caption='wexo4- Long Multiplication    ver 21Dec96'
 
 # The translation of a source text in a catalogue, with lupdate's escapes undone.
@@ -46,10 +49,9 @@ run_in() {
 
 run_in C ''
 run_in en_GB.UTF-8 ''
-run_in de_DE.UTF-8 de
-run_in fr_FR.UTF-8 fr
-run_in es_ES.UTF-8 es
-run_in it_IT.UTF-8 it
-run_in pt_BR.UTF-8 pt_BR
-run_in nl_NL.UTF-8 nl
-run_in pl_PL.UTF-8 pl
+((${#languages[@]} > 0)) || fail "no language given"
+for language in "${languages[@]}"; do
+    territory=$language
+    [[ $language == *_* ]] || territory=${language}_${language^^}
+    run_in "$territory.UTF-8" "$language"
+done
