@@ -11,10 +11,17 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/testlib.sh"
 
 folder=$1
+fonts=(noto/NotoSans-{Regular,Bold}.ttf cantarell/Cantarell-{Regular,Bold}.otf)
 mkdir -p "$folder"
 exec 9>"$folder/.lock"
 flock 9
-[[ -f $folder/complete ]] && { echo "fonts already in $folder"; exit 0; }
+have_all() {
+    local font
+    for font in "${fonts[@]}"; do
+        [[ -f $folder/$font ]] || return 1
+    done
+}
+have_all && { echo "fonts already in $folder"; exit 0; }
 
 work=$(mktemp -d)
 add_cleanup 'rm -rf "$work"'
@@ -26,5 +33,5 @@ done
 mkdir -p "$folder/noto" "$folder/cantarell"
 cp "$work"/tree/usr/share/fonts/truetype/noto/NotoSans-{Regular,Bold}.ttf "$folder/noto/"
 cp "$work"/tree/usr/share/fonts/opentype/cantarell/Cantarell-{Regular,Bold}.otf "$folder/cantarell/"
-touch "$folder/complete"
+have_all || fail "the packages lack some of the fonts ${fonts[*]}"
 echo "fonts unpacked into $folder"
