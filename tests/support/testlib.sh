@@ -47,11 +47,11 @@ add_cleanup '[[ -z ${program_pid:-} ]] || kill "$program_pid" 2>/dev/null'
 
 # Microseconds since the epoch.
 testlib_now() {
-    echo "${EPOCHREALTIME/./}"
+    echo "${EPOCHREALTIME//[!0-9]/}"
 }
 
 # poll SECONDS COMMAND...: runs COMMAND every tenth of a second until it
-# succeeds (0) or SECONDS have passed (1).
+# succeeds (0) or SECONDS (a whole number) have passed (1).
 poll() {
     local deadline=$(($(testlib_now) + $1 * 1000000))
     shift
