@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks formatting and runs clang-tidy over the project's own sources,
-# using the compile commands of the build in ./build.
+# Checks formatting and runs clang-tidy over the project's own sources, in
+# parallel, using the compile commands of the build in ./build. Any finding
+# fails: .clang-tidy makes every warning an error.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -10,4 +11,4 @@ clang-format --dry-run -Werror "${sources[@]}"
 
 [[ -f build/compile_commands.json ]] || cmake -S . -B build -G Ninja
 cmake --build build
-run-clang-tidy -quiet -p build "$(pwd)/(tutor|window|tests|bench)/.*\.cpp$|$(pwd)/main\.cpp$"
+run-clang-tidy -quiet -j "$(nproc)" -p build "$(pwd)/(tutor|window|tests|bench)/.*\.cpp$|$(pwd)/main\.cpp$"

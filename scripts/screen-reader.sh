@@ -22,16 +22,11 @@ for tool in orca speech-dispatcher Xvfb xdotool dbus-run-session; do
 done
 [[ -x $kit/start.sh ]] || { echo "no screen-reader kit in $kit" >&2; exit 1; }
 
-source "$repo/tests/program/xvfb.sh"
-xvfb_pid=
+source "$repo/tests/support/testlib.sh"
+start_test_display
 out=$(mktemp -d)
-cleanup() {
-    bash "$kit/stop.sh" "$out" >/dev/null 2>&1 || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$out"
-}
-trap cleanup EXIT
-start_xvfb || { echo "Xvfb did not start" >&2; exit 1; }
+add_cleanup 'rm -rf "$out"'
+add_cleanup 'bash "$kit/stop.sh" "$out" >/dev/null 2>&1'
 
 act() { bash "$kit/act.sh" "$out" "$@"; }
 
@@ -44,7 +39,7 @@ awk -v t="$started" '$1 >= t && /SPEECH OUTPUT/' "$out/orca.orcalog" |
     sed -E "s/^[0-9:.]+ - SPEECH OUTPUT: (.*)\{.*$/  \1/"
 read -r multiplicand multiplier < <(grep -o 'Exercise: [0-9]* times [0-9]*' "$out/orca.orcalog" |
     head -1 | awk '{ print $2, $4 }')
-[[ -n $multiplier ]] || { echo "Orca spoke no exercise at start-up" >&2; exit 1; }
+[[ -n $multiplier ]] || fail "Orca spoke no exercise at start-up"
 
 # The answer boxes are Edit6..Edit15 in tab order; the steps take them in the
 # order of the written method, each with its digit.

@@ -5,29 +5,22 @@
 # with Noto Sans alone (its 13-pixel text is 18 pixels high).
 # Usage: screenshots.sh PROGRAM FOLDER [FONTS]
 #   FONTS: where tests/program/fetch_fonts.sh put the fonts, fetched there if
-#   missing (build/tests/program/fonts unless told).
+#   missing (.cache/test-fonts unless told).
 set -euo pipefail
 
 program=$1
 folder=$2
 here=$(dirname "${BASH_SOURCE[0]}")
-fonts=${3:-$here/../build/tests/program/fonts}
-caption='wexo4- Long Multiplication    ver 21Dec96'
+fonts=${3:-$here/../.cache/test-fonts}
 steps_between=4 # zoom steps from 100 % to 200 % and from 200 % to 400 %
 
-source "$here/../tests/program/xvfb.sh"
-source "$here/../tests/program/x11.sh"
-source "$here/../tests/program/fonts.sh"
+source "$here/../tests/support/testlib.sh"
 mkdir -p "$folder"
 bash "$here/../tests/program/fetch_fonts.sh" "$fonts"
+start_test_display 2560x2048x24
 
-xvfb_pid=
-program_pid=
-trap 'for pid in $program_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done' EXIT
-start_xvfb 2560x2048x24 || { echo "Xvfb did not start" >&2; exit 1; }
-
-# Presses KEY COUNT times and waits for the window to repaint; a key that
-# zooms (ZOOMS given) also for its size to change and settle.
+# Presses KEY COUNT times; a key that zooms (ZOOMS given) then waits for the
+# window's size to change and settle.
 press() {
     local before
     before=$(outer_geometry "$window")
@@ -35,20 +28,18 @@ press() {
         xdotool key --clearmodifiers "$1"
     done
     [[ -z ${3:-} ]] || settled_geometry "$window" "$before" >/dev/null
-    sleep 0.3
 }
 
+# A picture of the window once it has repainted.
 shoot() {
-    import -window "$window" "$folder/$1.png"
+    settled_picture "$window" "$folder/$1.png"
     echo "$folder/$1.png: $(identify -format '%wx%h' "$folder/$1.png")"
 }
 
 # Pictures of one run of the program, named after PREFIX.
 take_pictures() {
     local prefix=$1
-    QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
-    program_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -1)
+    start_program "$program" 2>/dev/null
     xdotool windowfocus --sync "$window"
     # From the first answer box to the units of the first partial product, chosen.
     press Tab 2

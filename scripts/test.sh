@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, checks the formatting, builds and runs every test: once in a plain build, then once more
-# with AddressSanitizer and UndefinedBehaviorSanitizer watching.
+# Sets up, builds, checks the formatting and runs clang-tidy over every source (any finding
+# fails), then runs every test: once in the plain build, then once more with AddressSanitizer and
+# UndefinedBehaviorSanitizer watching.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 bash scripts/setup.sh
-find main.cpp tutor window tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
-    xargs -0 clang-format --dry-run -Werror
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXO4_WERROR=ON
 cmake --build build
+bash scripts/lint.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXO4_WERROR=ON \

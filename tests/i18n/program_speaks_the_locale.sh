@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display in each locale, expects its
 # window's caption in that locale's language (as its catalogue says, or in
-# English), and quits it with Alt and the Quit item's underlined letter.
-# Usage: program_speaks_the_locale.sh PROGRAM CATALOGUE_DIR [SCREENSHOT_DIR]
+# English), and quits it with Alt and the Quit item's underlined letter: in
+# C, in en_GB and in a locale for each of the LANGUAGES (de_DE for de, pt_BR
+# for pt_BR).
+# Usage: program_speaks_the_locale.sh PROGRAM CATALOGUE_DIR "LANGUAGES" [SCREENSHOT_DIR]
 set -euo pipefail
 
 program=$1
 catalogues=$2
-screenshots=${3:-}
+read -ra languages <<<"$3"
+screenshots=${4:-}
 english_caption='wexo4- Long Multiplication    ver 21Dec96'
 
 # The translation of a source text in a catalogue, with lupdate's escapes undone.
@@ -17,7 +20,7 @@ translation() {
         sed 's/&amp;/\&/g; s/&apos;/'"'"'/g; s/&quot;/"/g'
 }
 
-source "$(dirname "${BASH_SOURCE[0]}")/../program/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/testlib.sh"
 start_test_display
 
 run_in() {
@@ -33,34 +36,22 @@ run_in() {
     mnemonic=${mnemonic:0:1}
     [[ -n $caption && -n $mnemonic ]] || fail "$locale: no caption or Quit letter in the catalogue"
 
-    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$locale" QT_QPA_PLATFORM=xcb "$program" &
-    program_pid=$!
-    # By process: the legacy name xdotool matches against is not UTF-8.
-    local window shown
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | head -1) ||
-        fail "$locale: no window mapped"
+    start_program env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$locale" "$program"
+    local shown
     shown=$(xdotool getwindowname "$window")
     [[ $shown == "$caption" ]] || fail "$locale: the caption is \"$shown\", not \"$caption\""
-    if [[ -n $screenshots ]]; then
-        sleep 1
-        import -window root "$screenshots/wexo4-$locale.png"
-    fi
+    [[ -z $screenshots ]] || settled_picture root "$screenshots/wexo4-$locale.png"
     xdotool windowfocus --sync "$window"
     xdotool key --clearmodifiers "alt+${mnemonic,,}"
-    local status=0
-    timeout 10 tail --pid="$program_pid" -f /dev/null || fail "$locale: Alt+$mnemonic did not quit"
-    wait "$program_pid" || status=$?
-    program_pid=
-    ((status == 0)) || fail "$locale: the program ended with exit code $status"
+    program_ends "$locale: Alt+$mnemonic"
     echo "PASS: $locale: \"$caption\", Alt+$mnemonic quit"
 }
 
 run_in C ''
 run_in en_GB.UTF-8 ''
-run_in de_DE.UTF-8 de
-run_in fr_FR.UTF-8 fr
-run_in es_ES.UTF-8 es
-run_in it_IT.UTF-8 it
-run_in pt_BR.UTF-8 pt_BR
-run_in nl_NL.UTF-8 nl
-run_in pl_PL.UTF-8 pl
+((${#languages[@]} > 0)) || fail "no language given"
+for language in "${languages[@]}"; do
+    territory=$language
+    [[ $language == *_* ]] || territory=${language}_${language^^}
+    run_in "$territory.UTF-8" "$language"
+done

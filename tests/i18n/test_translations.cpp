@@ -21,11 +21,8 @@
 #include <memory>
 
 #include "Catalogue.h"
-#include "support/ChildNamed.h"
-#include "support/ShowActive.h"
-#include "tutor/ClockRandom.h"
+#include "support/WindowFixture.h"
 #include "tutor/Tutor.h"
-#include "tutor/TutorState.h"
 #include "window/Announcer.h"
 #include "window/MessageBox.h"
 #include "window/Translations.h"
@@ -39,9 +36,6 @@ constexpr auto Exhausted =
     "Having trouble finding a good question for you. Please press 'ok' and I'll try some more. "
     "Sorry about this weakness in the program... trying to eliminate it! (You may have to do "
     "this several times.)";
-
-// The boxes of the ten steps, in the order of the written method.
-constexpr std::array<int, 10> StepBoxes{8, 7, 6, 11, 10, 9, 15, 14, 13, 12};
 
 QProcessEnvironment Environment(const QStringList& assignments) {
     QProcessEnvironment environment;
@@ -70,15 +64,15 @@ bool IsFormula(const QString& text) {
                         [](QChar character) { return character.isLetter(); });
 }
 
-// Every row of a language table: the language and a locale that asks for it.
+// Every row of a language table: the language of each catalogue the build
+// makes, and a locale that asks for it (de_DE for de, pt_BR for pt_BR).
 void AddLanguageRows() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("locale");
-    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8",
-                               "pt_BR.UTF-8", "nl_NL.UTF-8", "pl_PL.UTF-8"}) {
-        const QString language = QString(locale).section('.', 0, 0);
-        const QString catalogue = language.startsWith("pt") ? language : language.left(2);
-        QTest::newRow(qPrintable(catalogue)) << catalogue << QString(locale);
+    for (const QString& language : QString(WEXO4_LANGUAGES).split(' ', Qt::SkipEmptyParts)) {
+        const QString territory =
+            language.contains('_') ? language : language + '_' + language.toUpper();
+        QTest::newRow(qPrintable(language)) << language << territory + ".UTF-8";
     }
 }
 
@@ -86,7 +80,7 @@ void AddLanguageRows() {
 
 // The seven catalogues, loaded by the program's own choice of language and
 // judged in the real window.
-class TranslationsTest : public QObject {
+class TranslationsTest : public QObject, fakes::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -118,33 +112,22 @@ private slots:
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
     void Start(const QProcessEnvironment& environment);
-    template <typename T>
-    [[nodiscard]] T* Child(const QString& name) const {
-        return fakes::ChildNamed<T>(*window_, name);
-    }
-    [[nodiscard]] QString Line(const QString& name) const { return Child<QLabel>(name)->text(); }
     [[nodiscard]] QStringList TextsShown() const;
     [[nodiscard]] QHash<int, int> NoticeFontSizes();
 
     std::unique_ptr<wexo4::Translations> translations_;
-    std::unique_ptr<tutor::TutorState> state_;
-    std::unique_ptr<tutor::ClockRandom> random_;
-    std::unique_ptr<wexo4::Twexo4f1> window_;
 };
 
+// The window in the language the environment asks for.
 void TranslationsTest::Start(const QProcessEnvironment& environment) {
     window_.reset();
     translations_ = std::make_unique<wexo4::Translations>(environment);
-    state_ = std::make_unique<tutor::TutorState>();
-    random_ = std::make_unique<tutor::ClockRandom>();
-    window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
-    QVERIFY(fakes::ShowActive(*window_));
+    QVERIFY(MakeWindow());
 }
 
 void TranslationsTest::cleanup() {
-    window_.reset();
+    EndWindow();
     translations_.reset();
-    wexo4::MessageBox::SetAnswerer({});
 }
 
 // Everything the learner and a screen reader meet at start-up and in the notice.
@@ -411,14 +394,10 @@ void TranslationsTest::wholeExerciseSpeaksTheLanguage() {
     auto* announcer = Child<wexo4::Announcer>("Announcer");
     QVERIFY2(announcer->Text().endsWith(exercise), qPrintable(announcer->Text()));
 
-    const QString digits = QString::number(multiplicand * (multiplier % 10)) +
-                           QString::number(multiplicand * (multiplier / 10)) +
-                           QString::number(multiplicand * multiplier);
-    // Each line of working is typed right to left.
-    constexpr std::array<int, 10> DigitAt{2, 1, 0, 5, 4, 3, 9, 8, 7, 6};
+    const fakes::ShownExercise shown{{multiplicand, multiplier}};
     int score = 0;
-    for (std::size_t step = 0; step < StepBoxes.size(); ++step) {
-        auto* box = Child<QLineEdit>(QString("Edit%1").arg(StepBoxes[step]));
+    for (std::size_t step = 0; step < fakes::StepBoxes.size(); ++step) {
+        auto* box = Child<QLineEdit>(QString("Edit%1").arg(fakes::StepBoxes[step]));
         QTest::mouseClick(box, Qt::LeftButton);
         score += 4;
         QCOMPARE(Line("LabelMsgs1"), said("Right box, yes"));
@@ -426,10 +405,10 @@ void TranslationsTest::wholeExerciseSpeaksTheLanguage() {
         QCOMPARE(Line("LabelScore"), said("Score is %1").arg(score));
         QCOMPARE(announcer->Text(),
                  wexo4::AsSentences({Line("LabelMsgs1"), Line("LabelMsgs2"), Line("LabelScore")}));
-        QTest::keyClicks(box, digits.mid(DigitAt[step], 1));
+        QTest::keyClicks(box, shown.DigitFor(fakes::StepBoxes[step]));
         score += 4;
         QCOMPARE(Line("LabelScore"), said("Score is %1").arg(score));
-        if (step + 1 < StepBoxes.size()) {
+        if (step + 1 < fakes::StepBoxes.size()) {
             QCOMPARE(Line("LabelMsgs1"), said("Correct digit, good"));
             QCOMPARE(Line("LabelMsgs2"), said("Click on the box which should be done next."));
         }

@@ -4,21 +4,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
-#include <array>
 
-#include "support/ShowActive.h"
+#include "support/WindowFixture.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
 #include "window/Wexo4.h"
-
-namespace {
-
-// The boxes of the ten steps, in the order of the written method.
-constexpr std::array<int, 10> StepBoxes{8, 7, 6, 11, 10, 9, 15, 14, 13, 12};
-
-}  // namespace
 
 // One whole run of the program, as its main() makes it, worked by real
 // events; run under valgrind, it shows what the window and the tutor do
@@ -40,16 +31,11 @@ void WholeRunTest::exerciseThenQuit() {
         return window.findChild<QLineEdit*>(QString("Edit%1").arg(number));
     };
 
-    const int partial1 = state.Multiplicand * (state.Multiplier % 10);
-    const int partial2 = state.Multiplicand * (state.Multiplier / 10);
-    const QString digits = QString::number(partial1) + QString::number(partial2) +
-                           QString::number(state.Multiplicand * state.Multiplier);
-    // Each line of working is typed right to left.
-    const std::array<int, 10> digitAt{2, 1, 0, 5, 4, 3, 9, 8, 7, 6};
-    for (std::size_t step = 0; step < StepBoxes.size(); ++step) {
-        QLineEdit* edit = box(StepBoxes[step]);
+    const fakes::ShownExercise exercise{{state.Multiplicand, state.Multiplier}};
+    for (const int number : fakes::StepBoxes) {
+        QLineEdit* edit = box(number);
         QTest::mouseClick(handle, Qt::LeftButton, {}, edit->mapTo(&window, edit->rect().center()));
-        const QString digit = digits.mid(digitAt[step], 1);
+        const QString digit = exercise.DigitFor(number);
         QTest::sendKeyEvent(QTest::Click, handle, static_cast<Qt::Key>(digit.front().unicode()),
                             digit, Qt::NoModifier);
     }
@@ -62,16 +48,8 @@ void WholeRunTest::exerciseThenQuit() {
     QCOMPARE(window.findChild<QLabel*>("LabelMsgs1")->text(), QString("Now try this one...."));
 
     // Quit must end the event loop, as it ends the program's.
-    QTimer neverQuit;
-    neverQuit.setSingleShot(true);
-    connect(&neverQuit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    neverQuit.start(30'000);
-    QTimer chooseQuit;
-    chooseQuit.setSingleShot(true);
-    connect(&chooseQuit, &QTimer::timeout,
-            [handle] { QTest::keyClick(handle, Qt::Key_Q, Qt::AltModifier); });
-    chooseQuit.start(0);
-    QCOMPARE(QApplication::exec(), 0);
+    const auto chooseQuit = [handle] { QTest::keyClick(handle, Qt::Key_Q, Qt::AltModifier); };
+    QCOMPARE(fakes::ExecWith(chooseQuit, 30'000), 0);
     QVERIFY(!window.isVisible());
 }
 

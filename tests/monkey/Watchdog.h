@@ -45,9 +45,11 @@ private:
         std::uint64_t seen = ticks_;
         while (!wake_.wait_for(lock, limit_, [this] { return stopped_; })) {
             if (ticks_ == seen) {
-                std::fprintf(stderr, "FAIL: seed %u hung: action %llu took more than %llds\n",
-                             seed_.load(), static_cast<unsigned long long>(action_.load()),
-                             static_cast<long long>(limit_.count()));
+                static_cast<void>(
+                    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+                    std::fprintf(stderr, "FAIL: seed %u hung: action %llu took more than %llds\n",
+                                 seed_.load(), static_cast<unsigned long long>(action_.load()),
+                                 static_cast<long long>(limit_.count())));
                 std::abort();
             }
             seen = ticks_;

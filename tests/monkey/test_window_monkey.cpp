@@ -23,10 +23,9 @@
 #include <vector>
 
 #include "Watchdog.h"
-#include "support/ChildNamed.h"
 #include "support/RuleCheck.h"
 #include "support/ScoringModel.h"
-#include "support/ShowActive.h"
+#include "support/WindowFixture.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/Hints.h"
 #include "tutor/TutorState.h"
@@ -152,7 +151,7 @@ void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context, cons
 
 // Each row seeds the engine before it plays.
 // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp)
-class WindowMonkeyTest : public QObject {
+class WindowMonkeyTest : public QObject, fakes::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -166,11 +165,6 @@ private slots:
 private:  // NOLINT(readability-redundant-access-specifiers)
     void OpenWindow(int score);
     void CloseWindow();
-    template <typename T>
-    [[nodiscard]] T* Child(const QString& name) const {
-        return fakes::ChildNamed<T>(*window_, name);
-    }
-    [[nodiscard]] QLineEdit* Box(int number) const { return fakes::BoxNamed(*window_, number); }
     [[nodiscard]] QWindow* Handle() const { return window_->windowHandle(); }
     [[nodiscard]] int AnswerBoxAt(QPoint point) const;
     [[nodiscard]] int FocusedAnswerBox() const;
@@ -209,9 +203,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     bool dismissing_ = false;
     std::mt19937 engine_;
     std::uint32_t seed_ = 0;
-    std::unique_ptr<tutor::TutorState> state_;
     std::unique_ptr<tutor::ClockRandom> random_;
-    std::unique_ptr<wexo4::Twexo4f1> window_;
     std::optional<model::Learner> learner_;
     model::Exercise exercise_;
     View view_ = View::Work;
@@ -230,8 +222,6 @@ void WindowMonkeyTest::initTestCase() {
     // The window is closed and made again on Quit; no event loop runs, and
     // none must end because the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    // An exhausted draw cycle may report itself; the learner presses OK.
-    wexo4::MessageBox::SetAnswerer([](const QString&) {});
     // Some context menus run their own loop until they close, inside the
     // event that opened them; the watch answers them from within that loop.
     popupWatch_.setInterval(0);
@@ -245,12 +235,12 @@ void WindowMonkeyTest::cleanup() {
 
 void WindowMonkeyTest::OpenWindow(int score) {
     CloseWindow();
-    state_ = std::make_unique<tutor::TutorState>();
     random_ = std::make_unique<tutor::ClockRandom>();
-    window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
-    if (!fakes::ShowActive(*window_)) {
+    if (!MakeWindow(random_.get())) {
         qFatal("the window did not become active");
     }
+    // An exhausted draw cycle may report itself; the learner presses OK.
+    wexo4::MessageBox::SetAnswerer([](const QString&) {});
     ++runs_;
 
     for (const tutor::AnswerBox answer : tutor::AnswerBoxes) {
@@ -300,9 +290,8 @@ void WindowMonkeyTest::OpenWindow(int score) {
 }
 
 void WindowMonkeyTest::CloseWindow() {
-    window_.reset();
+    EndWindow();
     random_.reset();
-    state_.reset();
     quit_ = false;
 }
 

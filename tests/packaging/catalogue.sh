@@ -4,14 +4,10 @@
 # Usage: catalogue.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-need appstreamcli
-[[ -x /usr/libexec/appstreamcli-compose ]] || {
-    echo "SKIP: appstream-compose is not installed"
-    exit 77
-}
+need appstreamcli /usr/libexec/appstreamcli-compose
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+add_cleanup 'rm -rf "$work"'
 stage_install "$1" "$work/stage"
 report=$(appstreamcli compose --no-net --no-color --print-report=full --origin=wexo4 \
     --result-root="$work/catalogue" "$work/stage" 2>&1) || fail "appstreamcli compose failed:"$'\n'"$report"

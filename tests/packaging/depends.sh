@@ -10,7 +10,7 @@ program=$(realpath "$1")
 names() { tr ',' '\n' | sed -E 's/^ *([^ (]+).*/\1/' | grep -v '^$' | sort; }
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+add_cleanup 'rm -rf "$work"'
 # dpkg-shlibdeps reads the package's control file; an empty one will do.
 mkdir "$work/debian"
 touch "$work/debian/control"

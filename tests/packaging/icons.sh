@@ -9,7 +9,7 @@ need rsvg-convert compare
 source_dir=$1
 shift
 rendered=$(mktemp -d)
-trap 'rm -rf "$rendered"' EXIT
+add_cleanup 'rm -rf "$rendered"'
 sizes="$*"
 cmake -DRSVG_CONVERT="$(command -v rsvg-convert)" -DSOURCE_DIR="$source_dir" -DOUTPUT_DIR="$rendered" \
     "-DSIZES=${sizes// /;}" -P "$source_dir/cmake/RenderIcons.cmake"

@@ -18,7 +18,7 @@ listed() {
 case $kind in
 staged)
     stage=$(mktemp -d)
-    trap 'rm -rf "$stage"' EXIT
+    add_cleanup 'rm -rf "$stage"'
     stage_install "$3" "$stage"
     installed=$(cd "$stage" && find . ! -type d | sed 's/^\.//' | sort)
     ;;

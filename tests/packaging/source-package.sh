@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+add_cleanup 'rm -rf "$out"'
 cpack --config "$1/CPackSourceConfig.cmake" -B "$out" >"$out/log" 2>&1 || fail "cpack failed:"$'\n'"$(cat "$out/log")"
 tarballs=("$out"/*.tar.xz)
 if ((${#tarballs[@]} != 1)) || [[ ! -f ${tarballs[0]} ]]; then

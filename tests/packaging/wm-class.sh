@@ -11,12 +11,8 @@ need Xvfb xdotool xprop
 program=$1
 expected=$(grep -m1 -oP '^StartupWMClass=\K.*' "$2") || fail "$2 has no StartupWMClass"
 
-source "$checks/../program/xvfb.sh"
 start_test_display
-QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
-program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | head -1) ||
-    fail "the program mapped no window"
+start_program "$program" 2>/dev/null
 
 # WM_CLASS holds the instance name, then the class: "wexo4", "wexo4".
 class=$(xprop -id "$window" WM_CLASS | grep -oP '"[^"]*"$' | tr -d '"')

@@ -5,15 +5,10 @@
 set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 
-source "$here/xvfb.sh"
-xvfb_pid=
+source "$here/../support/testlib.sh"
+start_test_display
 runtime=$(mktemp -d)
-cleanup() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
-start_xvfb || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+add_cleanup 'rm -rf "$runtime"'
 
 # Qt 6.4 starts no accessibility bus and, without one, sends no event.
 export XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -13,7 +13,20 @@ import time
 
 # The accessibility bus must be up before the AT-SPI client and the program connect.
 bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-time.sleep(1)
+
+
+def bus_is_up():
+    return subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply",
+                           "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                          capture_output=True).returncode == 0
+
+
+BUS_SECONDS = 10.0
+bus_deadline = time.monotonic() + BUS_SECONDS
+while not bus_is_up():
+    if time.monotonic() > bus_deadline:
+        sys.exit(f"FAIL: the accessibility bus did not come up within {BUS_SECONDS:.0f} s")
+    time.sleep(0.05)
 
 import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402

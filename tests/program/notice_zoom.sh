@@ -11,43 +11,29 @@ set -euo pipefail
 
 program=$1
 font_folder=$2
-caption='wexo4- Long Multiplication    ver 21Dec96'
 notice_lines=19
 
 here=$(dirname "${BASH_SOURCE[0]}")
-source "$here/xvfb.sh"
-source "$here/x11.sh"
-source "$here/fonts.sh"
-need_programs Xvfb openbox xdotool xprop xwininfo xclip convert import
+source "$here/../support/testlib.sh"
+need Xvfb openbox xdotool xprop xwininfo xclip convert import compare
 source "$here/notice.sh"
 use_fonts "$font_folder"
 
-xvfb_pid=
-openbox_pid=
-program_pid=
 pictures=$(mktemp -d)
-cleanup() {
-    for pid in $program_pid $openbox_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-    done
-    rm -rf "$pictures"
-}
-trap cleanup EXIT
-start_xvfb || fail "Xvfb did not start"
+add_cleanup 'rm -rf "$pictures"'
+start_test_display
 start_openbox || fail "openbox did not start"
 read -r screen_width screen_height < <(xwininfo -root | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w, h }')
 
-QT_QPA_PLATFORM=xcb "$program" &
-program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -1) ||
-    fail "no window with the caption \"$caption\" mapped"
+start_program "$program"
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+a
 
 # The notice's text as the program holds it, copied through the clipboard;
 # Ctrl+Home then clears the selection from the pictures.
 xdotool key --clearmodifiers ctrl+a ctrl+c
-text=$(timeout 5 xclip -o -selection clipboard) || fail "nothing could be copied from the notice"
+clipboard() { timeout 1 xclip -o -selection clipboard 2>/dev/null; }
+text=$(wait_until 5 "nothing could be copied from the notice" clipboard)
 xdotool key --clearmodifiers ctrl+Home
 lines=$(awk 'END { print NR }' <<<"$text")
 ((lines == notice_lines)) || fail "the notice holds $lines lines, not $notice_lines"
@@ -65,9 +51,8 @@ check_window() {
     ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height)) ||
         fail "$step: the window (${width}x${height} at $x,$y) leaves the ${screen_width}x${screen_height} screen"
     read -r _ _ width height < <(client_geometry "$window")
-    # Let the last paint after a resize reach the screen.
-    sleep 0.3
-    import -window "$window" "$pictures/$step.png"
+    # Once the last paint after a resize has reached the screen.
+    settled_picture "$window" "$pictures/$step.png"
     local layout page_x page_y page_width page_height shown cut
     layout=$(notice_layout "$pictures/$step.png")
     read -r page_x page_y page_width page_height < <(sed -n 1p <<<"$layout")

@@ -9,28 +9,19 @@ program=$1
 screenshot=${2:-$(mktemp --suffix=.png)}
 caption='wexo4- Long Multiplication    ver 21Dec96'
 
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/testlib.sh"
 start_test_display
 
-QT_QPA_PLATFORM=xcb "$program" &
-program_pid=$!
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -1) ||
-    fail "no window with the caption \"$caption\" mapped"
+start_program "$program"
 [[ $(xdotool getwindowname "$window") == "$caption" ]] ||
     fail "the window's caption is \"$(xdotool getwindowname "$window")\""
 
-# Let the first paint finish before the picture is taken.
-sleep 1
-import -window root "$screenshot"
+# Once the first paint has finished.
+settled_picture root "$screenshot"
 colours=$(identify -format '%k' "$screenshot")
 ((colours > 10)) || fail "the screenshot has only $colours colours"
 
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+q
-status=0
-timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end after Alt+Q"
-wait "$program_pid" || status=$?
-program_pid=
-((status == 0)) || fail "the program ended with exit code $status"
+program_ends "Alt+Q"
 echo "PASS: window mapped, screenshot has $colours colours, Alt+Q ended the program with 0"

@@ -13,25 +13,18 @@ set -euo pipefail
 program=$1
 font_folder=$2
 text_height=$3
-caption='wexo4- Long Multiplication    ver 21Dec96'
 design_outer=(435 436)
 
-here=$(dirname "${BASH_SOURCE[0]}")
-source "$here/xvfb.sh"
-source "$here/x11.sh"
-source "$here/fonts.sh"
-need_programs Xvfb openbox xdotool wmctrl xprop xwininfo
+source "$(dirname "${BASH_SOURCE[0]}")/../support/testlib.sh"
+need Xvfb openbox xdotool wmctrl xprop xwininfo
 use_fonts "$font_folder"
 
 start_test_display
 start_openbox || fail "openbox did not start"
 
-QT_QPA_PLATFORM=xcb "$program" &
-program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -1) ||
-    fail "no window with the caption \"$caption\" mapped"
-
-read -r x y width height < <(settled_geometry "$window")
+start_program "$program"
+geometry=$(settled_geometry "$window")
+read -r x y width height <<<"$geometry"
 read -r left right top bottom < <(frame_extents "$window")
 frame_width=$((left + right))
 frame_height=$((top + bottom))
@@ -54,9 +47,5 @@ restored=$(settled_geometry "$window" "$maximised")
 [[ $restored == "$before" ]] || fail "maximised ($maximised) and restored, the window is at $restored, not $before"
 
 wmctrl -i -c "$window"
-timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end on the window manager's close"
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-((status == 0)) || fail "the program ended with exit code $status on the window manager's close"
+program_ends "the window manager's close"
 echo "PASS: ${width}x${height} at $x,$y; maximised to $maximised and restored; closed with 0"

@@ -55,9 +55,9 @@ inline std::string TextOf(const Act& act, int digit) {
         case Text::Empty:
             return "";
         case Text::ExpectedDigit:
-            return std::string(1, ascii);
+            return {ascii};
         case Text::OtherDigit:
-            return std::string(1, static_cast<char>('0' + (digit + act.offset) % 10));
+            return {static_cast<char>('0' + (digit + act.offset) % 10)};
         case Text::Space:
             return " ";
         case Text::LeadingZero:
@@ -69,9 +69,12 @@ inline std::string TextOf(const Act& act, int digit) {
         case Text::DevanagariDigit:
             return utf8({0xE0, 0xA5, 0xA6 + digit});
         case Text::DigitTwice:
-            return std::string(2, ascii);
-        case Text::Megabyte:
-            return std::string(Megabyte, ascii);
+            return {ascii, ascii};
+        case Text::Megabyte: {
+            // Braces would make a string of two characters, the count and the digit.
+            std::string page(Megabyte, ascii);
+            return page;
+        }
     }
     return "";
 }

@@ -23,7 +23,7 @@ struct Misuse {
 };
 
 // Each breaks one precondition; none can come from the learner.
-constexpr std::array<Misuse, 7> Misuses{{
+constexpr std::array<Misuse, 9> Misuses{{
     {"step before the first", [] { static_cast<void>(tutor::StepEntryOf(0)); },
      "step >= FirstStep && step <= StepCount"},
     {"step after the last", [] { static_cast<void>(tutor::StepEntryOf(11)); },
@@ -34,6 +34,19 @@ constexpr std::array<Misuse, 7> Misuses{{
      [] {
          tutor::DigitRow<3> row;
          row[4] = 1;
+     },
+     "position >= 1 && position <= N"},
+    // A read of a const row goes through an operator of its own.
+    {"const digit row position 0",
+     [] {
+         const tutor::DigitRow<5> row;
+         static_cast<void>(row[0]);
+     },
+     "position >= 1 && position <= N"},
+    {"const digit row position past its end",
+     [] {
+         const tutor::DigitRow<3> row;
+         static_cast<void>(row[4]);
      },
      "position >= 1 && position <= N"},
     {"four digits split into three", [] { static_cast<void>(tutor::DigitsOf<3>(1000)); },

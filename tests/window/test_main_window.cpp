@@ -13,16 +13,12 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <array>
 #include <memory>
 
-#include "support/ChildNamed.h"
-#include "support/ShowActive.h"
 #include "support/TextHeightFont.h"
-#include "tutor/ClockRandom.h"
-#include "tutor/TutorState.h"
+#include "support/WindowFixture.h"
 #include "window/ActRecord.h"
 #include "window/Announcer.h"
 #include "window/MessageBox.h"
@@ -30,8 +26,8 @@
 
 namespace {
 
-// The boxes of the ten steps, in the order of the written method.
-constexpr std::array<int, 10> StepBoxes{8, 7, 6, 11, 10, 9, 15, 14, 13, 12};
+using fakes::StepBoxes;
+using Exercise = fakes::ShownExercise;
 
 constexpr const char* Welcome = "Welcome to the long multiplication helper!";
 constexpr const char* RightBox = "Right box, yes";
@@ -42,34 +38,9 @@ constexpr const char* Completed = "Problem completed! Well done!";
 constexpr const char* CompletedHint = "          (Click 'New problem' or 'Quit')";
 constexpr const char* NewExercise = "Now try this one....";
 
-// The exercise on screen, read from the question boxes.
-struct Exercise {
-    int multiplicand = 0;
-    int multiplier = 0;
-
-    // The digit that belongs in an answer box, by the box's number.
-    [[nodiscard]] QString DigitFor(int box) const {
-        const int partial1 = multiplicand * (multiplier % 10);
-        const int partial2 = multiplicand * (multiplier / 10);
-        const int product = multiplicand * multiplier;
-        if (box <= 8) {
-            return QString::number(partial1).mid(box - 6, 1);
-        }
-        if (box <= 11) {
-            return QString::number(partial2).mid(box - 9, 1);
-        }
-        return QString::number(product).mid(box - 12, 1);
-    }
-
-    // A digit that does not belong in the box.
-    [[nodiscard]] QString WrongDigitFor(int box) const {
-        return QString::number((DigitFor(box).toInt() + 1) % 10);
-    }
-};
-
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, fakes::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -122,16 +93,9 @@ private slots:
 
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
-    template <typename T>
-    [[nodiscard]] T* Child(const QString& name) const {
-        return fakes::ChildNamed<T>(*window_, name);
-    }
-    [[nodiscard]] QLineEdit* Box(int number) const { return fakes::BoxNamed(*window_, number); }
-    [[nodiscard]] QString Line(const QString& name) const { return Child<QLabel>(name)->text(); }
     [[nodiscard]] QString Line1() const { return Line("LabelMsgs1"); }
     [[nodiscard]] QString Line2() const { return Line("LabelMsgs2"); }
     [[nodiscard]] int Score() const;
-    [[nodiscard]] Exercise ReadExercise() const;
     [[nodiscard]] QWidget* Focused() const;
 
     void Click(int box) const;
@@ -142,23 +106,16 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void Play(const QString& acts);
     [[nodiscard]] QString ExerciseSentence() const;
 
-    std::unique_ptr<tutor::TutorState> state_;
-    std::unique_ptr<tutor::ClockRandom> random_;
-    std::unique_ptr<wexo4::Twexo4f1> window_;
     std::size_t step_ = 0;  // the place in StepBoxes of the box to do next
 };
 
 void MainWindowTest::init() {
-    state_ = std::make_unique<tutor::TutorState>();
-    random_ = std::make_unique<tutor::ClockRandom>();
-    window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
     step_ = 0;
-    QVERIFY(fakes::ShowActive(*window_));
+    QVERIFY(MakeWindow());
 }
 
 void MainWindowTest::cleanup() {
-    window_.reset();
-    wexo4::MessageBox::SetAnswerer({});
+    EndWindow();
 }
 
 int MainWindowTest::Score() const {
@@ -169,14 +126,6 @@ int MainWindowTest::Score() const {
         qFatal("the score line reads \"%s\"", qPrintable(line));
     }
     return score;
-}
-
-Exercise MainWindowTest::ReadExercise() const {
-    QString digits;
-    for (int box = 1; box <= 5; ++box) {
-        digits += Box(box)->text();
-    }
-    return {digits.left(3).toInt(), digits.mid(3).toInt()};
 }
 
 QWidget* MainWindowTest::Focused() const {
@@ -910,13 +859,7 @@ void MainWindowTest::quit_data() {
 void MainWindowTest::quit() {
     QFETCH(bool, byMouse);
     ChooseFirstBox();
-    QTimer neverQuit;
-    neverQuit.setSingleShot(true);
-    connect(&neverQuit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    neverQuit.start(5000);
-    QTimer chooseQuit;
-    chooseQuit.setSingleShot(true);
-    connect(&chooseQuit, &QTimer::timeout, this, [this, byMouse] {
+    const auto chooseQuit = [this, byMouse] {
         if (byMouse) {
             auto* menu = Child<QMenuBar>("MainMenu1");
             QTest::mouseClick(menu, Qt::LeftButton, {},
@@ -924,9 +867,8 @@ void MainWindowTest::quit() {
         } else {
             AltKey(Qt::Key_Q);
         }
-    });
-    chooseQuit.start(0);
-    QCOMPARE(QApplication::exec(), 0);
+    };
+    QCOMPARE(fakes::ExecWith(chooseQuit, 5000), 0);
     QVERIFY(!window_->isVisible());
 }
 
@@ -964,16 +906,11 @@ void MainWindowTest::messageBoxCloses() {
 // The real box runs its own loop; Show returns once it is dismissed.
 void MainWindowTest::showMessageWaitsForTheLearner() {
     QString shown;
-    QTimer learner;
-    learner.setSingleShot(true);
-    connect(&learner, &QTimer::timeout, this, [&shown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            QTest::keyClick(box, Qt::Key_Escape);
-        }
-    });
-    learner.start(0);
-    window_->TutorWindow().ShowMessage("Having trouble");
+    fakes::AnswerModals([this] { window_->TutorWindow().ShowMessage("Having trouble"); },
+                        [&shown](QMessageBox& box) {
+                            shown = box.text();
+                            QTest::keyClick(&box, Qt::Key_Escape);
+                        });
     QCOMPARE(shown, QString("Having trouble"));
 }
 

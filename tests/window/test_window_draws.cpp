@@ -3,15 +3,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 #include <vector>
 
-#include "support/ChildNamed.h"
 #include "support/ScriptedRandom.h"
-#include "support/ShowActive.h"
-#include "tutor/TutorState.h"
-#include "window/Wexo4.h"
+#include "support/WindowFixture.h"
 
 namespace {
 
@@ -25,7 +21,7 @@ std::int16_t RejectingAllButTheFamily(std::int16_t n) {
 }  // namespace
 
 // The real window posing what a scripted source draws.
-class WindowDrawsTest : public QObject {
+class WindowDrawsTest : public QObject, fakes::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -37,28 +33,20 @@ private slots:
 
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
-    [[nodiscard]] QLineEdit* Box(int number) const { return fakes::BoxNamed(*window_, number); }
-    [[nodiscard]] QString Line(const char* name) const {
-        return fakes::ChildNamed<QLabel>(*window_, name)->text();
-    }
     // The question, the answers' texts and which answer boxes are enabled.
     [[nodiscard]] QString Boxes() const;
 
-    tutor::TutorState state_;
     std::unique_ptr<fakes::ScriptedRandom> random_;
-    std::unique_ptr<wexo4::Twexo4f1> window_;
 };
 
 void WindowDrawsTest::init() {
-    state_ = {};
     random_ = std::make_unique<fakes::ScriptedRandom>(RejectingAllButTheFamily);
     random_->Script(fakes::EarlyDraw(265, 32));
-    window_ = std::make_unique<wexo4::Twexo4f1>(state_, *random_);
-    QVERIFY(fakes::ShowActive(*window_));
+    QVERIFY(MakeWindow(random_.get()));
 }
 
 void WindowDrawsTest::cleanup() {
-    window_.reset();
+    EndWindow();
     random_.reset();
 }
 
@@ -88,23 +76,15 @@ void WindowDrawsTest::exhaustedCycleIsReportedThroughTheWindow() {
     QCOMPARE(Boxes(), before);
 
     QStringList shown;
-    QTimer learner;
-    learner.setInterval(0);
-    connect(&learner, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        shown << box->windowTitle() + ": " + box->text() + " over " + Boxes() + " " +
-                     Line("LabelMsgs1") + "/" + Line("LabelMsgs2");
-        if (shown.size() == 2) {
-            random_->Script(fakes::EarlyDraw(198, 23));
-        }
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    learner.start();
-    QTest::keyClick(Box(8), Qt::Key_N, Qt::AltModifier);
-    learner.stop();
+    fakes::AnswerModals([this] { QTest::keyClick(Box(8), Qt::Key_N, Qt::AltModifier); },
+                        [&](QMessageBox& box) {
+                            shown << box.windowTitle() + ": " + box.text() + " over " + Boxes() +
+                                         " " + Line("LabelMsgs1") + "/" + Line("LabelMsgs2");
+                            if (shown.size() == 2) {
+                                random_->Script(fakes::EarlyDraw(198, 23));
+                            }
+                            QTest::keyClick(&box, Qt::Key_Return);
+                        });
 
     const QString over = " over " + before + " One moment please..../";
     QCOMPARE(shown, QStringList({"test_window_draws: Having trouble finding a good question for "

@@ -16,13 +16,9 @@
 #include <array>
 #include <memory>
 
-#include "support/ChildNamed.h"
-#include "support/ShowActive.h"
 #include "support/TextHeightFont.h"
-#include "tutor/ClockRandom.h"
+#include "support/WindowFixture.h"
 #include "tutor/StepTable.h"
-#include "tutor/TutorState.h"
-#include "window/Wexo4.h"
 #include "window/Zoom.h"
 
 namespace {
@@ -57,7 +53,7 @@ QString YesNo(bool yes) {
 Q_DECLARE_METATYPE(Phase)
 Q_DECLARE_METATYPE(ZoomAct)
 
-class WindowZoomTest : public QObject {
+class WindowZoomTest : public QObject, fakes::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -73,11 +69,6 @@ private slots:
 
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
-    template <typename T>
-    [[nodiscard]] T* Child(const QString& name) const {
-        return fakes::ChildNamed<T>(*window_, name);
-    }
-    [[nodiscard]] QLineEdit* Box(int number) const { return fakes::BoxNamed(*window_, number); }
     [[nodiscard]] wexo4::Zoom& WindowZoom() const { return *Child<wexo4::Zoom>("zoom"); }
     [[nodiscard]] QSize ClientAt(int textHeight, int percent) const;
     [[nodiscard]] QStringList Seen() const;
@@ -91,21 +82,14 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void CheckTextFits() const;
     void CheckNoticeWhole() const;
     void CheckWindowOnScreen() const;
-
-    std::unique_ptr<tutor::TutorState> state_;
-    std::unique_ptr<tutor::ClockRandom> random_;
-    std::unique_ptr<wexo4::Twexo4f1> window_;
 };
 
 void WindowZoomTest::init() {
-    state_ = std::make_unique<tutor::TutorState>();
-    random_ = std::make_unique<tutor::ClockRandom>();
-    window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
-    QVERIFY(fakes::ShowActive(*window_));
+    QVERIFY(MakeWindow());
 }
 
 void WindowZoomTest::cleanup() {
-    window_.reset();
+    EndWindow();
 }
 
 // The design's client area times the layout factor, rounded half up.

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <QtGlobal>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+#include "support/ChildNamed.h"
+#include "support/ScoringModel.h"
+#include "support/ShowActive.h"
+#include "tutor/ClockRandom.h"
+#include "tutor/SeededRandom.h"
+#include "tutor/TutorState.h"
+#include "window/MessageBox.h"
+#include "window/Wexo4.h"
+
+namespace fakes {
+
+// The boxes of the ten steps, in the order of the written method.
+inline constexpr std::array<int, model::Steps.size()> StepBoxes = [] {
+    std::array<int, model::Steps.size()> boxes{};
+    std::transform(model::Steps.begin(), model::Steps.end(), boxes.begin(),
+                   [](const model::Step& step) { return step.box; });
+    return boxes;
+}();
+
+// The step whose digit goes in the answer box `box` (6..15).
+inline const model::Step& StepOfBox(int box) {
+    const auto* step = std::find_if(model::Steps.begin(), model::Steps.end(),
+                                    [box](const model::Step& entry) { return entry.box == box; });
+    if (step == model::Steps.end()) {
+        qFatal("Edit%d is no answer box", box);
+    }
+    return *step;
+}
+
+// An exercise as the question boxes show it, with the digit each answer box
+// (6..15) takes.
+struct ShownExercise : model::Exercise {
+    [[nodiscard]] QString DigitFor(int box) const {
+        return QString::number(DigitOf(StepOfBox(box)));
+    }
+    // A digit that does not belong in the box.
+    [[nodiscard]] QString WrongDigitFor(int box) const {
+        return QString::number((DigitOf(StepOfBox(box)) + 1) % 10);
+    }
+};
+
+// Answers every modal message box that opens while `act` runs: `answer` is
+// handed the box, from within its own event loop, and must close it.
+inline void AnswerModals(const std::function<void()>& act,
+                         const std::function<void(QMessageBox& box)>& answer) {
+    QTimer learner;
+    learner.setInterval(0);
+    QObject::connect(&learner, &QTimer::timeout, [&answer] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            answer(*box);
+        }
+    });
+    learner.start();
+    act();
+    learner.stop();
+}
+
+// Runs the application's event loop, as the program's main() does, with
+// `act` done once the loop runs: the loop's exit code, or 1 if nothing has
+// ended it after `limitMs` milliseconds.
+inline int ExecWith(const std::function<void()>& act, int limitMs) {
+    QTimer neverEnds;
+    neverEnds.setSingleShot(true);
+    QObject::connect(&neverEnds, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    neverEnds.start(limitMs);
+    QTimer acting;
+    acting.setSingleShot(true);
+    QObject::connect(&acting, &QTimer::timeout, act);
+    acting.start(0);
+    return QApplication::exec();
+}
+
+// The real window as a test works it: made, shown and active as the learner
+// finds it at start-up, and ended, with the message box's answerer reset,
+// after each test. A test class derives from it after QObject and calls
+// MakeWindow from its init (or its test) and EndWindow from its cleanup.
+class WindowFixture {
+protected:
+    // A window drawing from `random`, or from a clock-seeded source; false
+    // if it never becomes active.
+    [[nodiscard]] bool MakeWindow(tutor::SeededRandom* random = nullptr) {
+        window_.reset();
+        state_ = std::make_unique<tutor::TutorState>();
+        if (random == nullptr) {
+            clock_ = std::make_unique<tutor::ClockRandom>();
+            random = clock_.get();
+        }
+        window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random);
+        return ShowActive(*window_);
+    }
+
+    void EndWindow() {
+        window_.reset();
+        clock_.reset();
+        wexo4::MessageBox::SetAnswerer({});
+    }
+
+    template <typename T>
+    [[nodiscard]] T* Child(const QString& name) const {
+        return ChildNamed<T>(*window_, name);
+    }
+    // The box EditN: 1..5 show the exercise, 6..15 take the answer.
+    [[nodiscard]] QLineEdit* Box(int number) const { return BoxNamed(*window_, number); }
+    // The text of the label `name`: LabelMsgs1, LabelMsgs2, LabelScore, Label1..5.
+    [[nodiscard]] QString Line(const QString& name) const { return Child<QLabel>(name)->text(); }
+
+    // The exercise on screen, read from the question boxes.
+    [[nodiscard]] ShownExercise ReadExercise() const {
+        QString digits;
+        for (int box = 1; box <= 5; ++box) {
+            digits += Box(box)->text();
+        }
+        return {{digits.left(3).toInt(), digits.mid(3).toInt()}};
+    }
+
+    std::unique_ptr<tutor::TutorState> state_;
+    std::unique_ptr<wexo4::Twexo4f1> window_;
+
+private:
+    std::unique_ptr<tutor::ClockRandom> clock_;
+};
+
+}  // namespace fakes
