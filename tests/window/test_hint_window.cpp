@@ -7,10 +7,8 @@
 #include <QTest>
 #include <memory>
 
-#include "support/ChildNamed.h"
 #include "support/ScriptedRandom.h"
-#include "support/ShowActive.h"
-#include "tutor/TutorState.h"
+#include "support/WindowFixture.h"
 #include "window/Announcer.h"
 #include "window/BoxMark.h"
 #include "window/Wexo4.h"
@@ -18,7 +16,7 @@
 
 // The hints as the learner meets them in the real window, on 168 x 25:
 // 8 x 5 = 40 is the first digit's working.
-class HintWindowTest : public QObject {
+class HintWindowTest : public QObject, public fakes::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -34,33 +32,23 @@ private slots:
 
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
-    template <typename T>
-    [[nodiscard]] T* Child(const QString& name) const {
-        return fakes::ChildNamed<T>(*window_, name);
-    }
-    [[nodiscard]] QLineEdit* Box(int number) const { return fakes::BoxNamed(*window_, number); }
-    [[nodiscard]] QString Line(const QString& name) const { return Child<QLabel>(name)->text(); }
     [[nodiscard]] QPushButton* HintButton() const { return Child<QPushButton>("Hint1"); }
     void Click(int box) const { QTest::mouseClick(Box(box), Qt::LeftButton); }
     void PressF1() const { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); }
     // What the next press of F1 announces; empty if it announces nothing.
     [[nodiscard]] QString HeardAfterF1() const;
 
-    std::unique_ptr<tutor::TutorState> state_;
     std::unique_ptr<fakes::ScriptedRandom> random_;
-    std::unique_ptr<wexo4::Twexo4f1> window_;
 };
 
 void HintWindowTest::init() {
-    state_ = std::make_unique<tutor::TutorState>();
     random_ = std::make_unique<fakes::ScriptedRandom>();
     random_->Script(fakes::EarlyDraw(168, 25));
-    window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
-    QVERIFY(fakes::ShowActive(*window_));
+    QVERIFY(MakeWindow(random_.get()));
 }
 
 void HintWindowTest::cleanup() {
-    window_.reset();
+    EndWindow();
 }
 
 QString HintWindowTest::HeardAfterF1() const {
@@ -162,19 +150,10 @@ void HintWindowTest::noHintInTheNoticeNorAtTheEnd() {
         Click(7);
         Child<QAction>("About1")->trigger();
     } else {
-        for (const auto& [box, digit] :
-             std::initializer_list<std::pair<int, const char*>>{{8, "0"},
-                                                                {7, "4"},
-                                                                {6, "8"},
-                                                                {11, "6"},
-                                                                {10, "3"},
-                                                                {9, "3"},
-                                                                {15, "0"},
-                                                                {14, "0"},
-                                                                {13, "2"},
-                                                                {12, "4"}}) {
+        const fakes::ShownExercise exercise = ReadExercise();
+        for (const int box : fakes::StepBoxes) {
             Click(box);
-            QTest::keyClicks(Box(box), digit);
+            QTest::keyClicks(Box(box), exercise.DigitFor(box));
         }
         QCOMPARE(Line("LabelMsgs1"), "Problem completed! Well done!");
     }
