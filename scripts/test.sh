@@ -7,11 +7,11 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/setup.sh
 find main.cpp tutor window tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run -Werror
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXO4_WERROR=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXO4_WERROR=ON -DBUILD_TESTING=ON
 cmake --build build
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXO4_WERROR=ON \
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXO4_WERROR=ON -DBUILD_TESTING=ON \
     -DWEXO4_SANITIZE=ON
 cmake --build build-sanitize
 # The window storm plays half its actions here, where every one costs more.
