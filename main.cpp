@@ -1,13 +1,44 @@
 #include <QApplication>
 #include <QIcon>
 #include <QProcessEnvironment>
+#include <cstdio>
 
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
+#include "window/CommandLine.h"
+#include "window/SessionBus.h"
 #include "window/Translations.h"
 #include "window/Wexo4.h"
 
+namespace {
+
+QStringList ArgumentsAfterName(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index) {
+        arguments << QString::fromLocal8Bit(argv[index]);
+    }
+    return arguments;
+}
+
+// Answers --help, --version or a misuse in the terminal, with no window
+// system, so that it works without a display as well.
+int Answer(const wexo4::CommandLineReading& reading, int argc, char* argv[]) {
+    const QCoreApplication application(argc, argv);
+    const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
+    const wexo4::CommandLineAnswer answer = wexo4::AnswerCommandLine(reading);
+    std::fputs(answer.text.toLocal8Bit().constData(), answer.isError ? stderr : stdout);
+    return answer.exitCode;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    const wexo4::CommandLineReading reading =
+        wexo4::ReadCommandLine(ArgumentsAfterName(argc, argv));
+    if (reading.request != wexo4::CommandLineRequest::Run) {
+        return Answer(reading, argc, argv);
+    }
+    wexo4::KeepOffAbsentSessionBus();
     QApplication application(argc, argv);
     // Lets a Wayland compositor or a task bar match the window to its
     // installed desktop entry and icon.
