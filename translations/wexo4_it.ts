@@ -17,6 +17,7 @@
     </message>
     <message>
         <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
+        <extracomment>Shown in a message box with one button, OK, which Qt&apos;s own catalogue names; &apos;ok&apos; is that button.</extracomment>
         <translation>Non riesco a trovare una bella operazione per te. Premi «OK» e riprovo. Scusa per questo difetto del programma... stiamo cercando di toglierlo! (Forse dovrai farlo più volte.)</translation>
     </message>
     <message>
@@ -53,174 +54,277 @@
     </message>
     <message>
         <source>          (Click &apos;New problem&apos; or &apos;Quit&apos;)</source>
+        <extracomment>The window shows this line from its own pattern &quot;(Click &apos;%1&apos; or &apos;%2&apos;)&quot;, filled with the menu&apos;s items; translate it the same way.</extracomment>
         <translation>          (Clicca su «Nuova operazione» o «Esci»)</translation>
     </message>
     <message>
         <source>Score is %1</source>
+        <extracomment>The window&apos;s third line, under the two message lines; %1 is the learner&apos;s score, a whole number from 0 up.</extracomment>
         <translation>Punti: %1</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::CommandLine</name>
+    <message>
+        <source>Usage: wexo4 [OPTION]...</source>
+        <extracomment>The first line of the answer to &quot;wexo4 --help&quot;, and under an unknown option. Keep &quot;wexo4&quot;; OPTION stands for any of the options the help lists.</extracomment>
+        <translation>Uso: wexo4 [OPZIONE]...</translation>
+    </message>
+    <message>
+        <source>Opens a window for practising long multiplication by the written method.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+The options of the Qt toolkit, such as -platform, -style and -display,
+work as in every Qt program. See also: man wexo4
+</source>
+        <extracomment>The answer to &quot;wexo4 --help&quot; in a terminal, under the usage line; lines of at most 79 characters. Keep the options&apos; names (--help, -h, --version, -platform, -style, -display) as they are: they are typed.</extracomment>
+        <translation>Apre una finestra per esercitarsi con le moltiplicazioni in colonna.
+
+  -h, --help     mostra questo aiuto ed esce
+      --version  mostra la versione ed esce
+
+Le opzioni della libreria Qt, come -platform, -style e -display,
+funzionano come in ogni programma Qt. Vedi anche: man wexo4
+</translation>
+    </message>
+    <message>
+        <source>wexo4 %1
+Free software under the MIT licence; see /usr/share/doc/wexo4/copyright.
+</source>
+        <extracomment>The answer to &quot;wexo4 --version&quot; in a terminal. %1 is the version number, such as 1.0.0; the path is where Debian keeps the licence.</extracomment>
+        <translation>wexo4 %1
+Software libero con licenza MIT; vedi /usr/share/doc/wexo4/copyright.
+</translation>
+    </message>
+    <message>
+        <source>wexo4: unknown option &apos;%1&apos;</source>
+        <extracomment>Printed to the terminal for an option wexo4 does not know; %1 is the option as typed, such as --bogus.</extracomment>
+        <translation>wexo4: opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>wexo4: unexpected argument &apos;%1&apos;</source>
+        <extracomment>Printed to the terminal for an argument wexo4 does not take, such as a file name; %1 is the argument as typed.</extracomment>
+        <translation>wexo4: argomento inatteso «%1»</translation>
+    </message>
+    <message>
+        <source>Try &apos;wexo4 --help&apos; for more information.
+</source>
+        <extracomment>Printed to the terminal under an unknown option or argument. Keep &quot;wexo4 --help&quot; as it is: it is the command to type.</extracomment>
+        <translation>Usa «wexo4 --help» per maggiori informazioni.
+</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::MenuWords</name>
+    <message>
+        <source>          (Click &apos;%1&apos; or &apos;%2&apos;)</source>
+        <extracomment>The second message line at the end of an exercise. %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot; as the menu shows them. The ten spaces in front set the line in under the one above; the line has room for about 50 characters.</extracomment>
+        <translation>          (Clicca su «%1» o «%2»)</translation>
     </message>
 </context>
 <context>
     <name>wexo4::Twexo4f1</name>
     <message>
         <source>wexo4- Long Multiplication    ver 21Dec96</source>
+        <extracomment>The window&apos;s title. Keep &quot;wexo4-&quot; and &quot;ver 21Dec96&quot; as they are; a window manager&apos;s title bar shows about 45 characters of it.</extracomment>
         <translation>wexo4- Moltiplicare in colonna    ver 21Dec96</translation>
     </message>
     <message>
         <source>multiplicand, hundreds</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>primo fattore, centinaia</translation>
     </message>
     <message>
         <source>multiplicand, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>primo fattore, decine</translation>
     </message>
     <message>
         <source>multiplicand, units</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>primo fattore, unità</translation>
     </message>
     <message>
         <source>multiplier, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>secondo fattore, decine</translation>
     </message>
     <message>
         <source>multiplier, units</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>secondo fattore, unità</translation>
     </message>
     <message>
         <source>first partial product, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>primo prodotto parziale, centinaia</translation>
     </message>
     <message>
         <source>first partial product, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>primo prodotto parziale, decine</translation>
     </message>
     <message>
         <source>first partial product, units</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>primo prodotto parziale, unità</translation>
     </message>
     <message>
         <source>second partial product, thousands column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>secondo prodotto parziale, colonna delle migliaia</translation>
     </message>
     <message>
         <source>second partial product, hundreds column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>secondo prodotto parziale, colonna delle centinaia</translation>
     </message>
     <message>
         <source>second partial product, tens column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>secondo prodotto parziale, colonna delle decine</translation>
     </message>
     <message>
         <source>product, thousands</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>risultato, migliaia</translation>
     </message>
     <message>
         <source>product, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>risultato, centinaia</translation>
     </message>
     <message>
         <source>product, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>risultato, decine</translation>
     </message>
     <message>
         <source>product, units</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>risultato, unità</translation>
     </message>
     <message>
         <source>rule under the multiplier</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
         <translation>linea sotto il secondo fattore</translation>
     </message>
     <message>
         <source>rule under the second partial product</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
         <translation>linea sotto il secondo prodotto parziale</translation>
     </message>
     <message>
         <source>message line 1</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>riga dei messaggi 1</translation>
     </message>
     <message>
         <source>message line 2</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>riga dei messaggi 2</translation>
     </message>
     <message>
         <source>score</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>punti</translation>
     </message>
     <message>
         <source>This program is a &apos;work in progress&apos;...but it does work!! </source>
+        <extracomment>The About notice&apos;s first line. The notice has 19 lines, each shown whole in a box about 50 characters wide: keep every line about as long as the English one, or the notice&apos;s font must shrink.</extracomment>
         <translation>Il programma è «in lavorazione»... ma funziona!!</translation>
     </message>
     <message>
         <source>(Please tell me if you disagree!)</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
         <translation>(Dimmi se non sei d’accordo!)</translation>
     </message>
     <message>
-        <source>wexo4 is free software under the MIT licence:</source>
-        <translation>wexo4 è software libero con licenza MIT:</translation>
-    </message>
-    <message>
-        <source>you may use, copy, change and share it. The</source>
-        <translation>puoi usarlo, copiarlo, cambiarlo e</translation>
-    </message>
-    <message>
-        <source>full terms are in the LICENSE file beside it.</source>
-        <translation>condividerlo. Tutto è nel file LICENSE.</translation>
-    </message>
-    <message>
         <source>It may have limited funtionality and rough edges.</source>
+        <extracomment>A line of the About notice; &quot;funtionality&quot; is misspelt on purpose, the translation needs no such slip.</extracomment>
         <translation>Può avere poche funzioni e qualche difetto.</translation>
     </message>
     <message>
-        <source>The program and its source, newest version</source>
-        <translation>Il programma e il suo codice, a partire</translation>
-    </message>
-    <message>
-        <source>first, are in the project&apos;s repository.</source>
-        <translation>dalla versione più nuova, sono nel repository.</translation>
-    </message>
-    <message>
-        <source>To report a problem or ask for a change,</source>
-        <translation>Per segnalare un problema o chiedere una</translation>
-    </message>
-    <message>
-        <source>open an issue in the project&apos;s issue tracker.</source>
-        <translation>modifica, apri una segnalazione nel progetto.</translation>
-    </message>
-    <message>
         <source>Copyright (c) the wexo4 developers.</source>
+        <extracomment>The About notice&apos;s last line, about 50 characters at most.</extracomment>
         <translation>Copyright (c) gli sviluppatori di wexo4.</translation>
     </message>
     <message>
         <source>&amp;New problem</source>
+        <extracomment>A menu bar item: it drops the exercise and poses a new one. &apos;&amp;&apos; goes before the letter that Alt+letter picks; the three items need three different letters. The bar holds all three items in 435 pixels at 100 %.</extracomment>
         <translation>&amp;Nuova operazione</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>A menu bar item: it ends the program. &apos;&amp;&apos; as in &quot;&amp;New problem&quot;.</extracomment>
         <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>A menu bar item: it shows the notice about the program. &apos;&amp;&apos; as in &quot;&amp;New problem&quot;.</extracomment>
         <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>notice</source>
+        <extracomment>The name of the About notice&apos;s text box, read out by a screen reader.</extracomment>
         <translation>informazioni</translation>
     </message>
     <message>
         <source>Exercise: %1 times %2.</source>
+        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
         <translation>Operazione: %1 per %2.</translation>
     </message>
     <message>
-        <source>To zoom in, press Ctrl+plus (or Ctrl+=); to zoom</source>
-        <translation>Per ingrandire premi Ctrl+più (o Ctrl+=); per</translation>
+        <source>wexo4 is free software under the MIT licence.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>wexo4 è software libero con licenza MIT.</translation>
     </message>
     <message>
-        <source>out, Ctrl+minus; Ctrl+0 goes back to 100%.</source>
-        <translation>rimpicciolire Ctrl+meno; Ctrl+0 torna al 100%.</translation>
+        <source>You may use, copy, change and share it.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Puoi usarlo, copiarlo, cambiarlo e condividerlo.</translation>
     </message>
     <message>
-        <source>Ctrl and the mouse wheel zoom as well.</source>
-        <translation>Anche Ctrl e la rotellina del mouse fanno zoom.</translation>
+        <source>Full terms: /usr/share/doc/wexo4/copyright</source>
+        <extracomment>A line of the About notice. Keep the path as it is: it is where an installed system keeps the licence.</extracomment>
+        <translation>Licenza: /usr/share/doc/wexo4/copyright</translation>
+    </message>
+    <message>
+        <source>The project&apos;s repository has the newest version.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>L’ultima versione è nel repository del progetto.</translation>
+    </message>
+    <message>
+        <source>Its source code is there as well.</source>
+        <extracomment>A line of the About notice: &quot;there&quot; is the project&apos;s repository.</extracomment>
+        <translation>Lì c’è anche il codice sorgente.</translation>
+    </message>
+    <message>
+        <source>Found a problem, or want a change?</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Hai trovato un problema o vuoi una modifica?</translation>
+    </message>
+    <message>
+        <source>Open an issue in the project&apos;s issue tracker.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Apri una segnalazione nel tracker del progetto.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out with Ctrl+plus and Ctrl+minus.</source>
+        <extracomment>A line of the About notice. Name the keys as the keyboards of your language label them (German: Strg).</extracomment>
+        <translation>Ctrl+più ingrandisce, Ctrl+meno rimpicciolisce.</translation>
+    </message>
+    <message>
+        <source>Ctrl+0 goes back to 100%; Ctrl+wheel zooms too.</source>
+        <extracomment>A line of the About notice: Ctrl+0 sets the zoom back to 100 %; Ctrl and the mouse wheel zoom a step per notch.</extracomment>
+        <translation>Ctrl+0 torna al 100%, Ctrl+rotellina fa lo zoom.</translation>
+    </message>
+    <message>
+        <source>Stuck? Press F1 for a hint.</source>
+        <extracomment>A line of the About notice: F1 shows a hint for the next step.</extracomment>
+        <translation>Non sai andare avanti? Premi F1 per un aiuto.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
     </message>
     <message>
         <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
+        <extracomment>Shown in a message box with one button, OK, which Qt&apos;s own catalogue names; &apos;ok&apos; is that button.</extracomment>
         <translation>Trudno mi znaleźć dla ciebie dobre zadanie. Naciśnij „OK”, a spróbuję jeszcze raz. Przepraszam za tę słabość programu... staramy się ją usunąć! (Może trzeba będzie zrobić to kilka razy.)</translation>
     </message>
     <message>
@@ -53,174 +54,277 @@
     </message>
     <message>
         <source>          (Click &apos;New problem&apos; or &apos;Quit&apos;)</source>
+        <extracomment>The window shows this line from its own pattern &quot;(Click &apos;%1&apos; or &apos;%2&apos;)&quot;, filled with the menu&apos;s items; translate it the same way.</extracomment>
         <translation>          (Kliknij „Nowe zadanie” lub „Zakończ”)</translation>
     </message>
     <message>
         <source>Score is %1</source>
+        <extracomment>The window&apos;s third line, under the two message lines; %1 is the learner&apos;s score, a whole number from 0 up.</extracomment>
         <translation>Punkty: %1</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::CommandLine</name>
+    <message>
+        <source>Usage: wexo4 [OPTION]...</source>
+        <extracomment>The first line of the answer to &quot;wexo4 --help&quot;, and under an unknown option. Keep &quot;wexo4&quot;; OPTION stands for any of the options the help lists.</extracomment>
+        <translation>Użycie: wexo4 [OPCJA]...</translation>
+    </message>
+    <message>
+        <source>Opens a window for practising long multiplication by the written method.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+The options of the Qt toolkit, such as -platform, -style and -display,
+work as in every Qt program. See also: man wexo4
+</source>
+        <extracomment>The answer to &quot;wexo4 --help&quot; in a terminal, under the usage line; lines of at most 79 characters. Keep the options&apos; names (--help, -h, --version, -platform, -style, -display) as they are: they are typed.</extracomment>
+        <translation>Otwiera okno do ćwiczenia mnożenia pisemnego.
+
+  -h, --help     pokazuje tę pomoc i kończy
+      --version  pokazuje wersję i kończy
+
+Opcje biblioteki Qt, takie jak -platform, -style i -display,
+działają jak w każdym programie Qt. Zobacz też: man wexo4
+</translation>
+    </message>
+    <message>
+        <source>wexo4 %1
+Free software under the MIT licence; see /usr/share/doc/wexo4/copyright.
+</source>
+        <extracomment>The answer to &quot;wexo4 --version&quot; in a terminal. %1 is the version number, such as 1.0.0; the path is where Debian keeps the licence.</extracomment>
+        <translation>wexo4 %1
+Wolne oprogramowanie na licencji MIT; zob. /usr/share/doc/wexo4/copyright.
+</translation>
+    </message>
+    <message>
+        <source>wexo4: unknown option &apos;%1&apos;</source>
+        <extracomment>Printed to the terminal for an option wexo4 does not know; %1 is the option as typed, such as --bogus.</extracomment>
+        <translation>wexo4: nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>wexo4: unexpected argument &apos;%1&apos;</source>
+        <extracomment>Printed to the terminal for an argument wexo4 does not take, such as a file name; %1 is the argument as typed.</extracomment>
+        <translation>wexo4: nieoczekiwany argument „%1”</translation>
+    </message>
+    <message>
+        <source>Try &apos;wexo4 --help&apos; for more information.
+</source>
+        <extracomment>Printed to the terminal under an unknown option or argument. Keep &quot;wexo4 --help&quot; as it is: it is the command to type.</extracomment>
+        <translation>Więcej informacji: „wexo4 --help”.
+</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::MenuWords</name>
+    <message>
+        <source>          (Click &apos;%1&apos; or &apos;%2&apos;)</source>
+        <extracomment>The second message line at the end of an exercise. %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot; as the menu shows them. The ten spaces in front set the line in under the one above; the line has room for about 50 characters.</extracomment>
+        <translation>          (Kliknij „%1” lub „%2”)</translation>
     </message>
 </context>
 <context>
     <name>wexo4::Twexo4f1</name>
     <message>
         <source>wexo4- Long Multiplication    ver 21Dec96</source>
+        <extracomment>The window&apos;s title. Keep &quot;wexo4-&quot; and &quot;ver 21Dec96&quot; as they are; a window manager&apos;s title bar shows about 45 characters of it.</extracomment>
         <translation>wexo4- Mnożenie pisemne    ver 21Dec96</translation>
     </message>
     <message>
         <source>multiplicand, hundreds</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>pierwszy czynnik, setki</translation>
     </message>
     <message>
         <source>multiplicand, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>pierwszy czynnik, dziesiątki</translation>
     </message>
     <message>
         <source>multiplicand, units</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>pierwszy czynnik, jedności</translation>
     </message>
     <message>
         <source>multiplier, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>drugi czynnik, dziesiątki</translation>
     </message>
     <message>
         <source>multiplier, units</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>drugi czynnik, jedności</translation>
     </message>
     <message>
         <source>first partial product, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>pierwszy iloczyn częściowy, setki</translation>
     </message>
     <message>
         <source>first partial product, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>pierwszy iloczyn częściowy, dziesiątki</translation>
     </message>
     <message>
         <source>first partial product, units</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>pierwszy iloczyn częściowy, jedności</translation>
     </message>
     <message>
         <source>second partial product, thousands column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>drugi iloczyn częściowy, kolumna tysięcy</translation>
     </message>
     <message>
         <source>second partial product, hundreds column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>drugi iloczyn częściowy, kolumna setek</translation>
     </message>
     <message>
         <source>second partial product, tens column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>drugi iloczyn częściowy, kolumna dziesiątek</translation>
     </message>
     <message>
         <source>product, thousands</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>wynik, tysiące</translation>
     </message>
     <message>
         <source>product, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>wynik, setki</translation>
     </message>
     <message>
         <source>product, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>wynik, dziesiątki</translation>
     </message>
     <message>
         <source>product, units</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>wynik, jedności</translation>
     </message>
     <message>
         <source>rule under the multiplier</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
         <translation>kreska pod drugim czynnikiem</translation>
     </message>
     <message>
         <source>rule under the second partial product</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
         <translation>kreska pod drugim iloczynem częściowym</translation>
     </message>
     <message>
         <source>message line 1</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>wiersz komunikatu 1</translation>
     </message>
     <message>
         <source>message line 2</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>wiersz komunikatu 2</translation>
     </message>
     <message>
         <source>score</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>punkty</translation>
     </message>
     <message>
         <source>This program is a &apos;work in progress&apos;...but it does work!! </source>
+        <extracomment>The About notice&apos;s first line. The notice has 19 lines, each shown whole in a box about 50 characters wide: keep every line about as long as the English one, or the notice&apos;s font must shrink.</extracomment>
         <translation>Ten program jest „w budowie”... ale działa!!</translation>
     </message>
     <message>
         <source>(Please tell me if you disagree!)</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
         <translation>(Napisz mi, jeśli się nie zgadzasz!)</translation>
     </message>
     <message>
-        <source>wexo4 is free software under the MIT licence:</source>
-        <translation>wexo4 to wolne oprogramowanie na licencji MIT:</translation>
-    </message>
-    <message>
-        <source>you may use, copy, change and share it. The</source>
-        <translation>możesz go używać, kopiować, zmieniać i</translation>
-    </message>
-    <message>
-        <source>full terms are in the LICENSE file beside it.</source>
-        <translation>udostępniać. Wszystko jest w pliku LICENSE.</translation>
-    </message>
-    <message>
         <source>It may have limited funtionality and rough edges.</source>
+        <extracomment>A line of the About notice; &quot;funtionality&quot; is misspelt on purpose, the translation needs no such slip.</extracomment>
         <translation>Może mieć mało funkcji i drobne niedoróbki.</translation>
     </message>
     <message>
-        <source>The program and its source, newest version</source>
-        <translation>Program i jego kod źródłowy, najnowsza</translation>
-    </message>
-    <message>
-        <source>first, are in the project&apos;s repository.</source>
-        <translation>wersja na początku, są w repozytorium projektu.</translation>
-    </message>
-    <message>
-        <source>To report a problem or ask for a change,</source>
-        <translation>Aby zgłosić problem lub poprosić o zmianę,</translation>
-    </message>
-    <message>
-        <source>open an issue in the project&apos;s issue tracker.</source>
-        <translation>otwórz zgłoszenie w systemie zgłoszeń projektu.</translation>
-    </message>
-    <message>
         <source>Copyright (c) the wexo4 developers.</source>
+        <extracomment>The About notice&apos;s last line, about 50 characters at most.</extracomment>
         <translation>Copyright (c) twórcy programu wexo4.</translation>
     </message>
     <message>
         <source>&amp;New problem</source>
+        <extracomment>A menu bar item: it drops the exercise and poses a new one. &apos;&amp;&apos; goes before the letter that Alt+letter picks; the three items need three different letters. The bar holds all three items in 435 pixels at 100 %.</extracomment>
         <translation>&amp;Nowe zadanie</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>A menu bar item: it ends the program. &apos;&amp;&apos; as in &quot;&amp;New problem&quot;.</extracomment>
         <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>A menu bar item: it shows the notice about the program. &apos;&amp;&apos; as in &quot;&amp;New problem&quot;.</extracomment>
         <translation>&amp;O programie</translation>
     </message>
     <message>
         <source>notice</source>
+        <extracomment>The name of the About notice&apos;s text box, read out by a screen reader.</extracomment>
         <translation>informacje</translation>
     </message>
     <message>
         <source>Exercise: %1 times %2.</source>
+        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
         <translation>Zadanie: %1 razy %2.</translation>
     </message>
     <message>
-        <source>To zoom in, press Ctrl+plus (or Ctrl+=); to zoom</source>
-        <translation>Aby powiększyć, naciśnij Ctrl+plus (lub Ctrl+=);</translation>
+        <source>wexo4 is free software under the MIT licence.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>wexo4 to wolne oprogramowanie na licencji MIT.</translation>
     </message>
     <message>
-        <source>out, Ctrl+minus; Ctrl+0 goes back to 100%.</source>
-        <translation>aby zmniejszyć, Ctrl+minus; Ctrl+0 wraca do 100%.</translation>
+        <source>You may use, copy, change and share it.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Możesz go używać, zmieniać i przekazywać dalej.</translation>
     </message>
     <message>
-        <source>Ctrl and the mouse wheel zoom as well.</source>
-        <translation>Ctrl i kółko myszy też zmieniają powiększenie.</translation>
+        <source>Full terms: /usr/share/doc/wexo4/copyright</source>
+        <extracomment>A line of the About notice. Keep the path as it is: it is where an installed system keeps the licence.</extracomment>
+        <translation>Licencja: /usr/share/doc/wexo4/copyright</translation>
+    </message>
+    <message>
+        <source>The project&apos;s repository has the newest version.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Najnowsza wersja jest w repozytorium projektu.</translation>
+    </message>
+    <message>
+        <source>Its source code is there as well.</source>
+        <extracomment>A line of the About notice: &quot;there&quot; is the project&apos;s repository.</extracomment>
+        <translation>Jest tam też kod źródłowy.</translation>
+    </message>
+    <message>
+        <source>Found a problem, or want a change?</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Coś nie działa albo masz pomysł na zmianę?</translation>
+    </message>
+    <message>
+        <source>Open an issue in the project&apos;s issue tracker.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Zgłoś to w systemie zgłoszeń projektu.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out with Ctrl+plus and Ctrl+minus.</source>
+        <extracomment>A line of the About notice. Name the keys as the keyboards of your language label them (German: Strg).</extracomment>
+        <translation>Powiększ: Ctrl+plus, pomniejsz: Ctrl+minus.</translation>
+    </message>
+    <message>
+        <source>Ctrl+0 goes back to 100%; Ctrl+wheel zooms too.</source>
+        <extracomment>A line of the About notice: Ctrl+0 sets the zoom back to 100 %; Ctrl and the mouse wheel zoom a step per notch.</extracomment>
+        <translation>Ctrl+0 wraca do 100%, Ctrl+kółko myszy też działa.</translation>
+    </message>
+    <message>
+        <source>Stuck? Press F1 for a hint.</source>
+        <extracomment>A line of the About notice: F1 shows a hint for the next step.</extracomment>
+        <translation>Nie wiesz, co dalej? Naciśnij F1 po podpowiedź.</translation>
     </message>
 </context>
 </TS>

@@ -136,6 +136,8 @@ bool Tutor::DrawIsAccepted(std::uint16_t k) {
 
 void Tutor::ReportExhaustedCycle() {
     window_.ShowMessage(
+        //: Shown in a message box with one button, OK, which Qt's own
+        //: catalogue names; 'ok' is that button.
         Translatable("Having trouble finding a good question for you. Please press 'ok' and I'll "
                      "try some more. Sorry about this weakness in the program... trying to "
                      "eliminate it! (You may have to do this several times.)"));
@@ -238,6 +240,8 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
     if (state_.Step == StepAfterLast) {
         state_.Phase = Phase::Finished;
         window_.SetCaption(Label::Msgs1, Translatable("Problem completed! Well done!"));
+        //: The window shows this line from its own pattern "(Click '%1' or
+        //: '%2')", filled with the menu's items; translate it the same way.
         window_.SetCaption(Label::Msgs2, Translatable("          (Click 'New problem' or 'Quit')"));
     }
 }

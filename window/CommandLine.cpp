@@ -8,7 +8,6 @@ namespace wexo4 {
 
 namespace {
 
-constexpr auto Context = "wexo4::CommandLine";
 constexpr int MisuseExitCode = 2;
 
 // The options that Qt's application classes and its X11 platform take out of
@@ -56,7 +55,7 @@ bool IsJoinedToolkitOption(const QString& name) {
 QString UsageLine() {
     //: The first line of the answer to "wexo4 --help", and under an unknown
     //: option. Keep "wexo4"; OPTION stands for any of the options the help lists.
-    return QCoreApplication::translate(Context, "Usage: wexo4 [OPTION]...") + '\n';
+    return QCoreApplication::translate("wexo4::CommandLine", "Usage: wexo4 [OPTION]...") + '\n';
 }
 
 QString HelpText() {
@@ -64,7 +63,7 @@ QString HelpText() {
     //: of at most 79 characters. Keep the options' names (--help, -h,
     //: --version, -platform, -style, -display) as they are: they are typed.
     return UsageLine() +
-           QCoreApplication::translate(Context,
+           QCoreApplication::translate("wexo4::CommandLine",
                                        "Opens a window for practising long multiplication by the "
                                        "written method.\n"
                                        "\n"
@@ -79,7 +78,7 @@ QString HelpText() {
 QString VersionText() {
     //: The answer to "wexo4 --version" in a terminal. %1 is the version
     //: number, such as 1.0.0; the path is where Debian keeps the licence.
-    return QCoreApplication::translate(Context,
+    return QCoreApplication::translate("wexo4::CommandLine",
                                        "wexo4 %1\n"
                                        "Free software under the MIT licence; see "
                                        "/usr/share/doc/wexo4/copyright.\n")
@@ -91,14 +90,17 @@ QString MisuseText(const QString& misused) {
         misused.startsWith('-') && misused.size() > 1
             //: Printed to the terminal for an option wexo4 does not know; %1 is
             //: the option as typed, such as --bogus.
-            ? QCoreApplication::translate(Context, "wexo4: unknown option '%1'").arg(misused)
+            ? QCoreApplication::translate("wexo4::CommandLine", "wexo4: unknown option '%1'")
+                  .arg(misused)
             //: Printed to the terminal for an argument wexo4 does not take, such
             //: as a file name; %1 is the argument as typed.
-            : QCoreApplication::translate(Context, "wexo4: unexpected argument '%1'").arg(misused);
+            : QCoreApplication::translate("wexo4::CommandLine", "wexo4: unexpected argument '%1'")
+                  .arg(misused);
     //: Printed to the terminal under an unknown option or argument. Keep
     //: "wexo4 --help" as it is: it is the command to type.
     return problem + '\n' + UsageLine() +
-           QCoreApplication::translate(Context, "Try 'wexo4 --help' for more information.\n");
+           QCoreApplication::translate("wexo4::CommandLine",
+                                       "Try 'wexo4 --help' for more information.\n");
 }
 
 }  // namespace

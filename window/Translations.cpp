@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tutor/Tutor.h"
+#include "window/MenuWords.h"
 
 namespace wexo4 {
 
@@ -105,6 +106,9 @@ bool Translations::Install(const QString& language) {
 }
 
 QString TutorText(std::string_view english) {
+    if (english == TutorCompletedHint) {
+        return CompletedHint();
+    }
     const QString text = FromUtf8(english);
     for (const char* pattern : NumberedTutorTexts) {
         if (const QString number = NumberIn(text, QString::fromUtf8(pattern)); !number.isEmpty()) {

@@ -29,7 +29,7 @@ rows=(
     "misuse before help|none|C.UTF-8|--help file.txt|2|err|wexo4: unexpected argument 'file.txt'"
     "option without its value|none|C.UTF-8|-style|2|err|wexo4: unknown option '-style'"
     "Qt's option then help|none|C.UTF-8|-style fusion --help|0|out|Usage: wexo4 [OPTION]..."
-    "unknown option in French|none|fr_FR.UTF-8|-x|2|err|wexo4 : option inconnue « -x »"
+    "unknown option in French|none|fr_FR.UTF-8|-x|2|err|wexo4 : option inconnue « -x »"
     "Qt's style|x11|C.UTF-8|-style fusion|0|window|"
     "Qt's style joined|x11|C.UTF-8|--style=fusion -reverse|0|window|"
     "Qt's display|none|C.UTF-8|-display $display -qwindowgeometry +10+10|0|window|"
