@@ -1,7 +1,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QProcessEnvironment>
-#include <cstdio>
+#include <QTextStream>
+#include <span>
 
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
@@ -12,21 +13,21 @@
 
 namespace {
 
-QStringList ArgumentsAfterName(int argc, char* argv[]) {
+QStringList ArgumentsAfterName(std::span<char*> argv) {
     QStringList arguments;
-    for (int index = 1; index < argc; ++index) {
-        arguments << QString::fromLocal8Bit(argv[index]);
+    for (const char* argument : argv.subspan(1)) {
+        arguments << QString::fromLocal8Bit(argument);
     }
     return arguments;
 }
 
 // Answers --help, --version or a misuse in the terminal, with no window
 // system, so that it works without a display as well.
-int Answer(const wexo4::CommandLineReading& reading, int argc, char* argv[]) {
+int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
     const wexo4::CommandLineAnswer answer = wexo4::AnswerCommandLine(reading);
-    std::fputs(answer.text.toLocal8Bit().constData(), answer.isError ? stderr : stdout);
+    QTextStream(answer.isError ? stderr : stdout) << answer.text;
     return answer.exitCode;
 }
 
@@ -34,7 +35,7 @@ int Answer(const wexo4::CommandLineReading& reading, int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     const wexo4::CommandLineReading reading =
-        wexo4::ReadCommandLine(ArgumentsAfterName(argc, argv));
+        wexo4::ReadCommandLine(ArgumentsAfterName({argv, static_cast<std::size_t>(argc)}));
     if (reading.request != wexo4::CommandLineRequest::Run) {
         return Answer(reading, argc, argv);
     }
