@@ -324,7 +324,7 @@ Freie Software unter der MIT-Lizenz; siehe /usr/share/doc/wexo4/copyright.
     <message>
         <source>Stuck? Press F1 for a hint.</source>
         <extracomment>A line of the About notice: F1 shows a hint for the next step.</extracomment>
-        <translation>Hängst du fest? Drück F1 für einen Tipp.</translation>
+        <translation>Hängst du fest? Drücke F1 für einen Tipp.</translation>
     </message>
 </context>
 </TS>

@@ -324,7 +324,7 @@ Software libre con licencia MIT; véase /usr/share/doc/wexo4/copyright.
     <message>
         <source>Stuck? Press F1 for a hint.</source>
         <extracomment>A line of the About notice: F1 shows a hint for the next step.</extracomment>
-        <translation>¿Te has atascado? Pulsa F1 para una pista.</translation>
+        <translation>¿Te has atascado? Pulsa F1 para ver una pista.</translation>
     </message>
 </context>
 </TS>

@@ -324,7 +324,7 @@ Vrije software met de MIT-licentie; zie /usr/share/doc/wexo4/copyright.
     <message>
         <source>Stuck? Press F1 for a hint.</source>
         <extracomment>A line of the About notice: F1 shows a hint for the next step.</extracomment>
-        <translation>Zit je vast? Druk op F1 voor een hint.</translation>
+        <translation>Zit je vast? Druk op F1 voor een tip.</translation>
     </message>
 </context>
 </TS>
