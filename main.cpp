@@ -1,13 +1,45 @@
 #include <QApplication>
 #include <QIcon>
 #include <QProcessEnvironment>
+#include <QTextStream>
+#include <span>
 
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
+#include "window/CommandLine.h"
+#include "window/SessionBus.h"
 #include "window/Translations.h"
 #include "window/Wexo4.h"
 
+namespace {
+
+QStringList ArgumentsAfterName(std::span<char*> argv) {
+    QStringList arguments;
+    for (const char* argument : argv.subspan(1)) {
+        arguments << QString::fromLocal8Bit(argument);
+    }
+    return arguments;
+}
+
+// Answers --help, --version or a misuse in the terminal, with no window
+// system, so that it works without a display as well.
+int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
+    const wexo4::CommandLineAnswer answer = wexo4::AnswerCommandLine(reading);
+    QTextStream(answer.isError ? stderr : stdout) << answer.text;
+    return answer.exitCode;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    const wexo4::CommandLineReading reading =
+        wexo4::ReadCommandLine(ArgumentsAfterName({argv, static_cast<std::size_t>(argc)}));
+    if (reading.request != wexo4::CommandLineRequest::Run) {
+        return Answer(reading, argc, argv);
+    }
+    wexo4::KeepOffAbsentSessionBus();
     QApplication application(argc, argv);
     // Lets a Wayland compositor or a task bar match the window to its
     // installed desktop entry and icon.

@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, then fetches
-# the fonts the program's tests lay the window out with (tests/program/fetch_fonts.sh).
+# Installs the Debian packages that are not yet installed: with `build`, those that building and
+# running the program need (packages-build.txt); without, those and the ones the tests, the checks
+# and the benchmarks need (packages.txt), and then fetches the fonts the program's tests lay the
+# window out with (tests/program/fetch_fonts.sh). Runs apt-get as root, or through sudo for a user
+# who has it.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs the Debian packages listed in packages.txt that are not yet installed.
-install_missing() {
-    packages_file="$repo/scripts/packages.txt"
-    mapfile -t wanted < <(grep -v '^\s*\(#\|$\)' "$packages_file")
+lists=("$repo/scripts/packages-build.txt")
+case "${1:-all}" in
+    build) ;;
+    all) lists+=("$repo/scripts/packages.txt") ;;
+    *)
+        echo "usage: $0 [build]" >&2
+        exit 2
+        ;;
+esac
 
+install_missing() {
+    mapfile -t wanted < <(cat "${lists[@]}" | grep -v '^\s*\(#\|$\)')
     missing=()
     for package in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
@@ -18,11 +28,21 @@ install_missing() {
     [[ ${#missing[@]} -eq 0 ]] && return 0
 
     as_root=()
-    [[ $(id -u) -ne 0 ]] && as_root=(sudo)
+    if [[ $(id -u) -ne 0 ]]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing: ${missing[*]}" >&2
+            echo "Installing them needs root: run this as root (su -), or install sudo." >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        "${missing[@]}"
 }
 
 install_missing
-bash "$repo/tests/program/fetch_fonts.sh" "$repo/.cache/test-fonts" >/dev/null
+if [[ ${1:-all} == all ]]; then
+    bash "$repo/tests/program/fetch_fonts.sh" "$repo/.cache/test-fonts" >/dev/null
+fi

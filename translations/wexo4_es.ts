@@ -17,6 +17,7 @@
     </message>
     <message>
         <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
+        <extracomment>Shown in a message box with one button, OK, which Qt&apos;s own catalogue names; &apos;ok&apos; is that button.</extracomment>
         <translation>Me cuesta encontrar una buena cuenta para ti. Pulsa «Aceptar» y lo intentaré otra vez. Perdona este fallo del programa... ¡estamos intentando quitarlo! (Puede que tengas que hacerlo varias veces.)</translation>
     </message>
     <message>
@@ -52,35 +53,38 @@
         <translation>¡Multiplicación terminada! ¡Muy bien!</translation>
     </message>
     <message>
-        <source>          (Click &apos;New problem&apos; or &apos;Quit&apos;)</source>
-        <translation>          (Haz clic en «Nueva cuenta» o «Salir»)</translation>
-    </message>
-    <message>
         <source>Score is %1</source>
+        <extracomment>The window&apos;s third line, under the two message lines; %1 is the learner&apos;s score, a whole number from 0 up.</extracomment>
         <translation>Puntos: %1</translation>
     </message>
     <message>
         <source>Click the marked box.</source>
+        <extracomment>A hint: a striped ring now shows round the box to choose.</extracomment>
         <translation>Haz clic en la casilla marcada.</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
+        <extracomment>A hint&apos;s working: %1 times %2 gives %3. Write the signs as the learner&apos;s school does.</extracomment>
         <translation>%1 × %2 = %3</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, %3 + %4 = %5</source>
+        <extracomment>A hint&apos;s working: %1 times %2 gives %3; the carry %4 added gives %5.</extracomment>
         <translation>%1 × %2 = %3, %3 + %4 = %5</translation>
     </message>
     <message>
         <source>%1 + %2 = %3</source>
+        <extracomment>A hint&apos;s working: %1 and %2 added give %3.</extracomment>
         <translation>%1 + %2 = %3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3 = %4</source>
+        <extracomment>A hint&apos;s working: %1, %2 and the carry %3 added give %4.</extracomment>
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
         <source>This line multiplies. %1 × %2, not %1 + %2.</source>
+        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
         <translation>Aquí se multiplica. %1 × %2, no %1 + %2.</translation>
     </message>
     <message>
@@ -97,6 +101,7 @@
     </message>
     <message>
         <source>The first line starts under the units.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first and second line are the two lines of working (partial products), the answer line the sum under them.</extracomment>
         <translation>La primera fila empieza bajo las unidades.</translation>
     </message>
     <message>
@@ -109,6 +114,7 @@
     </message>
     <message>
         <source>First line, units column.</source>
+        <extracomment>A hint naming the box to choose by its line and its column.</extracomment>
         <translation>Primera fila, columna de las unidades.</translation>
     </message>
     <message>
@@ -149,230 +155,347 @@
     </message>
     <message>
         <source>Write %1 and carry %2.</source>
+        <extracomment>A hint: %1 is the digit to write in the box, %2 the digit to carry to the next column. On message line 2, like every hint, with room for about 45 characters.</extracomment>
         <translation>Escribe %1 y te llevas %2.</translation>
     </message>
     <message>
         <source>Write %1.</source>
+        <extracomment>A hint: %1 is the digit to write in the box.</extracomment>
         <translation>Escribe %1.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2.</source>
+        <extracomment>A hint: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit it is multiplied by.</extracomment>
         <translation>Multiplica %1 por %2.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, then add the carry %3.</source>
+        <extracomment>A hint: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit, %3 the carry from the column to the right.</extracomment>
         <translation>Multiplica %1 por %2 y suma la llevada %3.</translation>
     </message>
     <message>
         <source>Only %1 is in this column. Bring it down.</source>
+        <extracomment>A hint for the answer line: %1 is the only digit in the column, and nothing is carried into it.</extracomment>
         <translation>Solo hay %1 en esta columna. Bájalo.</translation>
     </message>
     <message>
         <source>Nothing to add, %1 comes down.</source>
+        <extracomment>A hint&apos;s working: the digit %1 is written under the line as it is.</extracomment>
         <translation>Nada que sumar, baja el %1.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
+        <extracomment>A hint for the answer line: %1 is the only digit in the column, %2 the carry from the column to the right.</extracomment>
         <translation>Suma la llevada %2 al %1.</translation>
     </message>
     <message>
         <source>Add %1 and %2.</source>
+        <extracomment>A hint for the answer line: %1 and %2 are the column&apos;s digits, top first.</extracomment>
         <translation>Suma %1 y %2.</translation>
     </message>
     <message>
         <source>Add %1, %2 and the carry %3.</source>
+        <extracomment>A hint for the answer line: %1 and %2 are the column&apos;s digits, top first, %3 the carry from the column to the right.</extracomment>
         <translation>Suma %1, %2 y la llevada %3.</translation>
     </message>
     <message>
         <source>%1 is too big for one box. Carry the %2.</source>
+        <extracomment>A mistake named: the learner wrote the whole number %1 (two digits) in one box; %2 is its tens digit, to carry.</extracomment>
         <translation>%1 no cabe en una casilla. Te llevas %2.</translation>
     </message>
     <message>
         <source>One digit only. Press Ctrl+A, then type it.</source>
+        <extracomment>A mistake named: the box holds more than one character. Ctrl+A selects all of it, so that the digit typed replaces it; use the name the learner&apos;s keyboard gives the key.</extracomment>
         <translation>Solo una cifra. Pulsa Ctrl+A y escríbela.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
+        <extracomment>A mistake named: %1 is the carry the learner did not add.</extracomment>
         <translation>Se te ha olvidado sumar la llevada %1.</translation>
     </message>
     <message>
         <source>%1 is the carry. The box takes the units.</source>
+        <extracomment>A mistake named: the learner wrote %1, the digit to carry, where the units digit belongs.</extracomment>
         <translation>%1 es la llevada. Escribe las unidades.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
+        <extracomment>A mistake named: the learner added the second line of working as if it stood straight under the first.</extracomment>
         <translation>La segunda fila va una columna a la izquierda.</translation>
     </message>
     <message>
         <source>Use the top digit of this column, %1.</source>
+        <extracomment>A mistake named: the learner multiplied the top digit of another column; %1 is the one above this box.</extracomment>
         <translation>Usa la cifra de arriba de esta columna, %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
+        <extracomment>A mistake named: the learner&apos;s digit is a neighbour of %1 × %2 in the times table.</extracomment>
         <translation>Repasa %1 × %2 en la tabla de multiplicar.</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::CommandLine</name>
+    <message>
+        <source>Usage: wexo4 [OPTION]...</source>
+        <extracomment>The first line of the answer to &quot;wexo4 --help&quot;, and under an unknown option. Keep &quot;wexo4&quot;; OPTION stands for any of the options the help lists.</extracomment>
+        <translation>Uso: wexo4 [OPCIÓN]...</translation>
+    </message>
+    <message>
+        <source>Opens a window for practising long multiplication by the written method.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+The options of the Qt toolkit, such as -platform, -style and -display,
+work as in every Qt program. See also: man wexo4
+</source>
+        <extracomment>The answer to &quot;wexo4 --help&quot; in a terminal, under the usage line; lines of at most 79 characters. Keep the options&apos; names (--help, -h, --version, -platform, -style, -display) as they are: they are typed.</extracomment>
+        <translation>Abre una ventana para practicar la multiplicación paso a paso.
+
+  -h, --help     muestra esta ayuda y sale
+      --version  muestra la versión y sale
+
+Las opciones de la biblioteca Qt, como -platform, -style y -display,
+funcionan como en cualquier programa Qt. Véase también: man wexo4
+</translation>
+    </message>
+    <message>
+        <source>wexo4 %1
+Free software under the MIT licence; see /usr/share/doc/wexo4/copyright.
+</source>
+        <extracomment>The answer to &quot;wexo4 --version&quot; in a terminal. %1 is the version number, such as 1.0.0; the path is where Debian keeps the licence.</extracomment>
+        <translation>wexo4 %1
+Software libre con licencia MIT; véase /usr/share/doc/wexo4/copyright.
+</translation>
+    </message>
+    <message>
+        <source>wexo4: unknown option &apos;%1&apos;</source>
+        <extracomment>Printed to the terminal for an option wexo4 does not know; %1 is the option as typed, such as --bogus.</extracomment>
+        <translation>wexo4: opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>wexo4: unexpected argument &apos;%1&apos;</source>
+        <extracomment>Printed to the terminal for an argument wexo4 does not take, such as a file name; %1 is the argument as typed.</extracomment>
+        <translation>wexo4: argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>Try &apos;wexo4 --help&apos; for more information.
+</source>
+        <extracomment>Printed to the terminal under an unknown option or argument. Keep &quot;wexo4 --help&quot; as it is: it is the command to type.</extracomment>
+        <translation>Pruebe «wexo4 --help» para más información.
+</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::MenuWords</name>
+    <message>
+        <source>          (Click &apos;%1&apos; or &apos;%2&apos;)</source>
+        <extracomment>The second message line at the end of an exercise. %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot; as the menu shows them. The ten spaces in front set the line in under the one above; the line has room for about 50 characters.</extracomment>
+        <translation>          (Haz clic en «%1» o «%2»)</translation>
     </message>
 </context>
 <context>
     <name>wexo4::Twexo4f1</name>
     <message>
         <source>wexo4- Long Multiplication    ver 21Dec96</source>
+        <extracomment>The window&apos;s title. Keep &quot;wexo4-&quot; and &quot;ver 21Dec96&quot; as they are; a window manager&apos;s title bar shows about 45 characters of it.</extracomment>
         <translation>wexo4- Multiplicar paso a paso    ver 21Dec96</translation>
     </message>
     <message>
         <source>multiplicand, hundreds</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>multiplicando, centenas</translation>
     </message>
     <message>
         <source>multiplicand, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>multiplicando, decenas</translation>
     </message>
     <message>
         <source>multiplicand, units</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>multiplicando, unidades</translation>
     </message>
     <message>
         <source>multiplier, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>multiplicador, decenas</translation>
     </message>
     <message>
         <source>multiplier, units</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>multiplicador, unidades</translation>
     </message>
     <message>
         <source>first partial product, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>primer producto parcial, centenas</translation>
     </message>
     <message>
         <source>first partial product, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>primer producto parcial, decenas</translation>
     </message>
     <message>
         <source>first partial product, units</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>primer producto parcial, unidades</translation>
     </message>
     <message>
         <source>second partial product, thousands column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>segundo producto parcial, columna de las unidades de millar</translation>
     </message>
     <message>
         <source>second partial product, hundreds column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>segundo producto parcial, columna de las centenas</translation>
     </message>
     <message>
         <source>second partial product, tens column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>segundo producto parcial, columna de las decenas</translation>
     </message>
     <message>
         <source>product, thousands</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>resultado, unidades de millar</translation>
     </message>
     <message>
         <source>product, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>resultado, centenas</translation>
     </message>
     <message>
         <source>product, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>resultado, decenas</translation>
     </message>
     <message>
         <source>product, units</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>resultado, unidades</translation>
     </message>
     <message>
         <source>rule under the multiplier</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
         <translation>raya bajo el multiplicador</translation>
     </message>
     <message>
         <source>rule under the second partial product</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
         <translation>raya bajo el segundo producto parcial</translation>
     </message>
     <message>
         <source>message line 1</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>línea de mensaje 1</translation>
     </message>
     <message>
         <source>message line 2</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>línea de mensaje 2</translation>
     </message>
     <message>
         <source>score</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>puntos</translation>
     </message>
     <message>
         <source>This program is a &apos;work in progress&apos;...but it does work!! </source>
+        <extracomment>The About notice&apos;s first line. The notice has 19 lines, each shown whole in a box about 50 characters wide: keep every line about as long as the English one, or the notice&apos;s font must shrink.</extracomment>
         <translation>Este programa está «en obras»... ¡¡pero funciona!!</translation>
     </message>
     <message>
         <source>(Please tell me if you disagree!)</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
         <translation>(¡Dime si no estás de acuerdo!)</translation>
     </message>
     <message>
-        <source>wexo4 is free software under the MIT licence:</source>
-        <translation>wexo4 es software libre con licencia MIT:</translation>
-    </message>
-    <message>
-        <source>you may use, copy, change and share it. The</source>
-        <translation>puedes usarlo, copiarlo, cambiarlo y</translation>
-    </message>
-    <message>
-        <source>full terms are in the LICENSE file beside it.</source>
-        <translation>compartirlo. Todo está en el archivo LICENSE.</translation>
-    </message>
-    <message>
         <source>It may have limited funtionality and rough edges.</source>
+        <extracomment>A line of the About notice; &quot;funtionality&quot; is misspelt on purpose, the translation needs no such slip.</extracomment>
         <translation>Puede tener pocas funciones y algunos fallos.</translation>
     </message>
     <message>
-        <source>The program and its source, newest version</source>
-        <translation>El programa y su código fuente, la versión</translation>
-    </message>
-    <message>
-        <source>first, are in the project&apos;s repository.</source>
-        <translation>más nueva primero, están en el repositorio.</translation>
-    </message>
-    <message>
-        <source>To report a problem or ask for a change,</source>
-        <translation>Para avisar de un problema o pedir un cambio,</translation>
-    </message>
-    <message>
-        <source>open an issue in the project&apos;s issue tracker.</source>
-        <translation>abre una incidencia en el gestor del proyecto.</translation>
-    </message>
-    <message>
         <source>Copyright (c) the wexo4 developers.</source>
+        <extracomment>The About notice&apos;s last line, about 50 characters at most.</extracomment>
         <translation>Copyright (c) los desarrolladores de wexo4.</translation>
     </message>
     <message>
         <source>&amp;New problem</source>
+        <extracomment>A menu bar item: it drops the exercise and poses a new one. &apos;&amp;&apos; goes before the letter that Alt+letter picks; the three items need three different letters. The bar holds all three items in 435 pixels at 100 %.</extracomment>
         <translation>&amp;Nueva cuenta</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>A menu bar item: it ends the program. &apos;&amp;&apos; as in &quot;&amp;New problem&quot;.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>A menu bar item: it shows the notice about the program. &apos;&amp;&apos; as in &quot;&amp;New problem&quot;.</extracomment>
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>notice</source>
+        <extracomment>The name of the About notice&apos;s text box, read out by a screen reader.</extracomment>
         <translation>información</translation>
     </message>
     <message>
         <source>Exercise: %1 times %2.</source>
+        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
         <translation>Cuenta: %1 por %2.</translation>
     </message>
     <message>
-        <source>To zoom in, press Ctrl+plus (or Ctrl+=); to zoom</source>
-        <translation>Para ampliar, pulsa Ctrl+más (o Ctrl+=); para</translation>
+        <source>wexo4 is free software under the MIT licence.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>wexo4 es software libre con licencia MIT.</translation>
     </message>
     <message>
-        <source>out, Ctrl+minus; Ctrl+0 goes back to 100%.</source>
-        <translation>reducir, Ctrl+menos; Ctrl+0 vuelve al 100 %.</translation>
+        <source>You may use, copy, change and share it.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Puedes usarlo, copiarlo, cambiarlo y compartirlo.</translation>
     </message>
     <message>
-        <source>Ctrl and the mouse wheel zoom as well.</source>
-        <translation>Ctrl y la rueda del ratón también sirven.</translation>
+        <source>Full terms: /usr/share/doc/wexo4/copyright</source>
+        <extracomment>A line of the About notice. Keep the path as it is: it is where an installed system keeps the licence.</extracomment>
+        <translation>Licencia: /usr/share/doc/wexo4/copyright</translation>
+    </message>
+    <message>
+        <source>The project&apos;s repository has the newest version.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>La versión más reciente está en el repositorio.</translation>
+    </message>
+    <message>
+        <source>Its source code is there as well.</source>
+        <extracomment>A line of the About notice: &quot;there&quot; is the project&apos;s repository.</extracomment>
+        <translation>Allí también está su código fuente.</translation>
+    </message>
+    <message>
+        <source>Found a problem, or want a change?</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>¿Has encontrado un fallo o quieres un cambio?</translation>
+    </message>
+    <message>
+        <source>Open an issue in the project&apos;s issue tracker.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Abre una incidencia en el proyecto.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out with Ctrl+plus and Ctrl+minus.</source>
+        <extracomment>A line of the About notice. Name the keys as the keyboards of your language label them (German: Strg).</extracomment>
+        <translation>Amplía con Ctrl+más y reduce con Ctrl+menos.</translation>
+    </message>
+    <message>
+        <source>Ctrl+0 goes back to 100%; Ctrl+wheel zooms too.</source>
+        <extracomment>A line of the About notice: Ctrl+0 sets the zoom back to 100 %; Ctrl and the mouse wheel zoom a step per notch.</extracomment>
+        <translation>Ctrl+0 vuelve al 100 %; Ctrl+rueda también sirve.</translation>
+    </message>
+    <message>
+        <source>Stuck? Press F1 for a hint.</source>
+        <extracomment>A line of the About notice: F1 shows a hint for the next step.</extracomment>
+        <translation>¿Te has atascado? Pulsa F1 para ver una pista.</translation>
     </message>
     <message>
         <source>The marked box is %1.</source>
@@ -381,6 +504,7 @@
     </message>
     <message>
         <source>Hint</source>
+        <extracomment>The button beside the grid that asks for a hint, shown once a step has gone wrong; about 12 characters fit at 100 %.</extracomment>
         <translation>Pista</translation>
     </message>
 </context>

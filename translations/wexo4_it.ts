@@ -17,6 +17,7 @@
     </message>
     <message>
         <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
+        <extracomment>Shown in a message box with one button, OK, which Qt&apos;s own catalogue names; &apos;ok&apos; is that button.</extracomment>
         <translation>Non riesco a trovare una bella operazione per te. Premi «OK» e riprovo. Scusa per questo difetto del programma... stiamo cercando di toglierlo! (Forse dovrai farlo più volte.)</translation>
     </message>
     <message>
@@ -52,35 +53,38 @@
         <translation>Moltiplicazione finita! Ottimo lavoro!</translation>
     </message>
     <message>
-        <source>          (Click &apos;New problem&apos; or &apos;Quit&apos;)</source>
-        <translation>          (Clicca su «Nuova operazione» o «Esci»)</translation>
-    </message>
-    <message>
         <source>Score is %1</source>
+        <extracomment>The window&apos;s third line, under the two message lines; %1 is the learner&apos;s score, a whole number from 0 up.</extracomment>
         <translation>Punti: %1</translation>
     </message>
     <message>
         <source>Click the marked box.</source>
+        <extracomment>A hint: a striped ring now shows round the box to choose.</extracomment>
         <translation>Clicca sulla casella segnata.</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
+        <extracomment>A hint&apos;s working: %1 times %2 gives %3. Write the signs as the learner&apos;s school does.</extracomment>
         <translation>%1 × %2 = %3</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, %3 + %4 = %5</source>
+        <extracomment>A hint&apos;s working: %1 times %2 gives %3; the carry %4 added gives %5.</extracomment>
         <translation>%1 × %2 = %3, %3 + %4 = %5</translation>
     </message>
     <message>
         <source>%1 + %2 = %3</source>
+        <extracomment>A hint&apos;s working: %1 and %2 added give %3.</extracomment>
         <translation>%1 + %2 = %3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3 = %4</source>
+        <extracomment>A hint&apos;s working: %1, %2 and the carry %3 added give %4.</extracomment>
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
         <source>This line multiplies. %1 × %2, not %1 + %2.</source>
+        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
         <translation>Qui si moltiplica. %1 × %2, non %1 + %2.</translation>
     </message>
     <message>
@@ -97,6 +101,7 @@
     </message>
     <message>
         <source>The first line starts under the units.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first and second line are the two lines of working (partial products), the answer line the sum under them.</extracomment>
         <translation>La prima riga comincia sotto le unità.</translation>
     </message>
     <message>
@@ -109,6 +114,7 @@
     </message>
     <message>
         <source>First line, units column.</source>
+        <extracomment>A hint naming the box to choose by its line and its column.</extracomment>
         <translation>Prima riga, colonna delle unità.</translation>
     </message>
     <message>
@@ -149,230 +155,347 @@
     </message>
     <message>
         <source>Write %1 and carry %2.</source>
+        <extracomment>A hint: %1 is the digit to write in the box, %2 the digit to carry to the next column. On message line 2, like every hint, with room for about 45 characters.</extracomment>
         <translation>Scrivi %1 e riporta %2.</translation>
     </message>
     <message>
         <source>Write %1.</source>
+        <extracomment>A hint: %1 is the digit to write in the box.</extracomment>
         <translation>Scrivi %1.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2.</source>
+        <extracomment>A hint: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit it is multiplied by.</extracomment>
         <translation>Moltiplica %1 per %2.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, then add the carry %3.</source>
+        <extracomment>A hint: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit, %3 the carry from the column to the right.</extracomment>
         <translation>Moltiplica %1 per %2, poi aggiungi il riporto %3.</translation>
     </message>
     <message>
         <source>Only %1 is in this column. Bring it down.</source>
+        <extracomment>A hint for the answer line: %1 is the only digit in the column, and nothing is carried into it.</extracomment>
         <translation>C’è solo %1 in questa colonna. Scrivilo sotto.</translation>
     </message>
     <message>
         <source>Nothing to add, %1 comes down.</source>
+        <extracomment>A hint&apos;s working: the digit %1 is written under the line as it is.</extracomment>
         <translation>Niente da sommare, riscrivi %1 sotto.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
+        <extracomment>A hint for the answer line: %1 is the only digit in the column, %2 the carry from the column to the right.</extracomment>
         <translation>Aggiungi il riporto %2 a %1.</translation>
     </message>
     <message>
         <source>Add %1 and %2.</source>
+        <extracomment>A hint for the answer line: %1 and %2 are the column&apos;s digits, top first.</extracomment>
         <translation>Somma %1 e %2.</translation>
     </message>
     <message>
         <source>Add %1, %2 and the carry %3.</source>
+        <extracomment>A hint for the answer line: %1 and %2 are the column&apos;s digits, top first, %3 the carry from the column to the right.</extracomment>
         <translation>Somma %1, %2 e il riporto %3.</translation>
     </message>
     <message>
         <source>%1 is too big for one box. Carry the %2.</source>
+        <extracomment>A mistake named: the learner wrote the whole number %1 (two digits) in one box; %2 is its tens digit, to carry.</extracomment>
         <translation>%1 non sta in una casella. Riporta %2.</translation>
     </message>
     <message>
         <source>One digit only. Press Ctrl+A, then type it.</source>
+        <extracomment>A mistake named: the box holds more than one character. Ctrl+A selects all of it, so that the digit typed replaces it; use the name the learner&apos;s keyboard gives the key.</extracomment>
         <translation>Una sola cifra. Premi Ctrl+A e poi scrivila.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
+        <extracomment>A mistake named: %1 is the carry the learner did not add.</extracomment>
         <translation>Hai dimenticato il riporto %1.</translation>
     </message>
     <message>
         <source>%1 is the carry. The box takes the units.</source>
+        <extracomment>A mistake named: the learner wrote %1, the digit to carry, where the units digit belongs.</extracomment>
         <translation>%1 è il riporto. Nella casella scrivi le unità.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
+        <extracomment>A mistake named: the learner added the second line of working as if it stood straight under the first.</extracomment>
         <translation>La seconda riga è una colonna più a sinistra.</translation>
     </message>
     <message>
         <source>Use the top digit of this column, %1.</source>
+        <extracomment>A mistake named: the learner multiplied the top digit of another column; %1 is the one above this box.</extracomment>
         <translation>Usa la cifra in alto in questa colonna, %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
+        <extracomment>A mistake named: the learner&apos;s digit is a neighbour of %1 × %2 in the times table.</extracomment>
         <translation>Controlla %1 × %2 sulla tabellina.</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::CommandLine</name>
+    <message>
+        <source>Usage: wexo4 [OPTION]...</source>
+        <extracomment>The first line of the answer to &quot;wexo4 --help&quot;, and under an unknown option. Keep &quot;wexo4&quot;; OPTION stands for any of the options the help lists.</extracomment>
+        <translation>Uso: wexo4 [OPZIONE]...</translation>
+    </message>
+    <message>
+        <source>Opens a window for practising long multiplication by the written method.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+The options of the Qt toolkit, such as -platform, -style and -display,
+work as in every Qt program. See also: man wexo4
+</source>
+        <extracomment>The answer to &quot;wexo4 --help&quot; in a terminal, under the usage line; lines of at most 79 characters. Keep the options&apos; names (--help, -h, --version, -platform, -style, -display) as they are: they are typed.</extracomment>
+        <translation>Apre una finestra per esercitarsi con le moltiplicazioni in colonna.
+
+  -h, --help     mostra questo aiuto ed esce
+      --version  mostra la versione ed esce
+
+Le opzioni della libreria Qt, come -platform, -style e -display,
+funzionano come in ogni programma Qt. Vedi anche: man wexo4
+</translation>
+    </message>
+    <message>
+        <source>wexo4 %1
+Free software under the MIT licence; see /usr/share/doc/wexo4/copyright.
+</source>
+        <extracomment>The answer to &quot;wexo4 --version&quot; in a terminal. %1 is the version number, such as 1.0.0; the path is where Debian keeps the licence.</extracomment>
+        <translation>wexo4 %1
+Software libero con licenza MIT; vedi /usr/share/doc/wexo4/copyright.
+</translation>
+    </message>
+    <message>
+        <source>wexo4: unknown option &apos;%1&apos;</source>
+        <extracomment>Printed to the terminal for an option wexo4 does not know; %1 is the option as typed, such as --bogus.</extracomment>
+        <translation>wexo4: opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>wexo4: unexpected argument &apos;%1&apos;</source>
+        <extracomment>Printed to the terminal for an argument wexo4 does not take, such as a file name; %1 is the argument as typed.</extracomment>
+        <translation>wexo4: argomento inatteso «%1»</translation>
+    </message>
+    <message>
+        <source>Try &apos;wexo4 --help&apos; for more information.
+</source>
+        <extracomment>Printed to the terminal under an unknown option or argument. Keep &quot;wexo4 --help&quot; as it is: it is the command to type.</extracomment>
+        <translation>Usa «wexo4 --help» per maggiori informazioni.
+</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::MenuWords</name>
+    <message>
+        <source>          (Click &apos;%1&apos; or &apos;%2&apos;)</source>
+        <extracomment>The second message line at the end of an exercise. %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot; as the menu shows them. The ten spaces in front set the line in under the one above; the line has room for about 50 characters.</extracomment>
+        <translation>          (Clicca su «%1» o «%2»)</translation>
     </message>
 </context>
 <context>
     <name>wexo4::Twexo4f1</name>
     <message>
         <source>wexo4- Long Multiplication    ver 21Dec96</source>
+        <extracomment>The window&apos;s title. Keep &quot;wexo4-&quot; and &quot;ver 21Dec96&quot; as they are; a window manager&apos;s title bar shows about 45 characters of it.</extracomment>
         <translation>wexo4- Moltiplicare in colonna    ver 21Dec96</translation>
     </message>
     <message>
         <source>multiplicand, hundreds</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>primo fattore, centinaia</translation>
     </message>
     <message>
         <source>multiplicand, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>primo fattore, decine</translation>
     </message>
     <message>
         <source>multiplicand, units</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>primo fattore, unità</translation>
     </message>
     <message>
         <source>multiplier, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>secondo fattore, decine</translation>
     </message>
     <message>
         <source>multiplier, units</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>secondo fattore, unità</translation>
     </message>
     <message>
         <source>first partial product, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>primo prodotto parziale, centinaia</translation>
     </message>
     <message>
         <source>first partial product, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>primo prodotto parziale, decine</translation>
     </message>
     <message>
         <source>first partial product, units</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>primo prodotto parziale, unità</translation>
     </message>
     <message>
         <source>second partial product, thousands column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>secondo prodotto parziale, colonna delle migliaia</translation>
     </message>
     <message>
         <source>second partial product, hundreds column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>secondo prodotto parziale, colonna delle centinaia</translation>
     </message>
     <message>
         <source>second partial product, tens column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>secondo prodotto parziale, colonna delle decine</translation>
     </message>
     <message>
         <source>product, thousands</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>risultato, migliaia</translation>
     </message>
     <message>
         <source>product, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>risultato, centinaia</translation>
     </message>
     <message>
         <source>product, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>risultato, decine</translation>
     </message>
     <message>
         <source>product, units</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>risultato, unità</translation>
     </message>
     <message>
         <source>rule under the multiplier</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
         <translation>linea sotto il secondo fattore</translation>
     </message>
     <message>
         <source>rule under the second partial product</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
         <translation>linea sotto il secondo prodotto parziale</translation>
     </message>
     <message>
         <source>message line 1</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>riga dei messaggi 1</translation>
     </message>
     <message>
         <source>message line 2</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>riga dei messaggi 2</translation>
     </message>
     <message>
         <source>score</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>punti</translation>
     </message>
     <message>
         <source>This program is a &apos;work in progress&apos;...but it does work!! </source>
+        <extracomment>The About notice&apos;s first line. The notice has 19 lines, each shown whole in a box about 50 characters wide: keep every line about as long as the English one, or the notice&apos;s font must shrink.</extracomment>
         <translation>Il programma è «in lavorazione»... ma funziona!!</translation>
     </message>
     <message>
         <source>(Please tell me if you disagree!)</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
         <translation>(Dimmi se non sei d’accordo!)</translation>
     </message>
     <message>
-        <source>wexo4 is free software under the MIT licence:</source>
-        <translation>wexo4 è software libero con licenza MIT:</translation>
-    </message>
-    <message>
-        <source>you may use, copy, change and share it. The</source>
-        <translation>puoi usarlo, copiarlo, cambiarlo e</translation>
-    </message>
-    <message>
-        <source>full terms are in the LICENSE file beside it.</source>
-        <translation>condividerlo. Tutto è nel file LICENSE.</translation>
-    </message>
-    <message>
         <source>It may have limited funtionality and rough edges.</source>
+        <extracomment>A line of the About notice; &quot;funtionality&quot; is misspelt on purpose, the translation needs no such slip.</extracomment>
         <translation>Può avere poche funzioni e qualche difetto.</translation>
     </message>
     <message>
-        <source>The program and its source, newest version</source>
-        <translation>Il programma e il suo codice, a partire</translation>
-    </message>
-    <message>
-        <source>first, are in the project&apos;s repository.</source>
-        <translation>dalla versione più nuova, sono nel repository.</translation>
-    </message>
-    <message>
-        <source>To report a problem or ask for a change,</source>
-        <translation>Per segnalare un problema o chiedere una</translation>
-    </message>
-    <message>
-        <source>open an issue in the project&apos;s issue tracker.</source>
-        <translation>modifica, apri una segnalazione nel progetto.</translation>
-    </message>
-    <message>
         <source>Copyright (c) the wexo4 developers.</source>
+        <extracomment>The About notice&apos;s last line, about 50 characters at most.</extracomment>
         <translation>Copyright (c) gli sviluppatori di wexo4.</translation>
     </message>
     <message>
         <source>&amp;New problem</source>
+        <extracomment>A menu bar item: it drops the exercise and poses a new one. &apos;&amp;&apos; goes before the letter that Alt+letter picks; the three items need three different letters. The bar holds all three items in 435 pixels at 100 %.</extracomment>
         <translation>&amp;Nuova operazione</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>A menu bar item: it ends the program. &apos;&amp;&apos; as in &quot;&amp;New problem&quot;.</extracomment>
         <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>A menu bar item: it shows the notice about the program. &apos;&amp;&apos; as in &quot;&amp;New problem&quot;.</extracomment>
         <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>notice</source>
+        <extracomment>The name of the About notice&apos;s text box, read out by a screen reader.</extracomment>
         <translation>informazioni</translation>
     </message>
     <message>
         <source>Exercise: %1 times %2.</source>
+        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
         <translation>Operazione: %1 per %2.</translation>
     </message>
     <message>
-        <source>To zoom in, press Ctrl+plus (or Ctrl+=); to zoom</source>
-        <translation>Per ingrandire premi Ctrl+più (o Ctrl+=); per</translation>
+        <source>wexo4 is free software under the MIT licence.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>wexo4 è software libero con licenza MIT.</translation>
     </message>
     <message>
-        <source>out, Ctrl+minus; Ctrl+0 goes back to 100%.</source>
-        <translation>rimpicciolire Ctrl+meno; Ctrl+0 torna al 100%.</translation>
+        <source>You may use, copy, change and share it.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Puoi usarlo, copiarlo, cambiarlo e condividerlo.</translation>
     </message>
     <message>
-        <source>Ctrl and the mouse wheel zoom as well.</source>
-        <translation>Anche Ctrl e la rotellina del mouse fanno zoom.</translation>
+        <source>Full terms: /usr/share/doc/wexo4/copyright</source>
+        <extracomment>A line of the About notice. Keep the path as it is: it is where an installed system keeps the licence.</extracomment>
+        <translation>Licenza: /usr/share/doc/wexo4/copyright</translation>
+    </message>
+    <message>
+        <source>The project&apos;s repository has the newest version.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>L’ultima versione è nel repository del progetto.</translation>
+    </message>
+    <message>
+        <source>Its source code is there as well.</source>
+        <extracomment>A line of the About notice: &quot;there&quot; is the project&apos;s repository.</extracomment>
+        <translation>Lì c’è anche il codice sorgente.</translation>
+    </message>
+    <message>
+        <source>Found a problem, or want a change?</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Hai trovato un problema o vuoi una modifica?</translation>
+    </message>
+    <message>
+        <source>Open an issue in the project&apos;s issue tracker.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Apri una segnalazione nel tracker del progetto.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out with Ctrl+plus and Ctrl+minus.</source>
+        <extracomment>A line of the About notice. Name the keys as the keyboards of your language label them (German: Strg).</extracomment>
+        <translation>Ctrl+più ingrandisce, Ctrl+meno rimpicciolisce.</translation>
+    </message>
+    <message>
+        <source>Ctrl+0 goes back to 100%; Ctrl+wheel zooms too.</source>
+        <extracomment>A line of the About notice: Ctrl+0 sets the zoom back to 100 %; Ctrl and the mouse wheel zoom a step per notch.</extracomment>
+        <translation>Ctrl+0 torna al 100%, Ctrl+rotellina fa lo zoom.</translation>
+    </message>
+    <message>
+        <source>Stuck? Press F1 for a hint.</source>
+        <extracomment>A line of the About notice: F1 shows a hint for the next step.</extracomment>
+        <translation>Non sai andare avanti? Premi F1 per un aiuto.</translation>
     </message>
     <message>
         <source>The marked box is %1.</source>
@@ -381,6 +504,7 @@
     </message>
     <message>
         <source>Hint</source>
+        <extracomment>The button beside the grid that asks for a hint, shown once a step has gone wrong; about 12 characters fit at 100 %.</extracomment>
         <translation>Aiuto</translation>
     </message>
 </context>

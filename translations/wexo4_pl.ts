@@ -17,6 +17,7 @@
     </message>
     <message>
         <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
+        <extracomment>Shown in a message box with one button, OK, which Qt&apos;s own catalogue names; &apos;ok&apos; is that button.</extracomment>
         <translation>Trudno mi znaleźć dla ciebie dobre zadanie. Naciśnij „OK”, a spróbuję jeszcze raz. Przepraszam za tę słabość programu... staramy się ją usunąć! (Może trzeba będzie zrobić to kilka razy.)</translation>
     </message>
     <message>
@@ -52,35 +53,38 @@
         <translation>Zadanie rozwiązane! Świetnie!</translation>
     </message>
     <message>
-        <source>          (Click &apos;New problem&apos; or &apos;Quit&apos;)</source>
-        <translation>          (Kliknij „Nowe zadanie” lub „Zakończ”)</translation>
-    </message>
-    <message>
         <source>Score is %1</source>
+        <extracomment>The window&apos;s third line, under the two message lines; %1 is the learner&apos;s score, a whole number from 0 up.</extracomment>
         <translation>Punkty: %1</translation>
     </message>
     <message>
         <source>Click the marked box.</source>
+        <extracomment>A hint: a striped ring now shows round the box to choose.</extracomment>
         <translation>Kliknij zaznaczone okienko.</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
+        <extracomment>A hint&apos;s working: %1 times %2 gives %3. Write the signs as the learner&apos;s school does.</extracomment>
         <translation>%1 × %2 = %3</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, %3 + %4 = %5</source>
+        <extracomment>A hint&apos;s working: %1 times %2 gives %3; the carry %4 added gives %5.</extracomment>
         <translation>%1 × %2 = %3, %3 + %4 = %5</translation>
     </message>
     <message>
         <source>%1 + %2 = %3</source>
+        <extracomment>A hint&apos;s working: %1 and %2 added give %3.</extracomment>
         <translation>%1 + %2 = %3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3 = %4</source>
+        <extracomment>A hint&apos;s working: %1, %2 and the carry %3 added give %4.</extracomment>
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
         <source>This line multiplies. %1 × %2, not %1 + %2.</source>
+        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
         <translation>Tu mnożysz. %1 × %2, a nie %1 + %2.</translation>
     </message>
     <message>
@@ -97,6 +101,7 @@
     </message>
     <message>
         <source>The first line starts under the units.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first and second line are the two lines of working (partial products), the answer line the sum under them.</extracomment>
         <translation>Pierwszy wiersz zaczyna się pod jednościami.</translation>
     </message>
     <message>
@@ -109,6 +114,7 @@
     </message>
     <message>
         <source>First line, units column.</source>
+        <extracomment>A hint naming the box to choose by its line and its column.</extracomment>
         <translation>Pierwszy wiersz, kolumna jedności.</translation>
     </message>
     <message>
@@ -149,230 +155,347 @@
     </message>
     <message>
         <source>Write %1 and carry %2.</source>
+        <extracomment>A hint: %1 is the digit to write in the box, %2 the digit to carry to the next column. On message line 2, like every hint, with room for about 45 characters.</extracomment>
         <translation>Zapisz %1, a %2 zapamiętaj.</translation>
     </message>
     <message>
         <source>Write %1.</source>
+        <extracomment>A hint: %1 is the digit to write in the box.</extracomment>
         <translation>Zapisz %1.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2.</source>
+        <extracomment>A hint: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit it is multiplied by.</extracomment>
         <translation>Pomnóż %1 przez %2.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, then add the carry %3.</source>
+        <extracomment>A hint: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit, %3 the carry from the column to the right.</extracomment>
         <translation>Pomnóż %1 przez %2 i dodaj %3 z pamięci.</translation>
     </message>
     <message>
         <source>Only %1 is in this column. Bring it down.</source>
+        <extracomment>A hint for the answer line: %1 is the only digit in the column, and nothing is carried into it.</extracomment>
         <translation>W tej kolumnie jest tylko %1. Przepisz ją niżej.</translation>
     </message>
     <message>
         <source>Nothing to add, %1 comes down.</source>
+        <extracomment>A hint&apos;s working: the digit %1 is written under the line as it is.</extracomment>
         <translation>Nie ma nic do dodania, przepisz %1.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
+        <extracomment>A hint for the answer line: %1 is the only digit in the column, %2 the carry from the column to the right.</extracomment>
         <translation>Dodaj %2 z pamięci do %1.</translation>
     </message>
     <message>
         <source>Add %1 and %2.</source>
+        <extracomment>A hint for the answer line: %1 and %2 are the column&apos;s digits, top first.</extracomment>
         <translation>Dodaj %1 i %2.</translation>
     </message>
     <message>
         <source>Add %1, %2 and the carry %3.</source>
+        <extracomment>A hint for the answer line: %1 and %2 are the column&apos;s digits, top first, %3 the carry from the column to the right.</extracomment>
         <translation>Dodaj %1, %2 i %3 z pamięci.</translation>
     </message>
     <message>
         <source>%1 is too big for one box. Carry the %2.</source>
+        <extracomment>A mistake named: the learner wrote the whole number %1 (two digits) in one box; %2 is its tens digit, to carry.</extracomment>
         <translation>%1 nie zmieści się w okienku. %2 zapamiętaj.</translation>
     </message>
     <message>
         <source>One digit only. Press Ctrl+A, then type it.</source>
+        <extracomment>A mistake named: the box holds more than one character. Ctrl+A selects all of it, so that the digit typed replaces it; use the name the learner&apos;s keyboard gives the key.</extracomment>
         <translation>Tylko jedna cyfra. Naciśnij Ctrl+A i wpisz ją.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
+        <extracomment>A mistake named: %1 is the carry the learner did not add.</extracomment>
         <translation>Nie zapomnij dodać %1 z pamięci.</translation>
     </message>
     <message>
         <source>%1 is the carry. The box takes the units.</source>
+        <extracomment>A mistake named: the learner wrote %1, the digit to carry, where the units digit belongs.</extracomment>
         <translation>%1 idzie do pamięci. W okienko wpisz jedności.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
+        <extracomment>A mistake named: the learner added the second line of working as if it stood straight under the first.</extracomment>
         <translation>Drugi wiersz jest przesunięty o kolumnę w lewo.</translation>
     </message>
     <message>
         <source>Use the top digit of this column, %1.</source>
+        <extracomment>A mistake named: the learner multiplied the top digit of another column; %1 is the one above this box.</extracomment>
         <translation>Weź górną cyfrę z tej kolumny, %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
+        <extracomment>A mistake named: the learner&apos;s digit is a neighbour of %1 × %2 in the times table.</extracomment>
         <translation>Sprawdź %1 × %2 w tabliczce mnożenia.</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::CommandLine</name>
+    <message>
+        <source>Usage: wexo4 [OPTION]...</source>
+        <extracomment>The first line of the answer to &quot;wexo4 --help&quot;, and under an unknown option. Keep &quot;wexo4&quot;; OPTION stands for any of the options the help lists.</extracomment>
+        <translation>Użycie: wexo4 [OPCJA]...</translation>
+    </message>
+    <message>
+        <source>Opens a window for practising long multiplication by the written method.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+The options of the Qt toolkit, such as -platform, -style and -display,
+work as in every Qt program. See also: man wexo4
+</source>
+        <extracomment>The answer to &quot;wexo4 --help&quot; in a terminal, under the usage line; lines of at most 79 characters. Keep the options&apos; names (--help, -h, --version, -platform, -style, -display) as they are: they are typed.</extracomment>
+        <translation>Otwiera okno do ćwiczenia mnożenia pisemnego.
+
+  -h, --help     pokazuje tę pomoc i kończy
+      --version  pokazuje wersję i kończy
+
+Opcje biblioteki Qt, takie jak -platform, -style i -display,
+działają jak w każdym programie Qt. Zobacz też: man wexo4
+</translation>
+    </message>
+    <message>
+        <source>wexo4 %1
+Free software under the MIT licence; see /usr/share/doc/wexo4/copyright.
+</source>
+        <extracomment>The answer to &quot;wexo4 --version&quot; in a terminal. %1 is the version number, such as 1.0.0; the path is where Debian keeps the licence.</extracomment>
+        <translation>wexo4 %1
+Wolne oprogramowanie na licencji MIT; zob. /usr/share/doc/wexo4/copyright.
+</translation>
+    </message>
+    <message>
+        <source>wexo4: unknown option &apos;%1&apos;</source>
+        <extracomment>Printed to the terminal for an option wexo4 does not know; %1 is the option as typed, such as --bogus.</extracomment>
+        <translation>wexo4: nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>wexo4: unexpected argument &apos;%1&apos;</source>
+        <extracomment>Printed to the terminal for an argument wexo4 does not take, such as a file name; %1 is the argument as typed.</extracomment>
+        <translation>wexo4: nieoczekiwany argument „%1”</translation>
+    </message>
+    <message>
+        <source>Try &apos;wexo4 --help&apos; for more information.
+</source>
+        <extracomment>Printed to the terminal under an unknown option or argument. Keep &quot;wexo4 --help&quot; as it is: it is the command to type.</extracomment>
+        <translation>Więcej informacji: „wexo4 --help”.
+</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::MenuWords</name>
+    <message>
+        <source>          (Click &apos;%1&apos; or &apos;%2&apos;)</source>
+        <extracomment>The second message line at the end of an exercise. %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot; as the menu shows them. The ten spaces in front set the line in under the one above; the line has room for about 50 characters.</extracomment>
+        <translation>          (Kliknij „%1” lub „%2”)</translation>
     </message>
 </context>
 <context>
     <name>wexo4::Twexo4f1</name>
     <message>
         <source>wexo4- Long Multiplication    ver 21Dec96</source>
+        <extracomment>The window&apos;s title. Keep &quot;wexo4-&quot; and &quot;ver 21Dec96&quot; as they are; a window manager&apos;s title bar shows about 45 characters of it.</extracomment>
         <translation>wexo4- Mnożenie pisemne    ver 21Dec96</translation>
     </message>
     <message>
         <source>multiplicand, hundreds</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>pierwszy czynnik, setki</translation>
     </message>
     <message>
         <source>multiplicand, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>pierwszy czynnik, dziesiątki</translation>
     </message>
     <message>
         <source>multiplicand, units</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>pierwszy czynnik, jedności</translation>
     </message>
     <message>
         <source>multiplier, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>drugi czynnik, dziesiątki</translation>
     </message>
     <message>
         <source>multiplier, units</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>drugi czynnik, jedności</translation>
     </message>
     <message>
         <source>first partial product, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>pierwszy iloczyn częściowy, setki</translation>
     </message>
     <message>
         <source>first partial product, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>pierwszy iloczyn częściowy, dziesiątki</translation>
     </message>
     <message>
         <source>first partial product, units</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>pierwszy iloczyn częściowy, jedności</translation>
     </message>
     <message>
         <source>second partial product, thousands column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>drugi iloczyn częściowy, kolumna tysięcy</translation>
     </message>
     <message>
         <source>second partial product, hundreds column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>drugi iloczyn częściowy, kolumna setek</translation>
     </message>
     <message>
         <source>second partial product, tens column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>drugi iloczyn częściowy, kolumna dziesiątek</translation>
     </message>
     <message>
         <source>product, thousands</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>wynik, tysiące</translation>
     </message>
     <message>
         <source>product, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>wynik, setki</translation>
     </message>
     <message>
         <source>product, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>wynik, dziesiątki</translation>
     </message>
     <message>
         <source>product, units</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>wynik, jedności</translation>
     </message>
     <message>
         <source>rule under the multiplier</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
         <translation>kreska pod drugim czynnikiem</translation>
     </message>
     <message>
         <source>rule under the second partial product</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
         <translation>kreska pod drugim iloczynem częściowym</translation>
     </message>
     <message>
         <source>message line 1</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>wiersz komunikatu 1</translation>
     </message>
     <message>
         <source>message line 2</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>wiersz komunikatu 2</translation>
     </message>
     <message>
         <source>score</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>punkty</translation>
     </message>
     <message>
         <source>This program is a &apos;work in progress&apos;...but it does work!! </source>
+        <extracomment>The About notice&apos;s first line. The notice has 19 lines, each shown whole in a box about 50 characters wide: keep every line about as long as the English one, or the notice&apos;s font must shrink.</extracomment>
         <translation>Ten program jest „w budowie”... ale działa!!</translation>
     </message>
     <message>
         <source>(Please tell me if you disagree!)</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
         <translation>(Napisz mi, jeśli się nie zgadzasz!)</translation>
     </message>
     <message>
-        <source>wexo4 is free software under the MIT licence:</source>
-        <translation>wexo4 to wolne oprogramowanie na licencji MIT:</translation>
-    </message>
-    <message>
-        <source>you may use, copy, change and share it. The</source>
-        <translation>możesz go używać, kopiować, zmieniać i</translation>
-    </message>
-    <message>
-        <source>full terms are in the LICENSE file beside it.</source>
-        <translation>udostępniać. Wszystko jest w pliku LICENSE.</translation>
-    </message>
-    <message>
         <source>It may have limited funtionality and rough edges.</source>
+        <extracomment>A line of the About notice; &quot;funtionality&quot; is misspelt on purpose, the translation needs no such slip.</extracomment>
         <translation>Może mieć mało funkcji i drobne niedoróbki.</translation>
     </message>
     <message>
-        <source>The program and its source, newest version</source>
-        <translation>Program i jego kod źródłowy, najnowsza</translation>
-    </message>
-    <message>
-        <source>first, are in the project&apos;s repository.</source>
-        <translation>wersja na początku, są w repozytorium projektu.</translation>
-    </message>
-    <message>
-        <source>To report a problem or ask for a change,</source>
-        <translation>Aby zgłosić problem lub poprosić o zmianę,</translation>
-    </message>
-    <message>
-        <source>open an issue in the project&apos;s issue tracker.</source>
-        <translation>otwórz zgłoszenie w systemie zgłoszeń projektu.</translation>
-    </message>
-    <message>
         <source>Copyright (c) the wexo4 developers.</source>
+        <extracomment>The About notice&apos;s last line, about 50 characters at most.</extracomment>
         <translation>Copyright (c) twórcy programu wexo4.</translation>
     </message>
     <message>
         <source>&amp;New problem</source>
+        <extracomment>A menu bar item: it drops the exercise and poses a new one. &apos;&amp;&apos; goes before the letter that Alt+letter picks; the three items need three different letters. The bar holds all three items in 435 pixels at 100 %.</extracomment>
         <translation>&amp;Nowe zadanie</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>A menu bar item: it ends the program. &apos;&amp;&apos; as in &quot;&amp;New problem&quot;.</extracomment>
         <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>A menu bar item: it shows the notice about the program. &apos;&amp;&apos; as in &quot;&amp;New problem&quot;.</extracomment>
         <translation>&amp;O programie</translation>
     </message>
     <message>
         <source>notice</source>
+        <extracomment>The name of the About notice&apos;s text box, read out by a screen reader.</extracomment>
         <translation>informacje</translation>
     </message>
     <message>
         <source>Exercise: %1 times %2.</source>
+        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
         <translation>Zadanie: %1 razy %2.</translation>
     </message>
     <message>
-        <source>To zoom in, press Ctrl+plus (or Ctrl+=); to zoom</source>
-        <translation>Aby powiększyć, naciśnij Ctrl+plus (lub Ctrl+=);</translation>
+        <source>wexo4 is free software under the MIT licence.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>wexo4 to wolne oprogramowanie na licencji MIT.</translation>
     </message>
     <message>
-        <source>out, Ctrl+minus; Ctrl+0 goes back to 100%.</source>
-        <translation>aby zmniejszyć, Ctrl+minus; Ctrl+0 wraca do 100%.</translation>
+        <source>You may use, copy, change and share it.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Możesz go używać, zmieniać i przekazywać dalej.</translation>
     </message>
     <message>
-        <source>Ctrl and the mouse wheel zoom as well.</source>
-        <translation>Ctrl i kółko myszy też zmieniają powiększenie.</translation>
+        <source>Full terms: /usr/share/doc/wexo4/copyright</source>
+        <extracomment>A line of the About notice. Keep the path as it is: it is where an installed system keeps the licence.</extracomment>
+        <translation>Licencja: /usr/share/doc/wexo4/copyright</translation>
+    </message>
+    <message>
+        <source>The project&apos;s repository has the newest version.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Najnowsza wersja jest w repozytorium projektu.</translation>
+    </message>
+    <message>
+        <source>Its source code is there as well.</source>
+        <extracomment>A line of the About notice: &quot;there&quot; is the project&apos;s repository.</extracomment>
+        <translation>Jest tam też kod źródłowy.</translation>
+    </message>
+    <message>
+        <source>Found a problem, or want a change?</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Coś nie działa albo masz pomysł na zmianę?</translation>
+    </message>
+    <message>
+        <source>Open an issue in the project&apos;s issue tracker.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Zgłoś to w systemie zgłoszeń projektu.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out with Ctrl+plus and Ctrl+minus.</source>
+        <extracomment>A line of the About notice. Name the keys as the keyboards of your language label them (German: Strg).</extracomment>
+        <translation>Powiększ: Ctrl+plus, pomniejsz: Ctrl+minus.</translation>
+    </message>
+    <message>
+        <source>Ctrl+0 goes back to 100%; Ctrl+wheel zooms too.</source>
+        <extracomment>A line of the About notice: Ctrl+0 sets the zoom back to 100 %; Ctrl and the mouse wheel zoom a step per notch.</extracomment>
+        <translation>Ctrl+0 wraca do 100%, Ctrl+kółko myszy też działa.</translation>
+    </message>
+    <message>
+        <source>Stuck? Press F1 for a hint.</source>
+        <extracomment>A line of the About notice: F1 shows a hint for the next step.</extracomment>
+        <translation>Nie wiesz, co dalej? Naciśnij F1 po podpowiedź.</translation>
     </message>
     <message>
         <source>The marked box is %1.</source>
@@ -381,6 +504,7 @@
     </message>
     <message>
         <source>Hint</source>
+        <extracomment>The button beside the grid that asks for a hint, shown once a step has gone wrong; about 12 characters fit at 100 %.</extracomment>
         <translation>Podpowiedź</translation>
     </message>
 </context>

@@ -17,6 +17,7 @@
     </message>
     <message>
         <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
+        <extracomment>Shown in a message box with one button, OK, which Qt&apos;s own catalogue names; &apos;ok&apos; is that button.</extracomment>
         <translation>Estou com dificuldade para achar uma boa conta para você. Aperte “OK” e eu tento mais um pouco. Desculpe essa falha do programa... estamos tentando corrigir! (Talvez você precise fazer isso várias vezes.)</translation>
     </message>
     <message>
@@ -52,35 +53,38 @@
         <translation>Conta terminada! Parabéns!</translation>
     </message>
     <message>
-        <source>          (Click &apos;New problem&apos; or &apos;Quit&apos;)</source>
-        <translation>          (Clique em “Nova conta” ou “Sair”)</translation>
-    </message>
-    <message>
         <source>Score is %1</source>
+        <extracomment>The window&apos;s third line, under the two message lines; %1 is the learner&apos;s score, a whole number from 0 up.</extracomment>
         <translation>Pontos: %1</translation>
     </message>
     <message>
         <source>Click the marked box.</source>
+        <extracomment>A hint: a striped ring now shows round the box to choose.</extracomment>
         <translation>Clique no quadradinho marcado.</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
+        <extracomment>A hint&apos;s working: %1 times %2 gives %3. Write the signs as the learner&apos;s school does.</extracomment>
         <translation>%1 × %2 = %3</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, %3 + %4 = %5</source>
+        <extracomment>A hint&apos;s working: %1 times %2 gives %3; the carry %4 added gives %5.</extracomment>
         <translation>%1 × %2 = %3, %3 + %4 = %5</translation>
     </message>
     <message>
         <source>%1 + %2 = %3</source>
+        <extracomment>A hint&apos;s working: %1 and %2 added give %3.</extracomment>
         <translation>%1 + %2 = %3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3 = %4</source>
+        <extracomment>A hint&apos;s working: %1, %2 and the carry %3 added give %4.</extracomment>
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
         <source>This line multiplies. %1 × %2, not %1 + %2.</source>
+        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
         <translation>Aqui é multiplicação. %1 × %2, não %1 + %2.</translation>
     </message>
     <message>
@@ -97,6 +101,7 @@
     </message>
     <message>
         <source>The first line starts under the units.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first and second line are the two lines of working (partial products), the answer line the sum under them.</extracomment>
         <translation>A primeira linha começa embaixo das unidades.</translation>
     </message>
     <message>
@@ -109,6 +114,7 @@
     </message>
     <message>
         <source>First line, units column.</source>
+        <extracomment>A hint naming the box to choose by its line and its column.</extracomment>
         <translation>Primeira linha, coluna das unidades.</translation>
     </message>
     <message>
@@ -149,230 +155,347 @@
     </message>
     <message>
         <source>Write %1 and carry %2.</source>
+        <extracomment>A hint: %1 is the digit to write in the box, %2 the digit to carry to the next column. On message line 2, like every hint, with room for about 45 characters.</extracomment>
         <translation>Escreva %1 e vai %2.</translation>
     </message>
     <message>
         <source>Write %1.</source>
+        <extracomment>A hint: %1 is the digit to write in the box.</extracomment>
         <translation>Escreva %1.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2.</source>
+        <extracomment>A hint: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit it is multiplied by.</extracomment>
         <translation>Multiplique %1 por %2.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, then add the carry %3.</source>
+        <extracomment>A hint: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit, %3 the carry from the column to the right.</extracomment>
         <translation>Multiplique %1 por %2 e some a reserva %3.</translation>
     </message>
     <message>
         <source>Only %1 is in this column. Bring it down.</source>
+        <extracomment>A hint for the answer line: %1 is the only digit in the column, and nothing is carried into it.</extracomment>
         <translation>Só tem o %1 nesta coluna. É só descer.</translation>
     </message>
     <message>
         <source>Nothing to add, %1 comes down.</source>
+        <extracomment>A hint&apos;s working: the digit %1 is written under the line as it is.</extracomment>
         <translation>Nada para somar, o %1 desce.</translation>
     </message>
     <message>
         <source>Add the carry %2 to %1.</source>
+        <extracomment>A hint for the answer line: %1 is the only digit in the column, %2 the carry from the column to the right.</extracomment>
         <translation>Some a reserva %2 ao %1.</translation>
     </message>
     <message>
         <source>Add %1 and %2.</source>
+        <extracomment>A hint for the answer line: %1 and %2 are the column&apos;s digits, top first.</extracomment>
         <translation>Some %1 e %2.</translation>
     </message>
     <message>
         <source>Add %1, %2 and the carry %3.</source>
+        <extracomment>A hint for the answer line: %1 and %2 are the column&apos;s digits, top first, %3 the carry from the column to the right.</extracomment>
         <translation>Some %1, %2 e a reserva %3.</translation>
     </message>
     <message>
         <source>%1 is too big for one box. Carry the %2.</source>
+        <extracomment>A mistake named: the learner wrote the whole number %1 (two digits) in one box; %2 is its tens digit, to carry.</extracomment>
         <translation>%1 não cabe num quadradinho. Vai %2.</translation>
     </message>
     <message>
         <source>One digit only. Press Ctrl+A, then type it.</source>
+        <extracomment>A mistake named: the box holds more than one character. Ctrl+A selects all of it, so that the digit typed replaces it; use the name the learner&apos;s keyboard gives the key.</extracomment>
         <translation>Só um algarismo. Aperte Ctrl+A e digite-o.</translation>
     </message>
     <message>
         <source>You forgot to add the carry %1.</source>
+        <extracomment>A mistake named: %1 is the carry the learner did not add.</extracomment>
         <translation>Você esqueceu de somar a reserva %1.</translation>
     </message>
     <message>
         <source>%1 is the carry. The box takes the units.</source>
+        <extracomment>A mistake named: the learner wrote %1, the digit to carry, where the units digit belongs.</extracomment>
         <translation>%1 é a reserva. Escreva só as unidades.</translation>
     </message>
     <message>
         <source>The second line is one column to the left.</source>
+        <extracomment>A mistake named: the learner added the second line of working as if it stood straight under the first.</extracomment>
         <translation>A segunda linha fica uma coluna à esquerda.</translation>
     </message>
     <message>
         <source>Use the top digit of this column, %1.</source>
+        <extracomment>A mistake named: the learner multiplied the top digit of another column; %1 is the one above this box.</extracomment>
         <translation>Use o algarismo de cima desta coluna, %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
+        <extracomment>A mistake named: the learner&apos;s digit is a neighbour of %1 × %2 in the times table.</extracomment>
         <translation>Confira %1 × %2 na tabuada.</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::CommandLine</name>
+    <message>
+        <source>Usage: wexo4 [OPTION]...</source>
+        <extracomment>The first line of the answer to &quot;wexo4 --help&quot;, and under an unknown option. Keep &quot;wexo4&quot;; OPTION stands for any of the options the help lists.</extracomment>
+        <translation>Uso: wexo4 [OPÇÃO]...</translation>
+    </message>
+    <message>
+        <source>Opens a window for practising long multiplication by the written method.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+The options of the Qt toolkit, such as -platform, -style and -display,
+work as in every Qt program. See also: man wexo4
+</source>
+        <extracomment>The answer to &quot;wexo4 --help&quot; in a terminal, under the usage line; lines of at most 79 characters. Keep the options&apos; names (--help, -h, --version, -platform, -style, -display) as they are: they are typed.</extracomment>
+        <translation>Abre uma janela para praticar a conta de multiplicar armada.
+
+  -h, --help     mostra esta ajuda e sai
+      --version  mostra a versão e sai
+
+As opções da biblioteca Qt, como -platform, -style e -display,
+funcionam como em qualquer programa Qt. Veja também: man wexo4
+</translation>
+    </message>
+    <message>
+        <source>wexo4 %1
+Free software under the MIT licence; see /usr/share/doc/wexo4/copyright.
+</source>
+        <extracomment>The answer to &quot;wexo4 --version&quot; in a terminal. %1 is the version number, such as 1.0.0; the path is where Debian keeps the licence.</extracomment>
+        <translation>wexo4 %1
+Software livre sob a licença MIT; veja /usr/share/doc/wexo4/copyright.
+</translation>
+    </message>
+    <message>
+        <source>wexo4: unknown option &apos;%1&apos;</source>
+        <extracomment>Printed to the terminal for an option wexo4 does not know; %1 is the option as typed, such as --bogus.</extracomment>
+        <translation>wexo4: opção desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>wexo4: unexpected argument &apos;%1&apos;</source>
+        <extracomment>Printed to the terminal for an argument wexo4 does not take, such as a file name; %1 is the argument as typed.</extracomment>
+        <translation>wexo4: argumento inesperado “%1”</translation>
+    </message>
+    <message>
+        <source>Try &apos;wexo4 --help&apos; for more information.
+</source>
+        <extracomment>Printed to the terminal under an unknown option or argument. Keep &quot;wexo4 --help&quot; as it is: it is the command to type.</extracomment>
+        <translation>Use “wexo4 --help” para mais informações.
+</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::MenuWords</name>
+    <message>
+        <source>          (Click &apos;%1&apos; or &apos;%2&apos;)</source>
+        <extracomment>The second message line at the end of an exercise. %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot; as the menu shows them. The ten spaces in front set the line in under the one above; the line has room for about 50 characters.</extracomment>
+        <translation>          (Clique em “%1” ou “%2”)</translation>
     </message>
 </context>
 <context>
     <name>wexo4::Twexo4f1</name>
     <message>
         <source>wexo4- Long Multiplication    ver 21Dec96</source>
+        <extracomment>The window&apos;s title. Keep &quot;wexo4-&quot; and &quot;ver 21Dec96&quot; as they are; a window manager&apos;s title bar shows about 45 characters of it.</extracomment>
         <translation>wexo4- Conta de multiplicar    ver 21Dec96</translation>
     </message>
     <message>
         <source>multiplicand, hundreds</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>primeiro fator, centenas</translation>
     </message>
     <message>
         <source>multiplicand, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>primeiro fator, dezenas</translation>
     </message>
     <message>
         <source>multiplicand, units</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>primeiro fator, unidades</translation>
     </message>
     <message>
         <source>multiplier, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>segundo fator, dezenas</translation>
     </message>
     <message>
         <source>multiplier, units</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
         <translation>segundo fator, unidades</translation>
     </message>
     <message>
         <source>first partial product, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>primeiro produto parcial, centenas</translation>
     </message>
     <message>
         <source>first partial product, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>primeiro produto parcial, dezenas</translation>
     </message>
     <message>
         <source>first partial product, units</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>primeiro produto parcial, unidades</translation>
     </message>
     <message>
         <source>second partial product, thousands column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>segundo produto parcial, coluna das unidades de milhar</translation>
     </message>
     <message>
         <source>second partial product, hundreds column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>segundo produto parcial, coluna das centenas</translation>
     </message>
     <message>
         <source>second partial product, tens column</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>segundo produto parcial, coluna das dezenas</translation>
     </message>
     <message>
         <source>product, thousands</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>resultado, unidades de milhar</translation>
     </message>
     <message>
         <source>product, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>resultado, centenas</translation>
     </message>
     <message>
         <source>product, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>resultado, dezenas</translation>
     </message>
     <message>
         <source>product, units</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
         <translation>resultado, unidades</translation>
     </message>
     <message>
         <source>rule under the multiplier</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
         <translation>traço sob o segundo fator</translation>
     </message>
     <message>
         <source>rule under the second partial product</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
         <translation>traço sob o segundo produto parcial</translation>
     </message>
     <message>
         <source>message line 1</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>linha de mensagem 1</translation>
     </message>
     <message>
         <source>message line 2</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>linha de mensagem 2</translation>
     </message>
     <message>
         <source>score</source>
+        <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>pontos</translation>
     </message>
     <message>
         <source>This program is a &apos;work in progress&apos;...but it does work!! </source>
+        <extracomment>The About notice&apos;s first line. The notice has 19 lines, each shown whole in a box about 50 characters wide: keep every line about as long as the English one, or the notice&apos;s font must shrink.</extracomment>
         <translation>O programa está “em construção”... mas funciona!!</translation>
     </message>
     <message>
         <source>(Please tell me if you disagree!)</source>
-        <translation>(Me diga se você não concorda!)</translation>
-    </message>
-    <message>
-        <source>wexo4 is free software under the MIT licence:</source>
-        <translation>O wexo4 é software livre sob a licença MIT:</translation>
-    </message>
-    <message>
-        <source>you may use, copy, change and share it. The</source>
-        <translation>você pode usar, copiar, mudar e compartilhar.</translation>
-    </message>
-    <message>
-        <source>full terms are in the LICENSE file beside it.</source>
-        <translation>Os termos completos estão no arquivo LICENSE.</translation>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>(Diga-me se você não concordar!)</translation>
     </message>
     <message>
         <source>It may have limited funtionality and rough edges.</source>
+        <extracomment>A line of the About notice; &quot;funtionality&quot; is misspelt on purpose, the translation needs no such slip.</extracomment>
         <translation>Ele pode ter poucas funções e alguns defeitos.</translation>
     </message>
     <message>
-        <source>The program and its source, newest version</source>
-        <translation>O programa e o código-fonte, versão mais</translation>
-    </message>
-    <message>
-        <source>first, are in the project&apos;s repository.</source>
-        <translation>nova primeiro, estão no repositório do projeto.</translation>
-    </message>
-    <message>
-        <source>To report a problem or ask for a change,</source>
-        <translation>Para relatar um problema ou pedir uma mudança,</translation>
-    </message>
-    <message>
-        <source>open an issue in the project&apos;s issue tracker.</source>
-        <translation>abra uma issue no rastreador do projeto.</translation>
-    </message>
-    <message>
         <source>Copyright (c) the wexo4 developers.</source>
+        <extracomment>The About notice&apos;s last line, about 50 characters at most.</extracomment>
         <translation>Copyright (c) os desenvolvedores do wexo4.</translation>
     </message>
     <message>
         <source>&amp;New problem</source>
+        <extracomment>A menu bar item: it drops the exercise and poses a new one. &apos;&amp;&apos; goes before the letter that Alt+letter picks; the three items need three different letters. The bar holds all three items in 435 pixels at 100 %.</extracomment>
         <translation>&amp;Nova conta</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>A menu bar item: it ends the program. &apos;&amp;&apos; as in &quot;&amp;New problem&quot;.</extracomment>
         <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>A menu bar item: it shows the notice about the program. &apos;&amp;&apos; as in &quot;&amp;New problem&quot;.</extracomment>
         <translation>S&amp;obre</translation>
     </message>
     <message>
         <source>notice</source>
+        <extracomment>The name of the About notice&apos;s text box, read out by a screen reader.</extracomment>
         <translation>informações</translation>
     </message>
     <message>
         <source>Exercise: %1 times %2.</source>
+        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
         <translation>Conta: %1 vezes %2.</translation>
     </message>
     <message>
-        <source>To zoom in, press Ctrl+plus (or Ctrl+=); to zoom</source>
-        <translation>Para aumentar, aperte Ctrl+mais (ou Ctrl+=); para</translation>
+        <source>wexo4 is free software under the MIT licence.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>O wexo4 é software livre sob a licença MIT.</translation>
     </message>
     <message>
-        <source>out, Ctrl+minus; Ctrl+0 goes back to 100%.</source>
-        <translation>diminuir, Ctrl+menos; Ctrl+0 volta para 100%.</translation>
+        <source>You may use, copy, change and share it.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Você pode usar, copiar, mudar e compartilhar.</translation>
     </message>
     <message>
-        <source>Ctrl and the mouse wheel zoom as well.</source>
-        <translation>Ctrl e a rodinha do mouse também dão zoom.</translation>
+        <source>Full terms: /usr/share/doc/wexo4/copyright</source>
+        <extracomment>A line of the About notice. Keep the path as it is: it is where an installed system keeps the licence.</extracomment>
+        <translation>Licença: /usr/share/doc/wexo4/copyright</translation>
+    </message>
+    <message>
+        <source>The project&apos;s repository has the newest version.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>A versão mais recente está no repositório.</translation>
+    </message>
+    <message>
+        <source>Its source code is there as well.</source>
+        <extracomment>A line of the About notice: &quot;there&quot; is the project&apos;s repository.</extracomment>
+        <translation>O código-fonte também está lá.</translation>
+    </message>
+    <message>
+        <source>Found a problem, or want a change?</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Achou um problema ou quer uma mudança?</translation>
+    </message>
+    <message>
+        <source>Open an issue in the project&apos;s issue tracker.</source>
+        <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
+        <translation>Abra um chamado no rastreador do projeto.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out with Ctrl+plus and Ctrl+minus.</source>
+        <extracomment>A line of the About notice. Name the keys as the keyboards of your language label them (German: Strg).</extracomment>
+        <translation>Aumente com Ctrl+mais e diminua com Ctrl+menos.</translation>
+    </message>
+    <message>
+        <source>Ctrl+0 goes back to 100%; Ctrl+wheel zooms too.</source>
+        <extracomment>A line of the About notice: Ctrl+0 sets the zoom back to 100 %; Ctrl and the mouse wheel zoom a step per notch.</extracomment>
+        <translation>Ctrl+0 volta a 100%; Ctrl+rodinha também dá zoom.</translation>
+    </message>
+    <message>
+        <source>Stuck? Press F1 for a hint.</source>
+        <extracomment>A line of the About notice: F1 shows a hint for the next step.</extracomment>
+        <translation>Ficou em dúvida? Aperte F1 para ver uma dica.</translation>
     </message>
     <message>
         <source>The marked box is %1.</source>
@@ -381,6 +504,7 @@
     </message>
     <message>
         <source>Hint</source>
+        <extracomment>The button beside the grid that asks for a hint, shown once a step has gone wrong; about 12 characters fit at 100 %.</extracomment>
         <translation>Dica</translation>
     </message>
 </context>

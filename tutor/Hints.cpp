@@ -85,6 +85,9 @@ Message Hints::ForBox(std::uint8_t step, std::uint8_t level) {
     constexpr const char* SecondLineGoesOn = Translatable("Go on left along the second line.");
     constexpr const char* AnswerGoesOn = Translatable("Go on left along the answer line.");
     static constexpr std::array<const char*, StepCount> WhereNext{
+        //: A hint for choosing the next box: where the written method goes next.
+        //: The first and second line are the two lines of working (partial
+        //: products), the answer line the sum under them.
         Translatable("The first line starts under the units."),
         FirstLineGoesOn,
         FirstLineGoesOn,
@@ -97,6 +100,7 @@ Message Hints::ForBox(std::uint8_t step, std::uint8_t level) {
         AnswerGoesOn,
     };
     static constexpr std::array<const char*, StepCount> WhichBox{
+        //: A hint naming the box to choose by its line and its column.
         Translatable("First line, units column."),
         Translatable("First line, tens column."),
         Translatable("First line, hundreds column."),
@@ -115,52 +119,92 @@ Message Hints::ForBox(std::uint8_t step, std::uint8_t level) {
         case 2:
             return WhichBox[step - FirstStep];
         default:
+            //: A hint: a striped ring now shows round the box to choose.
             return Translatable("Click the marked box.");
     }
 }
 
 Message Hints::ForDigit(const Working& working, std::uint8_t level) {
     VERIFY(level >= 1 && level <= LastHintLevel);
-    const int value = working.Value();
+    if (level == LastHintLevel) {
+        return DigitToWrite(working);
+    }
+    return level == 1 ? WhatToWorkOut(working) : TheWorking(working);
+}
+
+Message Hints::DigitToWrite(const Working& working) {
+    if (working.CarryOut() > 0) {
+        //: A hint: %1 is the digit to write in the box, %2 the digit to carry
+        //: to the next column. On message line 2, like every hint, with room
+        //: for about 45 characters.
+        return {Translatable("Write %1 and carry %2."), {working.Digit(), working.CarryOut()}};
+    }
+    //: A hint: %1 is the digit to write in the box.
+    return {Translatable("Write %1."), {working.Digit()}};
+}
+
+Message Hints::WhatToWorkOut(const Working& working) {
     const int first = working.terms.front();
     const int second = working.terms.back();
-    const bool carried = working.carryIn > 0;
-    const bool oneTerm = working.terms.size() == 1;
-    if (level == LastHintLevel) {
-        if (working.CarryOut() > 0) {
-            return {Translatable("Write %1 and carry %2."), {working.Digit(), working.CarryOut()}};
-        }
-        return {Translatable("Write %1."), {working.Digit()}};
+    const int carry = working.carryIn;
+    if (working.multiplies && carry == 0) {
+        //: A hint: %1 is the multiplicand's digit above the box, %2 the
+        //: multiplier's digit it is multiplied by.
+        return {Translatable("Multiply %1 by %2."), {first, second}};
     }
-    const bool whatToDo = level == 1;
     if (working.multiplies) {
-        const int product = first * second;
-        if (!carried) {
-            return whatToDo ? Message{Translatable("Multiply %1 by %2."), {first, second}}
-                            : Message{Translatable("%1 × %2 = %3"), {first, second, product}};
-        }
-        return whatToDo ? Message{Translatable("Multiply %1 by %2, then add the carry %3."),
-                                  {first, second, working.carryIn}}
-                        : Message{Translatable("%1 × %2 = %3, %3 + %4 = %5"),
-                                  {first, second, product, working.carryIn, value}};
+        //: A hint: %1 is the multiplicand's digit above the box, %2 the
+        //: multiplier's digit, %3 the carry from the column to the right.
+        return {Translatable("Multiply %1 by %2, then add the carry %3."), {first, second, carry}};
     }
-    if (oneTerm && !carried) {
-        return whatToDo
-                   ? Message{Translatable("Only %1 is in this column. Bring it down."), {first}}
-                   : Message{Translatable("Nothing to add, %1 comes down."), {first}};
+    if (working.terms.size() == 1 && carry == 0) {
+        //: A hint for the answer line: %1 is the only digit in the column, and
+        //: nothing is carried into it.
+        return {Translatable("Only %1 is in this column. Bring it down."), {first}};
     }
-    if (oneTerm) {
-        return whatToDo ? Message{Translatable("Add the carry %2 to %1."), {first, working.carryIn}}
-                        : Message{Translatable("%1 + %2 = %3"), {first, working.carryIn, value}};
+    if (working.terms.size() == 1) {
+        //: A hint for the answer line: %1 is the only digit in the column, %2
+        //: the carry from the column to the right.
+        return {Translatable("Add the carry %2 to %1."), {first, carry}};
     }
-    if (!carried) {
-        return whatToDo ? Message{Translatable("Add %1 and %2."), {first, second}}
-                        : Message{Translatable("%1 + %2 = %3"), {first, second, value}};
+    if (carry == 0) {
+        //: A hint for the answer line: %1 and %2 are the column's digits, top first.
+        return {Translatable("Add %1 and %2."), {first, second}};
     }
-    return whatToDo ? Message{Translatable("Add %1, %2 and the carry %3."),
-                              {first, second, working.carryIn}}
-                    : Message{Translatable("%1 + %2 + %3 = %4"),
-                              {first, second, working.carryIn, value}};
+    //: A hint for the answer line: %1 and %2 are the column's digits, top
+    //: first, %3 the carry from the column to the right.
+    return {Translatable("Add %1, %2 and the carry %3."), {first, second, carry}};
+}
+
+Message Hints::TheWorking(const Working& working) {
+    const int first = working.terms.front();
+    const int second = working.terms.back();
+    const int carry = working.carryIn;
+    const int value = working.Value();
+    if (working.multiplies && carry == 0) {
+        //: A hint's working: %1 times %2 gives %3. Write the signs as the
+        //: learner's school does.
+        return {Translatable("%1 × %2 = %3"), {first, second, value}};
+    }
+    if (working.multiplies) {
+        //: A hint's working: %1 times %2 gives %3; the carry %4 added gives %5.
+        return {Translatable("%1 × %2 = %3, %3 + %4 = %5"),
+                {first, second, first * second, carry, value}};
+    }
+    if (working.terms.size() == 1 && carry == 0) {
+        //: A hint's working: the digit %1 is written under the line as it is.
+        return {Translatable("Nothing to add, %1 comes down."), {first}};
+    }
+    if (working.terms.size() == 1) {
+        //: A hint's working: %1 and %2 added give %3.
+        return {Translatable("%1 + %2 = %3"), {first, carry, value}};
+    }
+    if (carry == 0) {
+        //: A hint's working: %1 and %2 added give %3.
+        return {Translatable("%1 + %2 = %3"), {first, second, value}};
+    }
+    //: A hint's working: %1, %2 and the carry %3 added give %4.
+    return {Translatable("%1 + %2 + %3 = %4"), {first, second, carry, value}};
 }
 
 std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t step,
@@ -169,9 +213,14 @@ std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t st
     const int value = working.Value();
     if (text.size() > 1) {
         if (value >= 10 && text == std::to_string(value)) {
+            //: A mistake named: the learner wrote the whole number %1 (two digits)
+            //: in one box; %2 is its tens digit, to carry.
             return Message{Translatable("%1 is too big for one box. Carry the %2."),
                            {value, working.CarryOut()}};
         }
+        //: A mistake named: the box holds more than one character. Ctrl+A
+        //: selects all of it, so that the digit typed replaces it; use the
+        //: name the learner's keyboard gives the key.
         return Message{Translatable("One digit only. Press Ctrl+A, then type it.")};
     }
     const std::optional<int> typed = SingleDigit(text);
@@ -179,9 +228,12 @@ std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t st
         return std::nullopt;
     }
     if (working.carryIn > 0 && UnitsAre(value - working.carryIn, *typed)) {
+        //: A mistake named: %1 is the carry the learner did not add.
         return Message{Translatable("You forgot to add the carry %1."), {working.carryIn}};
     }
     if (working.CarryOut() > 0 && *typed == working.CarryOut()) {
+        //: A mistake named: the learner wrote %1, the digit to carry, where the
+        //: units digit belongs.
         return Message{Translatable("%1 is the carry. The box takes the units."),
                        {working.CarryOut()}};
     }
@@ -192,6 +244,8 @@ std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t st
             UnitsAre(state.Partial1Digits[entry.position - 1] +
                          state.Partial2Digits[entry.position - 1] + working.carryIn,
                      *typed)) {
+            //: A mistake named: the learner added the second line of working as
+            //: if it stood straight under the first.
             return Message{Translatable("The second line is one column to the left.")};
         }
         return std::nullopt;
@@ -199,16 +253,22 @@ std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t st
     const int top = working.terms[0];
     const int by = working.terms[1];
     if (UnitsAre(top + by + working.carryIn, *typed)) {
+        //: A mistake named: the learner added the digits %1 and %2 where the
+        //: line of working multiplies them.
         return Message{Translatable("This line multiplies. %1 × %2, not %1 + %2."), {top, by}};
     }
     for (std::size_t position = 1; position <= 3; ++position) {
         const int other = state.Digits[position];
         if (other != top && UnitsAre(other * by + working.carryIn, *typed)) {
+            //: A mistake named: the learner multiplied the top digit of another
+            //: column; %1 is the one above this box.
             return Message{Translatable("Use the top digit of this column, %1."), {top}};
         }
     }
     for (const int slip : {top * (by - 1), top * (by + 1), (top - 1) * by, (top + 1) * by}) {
         if (UnitsAre(slip + working.carryIn, *typed)) {
+            //: A mistake named: the learner's digit is a neighbour of %1 × %2 in
+            //: the times table.
             return Message{Translatable("Check %1 × %2 in the times table."), {top, by}};
         }
     }

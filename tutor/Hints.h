@@ -54,6 +54,11 @@ public:
 
     // What the act that completes a step earns after the levels it has shown.
     [[nodiscard]] static std::uint8_t PointsAfter(std::uint8_t level);
+
+private:
+    [[nodiscard]] static Message WhatToWorkOut(const Working& working);
+    [[nodiscard]] static Message TheWorking(const Working& working);
+    [[nodiscard]] static Message DigitToWrite(const Working& working);
 };
 
 }  // namespace tutor

@@ -137,6 +137,8 @@ bool Tutor::DrawIsAccepted(std::uint16_t k) {
 
 void Tutor::ReportExhaustedCycle() {
     window_.ShowMessage(
+        //: Shown in a message box with one button, OK, which Qt's own
+        //: catalogue names; 'ok' is that button.
         Translatable("Having trouble finding a good question for you. Please press 'ok' and I'll "
                      "try some more. Sorry about this weakness in the program... trying to "
                      "eliminate it! (You may have to do this several times.)"));
@@ -242,7 +244,7 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
     if (state_.Step == StepAfterLast) {
         state_.Phase = Phase::Finished;
         window_.SetCaption(Label::Msgs1, Translatable("Problem completed! Well done!"));
-        window_.SetCaption(Label::Msgs2, Translatable("          (Click 'New problem' or 'Quit')"));
+        window_.SetCaption(Label::Msgs2, CompletedHint);
     }
 }
 

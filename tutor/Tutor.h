@@ -22,9 +22,14 @@ class Tutor {
 
 public:
     // The score line; the score stands in place of %1.
+    //: The window's third line, under the two message lines; %1 is the
+    //: learner's score, a whole number from 0 up.
     static constexpr const char* ScoreLine = Translatable("Score is %1");
     // The digits of a draw that was rejected, as two numbers; no language changes it.
     static constexpr const char* LastDraw = "%1 %2";
+    // The line that ends an exercise names two menu items; the window fills
+    // it in with the words its menu shows, in every language.
+    static constexpr const char* CompletedHint = "          (Click 'New problem' or 'Quit')";
 
     Tutor(TutorState& state, WindowOps& window, RandomSource& random);
 

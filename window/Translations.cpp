@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QLibraryInfo>
 
+#include "tutor/Tutor.h"
+#include "window/MenuWords.h"
+
 namespace wexo4 {
 
 namespace {
@@ -74,6 +77,9 @@ bool Translations::Install(const QString& language) {
 }
 
 QString Rendered(const tutor::Message& message) {
+    if (std::string_view(message.source) == tutor::Tutor::CompletedHint) {
+        return CompletedHint();
+    }
     QString text = QCoreApplication::translate(TutorContext, message.source);
     for (const int number : message.numbers) {
         text = text.arg(number);

@@ -18,6 +18,8 @@ namespace {
 
 using tutor::AnswerBox;
 
+//: Told to a screen reader as a new exercise appears; %1 is the
+//: three-digit number, %2 the two-digit number it is multiplied by.
 constexpr auto ExerciseSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Exercise: %1 times %2.");
 //: Told after a hint that marks a box; %1 is the box's name, such as "product, tens".
 constexpr auto MarkedSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "The marked box is %1.");

@@ -19,6 +19,7 @@
 #include "window/Announcer.h"
 #include "window/BoxMark.h"
 #include "window/MenuBarStyle.h"
+#include "window/MenuWords.h"
 #include "window/MessageBox.h"
 #include "window/Translations.h"
 #include "window/Zoom.h"
@@ -29,6 +30,8 @@ namespace {
 
 using tutor::AnswerBox;
 
+//: The window's title. Keep "wexo4-" and "ver 21Dec96" as they are; a
+//: window manager's title bar shows about 45 characters of it.
 constexpr auto Caption =
     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "wexo4- Long Multiplication    ver 21Dec96");
 constexpr QPoint WindowPosition{272, 98};
@@ -55,34 +58,77 @@ constexpr int QuestionBoxCount = 5;
 // Edit1..Edit5 show the exercise; Edit6..Edit15 take the answer. The grid's
 // columns are 48 pixels apart: thousands, hundreds, tens, units.
 constexpr std::array<BoxLayout, 15> Boxes{{
-    {"Edit1", {152, 96}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplicand, hundreds")},
-    {"Edit2", {200, 96}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplicand, tens")},
-    {"Edit3", {248, 96}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplicand, units")},
-    {"Edit4", {200, 136}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplier, tens")},
-    {"Edit5", {248, 136}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplier, units")},
-    {"Edit6", {152, 192}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first partial product, hundreds")},
-    {"Edit7", {200, 192}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first partial product, tens")},
-    {"Edit8", {248, 192}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first partial product, units")},
+    {"Edit1",
+     {152, 96},
+     //: A box of the exercise, as a screen reader names it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplicand, hundreds")},
+    {"Edit2",
+     {200, 96},
+     //: A box of the exercise, as a screen reader names it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplicand, tens")},
+    {"Edit3",
+     {248, 96},
+     //: A box of the exercise, as a screen reader names it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplicand, units")},
+    {"Edit4",
+     {200, 136},
+     //: A box of the exercise, as a screen reader names it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplier, tens")},
+    {"Edit5",
+     {248, 136},
+     //: A box of the exercise, as a screen reader names it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplier, units")},
+    {"Edit6",
+     {152, 192},
+     //: An answer box, as a screen reader names it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first partial product, hundreds")},
+    {"Edit7",
+     {200, 192},
+     //: An answer box, as a screen reader names it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first partial product, tens")},
+    {"Edit8",
+     {248, 192},
+     //: An answer box, as a screen reader names it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first partial product, units")},
     {"Edit9",
      {104, 232},
+     //: An answer box, as a screen reader names it.
      QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second partial product, thousands column")},
     {"Edit10",
      {152, 232},
+     //: An answer box, as a screen reader names it.
      QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second partial product, hundreds column")},
     {"Edit11",
      {200, 232},
+     //: An answer box, as a screen reader names it.
      QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second partial product, tens column")},
-    {"Edit12", {104, 288}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, thousands")},
-    {"Edit13", {152, 288}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, hundreds")},
-    {"Edit14", {200, 288}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, tens")},
-    {"Edit15", {248, 288}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, units")},
+    {"Edit12",
+     {104, 288},
+     //: An answer box, as a screen reader names it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, thousands")},
+    {"Edit13",
+     {152, 288},
+     //: An answer box, as a screen reader names it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, hundreds")},
+    {"Edit14",
+     {200, 288},
+     //: An answer box, as a screen reader names it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, tens")},
+    {"Edit15",
+     {248, 288},
+     //: An answer box, as a screen reader names it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, units")},
 }};
 
 constexpr QSize PanelSize{185, 9};
 constexpr std::array<BoxLayout, 2> Panels{{
-    {"Panel1", {104, 176}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the multiplier")},
+    {"Panel1",
+     {104, 176},
+     //: A rule across the exercise, as a screen reader names it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the multiplier")},
     {"Panel2",
      {104, 272},
+     //: A rule across the exercise, as a screen reader names it.
      QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the second partial product")},
 }};
 
@@ -96,9 +142,18 @@ constexpr int LabelHeight = 16;
 // The three text lines come first, in the order of tutor::Label; the five
 // labels beside the rows of boxes stay empty.
 constexpr std::array<LabelLayout, 8> Labels{{
-    {"LabelMsgs1", {16, 8}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "message line 1")},
-    {"LabelMsgs2", {16, 40}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "message line 2")},
-    {"LabelScore", {16, 72}, QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "score")},
+    {"LabelMsgs1",
+     {16, 8},
+     //: One of the text lines at the top, as a screen reader describes it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "message line 1")},
+    {"LabelMsgs2",
+     {16, 40},
+     //: One of the text lines at the top, as a screen reader describes it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "message line 2")},
+    {"LabelScore",
+     {16, 72},
+     //: One of the text lines at the top, as a screen reader describes it.
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "score")},
     {"Label1", {328, 104}, ""},
     {"Label2", {328, 144}, ""},
     {"Label3", {328, 200}, ""},
@@ -118,26 +173,48 @@ constexpr int NoticeHeight = 330;
 constexpr int NoticeMargin = 1;
 
 // The notice, one text per line; the empty lines stay empty in every language.
+// Each line is a whole sentence, so that a translation never has to carry one
+// over into the next line.
 constexpr std::array<const char*, 19> NoticeLines{
+    //: The About notice's first line. The notice has 19 lines, each shown
+    //: whole in a box about 50 characters wide: keep every line about as
+    //: long as the English one, or the notice's font must shrink.
     QT_TRANSLATE_NOOP("wexo4::Twexo4f1",
                       "This program is a 'work in progress'...but it does work!! "),
+    //: A line of the About notice, about 50 characters at most.
     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "(Please tell me if you disagree!)"),
     "",
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "wexo4 is free software under the MIT licence:"),
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "you may use, copy, change and share it. The"),
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "full terms are in the LICENSE file beside it."),
+    //: A line of the About notice, about 50 characters at most.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "wexo4 is free software under the MIT licence."),
+    //: A line of the About notice, about 50 characters at most.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "You may use, copy, change and share it."),
+    //: A line of the About notice. Keep the path as it is: it is where an
+    //: installed system keeps the licence.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Full terms: /usr/share/doc/wexo4/copyright"),
     "",
+    //: A line of the About notice; "funtionality" is misspelt on purpose,
+    //: the translation needs no such slip.
     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "It may have limited funtionality and rough edges."),
     "",
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "The program and its source, newest version"),
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first, are in the project's repository."),
+    //: A line of the About notice, about 50 characters at most.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "The project's repository has the newest version."),
+    //: A line of the About notice: "there" is the project's repository.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Its source code is there as well."),
     "",
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "To report a problem or ask for a change,"),
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "open an issue in the project's issue tracker."),
+    //: A line of the About notice, about 50 characters at most.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Found a problem, or want a change?"),
+    //: A line of the About notice, about 50 characters at most.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Open an issue in the project's issue tracker."),
     "",
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "To zoom in, press Ctrl+plus (or Ctrl+=); to zoom"),
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "out, Ctrl+minus; Ctrl+0 goes back to 100%."),
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Ctrl and the mouse wheel zoom as well."),
+    //: A line of the About notice. Name the keys as the keyboards of your
+    //: language label them (German: Strg).
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Zoom in and out with Ctrl+plus and Ctrl+minus."),
+    //: A line of the About notice: Ctrl+0 sets the zoom back to 100 %; Ctrl
+    //: and the mouse wheel zoom a step per notch.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Ctrl+0 goes back to 100%; Ctrl+wheel zooms too."),
+    //: A line of the About notice: F1 shows a hint for the next step.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Stuck? Press F1 for a hint."),
+    //: The About notice's last line, about 50 characters at most.
     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Copyright (c) the wexo4 developers."),
 };
 
@@ -193,9 +270,9 @@ void Twexo4f1::CreateMenu() {
     menuBarStyle_->setParent(this);
     MainMenu1->setStyle(menuBarStyle_);
     setMenuBar(MainMenu1);
-    Newproblem1 = MainMenu1->addAction(tr("&New problem"));
-    N1 = MainMenu1->addAction(tr("&Quit"));
-    About1 = MainMenu1->addAction(tr("&About"));
+    Newproblem1 = MainMenu1->addAction(tr(NewProblemItem));
+    N1 = MainMenu1->addAction(tr(QuitItem));
+    About1 = MainMenu1->addAction(tr(AboutItem));
     Newproblem1->setObjectName("Newproblem1");
     N1->setObjectName("N1");
     About1->setObjectName("About1");
@@ -216,6 +293,7 @@ void Twexo4f1::CreateMenu() {
 void Twexo4f1::CreateControls(QWidget* area) {
     Memo1 = new QPlainTextEdit(area);
     Memo1->setObjectName("Memo1");
+    //: The name of the About notice's text box, read out by a screen reader.
     Memo1->setAccessibleName(tr("notice"));
     Memo1->setPlainText(Notice());
     // The notice's font is fitted to its box, so its lines need neither
@@ -264,6 +342,8 @@ void Twexo4f1::CreateControls(QWidget* area) {
 
     // Out of the Tab chain, which runs through the answer boxes only; F1 does
     // the same from the keyboard.
+    //: The button beside the grid that asks for a hint, shown once a step
+    //: has gone wrong; about 12 characters fit at 100 %.
     Hint1 = new QPushButton(tr("Hint"), area);
     Hint1->setObjectName("Hint1");
     Hint1->setFocusPolicy(Qt::NoFocus);

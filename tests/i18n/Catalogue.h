@@ -14,7 +14,8 @@ struct CatalogueMessage {
     QString context;
     QString source;
     QString translation;
-    QString type;  // "unfinished", "vanished", "obsolete"; empty once finished
+    QString type;     // "unfinished", "vanished", "obsolete"; empty once finished
+    QString comment;  // what the source's //: comment tells the translator
 };
 
 // The messages of the catalogue file, read straight from its XML, so that a
@@ -34,9 +35,11 @@ inline QList<CatalogueMessage> ReadCatalogue(const QString& path) {
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            messages.append({context, {}, {}, {}});
+            messages.append({context, {}, {}, {}, {}});
         } else if (xml.name() == u"source") {
             messages.back().source = xml.readElementText();
+        } else if (xml.name() == u"extracomment") {
+            messages.back().comment = xml.readElementText();
         } else if (xml.name() == u"translation") {
             messages.back().type = xml.attributes().value("type").toString();
             messages.back().translation = xml.readElementText();

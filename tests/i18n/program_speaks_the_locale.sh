@@ -16,7 +16,8 @@ english_caption='wexo4- Long Multiplication    ver 21Dec96'
 # The translation of a source text in a catalogue, with lupdate's escapes undone.
 translation() {
     local catalogue=$1 source=$2
-    grep -F -A1 "<source>$source</source>" "$catalogue" | sed -n 's:.*<translation>\(.*\)</translation>.*:\1:p' |
+    awk -v source="<source>$source</source>" 'index($0, source) { found = 1 } found && /<translation>/ { print; exit }' \
+        "$catalogue" | sed -n 's:.*<translation>\(.*\)</translation>.*:\1:p' |
         sed 's/&amp;/\&/g; s/&apos;/'"'"'/g; s/&quot;/"/g'
 }
 

@@ -95,6 +95,10 @@ private slots:
     void catalogueIsComplete();
     void numbersComeThrough_data();
     void numbersComeThrough();
+    void mendedTextsStand_data();
+    void mendedTextsStand();
+    void translatorsAreToldWhereTextsShow_data();
+    void translatorsAreToldWhereTextsShow();
     void menuItemsKeepTheirLettersAndNames_data();
     void menuItemsKeepTheirLettersAndNames();
     void noticeKeepsItsLinesWhole_data();
@@ -108,6 +112,8 @@ private slots:
     void desktopEntryIsTranslated();
     void metainfoIsTranslated_data();
     void metainfoIsTranslated();
+    void metainfoWordsStand_data();
+    void metainfoWordsStand();
 
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
@@ -265,11 +271,75 @@ void TranslationsTest::menuItemsKeepTheirLettersAndNames() {
     }
     QCOMPARE(mnemonics.size(), 3);
 
-    window_->TutorWindow().SetCaption(tutor::Label::Msgs2,
-                                      "          (Click 'New problem' or 'Quit')");
-    for (const char* item : {"Newproblem1", "N1"}) {
-        const QString shown = Child<QAction>(item)->text().remove('&');
-        QVERIFY2(Line("LabelMsgs2").contains(shown), qPrintable(shown));
+    // The catalogue's pattern, filled with the items as the menu shows them.
+    QFETCH(QString, language);
+    const QString pattern = fakes::TranslationsIn(Catalogue(language), "wexo4::MenuWords")
+                                .value("          (Click '%1' or '%2')");
+    QVERIFY(pattern.contains("%1") && pattern.contains("%2"));
+    const auto shown = [this](const char* item) {
+        return Child<QAction>(item)->text().remove('&');
+    };
+    window_->TutorWindow().SetCaption(tutor::Label::Msgs2, tutor::Tutor::CompletedHint);
+    QCOMPARE(Line("LabelMsgs2"),
+             QString(pattern).replace("%1", shown("Newproblem1")).replace("%2", shown("N1")));
+}
+
+void TranslationsTest::mendedTextsStand_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translation");
+    const auto row = [](const char* name, const char* language, const char* source,
+                        const char* translation) {
+        QTest::newRow(name) << language << source << QString::fromUtf8(translation);
+    };
+    // "un calcul" is masculine.
+    row("fr exercise", "fr", "Now try this one....", "Essaie maintenant celui-ci...");
+    // A written sentence does not open with an unstressed pronoun.
+    row("pt_BR disagree", "pt_BR", "(Please tell me if you disagree!)",
+        "(Diga-me se você não concordar!)");
+    // The caption uses the word the rest of the catalogue uses, in a title bar's room.
+    row("nl caption", "nl", "wexo4- Long Multiplication    ver 21Dec96",
+        "wexo4- Vermenigvuldigen    ver 21Dec96");
+    // The issue tracker, not a person who manages the project.
+    row("es tracker", "es", "Open an issue in the project's issue tracker.",
+        "Abre una incidencia en el proyecto.");
+    row("nl tracker", "nl", "Found a problem, or want a change?", "Een fout gevonden of een wens?");
+    // The newest version, not "starting from" it, nor word for word "newest first".
+    row("it newest", "it", "The project's repository has the newest version.",
+        "L’ultima versione è nel repository del progetto.");
+    row("es newest", "es", "The project's repository has the newest version.",
+        "La versión más reciente está en el repositorio.");
+    row("pt_BR newest", "pt_BR", "The project's repository has the newest version.",
+        "A versão mais recente está no repositório.");
+    row("nl newest", "nl", "The project's repository has the newest version.",
+        "De nieuwste versie staat in de repository.");
+    row("pl newest", "pl", "The project's repository has the newest version.",
+        "Najnowsza wersja jest w repozytorium projektu.");
+}
+
+void TranslationsTest::mendedTextsStand() {
+    QFETCH(QString, language);
+    QFETCH(QString, source);
+    QFETCH(QString, translation);
+    QHash<QString, QString> translations =
+        fakes::TranslationsIn(Catalogue(language), "wexo4::Twexo4f1");
+    translations.insert(fakes::TranslationsIn(Catalogue(language), "Tutor"));
+    QCOMPARE(translations.value(source), translation);
+}
+
+void TranslationsTest::translatorsAreToldWhereTextsShow_data() {
+    AddLanguageRows();
+}
+
+// Every text of the window and of the command line, and every text with a
+// placeholder, tells its translator where it shows.
+void TranslationsTest::translatorsAreToldWhereTextsShow() {
+    QFETCH(QString, language);
+    for (const fakes::CatalogueMessage& message : Catalogue(language)) {
+        const bool due =
+            message.context.startsWith("wexo4::") || !Placeholders(message.source).isEmpty();
+        QVERIFY2(!due || !message.comment.isEmpty(),
+                 qPrintable(message.context + ": " + message.source));
     }
 }
 
@@ -415,7 +485,10 @@ void TranslationsTest::wholeExerciseSpeaksTheLanguage() {
     }
     QCOMPARE(score, 80);
     QCOMPARE(Line("LabelMsgs1"), said("Problem completed! Well done!"));
-    QCOMPARE(Line("LabelMsgs2"), said("          (Click 'New problem' or 'Quit')"));
+    const auto item = [this](const char* name) { return Child<QAction>(name)->text().remove('&'); };
+    QCOMPARE(Line("LabelMsgs2"), fakes::TranslationsIn(Catalogue(language), "wexo4::MenuWords")
+                                     .value("          (Click '%1' or '%2')")
+                                     .arg(item("Newproblem1"), item("N1")));
 }
 
 // Qt's own catalogue names the button; Spanish is a language where it is no "OK".
@@ -488,6 +561,28 @@ void TranslationsTest::metainfoIsTranslated() {
         QCOMPARE(translated.value(where), english.value(where));
     }
     QVERIFY(translated.value("component/keywords/keyword") > 0);
+}
+
+void TranslationsTest::metainfoWordsStand_data() {
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("mistake");
+    // The learner fills in ten digits; the product has four.
+    QTest::newRow("pl digits") << "Dla każdej z dziesięciu cyfr do wpisania"
+                               << "Dla każdej z dziesięciu cyfr wyniku";
+    // "przez" reads as "multiplied by".
+    QTest::newRow("pl partial products") << "za pomocą dwóch iloczynów"
+                                         << "przez dwa iloczyny";
+}
+
+void TranslationsTest::metainfoWordsStand() {
+    QFETCH(QString, words);
+    QFETCH(QString, mistake);
+    const QStringList files = QDir(WEXO4_DATA_DIR).entryList({"*.metainfo.xml"});
+    QFile file(QString(WEXO4_DATA_DIR "/") + files.value(0));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll()).simplified();
+    QVERIFY2(text.contains(words), qPrintable(words));
+    QVERIFY2(!text.contains(mistake), qPrintable(mistake));
 }
 
 QTEST_MAIN(TranslationsTest)

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Runs the real program with each row's arguments, with and without a display,
+# and checks its exit code and the first line it prints, and on which stream.
+# A row that opens the window checks that it maps and quits it with Alt+Q; Qt's
+# own options must open it as before.
+# Usage: command_line.sh PROGRAM
+set -euo pipefail
+
+program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+start_test_display
+display=$DISPLAY
+caption='wexo4- Long Multiplication    ver 21Dec96'
+
+# name | display (x11 or none) | locale | arguments | exit code | stream | first line
+# A row whose stream is "window" expects the window and prints nothing.
+rows=(
+    "help|none|C.UTF-8|--help|0|out|Usage: wexo4 [OPTION]..."
+    "help on X|x11|C.UTF-8|--help|0|out|Usage: wexo4 [OPTION]..."
+    "short help|none|C.UTF-8|-h|0|out|Usage: wexo4 [OPTION]..."
+    "version|none|C.UTF-8|--version|0|out|wexo4 1.0.0"
+    "version on X|x11|C.UTF-8|--version|0|out|wexo4 1.0.0"
+    "help in German|none|de_DE.UTF-8|--help|0|out|Aufruf: wexo4 [OPTION]..."
+    "version in Polish|none|pl_PL.UTF-8|--version|0|out|wexo4 1.0.0"
+    "unknown option|none|C.UTF-8|--bogus|2|err|wexo4: unknown option '--bogus'"
+    "unknown option on X|x11|C.UTF-8|--bogus|2|err|wexo4: unknown option '--bogus'"
+    "file name|none|C.UTF-8|file.txt|2|err|wexo4: unexpected argument 'file.txt'"
+    "file name on X|x11|C.UTF-8|file.txt|2|err|wexo4: unexpected argument 'file.txt'"
+    "misuse before help|none|C.UTF-8|--help file.txt|2|err|wexo4: unexpected argument 'file.txt'"
+    "option without its value|none|C.UTF-8|-style|2|err|wexo4: unknown option '-style'"
+    "Qt's option then help|none|C.UTF-8|-style fusion --help|0|out|Usage: wexo4 [OPTION]..."
+    "unknown option in French|none|fr_FR.UTF-8|-x|2|err|wexo4 : option inconnue « -x »"
+    "Qt's style|x11|C.UTF-8|-style fusion|0|window|"
+    "Qt's style joined|x11|C.UTF-8|--style=fusion -reverse|0|window|"
+    "Qt's display|none|C.UTF-8|-display $display -qwindowgeometry +10+10|0|window|"
+)
+
+run_row() {
+    local name=$1 where=$2 locale=$3 arguments=$4 code=$5 stream=$6 line=$7 out err status=0
+    local -a environment=(env -u DISPLAY LANG="$locale" LC_ALL="$locale" QT_QPA_PLATFORM=xcb)
+    [[ $where == x11 ]] && environment+=(DISPLAY="$display")
+    out=$(mktemp)
+    err=$(mktemp)
+    if [[ $stream == window ]]; then
+        # shellcheck disable=SC2086 # the row's arguments are words
+        "${environment[@]}" "$program" $arguments >"$out" 2>"$err" &
+        program_pid=$!
+        local window
+        window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -1) ||
+            fail "$name: no window mapped"
+        DISPLAY=$display xdotool windowfocus --sync "$window" key --clearmodifiers alt+q
+        timeout 10 tail --pid="$program_pid" -f /dev/null || fail "$name: Alt+Q did not end the program"
+        wait "$program_pid" || status=$?
+        program_pid=
+    else
+        # shellcheck disable=SC2086
+        timeout 20 "${environment[@]}" "$program" $arguments >"$out" 2>"$err" || status=$?
+    fi
+    ((status == code)) || fail "$name: exit code $status, not $code; it printed: $(cat "$out" "$err")"
+    case $stream in
+        out) [[ ! -s $err && $(head -1 "$out") == "$line" ]] ||
+            fail "$name: expected \"$line\" on standard output alone, got: $(cat "$out") / $(cat "$err")" ;;
+        err) [[ ! -s $out && $(head -1 "$err") == "$line" ]] ||
+            fail "$name: expected \"$line\" on standard error alone, got: $(cat "$out") / $(cat "$err")" ;;
+        window) ! grep -q 'Usage:' "$out" "$err" || fail "$name: printed the usage" ;;
+    esac
+    rm -f "$out" "$err"
+    echo "ok: $name"
+}
+
+for row in "${rows[@]}"; do
+    IFS='|' read -r name where locale arguments code stream line <<<"$row"
+    run_row "$name" "$where" "$locale" "$arguments" "$code" "$stream" "$line"
+done
+echo "PASS: ${#rows[@]} command lines"
