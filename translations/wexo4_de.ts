@@ -223,4 +223,11 @@
         <translation>Strg und das Mausrad zoomen auch.</translation>
     </message>
 </context>
+<context>
+    <name>wexo4::Zoom</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Größe %1 %</translation>
+    </message>
+</context>
 </TS>

@@ -223,4 +223,11 @@
         <translation>Ctrl y la rueda del ratón también sirven.</translation>
     </message>
 </context>
+<context>
+    <name>wexo4::Zoom</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Tamaño %1 %</translation>
+    </message>
+</context>
 </TS>

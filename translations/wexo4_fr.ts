@@ -223,4 +223,11 @@
         <translation>Ctrl et la molette de la souris zooment aussi.</translation>
     </message>
 </context>
+<context>
+    <name>wexo4::Zoom</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1&#xa0;%</translation>
+    </message>
+</context>
 </TS>

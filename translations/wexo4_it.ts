@@ -223,4 +223,11 @@
         <translation>Anche Ctrl e la rotellina del mouse fanno zoom.</translation>
     </message>
 </context>
+<context>
+    <name>wexo4::Zoom</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Ingrandimento %1%</translation>
+    </message>
+</context>
 </TS>

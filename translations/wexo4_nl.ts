@@ -223,4 +223,11 @@
         <translation>Ctrl en het muiswieltje zoomen ook.</translation>
     </message>
 </context>
+<context>
+    <name>wexo4::Zoom</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Vergroting %1%</translation>
+    </message>
+</context>
 </TS>

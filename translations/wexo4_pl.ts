@@ -223,4 +223,11 @@
         <translation>Ctrl i kółko myszy też zmieniają powiększenie.</translation>
     </message>
 </context>
+<context>
+    <name>wexo4::Zoom</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Powiększenie %1%</translation>
+    </message>
+</context>
 </TS>

@@ -223,4 +223,11 @@
         <translation>Ctrl e a rodinha do mouse também dão zoom.</translation>
     </message>
 </context>
+<context>
+    <name>wexo4::Zoom</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Tamanho %1%</translation>
+    </message>
+</context>
 </TS>

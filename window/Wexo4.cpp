@@ -16,8 +16,10 @@
 #include <limits>
 
 #include "window/Announcer.h"
+#include "window/BoxStyle.h"
 #include "window/MenuBarStyle.h"
 #include "window/MessageBox.h"
+#include "window/Palette.h"
 #include "window/Translations.h"
 #include "window/Zoom.h"
 
@@ -105,6 +107,19 @@ constexpr std::array<LabelLayout, 8> Labels{{
 }};
 constexpr std::size_t TextLineCount = 3;
 
+struct SignLayout {
+    const char* name;
+    Place place;
+    const char* sign;
+};
+
+// The signs of the sum stand in the empty cells left of their rows, as on
+// paper; they are the layout's, the same in every language.
+constexpr std::array<SignLayout, 2> Signs{{
+    {"TimesSign", {152, 136}, "\u00d7"},
+    {"PlusSign", {56, 232}, "+"},
+}};
+
 constexpr QRect MemoDesignRect{16, 336, 401, 49};
 constexpr int NoticeTop = 0;
 constexpr int NoticeHeight = 330;
@@ -142,13 +157,6 @@ QFont WindowFont() {
     return font;
 }
 
-// The question boxes are disabled but carry the exercise: their grey must
-// stay readable, as dark as the classic grey text of disabled controls.
-QPalette WindowPalette(QPalette palette) {
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
-    return palette;
-}
-
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -169,7 +177,8 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     : QMainWindow(parent), random_(random), tutor_(state, *this, random), zoom_(new Zoom(*this)) {
     setObjectName("wexo4f1");
     setWindowTitle(tr(Caption));
-    setPalette(WindowPalette(palette()));
+    // The question boxes are disabled but carry the exercise.
+    setPalette(ReadablePalette(palette()));
     move(WindowPosition);
 
     CreateMenu();
@@ -180,6 +189,9 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     SetTabOrder();
     FormCreate();
     connect(zoom_, &Zoom::Changed, this, &Twexo4f1::LayOut);
+    connect(zoom_, &Zoom::Stepped, announcer_,
+            [this](int percent) { announcer_->Announce(Zoom::Spoken(percent)); });
+    zoom_->SetFits([this](int percent) { return FitsScreen(percent); });
     SetBaseFont(WindowFont());
 }
 
@@ -216,11 +228,17 @@ void Twexo4f1::CreateControls(QWidget* area) {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     places_.Place(*Memo1, MemoDesignRect);
 
+    // Made after the central widget, so that the window deletes it after the boxes.
+    boxStyle_ = new BoxStyle;
+    boxStyle_->setParent(this);
     for (std::size_t index = 0; index < Boxes.size(); ++index) {
         const BoxLayout& layout = Boxes[index];
         auto* edit = new QLineEdit(area);
         edit->setObjectName(layout.name);
         edit->setAccessibleName(tr(layout.accessibleName));
+        edit->setStyle(boxStyle_);
+        // As on squared paper; a text too long for the box shows from its start.
+        edit->setAlignment(Qt::AlignCenter);
         places_.Place(*edit, {{layout.place.left, layout.place.top}, BoxSize});
         edit->setEnabled(index >= QuestionBoxCount);
         // QLineEdit would cut a pasted page at 32767 characters; the boxes
@@ -250,6 +268,18 @@ void Twexo4f1::CreateControls(QWidget* area) {
         if (index < TextLineCount) {
             textLines_[index] = label;
         }
+    }
+
+    for (std::size_t index = 0; index < Signs.size(); ++index) {
+        const SignLayout& layout = Signs[index];
+        auto* sign = new QLabel(QString::fromUtf8(layout.sign), area);
+        sign->setObjectName(layout.name);
+        sign->setAlignment(Qt::AlignCenter);
+        QPalette palette = sign->palette();
+        palette.setColor(QPalette::WindowText, SignColour(palette));
+        sign->setPalette(palette);
+        places_.Place(*sign, {{layout.place.left, layout.place.top}, BoxSize});
+        signs_[index] = sign;
     }
 
     // The notice lies over the three text lines when it is shown.
@@ -400,6 +430,9 @@ void Twexo4f1::ShowGrid() {
     for (QLineEdit* edit : edits_) {
         edit->show();
     }
+    for (QLabel* sign : signs_) {
+        sign->show();
+    }
     for (QFrame* panel : panels_) {
         panel->show();
     }
@@ -408,6 +441,9 @@ void Twexo4f1::ShowGrid() {
 void Twexo4f1::HideGrid() {
     for (QLineEdit* edit : edits_) {
         edit->hide();
+    }
+    for (QLabel* sign : signs_) {
+        sign->hide();
     }
     for (QFrame* panel : panels_) {
         panel->hide();
@@ -540,6 +576,10 @@ bool Twexo4f1::OnAnswerKeyPress(AnswerBox box, const QKeyEvent& event) {
 
 void Twexo4f1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (!zoomSettled_) {
+        zoomSettled_ = true;
+        zoom_->Settle();
+    }
     FitOuterSize();
 }
 
@@ -560,6 +600,8 @@ void Twexo4f1::FitOuterSize() {
     }
     outerSizeFitted_ = true;
     frame_ = frame;
+    // With its frame, the window may no longer fit where it started.
+    zoom_->Settle();
     FitWindow();
 }
 
@@ -595,6 +637,11 @@ void Twexo4f1::FitWindow() {
     if (kept != pos()) {
         move(kept);
     }
+}
+
+bool Twexo4f1::FitsScreen(int percent) const {
+    const QSize outer = LayoutScale(textHeight_, percent).Size(OuterSize - frame_) + frame_;
+    return FitsOn(outer, screen()->availableGeometry().size());
 }
 
 QLineEdit* Twexo4f1::Edit(int number) const {

@@ -25,6 +25,7 @@ class QPlainTextEdit;
 namespace wexo4 {
 
 class Announcer;
+class BoxStyle;
 class MenuBarStyle;
 class Zoom;
 
@@ -80,6 +81,7 @@ private:
     void FitOuterSize();
     void LayOut();
     void FitWindow();
+    [[nodiscard]] bool FitsScreen(int percent) const;
 
     void RunAct(const std::function<void()>& tutorCall);
     void SettleAnswerBoxes(const ActRecord& act);
@@ -99,6 +101,7 @@ private:
     int textHeight_ = 0;
     Zoom* zoom_ = nullptr;
     MenuBarStyle* menuBarStyle_ = nullptr;
+    BoxStyle* boxStyle_ = nullptr;
     LayoutScale scale_{LayoutScale::DesignTextHeight, 100};
     ControlPlaces places_;
     QSize frame_{0, 0};  // drawn by the window manager, once known
@@ -111,10 +114,12 @@ private:
     std::array<QLineEdit*, 15> edits_{};
     std::array<QFrame*, 2> panels_{};
     std::array<QLabel*, 3> textLines_{};  // in the order of tutor::Label
+    std::array<QLabel*, 2> signs_{};
 
     // The answer box under a left press that may still become a click.
     std::optional<tutor::AnswerBox> pressedBox_;
     bool outerSizeFitted_ = false;
+    bool zoomSettled_ = false;
 
     Announcer* announcer_ = nullptr;
     std::optional<ActRecord> act_;  // while the tutor handles an act

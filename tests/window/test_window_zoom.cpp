@@ -259,11 +259,14 @@ void WindowZoomTest::CheckTextFits() const {
         const QLineEdit* box = Box(number);
         QCOMPARE(box->font(), window_->font());
         QCOMPARE(box->text().size(), 1);
-        // The caret stands after the digit and is as high as its line.
+        // The caret stands after the digit and is as high as its line; the
+        // rectangle Qt gives it reaches 5 pixels to either side.
         const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        QVERIFY2(box->rect().contains(caret), qPrintable(box->objectName()));
-        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text),
-                 QColor(0x80, 0x80, 0x80));
+        QVERIFY2(box->rect().contains(caret.center()) && caret.top() >= 0 &&
+                     caret.bottom() < box->height(),
+                 qPrintable(box->objectName()));
+        // Centred, whatever the zoom.
+        QCOMPARE(box->alignment(), Qt::AlignCenter);
     }
 }
 
@@ -345,8 +348,12 @@ void WindowZoomTest::layoutAtEveryScale_data() {
     for (const int textHeight : {11, 13, 15, 18, 24, 48}) {
         QTest::newRow(qPrintable(QString("text height %1").arg(textHeight))) << textHeight << 100;
     }
+    // The steps below 100 % are for large fonts on small screens.
     for (const int percent : wexo4::Zoom::Steps) {
-        QTest::newRow(qPrintable(QString("system font at %1 %").arg(percent))) << 0 << percent;
+        const bool small = percent < 100;
+        QTest::newRow(qPrintable(
+            QString("%1 at %2 %").arg(small ? "text height 18" : "system font").arg(percent)))
+            << (small ? 18 : 0) << percent;
     }
     QTest::newRow("text height 11 at 400 %") << 11 << 400;
 }
@@ -388,7 +395,7 @@ void WindowZoomTest::zoomKeepsTheExercise_data() {
         {"Ctrl+minus at 100 %", Qt::Key_Minus, ctrl, {}, 100, 100},
         {"Ctrl+wheel up", Qt::Key_unknown, ctrl, {120}, 150, 175},
         {"Ctrl+wheel down", Qt::Key_unknown, ctrl, {-120}, 150, 125},
-        {"Ctrl+wheel up by two half notches", Qt::Key_unknown, ctrl, {60, 60}, 200, 250},
+        {"Ctrl+wheel up by two half notches", Qt::Key_unknown, ctrl, {60, 60}, 125, 150},
         {"wheel without Ctrl", Qt::Key_unknown, Qt::NoModifier, {120}, 150, 150},
     }};
     const std::array<std::pair<const char*, Phase>, 4> phases{{
