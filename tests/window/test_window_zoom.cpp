@@ -1,5 +1,6 @@
 #include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -22,6 +24,8 @@
 #include "tutor/ClockRandom.h"
 #include "tutor/StepTable.h"
 #include "tutor/TutorState.h"
+#include "window/Announcer.h"
+#include "window/Layout.h"
 #include "window/Wexo4.h"
 #include "window/Zoom.h"
 
@@ -70,6 +74,11 @@ private slots:
     void layoutAtEveryScale();
     void zoomKeepsTheExercise_data();
     void zoomKeepsTheExercise();
+    void zoomStopsWhereTheWindowFits();
+    void startsSmallerWhereEven100DoesNotFit();
+    void signsStandLeftOfTheirRows_data();
+    void signsStandLeftOfTheirRows();
+    void longTextShowsFromItsStart();
 
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
@@ -80,6 +89,8 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     [[nodiscard]] QLineEdit* Box(int number) const { return fakes::BoxNamed(*window_, number); }
     [[nodiscard]] wexo4::Zoom& WindowZoom() const { return *Child<wexo4::Zoom>("zoom"); }
     [[nodiscard]] QSize ClientAt(int textHeight, int percent) const;
+    [[nodiscard]] bool FitsAt(int textHeight, int percent) const;
+    void PressZoomKey(Qt::Key key) const;
     [[nodiscard]] QStringList Seen() const;
 
     void Reach(Phase phase) const;
@@ -114,6 +125,18 @@ QSize WindowZoomTest::ClientAt(int textHeight, int percent) const {
     const QSize design = DesignOuterSize - frame;
     const double factor = textHeight / 16.0 * percent / 100.0;
     return {qRound(design.width() * factor), qRound(design.height() * factor)};
+}
+
+bool WindowZoomTest::FitsAt(int textHeight, int percent) const {
+    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+    return wexo4::FitsOn(ClientAt(textHeight, percent) + frame,
+                         window_->screen()->availableGeometry().size());
+}
+
+void WindowZoomTest::PressZoomKey(Qt::Key key) const {
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target != nullptr);
+    QTest::keyClick(target, key, Qt::ControlModifier);
 }
 
 // What the learner sees and the tutor holds, apart from sizes.
@@ -425,6 +448,117 @@ void WindowZoomTest::zoomKeepsTheExercise() {
     QCOMPARE(WindowZoom().Percent(), act.to);
     QCOMPARE(window_->size(), ClientAt(textHeight, act.to));
     QCOMPARE(Seen(), before);
+}
+
+// Ctrl+plus goes up as long as the whole window fits the screen, and then
+// does nothing; each zoom that happened is told once, one that did not is
+// not told at all.
+void WindowZoomTest::zoomStopsWhereTheWindowFits() {
+    const int textHeight = QFontMetrics(Box(6)->font()).height();
+    const QSignalSpy told(Child<wexo4::Announcer>("Announcer"), &wexo4::Announcer::Announced);
+    QStringList expected;
+    for (int press = 0; press < 10; ++press) {
+        const int before = WindowZoom().Percent();
+        PressZoomKey(Qt::Key_Plus);
+        const QRect outer = window_->frameGeometry();
+        QVERIFY2(
+            window_->screen()->availableGeometry().contains(outer),
+            qPrintable(QString("press %1 at %2 %").arg(press + 1).arg(WindowZoom().Percent())));
+        if (WindowZoom().Percent() != before) {
+            expected << QString("Zoom %1 %").arg(WindowZoom().Percent());
+        }
+    }
+    const int largest = WindowZoom().Percent();
+    QVERIFY(largest > 100 && largest < 400);
+    QVERIFY(FitsAt(textHeight, largest));
+    const auto* next = std::find(wexo4::Zoom::Steps.begin(), wexo4::Zoom::Steps.end(), largest) + 1;
+    QVERIFY(!FitsAt(textHeight, *next));
+    PressZoomKey(Qt::Key_0);
+    expected << "Zoom 100 %";
+    PressZoomKey(Qt::Key_Minus);
+    QCOMPARE(WindowZoom().Percent(), 100);
+    QStringList heard;
+    for (const QList<QVariant>& announcement : told) {
+        heard << announcement.front().toString();
+    }
+    QCOMPARE(heard, expected);
+}
+
+// A window too large for the screen at 100 % starts at the largest smaller
+// step that fits, and no key takes it below that.
+void WindowZoomTest::startsSmallerWhereEven100DoesNotFit() {
+    window_.reset();
+    window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random_);
+    constexpr int TextHeight = 33;
+    window_->SetBaseFont(fakes::FontOfTextHeight(TextHeight));
+    QVERIFY(fakes::ShowActive(*window_));
+    QVERIFY(!FitsAt(TextHeight, 100));
+    const int start = WindowZoom().Percent();
+    QVERIFY(start < 100 && FitsAt(TextHeight, start));
+    const auto* next = std::find(wexo4::Zoom::Steps.begin(), wexo4::Zoom::Steps.end(), start) + 1;
+    QVERIFY(!FitsAt(TextHeight, *next));
+    QCOMPARE(window_->size(), ClientAt(TextHeight, start));
+    PressZoomKey(Qt::Key_Minus);
+    QCOMPARE(WindowZoom().Percent(), start);
+    PressZoomKey(Qt::Key_Plus);
+    PressZoomKey(Qt::Key_0);
+    QCOMPARE(WindowZoom().Percent(), start);
+}
+
+void WindowZoomTest::signsStandLeftOfTheirRows_data() {
+    QTest::addColumn<int>("percent");
+    for (const int percent : {100, 150, 250}) {
+        QTest::newRow(qPrintable(QString("at %1 %").arg(percent))) << percent;
+    }
+}
+
+// In the empty cell left of the row's first box, in the digits' font, and
+// named by its sign for a screen reader; hidden with the grid.
+void WindowZoomTest::signsStandLeftOfTheirRows() {
+    QFETCH(int, percent);
+    WindowZoom().SetPercent(percent);
+    const std::array<std::tuple<const char*, const char*, int>, 2> signs{{
+        {"TimesSign", "\u00d7", 4},
+        {"PlusSign", "+", 9},
+    }};
+    for (const auto& [name, text, firstBox] : signs) {
+        auto* sign = Child<QLabel>(name);
+        const QRect box = Box(firstBox)->geometry();
+        QCOMPARE(sign->text(), QString::fromUtf8(text));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(sign);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(text));
+        QCOMPARE(sign->font(), Box(firstBox)->font());
+        QVERIFY2(sign->isVisible(), name);
+        QVERIFY2(sign->geometry().right() < box.left(), name);
+        QCOMPARE(sign->geometry().center().y(), box.center().y());
+        for (int number = 1; number <= 15; ++number) {
+            QVERIFY2(!sign->geometry().intersects(Box(number)->geometry()), name);
+        }
+    }
+    Child<QAction>("About1")->trigger();
+    QVERIFY(!Child<QLabel>("TimesSign")->isVisible());
+    QVERIFY(!Child<QLabel>("PlusSign")->isVisible());
+}
+
+// Centring is for what fits the box: a longer text is laid out as in a
+// plain edit field, from its start.
+void WindowZoomTest::longTextShowsFromItsStart() {
+    QLineEdit* box = Box(8);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, "12345678901234567890");
+    QTest::keyClick(box, Qt::Key_Home);
+    QLineEdit plain;
+    plain.setFont(box->font());
+    plain.resize(box->size());
+    plain.setText(box->text());
+    plain.setCursorPosition(0);
+    // An edit field scrolls its text as it paints.
+    const auto caretX = [](QLineEdit& edit) {
+        edit.grab();
+        return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
+    QCOMPARE(caretX(*box), caretX(plain));
 }
 
 QTEST_MAIN(WindowZoomTest)
