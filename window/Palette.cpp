@@ -1,8 +1,12 @@
 #include "window/Palette.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace wexo4 {
 
@@ -82,6 +86,30 @@ QPalette ReadablePalette(QPalette palette) {
 QColor SignColour(const QPalette& palette) {
     return WithContrast(palette.color(QPalette::Disabled, QPalette::Text),
                         {palette.color(QPalette::Active, QPalette::Window)}, DigitContrast);
+}
+
+ReadableColours::ReadableColours(QWidget& window, std::vector<QWidget*> signs)
+    : QObject(&window), window_(window), signs_(std::move(signs)) {
+    Apply();
+    QApplication::instance()->installEventFilter(this);
+}
+
+// The application hears of a new palette whether or not its event loop
+// runs; the widgets only once it does.
+bool ReadableColours::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
+        Apply();
+    }
+    return false;
+}
+
+void ReadableColours::Apply() {
+    window_.setPalette(ReadablePalette(QApplication::palette(&window_)));
+    for (QWidget* sign : signs_) {
+        QPalette palette = window_.palette();
+        palette.setColor(QPalette::WindowText, SignColour(palette));
+        sign->setPalette(palette);
+    }
 }
 
 }  // namespace wexo4

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QObject>
 #include <QPalette>
 #include <initializer_list>
+#include <vector>
+
+class QWidget;
 
 namespace wexo4 {
 
@@ -35,5 +39,24 @@ constexpr double BorderContrast = 3.0;
 // The colour of the signs beside the rows: the given digits' colour, made
 // readable on the window.
 [[nodiscard]] QColor SignColour(const QPalette& palette);
+
+// Gives the window ReadablePalette of the desktop's palette and the signs
+// SignColour, now and again whenever the desktop's palette changes, as when
+// it turns from light to dark.
+class ReadableColours final : public QObject {
+    Q_OBJECT
+
+public:
+    ReadableColours(QWidget& window, std::vector<QWidget*> signs);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Apply();
+
+    QWidget& window_;
+    std::vector<QWidget*> signs_;
+};
 
 }  // namespace wexo4

@@ -177,14 +177,14 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     : QMainWindow(parent), random_(random), tutor_(state, *this, random), zoom_(new Zoom(*this)) {
     setObjectName("wexo4f1");
     setWindowTitle(tr(Caption));
-    // The question boxes are disabled but carry the exercise.
-    setPalette(ReadablePalette(palette()));
     move(WindowPosition);
 
     CreateMenu();
     auto* area = new QWidget(this);
     setCentralWidget(area);
     CreateControls(area);
+    // The question boxes are disabled but carry the exercise.
+    new ReadableColours(*this, {signs_.begin(), signs_.end()});
     ConnectAnswerBoxes();
     SetTabOrder();
     FormCreate();
@@ -275,9 +275,6 @@ void Twexo4f1::CreateControls(QWidget* area) {
         auto* sign = new QLabel(QString::fromUtf8(layout.sign), area);
         sign->setObjectName(layout.name);
         sign->setAlignment(Qt::AlignCenter);
-        QPalette palette = sign->palette();
-        palette.setColor(QPalette::WindowText, SignColour(palette));
-        sign->setPalette(palette);
         places_.Place(*sign, {{layout.place.left, layout.place.top}, BoxSize});
         signs_[index] = sign;
     }

@@ -26,6 +26,7 @@
 #include "tutor/TutorState.h"
 #include "window/Announcer.h"
 #include "window/Layout.h"
+#include "window/Palette.h"
 #include "window/Wexo4.h"
 #include "window/Zoom.h"
 
@@ -79,6 +80,8 @@ private slots:
     void signsStandLeftOfTheirRows_data();
     void signsStandLeftOfTheirRows();
     void longTextShowsFromItsStart();
+    void coloursFollowTheDesktopsPalette_data();
+    void coloursFollowTheDesktopsPalette();
 
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
@@ -117,6 +120,7 @@ void WindowZoomTest::init() {
 
 void WindowZoomTest::cleanup() {
     window_.reset();
+    QApplication::setPalette(QPalette());
 }
 
 // The design's client area times the layout factor, rounded half up.
@@ -559,6 +563,48 @@ void WindowZoomTest::longTextShowsFromItsStart() {
         return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
     };
     QCOMPARE(caretX(*box), caretX(plain));
+}
+
+void WindowZoomTest::coloursFollowTheDesktopsPalette_data() {
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("disabledText");
+    QTest::newRow("dark") << QColor(0x35, 0x35, 0x35) << QColor(0x2d, 0x2d, 0x2d)
+                          << QColor(Qt::white) << QColor(0x91, 0x91, 0x90);
+    QTest::newRow("light with faint text") << QColor(0xef, 0xef, 0xef) << QColor(Qt::white)
+                                           << QColor(0x90, 0x90, 0x90) << QColor(0xd0, 0xd0, 0xd0);
+}
+
+// When the desktop turns to another palette, the digits and the signs are
+// made readable on its colours, not on the ones the window started with.
+void WindowZoomTest::coloursFollowTheDesktopsPalette() {
+    QFETCH(QColor, window);
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(QColor, disabledText);
+    QPalette desktop(window);
+    desktop.setColor(QPalette::Base, base);
+    desktop.setColor(QPalette::Disabled, QPalette::Base, window);
+    desktop.setColor(QPalette::Text, text);
+    desktop.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    QApplication::setPalette(desktop);
+    const auto contrast = [](const QWidget* widget, QPalette::ColorGroup group,
+                             QPalette::ColorRole role, QPalette::ColorRole background) {
+        return wexo4::ContrastRatio(widget->palette().color(group, role),
+                                    widget->palette().color(group, background));
+    };
+    QCOMPARE(Box(1)->palette().color(QPalette::Window), window);
+    QCOMPARE(Box(1)->palette().color(QPalette::Disabled, QPalette::Base), window);
+    QVERIFY(contrast(Box(1), QPalette::Disabled, QPalette::Text, QPalette::Base) >=
+            wexo4::DigitContrast);
+    QVERIFY(contrast(Box(6), QPalette::Active, QPalette::Text, QPalette::Base) >=
+            wexo4::DigitContrast);
+    for (const char* name : {"TimesSign", "PlusSign"}) {
+        QVERIFY2(contrast(Child<QLabel>(name), QPalette::Active, QPalette::WindowText,
+                          QPalette::Window) >= wexo4::DigitContrast,
+                 name);
+    }
 }
 
 QTEST_MAIN(WindowZoomTest)
