@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real program on a virtual X display, looked at through AT-SPI and
 # screenshots by look_under_atspi.py:
-#   look.sh PROGRAM contrast PALETTE   on a 1280x1024 screen, PALETTE one of
-#       light (Qt's own), gtk-dark (the GTK platform theme, Adwaita dark),
-#       fusion-dark (Fusion with qt6ct's darker scheme), high-contrast
+#   look.sh PROGRAM contrast PALETTE [FONTS]   on a 1280x1024 screen, PALETTE
+#       one of light (Qt's own), gtk-dark (the GTK platform theme, Adwaita
+#       dark), fusion-dark (Fusion with qt6ct's darker scheme), high-contrast;
+#       with the fonts in the folder FONTS the only ones, if given
 #   look.sh PROGRAM zoom SCREEN        under openbox on a WIDTHxHEIGHT screen
 set -euo pipefail
 
@@ -12,6 +13,7 @@ mode=$2
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/xvfb.sh"
 source "$here/x11.sh"
+source "$here/fonts.sh"
 need_programs Xvfb xdotool xwininfo xprop import
 
 runtime=$(mktemp -d)
@@ -33,6 +35,7 @@ if [[ $mode == contrast ]]; then
         high-contrast) use_qt6ct "$(realpath "$here/high-contrast.conf")" ;;
         *) fail "no palette named $3" ;;
     esac
+    [[ -z ${4:-} ]] || use_fonts "$4"
     start_test_display 1280x1024x24
 else
     need_programs openbox

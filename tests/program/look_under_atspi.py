@@ -4,7 +4,8 @@ boxes and the signs of the sum through AT-SPI, where a screen reader finds
 them, and measures what the screen shows of them from screenshots.
 
   contrast PALETTE  every given digit, and a typed one, stands at least 4.5:1
-                    against its box and sits in its middle; the chosen box's
+                    against its box and sits in its middle, the given ones at
+                    100, 150 and 200 % too; the chosen box's
                     indicator is at least 2 pixels thick and 3:1 against the
                     colours beside it; empty disabled boxes' borders and the
                     signs stand out from the window
@@ -248,6 +249,15 @@ def look_at_contrast(program, palette):
         time.sleep(0.7)
         done = measure_digit(screenshot(), f"{palette}: right digit, done",
                              extents(found[CHOSEN]))
+        # Larger, the digits stay readable and in the middle.
+        for percent, presses in ((150, 2), (200, 2)):
+            for _ in range(presses):
+                run("xdotool", "key", "--clearmodifiers", "ctrl+plus")
+            time.sleep(1)
+            pixels = screenshot()
+            found = accessibles(process.pid)
+            digits += [measure_digit(pixels, f"{palette} at {percent} %: {name}",
+                                     extents(found[name])) for name in GIVEN]
         known = [ratio for ratio in digits + [typed, done] + signs if ratio is not None]
         print(f"SUMMARY {palette}: digits at least {min(known):.2f}:1 (given "
               f"{min(r for r in digits if r):.2f}, typed {typed or 0:.2f}, done {done or 0:.2f},"
