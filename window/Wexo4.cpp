@@ -573,10 +573,6 @@ bool Twexo4f1::OnAnswerKeyPress(AnswerBox box, const QKeyEvent& event) {
 
 void Twexo4f1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!zoomSettled_) {
-        zoomSettled_ = true;
-        zoom_->Settle();
-    }
     FitOuterSize();
 }
 
@@ -605,6 +601,11 @@ void Twexo4f1::FitOuterSize() {
 void Twexo4f1::SetBaseFont(const QFont& font) {
     baseFont_ = font;
     textHeight_ = QFontMetrics(font).height();
+    // The window is placed when it maps: until then it may start smaller,
+    // where even 100 % would not fit the screen.
+    if (!isVisible()) {
+        zoom_->Settle();
+    }
     LayOut();
 }
 

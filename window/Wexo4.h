@@ -119,7 +119,6 @@ private:
     // The answer box under a left press that may still become a click.
     std::optional<tutor::AnswerBox> pressedBox_;
     bool outerSizeFitted_ = false;
-    bool zoomSettled_ = false;
 
     Announcer* announcer_ = nullptr;
     std::optional<ActRecord> act_;  // while the tutor handles an act

@@ -5,7 +5,8 @@
 #       one of light (Qt's own), gtk-dark (the GTK platform theme, Adwaita
 #       dark), fusion-dark (Fusion with qt6ct's darker scheme), high-contrast;
 #       with the fonts in the folder FONTS the only ones, if given
-#   look.sh PROGRAM zoom SCREEN        under openbox on a WIDTHxHEIGHT screen
+#   look.sh PROGRAM zoom SCREEN [FONTS [no-larger-step]]   under openbox on a
+#       WIDTHxHEIGHT screen, with the fonts in FONTS the only ones if given
 set -euo pipefail
 
 program=$1
@@ -39,6 +40,7 @@ if [[ $mode == contrast ]]; then
     start_test_display 1280x1024x24
 else
     need_programs openbox
+    [[ -z ${4:-} ]] || use_fonts "$4"
     start_test_display "$3x24"
     start_openbox || fail "openbox did not start"
 fi
@@ -46,4 +48,8 @@ trap 'for pid in $openbox_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; don
 
 # Qt 6.4 starts no accessibility bus and, without one, sends no event.
 export XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-dbus-run-session -- /usr/bin/python3 "$here/look_under_atspi.py" "$program" "$mode" "${3:-}"
+if [[ $mode == contrast ]]; then
+    dbus-run-session -- /usr/bin/python3 "$here/look_under_atspi.py" "$program" contrast "$3"
+else
+    dbus-run-session -- /usr/bin/python3 "$here/look_under_atspi.py" "$program" zoom "${5:-}"
+fi

@@ -9,8 +9,10 @@ them, and measures what the screen shows of them from screenshots.
                     indicator is at least 2 pixels thick and 3:1 against the
                     colours beside it; empty disabled boxes' borders and the
                     signs stand out from the window
-  zoom              Ctrl+plus ten times keeps the window and every box on the
-                    screen, and the signs left of their rows; Ctrl+0 goes back
+  zoom [no-larger-step]  the window starts on the screen, Ctrl+plus ten times
+                    keeps it and every box there (and grows it, unless told
+                    that no larger step fits), with the signs left of their
+                    rows; Ctrl+0 goes back
 
 Run inside its own session bus on its own X display.
 usage: look_under_atspi.py PROGRAM MODE [PALETTE]"""
@@ -309,12 +311,15 @@ def on_screen(rect, screen):
     return x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1]
 
 
-def look_at_zoom(program):
+def look_at_zoom(program, can_grow):
     screen = screen_size()
     label = f"{screen[0]}x{screen[1]}"
     process, window = start(program)
     try:
         first = settled(window)
+        # Where even 100 % would not fit, the window starts smaller.
+        check(f"{label}: the window starts on the screen", on_screen(first, screen),
+              f"window {first[2]}x{first[3]} at {first[0]},{first[1]}")
         sizes = [first]
         for press in range(1, 11):
             run("xdotool", "key", "--clearmodifiers", "ctrl+plus")
@@ -340,7 +345,7 @@ def look_at_zoom(program):
                       f"sign at {sx},{sy} {sw}x{sh}, row's first box at {bx},{by}")
         grown = sizes[-1][2] > first[2]
         check(f"{label}: the zoom grew the window and stopped where it fits",
-              grown and sizes[-1] == sizes[-2],
+              (grown or not can_grow) and sizes[-1] == sizes[-2],
               f"{first[2]}x{first[3]} to {sizes[-1][2]}x{sizes[-1][3]}")
         run("xdotool", "key", "--clearmodifiers", "ctrl+0")
         time.sleep(0.4)
@@ -356,7 +361,7 @@ try:
     if sys.argv[2] == "contrast":
         look_at_contrast(sys.argv[1], sys.argv[3])
     else:
-        look_at_zoom(sys.argv[1])
+        look_at_zoom(sys.argv[1], sys.argv[3] != "no-larger-step")
 finally:
     bus.terminate()
 
