@@ -36,7 +36,10 @@ if [[ $mode == contrast ]]; then
         high-contrast) use_qt6ct "$(realpath "$here/high-contrast.conf")" ;;
         *) fail "no palette named $3" ;;
     esac
-    [[ -z ${4:-} ]] || use_fonts "$4"
+    if [[ -n ${4:-} ]]; then
+        use_fonts "$4"
+        export LOOK_FONTS=${4##*/}
+    fi
     start_test_display 1280x1024x24
 else
     need_programs openbox

@@ -145,7 +145,10 @@ def measure_indicator(pixels, label, rect):
     window outside and the box's background inside."""
     x, y, width, height = rect
     middle_x, middle_y = x + width // 2, y + height // 2
-    inner = pixels[middle_x, middle_y]
+    # The box's background, whatever the blinking text cursor shows.
+    inset = max(4, height // 8)
+    inner = most_common(pixels, [(i, j) for i in range(x + inset, x + width - inset)
+                                 for j in range(y + inset, y + height - inset)])
     # From outside the box inwards, at the middle of each side.
     sides = {
         "left": [(x - 3 + step, middle_y) for step in range(width // 2)],
@@ -156,12 +159,10 @@ def measure_indicator(pixels, label, rect):
     least_width, least_ratio = None, None
     for side, points in sides.items():
         outer = pixels[points[0]]
-        ring = [point for point in points[3:]
-                if contrast(pixels[point], outer) >= 1.5 and contrast(pixels[point], inner) >= 1.5]
         # The ring's pixels come one after another from the box's edge.
         ring_width = 0
         for point in points[3:]:
-            if point not in ring:
+            if min(contrast(pixels[point], outer), contrast(pixels[point], inner)) < 1.5:
                 break
             ring_width += 1
         if ring_width == 0:
@@ -215,7 +216,9 @@ def digits_of(found):
     return str(multiplicand * units % 10)
 
 
-def look_at_contrast(program, palette):
+def look_at_contrast(program, scheme):
+    fonts = os.environ.get("LOOK_FONTS")
+    palette = f"{scheme} in {fonts}" if fonts else scheme
     process, _ = start(program)
     try:
         run("xdotool", "key", "Tab", "Tab", "Return")
@@ -225,7 +228,8 @@ def look_at_contrast(program, palette):
         x, y, _, height = extents(found[GIVEN[0]])
         window_colour = pixels[x - 3, y + height // 2]
         # A palette that did not take would leave Qt's light one in its place.
-        check(f"{palette}: the palette is in use", (luminance(window_colour) < 0.2) == (palette != "light"),
+        check(f"{palette}: the palette is in use",
+              (luminance(window_colour) < 0.2) == (scheme != "light"),
               f"the window is {hex_of(window_colour)}")
         digits = [measure_digit(pixels, f"{palette}: {name}", extents(found[name]))
                   for name in GIVEN]
@@ -249,7 +253,7 @@ def look_at_contrast(program, palette):
         run("xdotool", "key", "BackSpace")
         run("xdotool", "type", right)
         time.sleep(0.7)
-        done = measure_digit(screenshot(), f"{palette}: right digit, done",
+        done = measure_digit(screenshot(), f"{palette}: the right digit",
                              extents(found[CHOSEN]))
         # Larger, the digits stay readable and in the middle.
         for percent, presses in ((150, 2), (200, 2)):
@@ -262,7 +266,7 @@ def look_at_contrast(program, palette):
                                      extents(found[name])) for name in GIVEN]
         known = [ratio for ratio in digits + [typed, done] + signs if ratio is not None]
         print(f"SUMMARY {palette}: digits at least {min(known):.2f}:1 (given "
-              f"{min(r for r in digits if r):.2f}, typed {typed or 0:.2f}, done {done or 0:.2f},"
+              f"{min(r for r in digits if r):.2f}, typed {typed or 0:.2f}, right {done or 0:.2f},"
               f" signs {min(signs):.2f}); indicator {width} px, {indicator or 0:.2f}:1;"
               f" empty borders at least {min(borders) if borders else 0:.2f}:1")
     finally:
