@@ -21,8 +21,9 @@ using FitsAt = std::function<bool(int percent)>;
 // anywhere in the window. A step up is taken only if the window fits the
 // screen there. The home step is 100 % or, where even that does not fit,
 // the largest smaller step that does, down to 50 %; the window starts there,
-// and no key goes below it. The steps below 100 % serve only for that. The zoom belongs to the window alone: it is
-// neither judged nor remembered, and the tutor never hears of it.
+// and no key goes below it; the steps below 100 % serve only for that. The
+// zoom belongs to the window alone: it is neither judged nor remembered,
+// and the tutor never hears of it.
 class Zoom final : public QObject {
     Q_OBJECT
 
