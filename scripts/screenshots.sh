@@ -3,6 +3,9 @@
 # enough for it at 400 %: the work view with the first box chosen, then the
 # notice, at 100 %, 200 % and 400 %, once with the machine's font and once
 # with Noto Sans alone (its 13-pixel text is 18 pixels high).
+# The program takes its language and its look from the environment, e.g.
+#   LANGUAGE=pl ABOUT_KEY=alt+o screenshots.sh ...
+#   QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark screenshots.sh ...
 # Usage: screenshots.sh PROGRAM FOLDER [FONTS]
 #   FONTS: where tests/program/fetch_fonts.sh put the fonts, fetched there if
 #   missing (.cache/test-fonts unless told).
@@ -12,6 +15,8 @@ program=$1
 folder=$2
 here=$(dirname "${BASH_SOURCE[0]}")
 fonts=${3:-$here/../.cache/test-fonts}
+# The About item's key, which another language may underline differently.
+about_key=${ABOUT_KEY:-alt+a}
 steps_between=4 # zoom steps from 100 % to 200 % and from 200 % to 400 %
 
 source "$here/../tests/support/testlib.sh"
@@ -49,7 +54,7 @@ take_pictures() {
     shoot "$prefix-work-200"
     press ctrl+equal "$steps_between" zooms
     shoot "$prefix-work-400"
-    press alt+a 1
+    press "$about_key" 1
     shoot "$prefix-notice-400"
     press ctrl+minus "$steps_between" zooms
     shoot "$prefix-notice-200"

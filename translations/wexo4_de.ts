@@ -508,4 +508,12 @@ Freie Software unter der MIT-Lizenz; siehe /usr/share/doc/wexo4/copyright.
         <translation>Tipp</translation>
     </message>
 </context>
+<context>
+    <name>wexo4::Zoom</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <extracomment>Told to a screen reader after a zoom step; %1 is the new size in percent, such as 150.</extracomment>
+        <translation>Größe %1 %</translation>
+    </message>
+</context>
 </TS>

@@ -508,4 +508,12 @@ Software libre con licencia MIT; véase /usr/share/doc/wexo4/copyright.
         <translation>Pista</translation>
     </message>
 </context>
+<context>
+    <name>wexo4::Zoom</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <extracomment>Told to a screen reader after a zoom step; %1 is the new size in percent, such as 150.</extracomment>
+        <translation>Tamaño %1 %</translation>
+    </message>
+</context>
 </TS>

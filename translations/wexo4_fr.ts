@@ -508,4 +508,12 @@ Logiciel libre sous licence MIT&#xa0;; voir /usr/share/doc/wexo4/copyright.
         <translation>Indice</translation>
     </message>
 </context>
+<context>
+    <name>wexo4::Zoom</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <extracomment>Told to a screen reader after a zoom step; %1 is the new size in percent, such as 150.</extracomment>
+        <translation>Zoom %1&#xa0;%</translation>
+    </message>
+</context>
 </TS>

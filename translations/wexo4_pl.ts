@@ -508,4 +508,12 @@ Wolne oprogramowanie na licencji MIT; zob. /usr/share/doc/wexo4/copyright.
         <translation>Podpowiedź</translation>
     </message>
 </context>
+<context>
+    <name>wexo4::Zoom</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <extracomment>Told to a screen reader after a zoom step; %1 is the new size in percent, such as 150.</extracomment>
+        <translation>Powiększenie %1%</translation>
+    </message>
+</context>
 </TS>

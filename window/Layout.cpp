@@ -84,6 +84,10 @@ QPoint KeptOnScreen(const QRect& outer, const QRect& available) {
             kept(outer.y(), outer.height(), available.y(), available.height())};
 }
 
+bool FitsOn(QSize outer, QSize available) {
+    return outer.width() <= available.width() && outer.height() <= available.height();
+}
+
 QFont NoticeFont(const QPlainTextEdit& notice, const QFont& font) {
     const QStringList lines = notice.toPlainText().split('\n');
     const QTextDocument& document = *notice.document();

@@ -71,6 +71,9 @@ private:
 // keeps its top-left corner at the area's.
 [[nodiscard]] QPoint KeptOnScreen(const QRect& outer, const QRect& available);
 
+// Whether a window of the given outer size lies whole on the available area.
+[[nodiscard]] bool FitsOn(QSize outer, QSize available);
+
 // The largest size of the font, at most its own, at which every line of the
 // notice fits its width and all of them its height: no line is broken and no
 // scroll bar is needed. The notice's margins must already be set.

@@ -18,9 +18,11 @@
 
 #include "window/Announcer.h"
 #include "window/BoxMark.h"
+#include "window/BoxStyle.h"
 #include "window/MenuBarStyle.h"
 #include "window/MenuWords.h"
 #include "window/MessageBox.h"
+#include "window/Palette.h"
 #include "window/Translations.h"
 #include "window/Zoom.h"
 
@@ -164,6 +166,18 @@ constexpr std::size_t TextLineCount = 3;
 
 // In the room right of the rows, beside the first line of working.
 constexpr QRect HintButtonDesignRect{312, 192, 96, 35};
+struct SignLayout {
+    const char* name;
+    Place place;
+    const char* sign;
+};
+
+// The signs of the sum stand in the empty cells left of their rows, as on
+// paper; they are the layout's, the same in every language.
+constexpr std::array<SignLayout, 2> Signs{{
+    {"TimesSign", {152, 136}, "\u00d7"},
+    {"PlusSign", {56, 232}, "+"},
+}};
 
 constexpr QRect MemoDesignRect{16, 336, 401, 49};
 constexpr int NoticeTop = 0;
@@ -224,13 +238,6 @@ QFont WindowFont() {
     return font;
 }
 
-// The question boxes are disabled but carry the exercise: their grey must
-// stay readable, as dark as the classic grey text of disabled controls.
-QPalette WindowPalette(QPalette palette) {
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
-    return palette;
-}
-
 bool IsReturnKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
@@ -247,7 +254,6 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     : QMainWindow(parent), random_(random), zoom_(new Zoom(*this)) {
     setObjectName("wexo4f1");
     setWindowTitle(tr(Caption));
-    setPalette(WindowPalette(palette()));
     move(WindowPosition);
 
     CreateMenu();
@@ -255,10 +261,15 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     setCentralWidget(area);
     CreateControls(area);
     acts_ = std::make_unique<TutorActs>(TheWorksheet(), state, random);
+    // The question boxes are disabled but carry the exercise.
+    new ReadableColours(*this, {signs_.begin(), signs_.end()});
     ConnectAnswerBoxes();
     SetTabOrder();
     FormCreate();
     connect(zoom_, &Zoom::Changed, this, &Twexo4f1::LayOut);
+    connect(zoom_, &Zoom::Stepped, announcer_,
+            [this](int percent) { announcer_->Announce(Zoom::Spoken(percent)); });
+    zoom_->SetFits([this](int percent) { return FitsScreen(percent); });
     SetBaseFont(WindowFont());
 }
 
@@ -304,11 +315,17 @@ void Twexo4f1::CreateControls(QWidget* area) {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     places_.Place(*Memo1, MemoDesignRect);
 
+    // Made after the central widget, so that the window deletes it after the boxes.
+    boxStyle_ = new BoxStyle;
+    boxStyle_->setParent(this);
     for (std::size_t index = 0; index < Boxes.size(); ++index) {
         const BoxLayout& layout = Boxes[index];
         auto* edit = new QLineEdit(area);
         edit->setObjectName(layout.name);
         edit->setAccessibleName(tr(layout.accessibleName));
+        edit->setStyle(boxStyle_);
+        // As on squared paper; a text too long for the box shows from its start.
+        edit->setAlignment(Qt::AlignCenter);
         places_.Place(*edit, {{layout.place.left, layout.place.top}, BoxSize});
         edit->setEnabled(index >= QuestionBoxCount);
         // QLineEdit would cut a pasted page at 32767 characters; the boxes
@@ -351,6 +368,14 @@ void Twexo4f1::CreateControls(QWidget* area) {
     places_.Place(*Hint1, HintButtonDesignRect);
     connect(Hint1, &QPushButton::clicked, this, &Twexo4f1::Hint1Click);
     mark_ = new BoxMark(area);
+    for (std::size_t index = 0; index < Signs.size(); ++index) {
+        const SignLayout& layout = Signs[index];
+        auto* sign = new QLabel(QString::fromUtf8(layout.sign), area);
+        sign->setObjectName(layout.name);
+        sign->setAlignment(Qt::AlignCenter);
+        places_.Place(*sign, {{layout.place.left, layout.place.top}, BoxSize});
+        signs_[index] = sign;
+    }
 
     // The notice lies over the three text lines when it is shown.
     Memo1->raise();
@@ -460,6 +485,9 @@ void Twexo4f1::ShowGrid() {
     for (QLineEdit* edit : edits_) {
         edit->show();
     }
+    for (QLabel* sign : signs_) {
+        sign->show();
+    }
     for (QFrame* panel : panels_) {
         panel->show();
     }
@@ -469,6 +497,9 @@ void Twexo4f1::ShowGrid() {
 void Twexo4f1::HideGrid() {
     for (QLineEdit* edit : edits_) {
         edit->hide();
+    }
+    for (QLabel* sign : signs_) {
+        sign->hide();
     }
     for (QFrame* panel : panels_) {
         panel->hide();
@@ -569,12 +600,19 @@ void Twexo4f1::FitOuterSize() {
     }
     outerSizeFitted_ = true;
     frame_ = frame;
+    // With its frame, the window may no longer fit where it started.
+    zoom_->Settle();
     FitWindow();
 }
 
 void Twexo4f1::SetBaseFont(const QFont& font) {
     baseFont_ = font;
     textHeight_ = QFontMetrics(font).height();
+    // The window is placed when it maps: until then it may start smaller,
+    // where even 100 % would not fit the screen.
+    if (!isVisible()) {
+        zoom_->Settle();
+    }
     LayOut();
 }
 
@@ -604,6 +642,11 @@ void Twexo4f1::FitWindow() {
     if (kept != pos()) {
         move(kept);
     }
+}
+
+bool Twexo4f1::FitsScreen(int percent) const {
+    const QSize outer = LayoutScale(textHeight_, percent).Size(OuterSize - frame_) + frame_;
+    return FitsOn(outer, screen()->availableGeometry().size());
 }
 
 QLineEdit* Twexo4f1::Edit(int number) const {

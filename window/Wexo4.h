@@ -26,6 +26,7 @@ namespace wexo4 {
 
 class Announcer;
 class BoxMark;
+class BoxStyle;
 class MenuBarStyle;
 class Zoom;
 
@@ -80,6 +81,7 @@ private:
     void FitOuterSize();
     void LayOut();
     void FitWindow();
+    [[nodiscard]] bool FitsScreen(int percent) const;
 
     [[nodiscard]] Worksheet TheWorksheet() const;
     [[nodiscard]] QLineEdit* Edit(int number) const;
@@ -95,6 +97,7 @@ private:
     int textHeight_ = 0;
     Zoom* zoom_ = nullptr;
     MenuBarStyle* menuBarStyle_ = nullptr;
+    BoxStyle* boxStyle_ = nullptr;
     LayoutScale scale_{LayoutScale::DesignTextHeight, 100};
     ControlPlaces places_;
     QSize frame_{0, 0};  // drawn by the window manager, once known
@@ -109,6 +112,7 @@ private:
     std::array<QLineEdit*, 15> edits_{};
     std::array<QFrame*, 2> panels_{};
     std::array<QLabel*, 3> textLines_{};  // in the order of tutor::Label
+    std::array<QLabel*, 2> signs_{};
 
     // The answer box under a left press that may still become a click.
     std::optional<tutor::AnswerBox> pressedBox_;

@@ -29,6 +29,25 @@ constexpr std::array<ZoomKeys, 3> Keys{{
 
 }  // namespace
 
+std::size_t ZoomedStep(std::size_t from, std::size_t wanted, std::size_t home, const FitsAt& fits) {
+    if (wanted <= from) {
+        return std::max(wanted, std::min(home, from));
+    }
+    std::size_t step = from;
+    while (step < wanted && fits(Zoom::Steps[step + 1])) {
+        ++step;
+    }
+    return step;
+}
+
+std::size_t HomeStep(const FitsAt& fits) {
+    std::size_t step = Zoom::DesignStep;
+    while (step > 0 && !fits(Zoom::Steps[step])) {
+        --step;
+    }
+    return step;
+}
+
 Zoom::Zoom(QWidget& window) : QObject(&window), window_(window) {
     setObjectName("zoom");
     AddKeys(window);
@@ -58,15 +77,36 @@ void Zoom::SetPercent(int percent) {
 }
 
 void Zoom::StepUp() {
-    SetStep(std::min(step_ + 1, Steps.size() - 1));
+    StepTo(std::min(step_ + 1, Steps.size() - 1));
 }
 
 void Zoom::StepDown() {
-    SetStep(step_ == 0 ? 0 : step_ - 1);
+    StepTo(step_ == 0 ? 0 : step_ - 1);
 }
 
 void Zoom::Reset() {
-    SetStep(0);
+    StepTo(home_);
+}
+
+void Zoom::Settle() {
+    home_ = HomeStep(fits_);
+    if (step_ <= DesignStep) {
+        SetStep(home_);
+    }
+}
+
+QString Zoom::Spoken(int percent) {
+    //: Told to a screen reader after a zoom step; %1 is the new size in
+    //: percent, such as 150.
+    return tr("Zoom %1 %").arg(percent);
+}
+
+void Zoom::StepTo(std::size_t step) {
+    const std::size_t before = step_;
+    SetStep(ZoomedStep(step_, step, home_, fits_));
+    if (step_ != before) {
+        emit Stepped(Percent());
+    }
 }
 
 void Zoom::SetStep(std::size_t step) {

@@ -7,10 +7,9 @@
 set -euo pipefail
 
 program=$1
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/testlib.sh"
 start_test_display
 display=$DISPLAY
-caption='wexo4- Long Multiplication    ver 21Dec96'
 
 # name | display (x11 or none) | locale | arguments | exit code | stream | first line
 # A row whose stream is "window" expects the window and prints nothing.
@@ -46,8 +45,7 @@ run_row() {
         "${environment[@]}" "$program" $arguments >"$out" 2>"$err" &
         program_pid=$!
         local window
-        window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -1) ||
-            fail "$name: no window mapped"
+        window=$(window_of "$program_pid") || fail "$name: no window mapped"
         DISPLAY=$display xdotool windowfocus --sync "$window" key --clearmodifiers alt+q
         timeout 10 tail --pid="$program_pid" -f /dev/null || fail "$name: Alt+Q did not end the program"
         wait "$program_pid" || status=$?

@@ -137,6 +137,14 @@ try:
     expect("a wrong box", "No, sorry... try again. Score is 4.")
     xdotool("key", "alt+n")
     expect_exercise("New problem", "Now try this one....")
+    # The 1024x768 screen holds the window up to 175 %.
+    for percent in (125, 150, 175):
+        xdotool("key", "ctrl+plus")
+        expect(f"Ctrl+plus to {percent} %", f"Zoom {percent} %")
+    xdotool("key", "ctrl+plus")
+    expect("Ctrl+plus where the window would no longer fit the screen", None)
+    xdotool("key", "ctrl+0")
+    expect("Ctrl+0", "Zoom 100 %")
 finally:
     program.terminate()
     program.wait(10)

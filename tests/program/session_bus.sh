@@ -9,13 +9,12 @@
 set -euo pipefail
 
 program=$1
-caption='wexo4- Long Multiplication    ver 21Dec96'
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/testlib.sh"
 start_test_display
 command -v dbus-launch >/dev/null || fail "dbus-launch (dbus-x11) is missing: this test would prove nothing"
 
 bus_pid=
-trap 'for pid in $program_pid $bus_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done' EXIT
+add_cleanup '[[ -z $bus_pid ]] || kill "$bus_pid" 2>/dev/null'
 
 # The processes whose environment holds this HOME: the program's and whatever it started.
 processes_of_home() {
@@ -50,14 +49,13 @@ for row in "${rows[@]}"; do
         address=unix:path=$socket
         dbus-daemon --session --nofork --address="$address" 2>/dev/null &
         bus_pid=$!
-        timeout 10 bash -c "until [[ -S $socket ]]; do sleep 0.1; done" || fail "$name: the bus did not start"
+        poll 10 test -S "$socket" || fail "$name: the bus did not start"
         [[ $where == address ]] && environment+=(DBUS_SESSION_BUS_ADDRESS="$address")
     fi
 
     "${environment[@]}" "$program" &
     program_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -1) ||
-        fail "$name: no window mapped"
+    window=$(window_of "$program_pid") || fail "$name: no window mapped"
     if [[ -n $address ]]; then
         # The bridge connects as the window is made; give it a moment.
         for _ in $(seq 50); do is_on_bus "$address" "$program_pid" && break; sleep 0.1; done

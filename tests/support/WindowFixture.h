@@ -97,6 +97,10 @@ protected:
     // A window drawing from `random`, or from a clock-seeded source; false
     // if it never becomes active.
     [[nodiscard]] bool MakeWindow(tutor::SeededRandom* random = nullptr) {
+        return ShowActive(MakeHiddenWindow(random));
+    }
+    // The same window, not yet shown, for a test that sets it up first.
+    wexo4::Twexo4f1& MakeHiddenWindow(tutor::SeededRandom* random = nullptr) {
         window_.reset();
         state_ = std::make_unique<tutor::TutorState>();
         if (random == nullptr) {
@@ -104,7 +108,7 @@ protected:
             random = clock_.get();
         }
         window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random);
-        return ShowActive(*window_);
+        return *window_;
     }
 
     void EndWindow() {

@@ -1,5 +1,6 @@
 #include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -19,6 +21,9 @@
 #include "support/TextHeightFont.h"
 #include "support/WindowFixture.h"
 #include "tutor/StepTable.h"
+#include "window/Announcer.h"
+#include "window/Layout.h"
+#include "window/Palette.h"
 #include "window/Zoom.h"
 
 namespace {
@@ -66,11 +71,20 @@ private slots:
     void layoutAtEveryScale();
     void zoomKeepsTheExercise_data();
     void zoomKeepsTheExercise();
+    void zoomStopsWhereTheWindowFits();
+    void startsSmallerWhereEven100DoesNotFit();
+    void signsStandLeftOfTheirRows_data();
+    void signsStandLeftOfTheirRows();
+    void longTextShowsFromItsStart();
+    void coloursFollowTheDesktopsPalette_data();
+    void coloursFollowTheDesktopsPalette();
 
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
     [[nodiscard]] wexo4::Zoom& WindowZoom() const { return *Child<wexo4::Zoom>("zoom"); }
     [[nodiscard]] QSize ClientAt(int textHeight, int percent) const;
+    [[nodiscard]] bool FitsAt(int textHeight, int percent) const;
+    void PressZoomKey(Qt::Key key) const;
     [[nodiscard]] QStringList Seen() const;
 
     void Reach(Phase phase) const;
@@ -90,6 +104,7 @@ void WindowZoomTest::init() {
 
 void WindowZoomTest::cleanup() {
     EndWindow();
+    QApplication::setPalette(QPalette());
 }
 
 // The design's client area times the layout factor, rounded half up.
@@ -98,6 +113,18 @@ QSize WindowZoomTest::ClientAt(int textHeight, int percent) const {
     const QSize design = DesignOuterSize - frame;
     const double factor = textHeight / 16.0 * percent / 100.0;
     return {qRound(design.width() * factor), qRound(design.height() * factor)};
+}
+
+bool WindowZoomTest::FitsAt(int textHeight, int percent) const {
+    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+    return wexo4::FitsOn(ClientAt(textHeight, percent) + frame,
+                         window_->screen()->availableGeometry().size());
+}
+
+void WindowZoomTest::PressZoomKey(Qt::Key key) const {
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target != nullptr);
+    QTest::keyClick(target, key, Qt::ControlModifier);
 }
 
 // What the learner sees and the tutor holds, apart from sizes.
@@ -243,11 +270,14 @@ void WindowZoomTest::CheckTextFits() const {
         const QLineEdit* box = Box(number);
         QCOMPARE(box->font(), window_->font());
         QCOMPARE(box->text().size(), 1);
-        // The caret stands after the digit and is as high as its line.
+        // The caret stands after the digit and is as high as its line; the
+        // rectangle Qt gives it reaches 5 pixels to either side.
         const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        QVERIFY2(box->rect().contains(caret), qPrintable(box->objectName()));
-        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text),
-                 QColor(0x80, 0x80, 0x80));
+        QVERIFY2(box->rect().contains(caret.center()) && caret.top() >= 0 &&
+                     caret.bottom() < box->height(),
+                 qPrintable(box->objectName()));
+        // Centred, whatever the zoom.
+        QCOMPARE(box->alignment(), Qt::AlignCenter);
     }
 }
 
@@ -329,8 +359,12 @@ void WindowZoomTest::layoutAtEveryScale_data() {
     for (const int textHeight : {11, 13, 15, 18, 24, 48}) {
         QTest::newRow(qPrintable(QString("text height %1").arg(textHeight))) << textHeight << 100;
     }
+    // The steps below 100 % are for large fonts on small screens.
     for (const int percent : wexo4::Zoom::Steps) {
-        QTest::newRow(qPrintable(QString("system font at %1 %").arg(percent))) << 0 << percent;
+        const bool small = percent < 100;
+        QTest::newRow(qPrintable(
+            QString("%1 at %2 %").arg(small ? "text height 18" : "system font").arg(percent)))
+            << (small ? 18 : 0) << percent;
     }
     QTest::newRow("text height 11 at 400 %") << 11 << 400;
 }
@@ -372,7 +406,7 @@ void WindowZoomTest::zoomKeepsTheExercise_data() {
         {"Ctrl+minus at 100 %", Qt::Key_Minus, ctrl, {}, 100, 100},
         {"Ctrl+wheel up", Qt::Key_unknown, ctrl, {120}, 150, 175},
         {"Ctrl+wheel down", Qt::Key_unknown, ctrl, {-120}, 150, 125},
-        {"Ctrl+wheel up by two half notches", Qt::Key_unknown, ctrl, {60, 60}, 200, 250},
+        {"Ctrl+wheel up by two half notches", Qt::Key_unknown, ctrl, {60, 60}, 125, 150},
         {"wheel without Ctrl", Qt::Key_unknown, Qt::NoModifier, {120}, 150, 150},
     }};
     const std::array<std::pair<const char*, Phase>, 4> phases{{
@@ -402,6 +436,158 @@ void WindowZoomTest::zoomKeepsTheExercise() {
     QCOMPARE(WindowZoom().Percent(), act.to);
     QCOMPARE(window_->size(), ClientAt(textHeight, act.to));
     QCOMPARE(Seen(), before);
+}
+
+// Ctrl+plus goes up as long as the whole window fits the screen, and then
+// does nothing; each zoom that happened is told once, one that did not is
+// not told at all.
+void WindowZoomTest::zoomStopsWhereTheWindowFits() {
+    const int textHeight = QFontMetrics(Box(6)->font()).height();
+    const QSignalSpy told(Child<wexo4::Announcer>("Announcer"), &wexo4::Announcer::Announced);
+    QStringList expected;
+    for (int press = 0; press < 10; ++press) {
+        const int before = WindowZoom().Percent();
+        PressZoomKey(Qt::Key_Plus);
+        const QRect outer = window_->frameGeometry();
+        QVERIFY2(
+            window_->screen()->availableGeometry().contains(outer),
+            qPrintable(QString("press %1 at %2 %").arg(press + 1).arg(WindowZoom().Percent())));
+        if (WindowZoom().Percent() != before) {
+            expected << QString("Zoom %1 %").arg(WindowZoom().Percent());
+        }
+    }
+    const int largest = WindowZoom().Percent();
+    QVERIFY(largest > 100 && largest < 400);
+    QVERIFY(FitsAt(textHeight, largest));
+    const auto* next = std::find(wexo4::Zoom::Steps.begin(), wexo4::Zoom::Steps.end(), largest) + 1;
+    QVERIFY(!FitsAt(textHeight, *next));
+    PressZoomKey(Qt::Key_0);
+    expected << "Zoom 100 %";
+    PressZoomKey(Qt::Key_Minus);
+    QCOMPARE(WindowZoom().Percent(), 100);
+    QStringList heard;
+    for (const QList<QVariant>& announcement : told) {
+        heard << announcement.front().toString();
+    }
+    QCOMPARE(heard, expected);
+}
+
+// A window too large for the screen at 100 % starts at the largest smaller
+// step that fits, and no key takes it below that.
+void WindowZoomTest::startsSmallerWhereEven100DoesNotFit() {
+    MakeHiddenWindow();
+    constexpr int TextHeight = 33;
+    window_->SetBaseFont(fakes::FontOfTextHeight(TextHeight));
+    QVERIFY(fakes::ShowActive(*window_));
+    QVERIFY(!FitsAt(TextHeight, 100));
+    const int start = WindowZoom().Percent();
+    QVERIFY(start < 100 && FitsAt(TextHeight, start));
+    const auto* next = std::find(wexo4::Zoom::Steps.begin(), wexo4::Zoom::Steps.end(), start) + 1;
+    QVERIFY(!FitsAt(TextHeight, *next));
+    QCOMPARE(window_->size(), ClientAt(TextHeight, start));
+    PressZoomKey(Qt::Key_Minus);
+    QCOMPARE(WindowZoom().Percent(), start);
+    PressZoomKey(Qt::Key_Plus);
+    PressZoomKey(Qt::Key_0);
+    QCOMPARE(WindowZoom().Percent(), start);
+}
+
+void WindowZoomTest::signsStandLeftOfTheirRows_data() {
+    QTest::addColumn<int>("percent");
+    for (const int percent : {100, 150, 250}) {
+        QTest::newRow(qPrintable(QString("at %1 %").arg(percent))) << percent;
+    }
+}
+
+// In the empty cell left of the row's first box, in the digits' font, and
+// named by its sign for a screen reader; hidden with the grid.
+void WindowZoomTest::signsStandLeftOfTheirRows() {
+    QFETCH(int, percent);
+    WindowZoom().SetPercent(percent);
+    const std::array<std::tuple<const char*, const char*, int>, 2> signs{{
+        {"TimesSign", "\u00d7", 4},
+        {"PlusSign", "+", 9},
+    }};
+    for (const auto& [name, text, firstBox] : signs) {
+        auto* sign = Child<QLabel>(name);
+        const QRect box = Box(firstBox)->geometry();
+        QCOMPARE(sign->text(), QString::fromUtf8(text));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(sign);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(text));
+        QCOMPARE(sign->font(), Box(firstBox)->font());
+        QVERIFY2(sign->isVisible(), name);
+        QVERIFY2(sign->geometry().right() < box.left(), name);
+        QCOMPARE(sign->geometry().center().y(), box.center().y());
+        for (int number = 1; number <= 15; ++number) {
+            QVERIFY2(!sign->geometry().intersects(Box(number)->geometry()), name);
+        }
+    }
+    Child<QAction>("About1")->trigger();
+    QVERIFY(!Child<QLabel>("TimesSign")->isVisible());
+    QVERIFY(!Child<QLabel>("PlusSign")->isVisible());
+}
+
+// Centring is for what fits the box: a longer text is laid out as in a
+// plain edit field, from its start.
+void WindowZoomTest::longTextShowsFromItsStart() {
+    QLineEdit* box = Box(8);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, "12345678901234567890");
+    QTest::keyClick(box, Qt::Key_Home);
+    QLineEdit plain;
+    plain.setFont(box->font());
+    plain.resize(box->size());
+    plain.setText(box->text());
+    plain.setCursorPosition(0);
+    // An edit field scrolls its text as it paints.
+    const auto caretX = [](QLineEdit& edit) {
+        edit.grab();
+        return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
+    QCOMPARE(caretX(*box), caretX(plain));
+}
+
+void WindowZoomTest::coloursFollowTheDesktopsPalette_data() {
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("disabledText");
+    QTest::newRow("dark") << QColor(0x35, 0x35, 0x35) << QColor(0x2d, 0x2d, 0x2d)
+                          << QColor(Qt::white) << QColor(0x91, 0x91, 0x90);
+    QTest::newRow("light with faint text") << QColor(0xef, 0xef, 0xef) << QColor(Qt::white)
+                                           << QColor(0x90, 0x90, 0x90) << QColor(0xd0, 0xd0, 0xd0);
+}
+
+// When the desktop turns to another palette, the digits and the signs are
+// made readable on its colours, not on the ones the window started with.
+void WindowZoomTest::coloursFollowTheDesktopsPalette() {
+    QFETCH(QColor, window);
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(QColor, disabledText);
+    QPalette desktop(window);
+    desktop.setColor(QPalette::Base, base);
+    desktop.setColor(QPalette::Disabled, QPalette::Base, window);
+    desktop.setColor(QPalette::Text, text);
+    desktop.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    QApplication::setPalette(desktop);
+    const auto contrast = [](const QWidget* widget, QPalette::ColorGroup group,
+                             QPalette::ColorRole role, QPalette::ColorRole background) {
+        return wexo4::ContrastRatio(widget->palette().color(group, role),
+                                    widget->palette().color(group, background));
+    };
+    QCOMPARE(Box(1)->palette().color(QPalette::Window), window);
+    QCOMPARE(Box(1)->palette().color(QPalette::Disabled, QPalette::Base), window);
+    QVERIFY(contrast(Box(1), QPalette::Disabled, QPalette::Text, QPalette::Base) >=
+            wexo4::DigitContrast);
+    QVERIFY(contrast(Box(6), QPalette::Active, QPalette::Text, QPalette::Base) >=
+            wexo4::DigitContrast);
+    for (const char* name : {"TimesSign", "PlusSign"}) {
+        QVERIFY2(contrast(Child<QLabel>(name), QPalette::Active, QPalette::WindowText,
+                          QPalette::Window) >= wexo4::DigitContrast,
+                 name);
+    }
 }
 
 QTEST_MAIN(WindowZoomTest)

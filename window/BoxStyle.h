@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace wexo4 {
+
+// The frame of the digit boxes in the desktop's own style, with colours that
+// stand out in every palette: a border that shows against the window even
+// on an empty disabled box, and, on the box that has the focus, an indicator
+// in the selection's colour, two pixels thick at the design's size and
+// growing with the box.
+class BoxStyle final : public QProxyStyle {
+public:
+    BoxStyle() = default;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+
+    // How thick the indicator is on a box of the given height.
+    [[nodiscard]] static int IndicatorWidth(int boxHeight);
+};
+
+}  // namespace wexo4

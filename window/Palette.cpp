@@ -1,0 +1,115 @@
+#include "window/Palette.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace wexo4 {
+
+namespace {
+
+constexpr int ChannelMax = 255;
+
+// The relative luminance of an sRGB colour.
+double Luminance(const QColor& colour) {
+    const auto linear = [](int channel) {
+        const double value = channel / static_cast<double>(ChannelMax);
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+}
+
+double LeastContrast(const QColor& colour, std::initializer_list<QColor> backgrounds) {
+    double least = std::numeric_limits<double>::max();
+    for (const QColor& background : backgrounds) {
+        least = std::min(least, ContrastRatio(colour, background));
+    }
+    return least;
+}
+
+QColor Mixed(const QColor& from, const QColor& to, int toShare) {
+    const auto mix = [toShare](int one, int other) {
+        return (one * (ChannelMax - toShare) + other * toShare + ChannelMax / 2) / ChannelMax;
+    };
+    const QColor a = from.toRgb();
+    const QColor b = to.toRgb();
+    return {mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue())};
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& one, const QColor& other) {
+    const double a = Luminance(one);
+    const double b = Luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor WithContrast(const QColor& preferred, std::initializer_list<QColor> backgrounds,
+                    double ratio) {
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor extreme =
+        LeastContrast(black, backgrounds) >= LeastContrast(white, backgrounds) ? black : white;
+    for (int share = 0; share <= ChannelMax; ++share) {
+        const QColor candidate = Mixed(preferred, extreme, share);
+        if (LeastContrast(candidate, backgrounds) >= ratio) {
+            return candidate;
+        }
+    }
+    return extreme;
+}
+
+QPalette ReadablePalette(QPalette palette) {
+    const auto readable = [&palette](QPalette::ColorGroup group) {
+        palette.setColor(group, QPalette::Text,
+                         WithContrast(palette.color(group, QPalette::Text),
+                                      {palette.color(group, QPalette::Base)}, DigitContrast));
+    };
+    readable(QPalette::Disabled);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        readable(group);
+        // The selection is darkened or lightened rather than its text
+        // changed, so that a selected digit keeps the desktop's colours.
+        palette.setColor(
+            group, QPalette::Highlight,
+            WithContrast(palette.color(group, QPalette::Highlight),
+                         {palette.color(group, QPalette::HighlightedText)}, TextContrast));
+    }
+    return palette;
+}
+
+QColor SignColour(const QPalette& palette) {
+    return WithContrast(palette.color(QPalette::Disabled, QPalette::Text),
+                        {palette.color(QPalette::Active, QPalette::Window)}, DigitContrast);
+}
+
+ReadableColours::ReadableColours(QWidget& window, std::vector<QWidget*> signs)
+    : QObject(&window), window_(window), signs_(std::move(signs)) {
+    Apply();
+    QApplication::instance()->installEventFilter(this);
+}
+
+// The application hears of a new palette whether or not its event loop
+// runs; the widgets only once it does.
+bool ReadableColours::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
+        Apply();
+    }
+    return false;
+}
+
+void ReadableColours::Apply() {
+    window_.setPalette(ReadablePalette(QApplication::palette(&window_)));
+    for (QWidget* sign : signs_) {
+        QPalette palette = window_.palette();
+        palette.setColor(QPalette::WindowText, SignColour(palette));
+        sign->setPalette(palette);
+    }
+}
+
+}  // namespace wexo4

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPalette>
+#include <initializer_list>
+#include <vector>
+
+class QWidget;
+
+namespace wexo4 {
+
+// The window's colours, taken from the palette in use and moved only as far
+// as readability asks: contrast ratios are those of WCAG 2, from 1:1 to 21:1.
+
+// Text, and the indicator of the chosen box.
+constexpr double TextContrast = 4.5;
+// The digits and the signs are drawn to WCAG's enhanced level, so that even
+// their thinnest anti-aliased strokes keep above TextContrast.
+constexpr double DigitContrast = 7.0;
+constexpr double IndicatorContrast = 3.0;
+// A box's border against the window, so that an empty disabled box shows.
+constexpr double BorderContrast = 3.0;
+
+[[nodiscard]] double ContrastRatio(const QColor& one, const QColor& other);
+
+// The colour nearest to `preferred` on its way to black or to white, which
+// of the two stands out more against the backgrounds, that stands at least
+// `ratio` against each of them; black or white itself if none does.
+[[nodiscard]] QColor WithContrast(const QColor& preferred,
+                                  std::initializer_list<QColor> backgrounds, double ratio);
+
+// The palette with its disabled text (the given digits), its text (the
+// typed ones) and its selected text readable on their boxes' backgrounds.
+// A given box keeps the disabled look of its background, so it still reads
+// as a box that takes no typing.
+[[nodiscard]] QPalette ReadablePalette(QPalette palette);
+
+// The colour of the signs beside the rows: the given digits' colour, made
+// readable on the window.
+[[nodiscard]] QColor SignColour(const QPalette& palette);
+
+// Gives the window ReadablePalette of the desktop's palette and the signs
+// SignColour, now and again whenever the desktop's palette changes, as when
+// it turns from light to dark.
+class ReadableColours final : public QObject {
+    Q_OBJECT
+
+public:
+    ReadableColours(QWidget& window, std::vector<QWidget*> signs);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Apply();
+
+    QWidget& window_;
+    std::vector<QWidget*> signs_;
+};
+
+}  // namespace wexo4
