@@ -6,18 +6,18 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStringList>
-#include <limits>
 
 #include "window/Announcer.h"
+#include "window/AnswerEdit.h"
 #include "window/MenuBarStyle.h"
 #include "window/MessageBox.h"
+#include "window/NoticeEdit.h"
 #include "window/Translations.h"
 #include "window/Zoom.h"
 
@@ -204,7 +204,7 @@ void Twexo4f1::CreateMenu() {
 
 // Created in tab order, so the keyboard's way through the window follows it.
 void Twexo4f1::CreateControls(QWidget* area) {
-    Memo1 = new QPlainTextEdit(area);
+    Memo1 = new NoticeEdit(area);
     Memo1->setObjectName("Memo1");
     Memo1->setAccessibleName(tr("notice"));
     Memo1->setPlainText(Notice());
@@ -218,14 +218,11 @@ void Twexo4f1::CreateControls(QWidget* area) {
 
     for (std::size_t index = 0; index < Boxes.size(); ++index) {
         const BoxLayout& layout = Boxes[index];
-        auto* edit = new QLineEdit(area);
+        auto* edit = new AnswerEdit(area);
         edit->setObjectName(layout.name);
         edit->setAccessibleName(tr(layout.accessibleName));
         places_.Place(*edit, {{layout.place.left, layout.place.top}, BoxSize});
         edit->setEnabled(index >= QuestionBoxCount);
-        // QLineEdit would cut a pasted page at 32767 characters; the boxes
-        // keep whatever the learner puts in them, and the tutor judges all of it.
-        edit->setMaxLength(std::numeric_limits<int>::max());
         edits_[index] = edit;
     }
 
@@ -267,11 +264,9 @@ QString Twexo4f1::Notice() {
 
 void Twexo4f1::ConnectAnswerBoxes() {
     for (const AnswerBox box : tutor::AnswerBoxes) {
-        QLineEdit* edit = Edit(box);
+        AnswerEdit* edit = Edit(box);
         edit->installEventFilter(this);
-        // textEdited comes only from the learner's own edits, never from
-        // clear() or setText(), so the program's clearing is not judged.
-        connect(edit, &QLineEdit::textEdited, this, [this, box] { Edit6Change(box); });
+        connect(edit, &AnswerEdit::LearnerChanged, this, [this, box] { Edit6Change(box); });
     }
 }
 
@@ -281,7 +276,7 @@ void Twexo4f1::SetTabOrder() {
         setTabOrder(previous, next);
         previous = next;
     };
-    for (QLineEdit* edit : edits_) {
+    for (AnswerEdit* edit : edits_) {
         chain(edit);
     }
     for (QFrame* panel : panels_) {
@@ -397,7 +392,7 @@ QString Twexo4f1::ExerciseSentence() const {
 }
 
 void Twexo4f1::ShowGrid() {
-    for (QLineEdit* edit : edits_) {
+    for (AnswerEdit* edit : edits_) {
         edit->show();
     }
     for (QFrame* panel : panels_) {
@@ -406,7 +401,7 @@ void Twexo4f1::ShowGrid() {
 }
 
 void Twexo4f1::HideGrid() {
-    for (QLineEdit* edit : edits_) {
+    for (AnswerEdit* edit : edits_) {
         edit->hide();
     }
     for (QFrame* panel : panels_) {
@@ -439,7 +434,7 @@ void Twexo4f1::SetCaption(tutor::Label label, std::string_view text) {
 }
 
 void Twexo4f1::SetQuestionText(tutor::QuestionBox box, std::string_view text) {
-    Edit(static_cast<int>(box))->setText(FromUtf8(text));
+    Edit(static_cast<int>(box))->SetProgramText(FromUtf8(text));
     if (act_) {
         act_->exercisePosed = true;
     }
@@ -450,7 +445,7 @@ std::string Twexo4f1::AnswerText(AnswerBox box) const {
 }
 
 void Twexo4f1::ClearAnswer(AnswerBox box) {
-    Edit(box)->clear();
+    Edit(box)->SetProgramText({});
 }
 
 // Within an act, the boxes take their states when it is over.
@@ -468,7 +463,7 @@ void Twexo4f1::FocusAnswer(AnswerBox box) {
         act_->focus = box;
         return;
     }
-    QLineEdit* edit = Edit(box);
+    AnswerEdit* edit = Edit(box);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
 }
@@ -597,11 +592,11 @@ void Twexo4f1::FitWindow() {
     }
 }
 
-QLineEdit* Twexo4f1::Edit(int number) const {
+AnswerEdit* Twexo4f1::Edit(int number) const {
     return edits_[static_cast<std::size_t>(number - 1)];
 }
 
-QLineEdit* Twexo4f1::Edit(AnswerBox box) const {
+AnswerEdit* Twexo4f1::Edit(AnswerBox box) const {
     return Edit(static_cast<int>(box));
 }
 

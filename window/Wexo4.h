@@ -16,7 +16,6 @@
 class QAction;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenuBar;
 class QMouseEvent;
 class QKeyEvent;
@@ -24,6 +23,7 @@ class QPlainTextEdit;
 
 namespace wexo4 {
 
+class AnswerEdit;
 class Announcer;
 class MenuBarStyle;
 class Zoom;
@@ -33,7 +33,7 @@ class Zoom;
 //
 // It owns every control and the tutor, but not the tutor's state nor the
 // random source: those are handed in and outlive it. All learner events on
-// the answer boxes pass through eventFilter and the textEdited funnel, which
+// the answer boxes pass through eventFilter and the boxes' LearnerChanged funnel, which
 // turn them into the tutor's click and change events. Those events, the
 // start and each New problem are acts: when one is over, what it changed in
 // the text lines is announced once, and the keyboard focus has moved at most
@@ -85,8 +85,8 @@ private:
     void SettleAnswerBoxes(const ActRecord& act);
     void Announce(const ActRecord& act);
     [[nodiscard]] QString ExerciseSentence() const;
-    [[nodiscard]] QLineEdit* Edit(int number) const;
-    [[nodiscard]] QLineEdit* Edit(tutor::AnswerBox box) const;
+    [[nodiscard]] AnswerEdit* Edit(int number) const;
+    [[nodiscard]] AnswerEdit* Edit(tutor::AnswerBox box) const;
     [[nodiscard]] std::optional<tutor::AnswerBox> AnswerBoxOf(const QObject* object) const;
 
     bool OnAnswerPress(tutor::AnswerBox box, const QMouseEvent& event);
@@ -108,7 +108,7 @@ private:
     QAction* N1 = nullptr;
     QAction* About1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
-    std::array<QLineEdit*, 15> edits_{};
+    std::array<AnswerEdit*, 15> edits_{};
     std::array<QFrame*, 2> panels_{};
     std::array<QLabel*, 3> textLines_{};  // in the order of tutor::Label
 

@@ -24,6 +24,7 @@
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
 #include "window/Announcer.h"
+#include "window/AnswerEdit.h"
 #include "window/MessageBox.h"
 #include "window/Wexo4.h"
 
@@ -91,7 +92,7 @@ private slots:
     void wrongDigit();
     void editsAreJudged_data();
     void editsAreJudged();
-    void pastedPageIsKeptWhole();
+    void pastedPageIsCutAndJudged();
     void pressesThatAreNoClick_data();
     void pressesThatAreNoClick();
     void doubleClickIsJudgedOnce_data();
@@ -554,16 +555,23 @@ void MainWindowTest::editsAreJudged() {
     QCOMPARE(Line1(), line1);
 }
 
-// The boxes have no length limit: a megabyte pasted stays whole, well past
-// the 32767 characters a QLineEdit keeps by default, and is judged once.
-void MainWindowTest::pastedPageIsKeptWhole() {
+// A pasted page is cut to what a box keeps and judged once; a key that a
+// full box cannot take is still a change, and one undo takes the paste back.
+void MainWindowTest::pastedPageIsCutAndJudged() {
+    const QString wrong = ReadExercise().WrongDigitFor(8);
     ChooseFirstBox();
-    const QString page(qsizetype{1} << 20, QChar('7'));
-    QApplication::clipboard()->setText(page);
+    Type(wrong);
+    QApplication::clipboard()->setText(QString(qsizetype{1} << 20, QChar('7')));
     QTest::keySequence(Focused(), QKeySequence::Paste);
-    QCOMPARE(Box(8)->text().size(), page.size());
-    QCOMPARE(Score(), 3);
+    QCOMPARE(Box(8)->text().size(), wexo4::AnswerEdit::Capacity);
+    QCOMPARE(Score(), 2);
     QCOMPARE(Line1(), WrongDigit);
+    Type("7");
+    QCOMPARE(Box(8)->text().size(), wexo4::AnswerEdit::Capacity);
+    QCOMPARE(Score(), 1);
+    QTest::keySequence(Focused(), QKeySequence::Undo);
+    QCOMPARE(Box(8)->text(), wrong);
+    QCOMPARE(Score(), 0);
 }
 
 void MainWindowTest::pressesThatAreNoClick_data() {
