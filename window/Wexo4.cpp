@@ -15,6 +15,7 @@
 
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
+#include "window/FitWatch.h"
 #include "window/MenuBarStyle.h"
 #include "window/MessageBox.h"
 #include "window/NoticeEdit.h"
@@ -180,6 +181,7 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     SetTabOrder();
     FormCreate();
     connect(zoom_, &Zoom::Changed, this, &Twexo4f1::LayOut);
+    connect(new FitWatch(*this), &FitWatch::Changed, this, &Twexo4f1::FitWindow);
     SetBaseFont(WindowFont());
 }
 
@@ -578,10 +580,14 @@ void Twexo4f1::LayOut() {
 }
 
 // As large as the layout, and never smaller; a window that grows past the
-// screen's edge is moved back only as far as it must.
+// screen's edge is moved back only as far as it must. A maximised or full
+// screen window keeps the size it has, and the layout grows within it.
 void Twexo4f1::FitWindow() {
     const QSize client = scale_.Size(OuterSize - frame_);
     setMinimumSize(client);
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
     resize(client);
     if (!isVisible()) {
         return;

@@ -28,12 +28,14 @@ fail() {
 }
 
 # For a test script: starts the server as start_xvfb does, or fails the
-# test; when the script exits, the server ends, and so do the program and the
-# window manager whose pids the script keeps in program_pid and openbox_pid.
+# test; when the script exits, the server ends, and so do the program, the
+# window manager and a nested server whose pids the script keeps in
+# program_pid, openbox_pid and nested_pid.
 start_test_display() {
     xvfb_pid=
     openbox_pid=
     program_pid=
-    trap 'for pid in $program_pid $openbox_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done' EXIT
+    nested_pid=
+    trap 'for pid in $program_pid $openbox_pid $nested_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done' EXIT
     start_xvfb "$@" || fail "Xvfb did not start"
 }
