@@ -42,10 +42,10 @@ public:
     }
 
     void setText(QAccessible::Text type, const QString& text) override {
-        if (type != QAccessible::Value) {
+        if (type == QAccessible::Value) {
+            Edit()->SetOutsideText(text);
+        } else {
             QAccessibleWidget::setText(type, text);
-        } else if (!Edit()->isReadOnly()) {
-            Edit()->setText(text);
         }
     }
 
@@ -174,6 +174,19 @@ bool AnswerEdit::event(QEvent* event) {
         SettleInput();
     }
     return handled;
+}
+
+// Cut to the capacity, a text may leave the box as it was: a change all
+// the same, as for an input the box cannot take.
+void AnswerEdit::SetOutsideText(const QString& text) {
+    if (isReadOnly()) {
+        return;
+    }
+    const QString before = this->text();
+    setText(text);
+    if (text.size() > Capacity && this->text() == before) {
+        emit LearnerChanged();
+    }
 }
 
 void AnswerEdit::changeEvent(QEvent* event) {

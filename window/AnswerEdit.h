@@ -29,6 +29,9 @@ public:
 
     // The text, as the program's, with nothing to undo.
     void SetProgramText(const QString& text);
+    // A text from outside, as the accessibility interface sets it; a
+    // read-only box refuses it.
+    void SetOutsideText(const QString& text);
 
 signals:
     void LearnerChanged();

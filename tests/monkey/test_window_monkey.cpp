@@ -732,7 +732,7 @@ void WindowMonkeyTest::AccessibleEdit() {
         editable->replaceText(0, length, text);
     }
     const bool takes = box > 5 && edit->isEnabled();
-    if (takes != accessible->state().editable) {
+    if (takes != static_cast<bool>(accessible->state().editable)) {
         Break("Edit" + std::to_string(box) + " reports itself " +
               (takes ? "not editable" : "editable"));
     }

@@ -555,8 +555,9 @@ void MainWindowTest::editsAreJudged() {
     QCOMPARE(Line1(), line1);
 }
 
-// A pasted page is cut to what a box keeps and judged once; a key that a
-// full box cannot take is still a change, and one undo takes the paste back.
+// A pasted page is cut to what a box keeps and judged once; a key, or a
+// text from the accessibility interface, that a full box cannot take is
+// still a change, and one undo takes the paste back.
 void MainWindowTest::pastedPageIsCutAndJudged() {
     const QString wrong = ReadExercise().WrongDigitFor(8);
     ChooseFirstBox();
@@ -572,6 +573,12 @@ void MainWindowTest::pastedPageIsCutAndJudged() {
     QTest::keySequence(Focused(), QKeySequence::Undo);
     QCOMPARE(Box(8)->text(), wrong);
     QCOMPARE(Score(), 0);
+
+    QTest::keySequence(Focused(), QKeySequence::Redo);
+    auto* box = qobject_cast<wexo4::AnswerEdit*>(Box(8));
+    const QSignalSpy changes(box, &wexo4::AnswerEdit::LearnerChanged);
+    QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, box->text() + "7");
+    QCOMPARE(changes.count(), 1);
 }
 
 void MainWindowTest::pressesThatAreNoClick_data() {
