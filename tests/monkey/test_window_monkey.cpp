@@ -44,8 +44,14 @@ constexpr int SeedCount = 8;
 constexpr std::size_t RecentActions = 12;
 constexpr int HighStartScore = 32'700;
 constexpr qsizetype Megabyte = qsizetype{1} << 20;
-// With a page of several MiB in a box, every act is answered in this time.
+// With a page of several MiB in a box, every act is answered in this time;
+// under AddressSanitizer, every allocation costs many times more, and the
+// deadline only tells a freeze (minutes before the boxes were bounded).
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 PageActDeadlineMs = 5'000;
+#else
 constexpr qint64 PageActDeadlineMs = 100;
+#endif
 constexpr std::uint64_t ActsTimedWithPage = 40;
 
 int ActionsPerSeed() {

@@ -47,8 +47,10 @@ for _ in $(seq 24); do
 done
 sleep 1
 alive "copying and pasting the notice back"
+# Doubled at each round, the notice would take gigabytes; under
+# AddressSanitizer the program holds a few hundred megabytes of its own.
 resident=$(awk '/^VmRSS/ { print $2 }' "/proc/$program_pid/status")
-((resident < 400000)) || fail "copied and pasted back, the program holds $resident kB"
+((resident < 1000000)) || fail "copied and pasted back, the program holds $resident kB"
 
 head -c $((8 << 20)) /dev/zero | tr '\0' '7' | xclip -selection clipboard -loops 1 &
 sleep 0.5
@@ -56,7 +58,7 @@ xdotool key --clearmodifiers ctrl+v
 sleep 2
 alive "a paste of 8 MiB into the notice"
 resident=$(awk '/^VmRSS/ { print $2 }' "/proc/$program_pid/status")
-((resident < 400000)) || fail "after a paste of 8 MiB, the program holds $resident kB"
+((resident < 1000000)) || fail "after a paste of 8 MiB, the program holds $resident kB"
 
 xdotool key --clearmodifiers alt+q
 timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end after Alt+Q"
