@@ -8,6 +8,7 @@
 #include "tutor/TutorState.h"
 #include "window/CommandLine.h"
 #include "window/SessionBus.h"
+#include "window/ScaleBelowOne.h"
 #include "window/Translations.h"
 #include "window/Wexo4.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
         return Answer(reading, argc, argv);
     }
     wexo4::KeepOffAbsentSessionBus();
+    const double scaleBelowOne = wexo4::TakeScaleBelowOne();
     QApplication application(argc, argv);
     // Lets a Wayland compositor or a task bar match the window to its
     // installed desktop entry and icon.
@@ -51,6 +53,7 @@ int main(int argc, char* argv[]) {
     tutor::TutorState state;
     tutor::ClockRandom random;
     wexo4::Twexo4f1 wexo4f1(state, random);
+    wexo4::ApplyScaleBelowOne(wexo4f1, scaleBelowOne);
     wexo4f1.show();
     return QApplication::exec();
 }

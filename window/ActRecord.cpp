@@ -1,6 +1,6 @@
 #include "window/ActRecord.h"
 
-#include <QLineEdit>
+#include "window/AnswerEdit.h"
 
 namespace wexo4 {
 

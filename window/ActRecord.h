@@ -8,9 +8,10 @@
 
 #include "tutor/WindowOps.h"
 
-class QLineEdit;
 
 namespace wexo4 {
+
+class AnswerEdit;
 
 // What the tutor asked of the window while it handled one act of the
 // learner, kept until the act is over so that the window can tell it in one
@@ -35,7 +36,7 @@ struct ActRecord {
 };
 
 // The ten answer boxes, in the order of tutor::AnswerBoxes.
-using AnswerEdits = std::array<QLineEdit*, tutor::AnswerBoxes.size()>;
+using AnswerEdits = std::array<AnswerEdit*, tutor::AnswerBoxes.size()>;
 
 // Gives the answer boxes the states and the focus that the act asked for.
 // The box that is to have the focus takes it before any other box is

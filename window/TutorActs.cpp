@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QStringList>
 
 #include "tutor/Verify.h"
 #include "window/Announcer.h"
+#include "window/AnswerEdit.h"
 #include "window/BoxMark.h"
 #include "window/Layout.h"
 #include "window/MessageBox.h"
@@ -140,7 +140,7 @@ void TutorActs::SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) {
     VERIFY(act_ && digit <= 9);
     const auto index =
         static_cast<std::size_t>(box) - static_cast<std::size_t>(tutor::QuestionBox::Edit1);
-    sheet_.questions[index]->setText(QString::number(digit));
+    sheet_.questions[index]->SetProgramText(QString::number(digit));
     if (!act_->exercise) {
         act_->exercise.emplace();
     }
@@ -152,7 +152,7 @@ std::string TutorActs::AnswerText(AnswerBox box) const {
 }
 
 void TutorActs::ClearAnswer(AnswerBox box) {
-    Edit(box)->clear();
+    Edit(box)->SetProgramText({});
 }
 
 void TutorActs::SetAnswerEnabled(AnswerBox box, bool enabled) {
@@ -179,7 +179,7 @@ void TutorActs::OfferHint(bool offered) {
     act_->hintOffered = offered;
 }
 
-QLineEdit* TutorActs::Edit(AnswerBox box) const {
+AnswerEdit* TutorActs::Edit(AnswerBox box) const {
     return sheet_.answers[ActRecord::PlaceOf(box)];
 }
 

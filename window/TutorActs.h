@@ -13,7 +13,6 @@
 
 class QLabel;
 class QWidget;
-class QLineEdit;
 
 namespace wexo4 {
 
@@ -24,7 +23,7 @@ class ControlPlaces;
 // The controls that the tutor's acts change, owned by the main window.
 struct Worksheet {
     std::array<QLabel*, 3> lines{};  // in the order of tutor::Label
-    std::array<QLineEdit*, tutor::QuestionBoxes.size()> questions{};
+    std::array<AnswerEdit*, tutor::QuestionBoxes.size()> questions{};
     AnswerEdits answers{};
     // What a screen reader calls each answer box, in the learner's language.
     std::array<QString, tutor::AnswerBoxes.size()> answerNames{};
@@ -73,7 +72,7 @@ private:
     void Run(const std::function<void()>& tutorCall, bool hint = false);
     void ApplyHelp(const ActRecord& act);
     void Announce(const ActRecord& act) const;
-    [[nodiscard]] QLineEdit* Edit(tutor::AnswerBox box) const;
+    [[nodiscard]] AnswerEdit* Edit(tutor::AnswerBox box) const;
 
     Worksheet sheet_;
     tutor::Tutor tutor_;

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
@@ -14,15 +13,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
-#include <limits>
 
 #include "window/Announcer.h"
 #include "window/BoxMark.h"
 #include "window/BoxStyle.h"
+#include "window/AnswerEdit.h"
+#include "window/FitWatch.h"
 #include "window/MenuBarStyle.h"
 #include "window/MenuWords.h"
 #include "window/MessageBox.h"
 #include "window/Palette.h"
+#include "window/NoticeEdit.h"
 #include "window/Translations.h"
 #include "window/Zoom.h"
 
@@ -270,6 +271,7 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     connect(zoom_, &Zoom::Stepped, announcer_,
             [this](int percent) { announcer_->Announce(Zoom::Spoken(percent)); });
     zoom_->SetFits([this](int percent) { return FitsScreen(percent); });
+    connect(new FitWatch(*this), &FitWatch::Changed, this, &Twexo4f1::FitWindow);
     SetBaseFont(WindowFont());
 }
 
@@ -302,7 +304,7 @@ void Twexo4f1::CreateMenu() {
 
 // Created in tab order, so the keyboard's way through the window follows it.
 void Twexo4f1::CreateControls(QWidget* area) {
-    Memo1 = new QPlainTextEdit(area);
+    Memo1 = new NoticeEdit(area);
     Memo1->setObjectName("Memo1");
     //: The name of the About notice's text box, read out by a screen reader.
     Memo1->setAccessibleName(tr("notice"));
@@ -320,7 +322,7 @@ void Twexo4f1::CreateControls(QWidget* area) {
     boxStyle_->setParent(this);
     for (std::size_t index = 0; index < Boxes.size(); ++index) {
         const BoxLayout& layout = Boxes[index];
-        auto* edit = new QLineEdit(area);
+        auto* edit = new AnswerEdit(area);
         edit->setObjectName(layout.name);
         edit->setAccessibleName(tr(layout.accessibleName));
         edit->setStyle(boxStyle_);
@@ -328,9 +330,6 @@ void Twexo4f1::CreateControls(QWidget* area) {
         edit->setAlignment(Qt::AlignCenter);
         places_.Place(*edit, {{layout.place.left, layout.place.top}, BoxSize});
         edit->setEnabled(index >= QuestionBoxCount);
-        // QLineEdit would cut a pasted page at 32767 characters; the boxes
-        // keep whatever the learner puts in them, and the tutor judges all of it.
-        edit->setMaxLength(std::numeric_limits<int>::max());
         edits_[index] = edit;
     }
 
@@ -411,11 +410,9 @@ QString Twexo4f1::Notice() {
 
 void Twexo4f1::ConnectAnswerBoxes() {
     for (const AnswerBox box : tutor::AnswerBoxes) {
-        QLineEdit* edit = Edit(box);
+        AnswerEdit* edit = Edit(box);
         edit->installEventFilter(this);
-        // textEdited comes only from the learner's own edits, never from
-        // clear() or setText(), so the program's clearing is not judged.
-        connect(edit, &QLineEdit::textEdited, this, [this, box] { Edit6Change(box); });
+        connect(edit, &AnswerEdit::LearnerChanged, this, [this, box] { Edit6Change(box); });
     }
 }
 
@@ -425,7 +422,7 @@ void Twexo4f1::SetTabOrder() {
         setTabOrder(previous, next);
         previous = next;
     };
-    for (QLineEdit* edit : edits_) {
+    for (AnswerEdit* edit : edits_) {
         chain(edit);
     }
     for (QFrame* panel : panels_) {
@@ -482,7 +479,7 @@ void Twexo4f1::Edit6Change(AnswerBox sender) {
 }
 
 void Twexo4f1::ShowGrid() {
-    for (QLineEdit* edit : edits_) {
+    for (AnswerEdit* edit : edits_) {
         edit->show();
     }
     for (QLabel* sign : signs_) {
@@ -495,7 +492,7 @@ void Twexo4f1::ShowGrid() {
 }
 
 void Twexo4f1::HideGrid() {
-    for (QLineEdit* edit : edits_) {
+    for (AnswerEdit* edit : edits_) {
         edit->hide();
     }
     for (QLabel* sign : signs_) {
@@ -630,10 +627,14 @@ void Twexo4f1::LayOut() {
 }
 
 // As large as the layout, and never smaller; a window that grows past the
-// screen's edge is moved back only as far as it must.
+// screen's edge is moved back only as far as it must. A maximised or full
+// screen window keeps the size it has, and the layout grows within it.
 void Twexo4f1::FitWindow() {
     const QSize client = scale_.Size(OuterSize - frame_);
     setMinimumSize(client);
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
     resize(client);
     if (!isVisible()) {
         return;
@@ -649,11 +650,11 @@ bool Twexo4f1::FitsScreen(int percent) const {
     return FitsOn(outer, screen()->availableGeometry().size());
 }
 
-QLineEdit* Twexo4f1::Edit(int number) const {
+AnswerEdit* Twexo4f1::Edit(int number) const {
     return edits_[static_cast<std::size_t>(number - 1)];
 }
 
-QLineEdit* Twexo4f1::Edit(AnswerBox box) const {
+AnswerEdit* Twexo4f1::Edit(AnswerBox box) const {
     return Edit(static_cast<int>(box));
 }
 

@@ -15,7 +15,6 @@
 class QAction;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenuBar;
 class QMouseEvent;
 class QKeyEvent;
@@ -24,6 +23,7 @@ class QPushButton;
 
 namespace wexo4 {
 
+class AnswerEdit;
 class Announcer;
 class BoxMark;
 class BoxStyle;
@@ -36,7 +36,7 @@ class Zoom;
 // It owns every control and the acts that carry the learner's events to the
 // tutor, but not the tutor's state nor the random source: those are handed in
 // and outlive it. All learner events on the answer boxes pass through
-// eventFilter and the textEdited funnel, which turn them into the tutor's
+// eventFilter and the boxes' LearnerChanged funnel, which turn them into the tutor's
 // click and change acts; the start and each New problem are acts too.
 class Twexo4f1 final : public QMainWindow {
     Q_OBJECT
@@ -84,8 +84,8 @@ private:
     [[nodiscard]] bool FitsScreen(int percent) const;
 
     [[nodiscard]] Worksheet TheWorksheet() const;
-    [[nodiscard]] QLineEdit* Edit(int number) const;
-    [[nodiscard]] QLineEdit* Edit(tutor::AnswerBox box) const;
+    [[nodiscard]] AnswerEdit* Edit(int number) const;
+    [[nodiscard]] AnswerEdit* Edit(tutor::AnswerBox box) const;
     [[nodiscard]] std::optional<tutor::AnswerBox> AnswerBoxOf(const QObject* object) const;
 
     bool OnAnswerPress(tutor::AnswerBox box, const QMouseEvent& event);
@@ -109,7 +109,7 @@ private:
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* Hint1 = nullptr;  // shown once the open step has gone wrong
     BoxMark* mark_ = nullptr;
-    std::array<QLineEdit*, 15> edits_{};
+    std::array<AnswerEdit*, 15> edits_{};
     std::array<QFrame*, 2> panels_{};
     std::array<QLabel*, 3> textLines_{};  // in the order of tutor::Label
     std::array<QLabel*, 2> signs_{};

@@ -399,7 +399,8 @@ void TranslationsTest::messageLinesFitTheWindow_data() {
 
 // Every line the tutor writes, in the first message line (the three lines
 // start at the same left), must end inside the window with at least the
-// margin it has on the left, at every zoom; so must the menu's items.
+// margin it has on the left, at every zoom; so must the menu's items, and
+// the Hint button must hold its word.
 void TranslationsTest::messageLinesFitTheWindow() {
     QFETCH(QString, language);
     QFETCH(QString, locale);
@@ -413,6 +414,10 @@ void TranslationsTest::messageLinesFitTheWindow() {
             QVERIFY2(menu->rect().contains(menu->actionGeometry(item)),
                      qPrintable(QString("at %1 %: %2").arg(percent).arg(item->text())));
         }
+        const auto* hint = Child<QPushButton>("Hint1");
+        QVERIFY2(window_->centralWidget()->rect().contains(hint->geometry()) &&
+                     hint->fontMetrics().horizontalAdvance(hint->text()) < hint->width(),
+                 qPrintable(QString("at %1 %: %2").arg(percent).arg(hint->text())));
         const int room = window_->centralWidget()->width() - 2 * line->x();
         for (auto message = tutor.cbegin(); message != tutor.cend(); ++message) {
             if (message.key() == Exhausted) {

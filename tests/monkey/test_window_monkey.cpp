@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -6,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -29,7 +31,9 @@
 #include "tutor/ClockRandom.h"
 #include "tutor/Hints.h"
 #include "tutor/TutorState.h"
+#include "window/AnswerEdit.h"
 #include "window/MessageBox.h"
+#include "window/NoticeEdit.h"
 #include "window/Wexo4.h"
 
 namespace {
@@ -41,6 +45,15 @@ constexpr int SeedCount = 8;
 constexpr std::size_t RecentActions = 12;
 constexpr int HighStartScore = 32'700;
 constexpr qsizetype Megabyte = qsizetype{1} << 20;
+// With a page of several MiB in a box, every act is answered in this time;
+// under AddressSanitizer, every allocation costs many times more, and the
+// deadline only tells a freeze (minutes before the boxes were bounded).
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 PageActDeadlineMs = 5'000;
+#else
+constexpr qint64 PageActDeadlineMs = 100;
+#endif
+constexpr std::uint64_t ActsTimedWithPage = 40;
 
 int ActionsPerSeed() {
     bool ok = false;
@@ -189,6 +202,13 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void HoldWhileTyping();
     void TypeCharacter();
     void Paste(qsizetype length, bool plain);
+    void PastePage();
+    void OnNotice();
+    void DropOnNotice(const QMimeData* data);
+    void UndoAfterNewProblem();
+    void AccessibleEdit();
+    void TimedAct();
+    void KeepDeadline(qint64 elapsedMs);
     void DismissPopups();
 
     void Clicked(int box);
@@ -213,6 +233,8 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     std::deque<std::string> recent_;
     std::uint64_t actions_ = 0;
     std::uint64_t pageAt_ = 0;
+    std::uint64_t timedUntil_ = 0;
+    int posed_ = 0;
     int finished_ = 0;
     int runs_ = 0;
 };
@@ -245,9 +267,9 @@ void WindowMonkeyTest::OpenWindow(int score) {
 
     for (const tutor::AnswerBox answer : tutor::AnswerBoxes) {
         const int box = static_cast<int>(answer);
-        QLineEdit* edit = Box(box);
-        connect(edit, &QLineEdit::textEdited, edit, [this, box](const QString& text) {
-            learner_->Act(model::Event::Change, box, text.toStdString());
+        auto* edit = qobject_cast<wexo4::AnswerEdit*>(Box(box));
+        connect(edit, &wexo4::AnswerEdit::LearnerChanged, edit, [this, edit, box] {
+            learner_->Act(model::Event::Change, box, edit->text().toStdString());
         });
     }
     auto* newProblem = Child<QAction>("Newproblem1");
@@ -373,9 +395,7 @@ QString WindowMonkeyTest::Text(qsizetype length, bool plain) {
 }
 
 // Mostly a digit or two, sometimes a line, now and then pages of up to 33 K
-// characters. Qt lays out a box's whole text again at each change and click,
-// which for a megabyte takes a second or more; so a run pastes one such page
-// only, at pageAt_, and then wipes it.
+// characters; a run pastes one page of several MiB, at pageAt_.
 qsizetype WindowMonkeyTest::PasteLength() {
     const int choice = Below(100);
     if (choice < 70) {
@@ -394,14 +414,30 @@ void WindowMonkeyTest::Note(std::string action) {
     }
 }
 
+// From the page on, the acts are timed for a while, the page's paste first.
+void WindowMonkeyTest::TimedAct() {
+    if (actions_ < pageAt_ || actions_ > timedUntil_) {
+        Act();
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    Act();
+    // The page's own act is timed without the making of the page.
+    if (actions_ != pageAt_) {
+        KeepDeadline(timer.elapsed());
+    }
+}
+
+void WindowMonkeyTest::KeepDeadline(qint64 elapsedMs) {
+    if (elapsedMs > PageActDeadlineMs) {
+        Break("with a page pasted, an act took " + std::to_string(elapsedMs) + " ms");
+    }
+}
+
 void WindowMonkeyTest::Act() {
     if (actions_ == pageAt_) {
-        // A page as one would copy it, of digits and Latin text: other
-        // scripts, slower still to lay out, come in the shorter pastes.
-        Paste(Megabyte, true);
-        Note("select all, Delete");
-        QTest::keyClick(Handle(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Handle(), Qt::Key_Delete);
+        PastePage();
         return;
     }
     const int choice = Below(1000);
@@ -419,10 +455,16 @@ void WindowMonkeyTest::Act() {
         OtherButton();
     } else if (choice < 700) {
         PressKey();
-    } else if (choice < 950) {
+    } else if (choice < 930) {
         TypeCharacter();
-    } else {
+    } else if (choice < 970) {
         Paste(PasteLength(), false);
+    } else if (choice < 980) {
+        OnNotice();
+    } else if (choice < 985) {
+        UndoAfterNewProblem();
+    } else {
+        AccessibleEdit();
     }
     DismissPopups();
 }
@@ -568,11 +610,141 @@ void WindowMonkeyTest::Paste(qsizetype length, bool plain) {
          (text.size() > 8 ? "...\"" : "\""));
     QApplication::clipboard()->setText(text);
     const int box = FocusedAnswerBox();
+    QElapsedTimer timer;
+    timer.start();
     QTest::keyClick(Handle(), Qt::Key_V, Qt::ControlModifier);
-    // The boxes have no length limit: a page pasted stays whole.
-    if (box != 0 && Box(box)->isEnabled() && !Box(box)->text().contains(text)) {
+    if (actions_ == pageAt_) {
+        KeepDeadline(timer.elapsed());
+    }
+    // A paste stays whole unless it fills the box.
+    if (box != 0 && Box(box)->isEnabled() && !Box(box)->text().contains(text) &&
+        Box(box)->text().size() != wexo4::AnswerEdit::Capacity) {
         Break("Edit" + std::to_string(box) + " kept " + std::to_string(Box(box)->text().size()) +
               " characters of a paste of " + std::to_string(text.size()));
+    }
+}
+
+// A page as one would copy it, of digits and Latin text, into whatever has
+// the focus; its paste and the acts after it are timed.
+void WindowMonkeyTest::PastePage() {
+    timedUntil_ = actions_ + ActsTimedWithPage;
+    Paste(2 * Megabyte + Below(4) * Megabyte, true);
+}
+
+// The notice under a paste or a drop of nothing, of no data at all, or of
+// itself, over and over: it must neither crash nor grow past its bound.
+void WindowMonkeyTest::OnNotice() {
+    if (view_ != View::Notice) {
+        Note("key Alt+A");
+        QTest::keyClick(Handle(), Qt::Key_A, Qt::AltModifier);
+        return;
+    }
+    auto* notice = Child<QPlainTextEdit>("Memo1");
+    const int choice = Below(5);
+    if (choice == 0) {
+        Note("middle click on the notice with no selection");
+        QApplication::clipboard()->clear(QClipboard::Selection);
+        QTest::mouseClick(notice->viewport(), Qt::MiddleButton);
+    } else if (choice == 1) {
+        Note("Ctrl+V on the notice with an empty clipboard");
+        QApplication::clipboard()->clear();
+        QTest::keyClick(Handle(), Qt::Key_V, Qt::ControlModifier);
+    } else if (choice == 2) {
+        Note("a drop of no data on the notice");
+        DropOnNotice(nullptr);
+    } else if (choice == 3) {
+        Note("a drop of empty data on the notice");
+        const QMimeData empty;
+        DropOnNotice(&empty);
+    } else {
+        Note("Ctrl+A, Ctrl+C, End, Ctrl+V, Ctrl+V on the notice");
+        for (const auto& [key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+                 {Qt::Key_A, Qt::ControlModifier},
+                 {Qt::Key_C, Qt::ControlModifier},
+                 {Qt::Key_End, Qt::NoModifier},
+                 {Qt::Key_V, Qt::ControlModifier},
+                 {Qt::Key_V, Qt::ControlModifier}}) {
+            QTest::keyClick(Handle(), key, modifiers);
+        }
+    }
+    QCoreApplication::processEvents();
+    if (notice->document()->characterCount() - 1 > wexo4::NoticeEdit::Capacity) {
+        Break("the notice holds " + std::to_string(notice->document()->characterCount()) +
+              " characters");
+    }
+}
+
+void WindowMonkeyTest::DropOnNotice(const QMimeData* data) {
+    QWidget* page = Child<QPlainTextEdit>("Memo1")->viewport();
+    const QPointF at = QRectF(page->rect()).center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &move);
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &drop);
+}
+
+// Undo and redo in a new exercise find nothing to bring back: every answer
+// box stays empty. (Without the focus in the window, Alt+N poses nothing.)
+void WindowMonkeyTest::UndoAfterNewProblem() {
+    Note("key Alt+N");
+    const int posedBefore = posed_;
+    QTest::keyClick(Handle(), Qt::Key_N, Qt::AltModifier);
+    if (posed_ == posedBefore) {
+        return;
+    }
+    for (int undos = 1 + Below(3); undos > 0; --undos) {
+        const int box = FocusedAnswerBox();
+        const bool redo = Chance(400);
+        Note(redo ? "key Ctrl+Shift+Z" : "key Ctrl+Z");
+        QTest::keyClick(Handle(), Qt::Key_Z,
+                        redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        if (box != 0 && !Box(box)->text().isEmpty()) {
+            Break("undo in a new exercise brought back \"" + Box(box)->text().toStdString() +
+                  "\" in Edit" + std::to_string(box));
+        }
+        if (Chance(500)) {
+            MouseClick(TargetPoint(), false);
+        }
+    }
+}
+
+// What a voice control or switch access program does: it sets, inserts or
+// deletes text through the accessibility interface, on any box. An enabled
+// answer box takes it as the learner's change; any other box refuses it.
+void WindowMonkeyTest::AccessibleEdit() {
+    const int box = 1 + Below(15);
+    QLineEdit* edit = Box(box);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+    const QString before = edit->text();
+    const QString text = Text(1 + Below(3), false);
+    const int length = static_cast<int>(before.size());
+    const int choice = Below(4);
+    Note("through accessibility, on Edit" + std::to_string(box) + ": " +
+         (choice == 0   ? "set"
+          : choice == 1 ? "insert"
+          : choice == 2 ? "delete from"
+                        : "replace in") +
+         " \"" + text.toStdString() + "\"");
+    if (choice == 0) {
+        accessible->setText(QAccessible::Value, text);
+    } else if (choice == 1) {
+        editable->insertText(Below(length + 1), text);
+    } else if (choice == 2) {
+        editable->deleteText(0, Below(length + 1));
+    } else {
+        editable->replaceText(0, length, text);
+    }
+    const bool takes = box > 5 && edit->isEnabled();
+    if (takes != static_cast<bool>(accessible->state().editable)) {
+        Break("Edit" + std::to_string(box) + " reports itself " +
+              (takes ? "not editable" : "editable"));
+    }
+    if (!takes && edit->text() != before) {
+        Break("Edit" + std::to_string(box) + " took \"" + edit->text().toStdString() +
+              "\" through accessibility");
     }
 }
 
@@ -611,6 +783,7 @@ void WindowMonkeyTest::Clicked(int box) {
 }
 
 void WindowMonkeyTest::Posed() {
+    ++posed_;
     learner_->Act(model::Event::NewProblem);
     view_ = View::Work;
     const rules::Observed seen = Seen();
@@ -725,7 +898,7 @@ void WindowMonkeyTest::randomEventsKeepTheRules() {
         watchdog.Progress(seed, actions_);
         ++actions_;
         const bool wasFinished = state_->Phase == tutor::Phase::Finished;
-        Act();
+        TimedAct();
         if (!broken_ && quit_) {
             OpenWindow(startScore_);
         }

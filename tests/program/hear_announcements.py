@@ -31,6 +31,8 @@ while not bus_is_up():
 import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
+from written_method import digits_of  # noqa: E402
+
 # How long an announcement may take to arrive, and how long after the act,
 # or after the announcement, a further one would have come.
 ARRIVAL_SECONDS = 10.0
@@ -93,15 +95,6 @@ def expect_exercise(label, lines):
     found = re.fullmatch(pattern, got[0]) if len(got) == 1 else None
     check(label, got, got if found else [lines + " Exercise: <multiplicand> times <multiplier>."])
     return tuple(map(int, found.groups())) if found else None
-
-
-def digits_of(multiplicand, multiplier):
-    """The digit for each answer box in the order of the written method."""
-    partial1 = str(multiplicand * (multiplier % 10))
-    partial2 = str(multiplicand * (multiplier // 10))
-    product = str(multiplicand * multiplier)
-    return [partial1[2], partial1[1], partial1[0], partial2[2], partial2[1], partial2[0],
-            product[3], product[2], product[1], product[0]]
 
 
 pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")

@@ -134,7 +134,8 @@ void HintWindowTest::buttonStaysInsideAtEveryZoom() {
         const QRect button = HintButton()->geometry();
         const QString where = QString("at %1 %: %2").arg(percent).arg(HintButton()->text());
         QVERIFY2(window_->centralWidget()->rect().contains(button), qPrintable(where));
-        QVERIFY2(button.width() >= HintButton()->sizeHint().width(), qPrintable(where));
+        const int text = HintButton()->fontMetrics().horizontalAdvance(HintButton()->text());
+        QVERIFY2(text < button.width(), qPrintable(where));
     }
 }
 

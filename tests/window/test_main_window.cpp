@@ -21,6 +21,7 @@
 #include "support/WindowFixture.h"
 #include "window/ActRecord.h"
 #include "window/Announcer.h"
+#include "window/AnswerEdit.h"
 #include "window/MessageBox.h"
 #include "window/Wexo4.h"
 
@@ -63,7 +64,7 @@ private slots:
     void wrongDigit();
     void editsAreJudged_data();
     void editsAreJudged();
-    void pastedPageIsKeptWhole();
+    void pastedPageIsCutAndJudged();
     void pressesThatAreNoClick_data();
     void pressesThatAreNoClick();
     void doubleClickIsJudgedOnce_data();
@@ -505,16 +506,30 @@ void MainWindowTest::editsAreJudged() {
     QCOMPARE(Line1(), line1);
 }
 
-// The boxes have no length limit: a megabyte pasted stays whole, well past
-// the 32767 characters a QLineEdit keeps by default, and is judged once.
-void MainWindowTest::pastedPageIsKeptWhole() {
+// A pasted page is cut to what a box keeps and judged once; a key, or a
+// text from the accessibility interface, that a full box cannot take is
+// still a change, and one undo takes the paste back.
+void MainWindowTest::pastedPageIsCutAndJudged() {
+    const QString wrong = ReadExercise().WrongDigitFor(8);
     ChooseFirstBox();
-    const QString page(qsizetype{1} << 20, QChar('7'));
-    QApplication::clipboard()->setText(page);
+    Type(wrong);
+    QApplication::clipboard()->setText(QString(qsizetype{1} << 20, QChar('7')));
     QTest::keySequence(Focused(), QKeySequence::Paste);
-    QCOMPARE(Box(8)->text().size(), page.size());
-    QCOMPARE(Score(), 3);
+    QCOMPARE(Box(8)->text().size(), wexo4::AnswerEdit::Capacity);
+    QCOMPARE(Score(), 2);
     QCOMPARE(Line1(), WrongDigit);
+    Type("7");
+    QCOMPARE(Box(8)->text().size(), wexo4::AnswerEdit::Capacity);
+    QCOMPARE(Score(), 1);
+    QTest::keySequence(Focused(), QKeySequence::Undo);
+    QCOMPARE(Box(8)->text(), wrong);
+    QCOMPARE(Score(), 0);
+
+    QTest::keySequence(Focused(), QKeySequence::Redo);
+    auto* box = qobject_cast<wexo4::AnswerEdit*>(Box(8));
+    const QSignalSpy changes(box, &wexo4::AnswerEdit::LearnerChanged);
+    QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, box->text() + "7");
+    QCOMPARE(changes.count(), 1);
 }
 
 void MainWindowTest::pressesThatAreNoClick_data() {
@@ -662,7 +677,7 @@ void MainWindowTest::focusIsTakenBeforeBoxesAreDisabled() {
     for (const tutor::AnswerBox box : tutor::AnswerBoxes) {
         const std::size_t place = wexo4::ActRecord::PlaceOf(box);
         act.answerEnabled[place] = box == tutor::AnswerBox::Edit8;
-        edits[place] = Box(static_cast<int>(box));
+        edits[place] = Child<wexo4::AnswerEdit>(QString("Edit%1").arg(static_cast<int>(box)));
     }
     act.focus = tutor::AnswerBox::Edit8;
     const QSignalSpy focusChanged(qApp, &QApplication::focusChanged);
