@@ -7,8 +7,8 @@
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
 #include "window/CommandLine.h"
-#include "window/SessionBus.h"
 #include "window/ScaleBelowOne.h"
+#include "window/SessionBus.h"
 #include "window/Translations.h"
 #include "window/Wexo4.h"
 

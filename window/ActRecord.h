@@ -8,7 +8,6 @@
 
 #include "tutor/WindowOps.h"
 
-
 namespace wexo4 {
 
 class AnswerEdit;

@@ -15,15 +15,15 @@
 #include <QStringList>
 
 #include "window/Announcer.h"
+#include "window/AnswerEdit.h"
 #include "window/BoxMark.h"
 #include "window/BoxStyle.h"
-#include "window/AnswerEdit.h"
 #include "window/FitWatch.h"
 #include "window/MenuBarStyle.h"
 #include "window/MenuWords.h"
 #include "window/MessageBox.h"
-#include "window/Palette.h"
 #include "window/NoticeEdit.h"
+#include "window/Palette.h"
 #include "window/Translations.h"
 #include "window/Zoom.h"
 
