@@ -253,8 +253,8 @@ void Tutor::BeginStep() {
     window_.OfferHint(false);
 }
 
+// Once a step has gone wrong, the learner may want to ask, and is offered.
 void Tutor::StepWentWrong() {
-    state_.Help.WentWrong = true;
     window_.OfferHint(true);
 }
 

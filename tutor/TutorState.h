@@ -52,7 +52,6 @@ DigitRow<N> DigitsOf(std::int16_t value) {
 // a digit to type; each step starts with none.
 struct HelpState {
     std::uint8_t Level = 0;    // the hint levels shown, 0..3
-    bool WentWrong = false;    // the step has had a wrong box or a wrong digit
     bool EntryToName = false;  // its last entry was wrong, and no hint has come since
 };
 

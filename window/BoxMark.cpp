@@ -34,7 +34,7 @@ void BoxMark::Mark(QWidget& box) {
 }
 
 void BoxMark::Clear() {
-    if (box_) {
+    if (box_ != nullptr) {
         box_->removeEventFilter(this);
     }
     box_ = nullptr;
@@ -49,7 +49,8 @@ bool BoxMark::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int BoxMark::Thickness() const {
-    return box_ ? std::max(ThinnestRing, box_->height() / ThicknessDivisor) : ThinnestRing;
+    return box_ != nullptr ? std::max(ThinnestRing, box_->height() / ThicknessDivisor)
+                           : ThinnestRing;
 }
 
 // The ring lies just outside the box, round its frame and within the room

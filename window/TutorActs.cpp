@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
+#include <utility>
 
 #include "tutor/Verify.h"
 #include "window/Announcer.h"
@@ -36,8 +37,8 @@ int NumberOf(const std::array<std::uint8_t, N>& digits, std::size_t first, std::
 
 }  // namespace
 
-TutorActs::TutorActs(const Worksheet& sheet, tutor::TutorState& state, tutor::RandomSource& random)
-    : sheet_(sheet), tutor_(state, *this, random) {}
+TutorActs::TutorActs(Worksheet sheet, tutor::TutorState& state, tutor::RandomSource& random)
+    : sheet_(std::move(sheet)), tutor_(state, *this, random) {}
 
 void TutorActs::Start() {
     Run([this] {

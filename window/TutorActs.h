@@ -45,7 +45,7 @@ struct Worksheet {
 // the record, never from what the widgets show.
 class TutorActs final : public tutor::WindowOps {
 public:
-    TutorActs(const Worksheet& sheet, tutor::TutorState& state, tutor::RandomSource& random);
+    TutorActs(Worksheet sheet, tutor::TutorState& state, tutor::RandomSource& random);
 
     // The acts, each handled to completion.
     void Start();

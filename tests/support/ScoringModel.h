@@ -40,7 +40,7 @@ struct Rule {
     Condition condition;
     Phase to;
     StepMove step;
-    std::int8_t points;
+    int points;
     const char* line1;
     const char* line2;
 };
