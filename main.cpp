@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <QProcessEnvironment>
 #include <QTextStream>
+#include <algorithm>
 #include <span>
 
 #include "tutor/ClockRandom.h"
@@ -16,7 +17,8 @@ namespace {
 
 QStringList ArgumentsAfterName(std::span<char*> argv) {
     QStringList arguments;
-    for (const char* argument : argv.subspan(1)) {
+    // A program may be started with no arguments at all, not even its name.
+    for (const char* argument : argv.subspan(std::min<std::size_t>(1, argv.size()))) {
         arguments << QString::fromLocal8Bit(argument);
     }
     return arguments;

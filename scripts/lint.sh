@@ -9,6 +9,8 @@ bash scripts/setup.sh
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}"
 
-[[ -f build/compile_commands.json ]] || cmake -S . -B build -G Ninja
+# Configured with the tests, whatever the build folder had: clang-tidy sees
+# only what the compile commands name.
+cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
 cmake --build build
 run-clang-tidy -quiet -j "$(nproc)" -p build "$(pwd)/(tutor|window|tests|bench)/.*\.cpp$|$(pwd)/main\.cpp$"

@@ -16,7 +16,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../tests/support/testlib.sh"
 start_test_display 2560x2048x24
 
-start_program "$program" 2>/dev/null
+quiet_program=1 start_program "$program"
 xdotool windowfocus --sync "$window"
 geometry=$(settled_geometry "$window")
 read -r _ _ width height <<<"$geometry"

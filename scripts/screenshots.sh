@@ -44,7 +44,7 @@ shoot() {
 # Pictures of one run of the program, named after PREFIX.
 take_pictures() {
     local prefix=$1
-    start_program "$program" 2>/dev/null
+    quiet_program=1 start_program "$program"
     xdotool windowfocus --sync "$window"
     # From the first answer box to the units of the first partial product, chosen.
     press Tab 2

@@ -7,8 +7,9 @@
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+mode=${1:-all}
 lists=("$repo/scripts/packages-build.txt")
-case "${1:-all}" in
+case $mode in
     build) ;;
     all) lists+=("$repo/scripts/packages.txt") ;;
     *)
@@ -43,6 +44,6 @@ install_missing() {
 }
 
 install_missing
-if [[ ${1:-all} == all ]]; then
+if [[ $mode == all ]]; then
     bash "$repo/tests/program/fetch_fonts.sh" "$repo/.cache/test-fonts" >/dev/null
 fi

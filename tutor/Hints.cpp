@@ -240,7 +240,7 @@ std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t st
     if (!working.multiplies) {
         // The second line added as if it stood under the first, not one column left.
         const StepEntry& entry = StepEntryOf(step);
-        if (entry.position >= 2 && entry.position <= 3 &&
+        if (entry.position >= 2 &&
             UnitsAre(state.Partial1Digits[entry.position - 1] +
                          state.Partial2Digits[entry.position - 1] + working.carryIn,
                      *typed)) {

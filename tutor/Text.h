@@ -1,7 +1,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,9 +39,5 @@ struct Message {
     const char* source = "";
     std::vector<int> numbers;
 };
-
-// The message in English with its numbers in place: %n stands for the n-th
-// number, wherever and however often it occurs.
-[[nodiscard]] std::string English(const Message& message);
 
 }  // namespace tutor

@@ -264,7 +264,6 @@ void Tutor::Hint() {
     }
     HelpState& help = state_.Help;
     help.Level = static_cast<std::uint8_t>(std::min<int>(help.Level + 1, LastHintLevel));
-    const StepEntry& entry = StepEntryOf(state_.Step);
     if (state_.Phase == Phase::EnterDigit) {
         window_.SetCaption(Label::Msgs2,
                            Hints::ForDigit(Hints::WorkingOf(state_, state_.Step), help.Level));
@@ -272,7 +271,7 @@ void Tutor::Hint() {
     }
     window_.SetCaption(Label::Msgs2, Hints::ForBox(state_.Step, help.Level));
     if (help.Level == LastHintLevel) {
-        window_.MarkAnswer(entry.box);
+        window_.MarkAnswer(StepEntryOf(state_.Step).box);
     }
 }
 

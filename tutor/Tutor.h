@@ -21,7 +21,6 @@ class Tutor {
     TRANSLATION_CONTEXT(Tutor)
 
 public:
-    // The score line; the score stands in place of %1.
     //: The window's third line, under the two message lines; %1 is the
     //: learner's score, a whole number from 0 up.
     static constexpr const char* ScoreLine = Translatable("Score is %1");

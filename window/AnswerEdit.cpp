@@ -84,22 +84,24 @@ public:
         return static_cast<int>(Edit()->text().size());
     }
 
-    // Measured from the start of the text, as a box shows it unscrolled.
+    // Measured from where the box draws its text, unscrolled: centred.
     [[nodiscard]] QRect characterRect(int offset) const override {
         const QFontMetrics metrics(Edit()->font());
         const QString text = Edit()->text();
-        const QRect area = TextArea();
-        const int left = area.left() + metrics.horizontalAdvance(text.left(offset));
+        const int left = TextLeft(metrics) + metrics.horizontalAdvance(text.left(offset));
         const int width = metrics.horizontalAdvance(text.mid(offset, 1));
-        const QRect local(left, area.top(), width, area.height());
+        const QRect local(left, TextArea().top(), width, TextArea().height());
         return {Edit()->mapToGlobal(local.topLeft()), local.size()};
     }
+    // One pass along the text, so that a full box answers at once.
     [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
         const QFontMetrics metrics(Edit()->font());
         const QString text = Edit()->text();
-        const int x = Edit()->mapFromGlobal(point).x() - TextArea().left();
+        int right = TextLeft(metrics);
+        const int x = Edit()->mapFromGlobal(point).x();
         for (int offset = 0; offset < text.size(); ++offset) {
-            if (metrics.horizontalAdvance(text.left(offset + 1)) > x) {
+            right += metrics.horizontalAdvance(text.at(offset));
+            if (right > x) {
                 return offset;
             }
         }
@@ -119,6 +121,13 @@ public:
     }
 
 private:
+    // Where the text starts, as the box's alignment places it in its area.
+    [[nodiscard]] int TextLeft(const QFontMetrics& metrics) const {
+        const QRect area = TextArea();
+        const QSize text(metrics.horizontalAdvance(Edit()->text()), area.height());
+        return QStyle::alignedRect(Edit()->layoutDirection(), Edit()->alignment(), text, area)
+            .left();
+    }
     [[nodiscard]] AnswerEdit* Edit() const {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): made for one
         return static_cast<AnswerEdit*>(widget());

@@ -11,8 +11,6 @@ namespace wexo4 {
 // growing with the box.
 class BoxStyle final : public QProxyStyle {
 public:
-    BoxStyle() = default;
-
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
 

@@ -12,27 +12,26 @@ constexpr int MisuseExitCode = 2;
 
 // The options that Qt's application classes and its X11 platform take out of
 // the arguments, as Qt 6 knows them; each may also be written with "--".
-constexpr std::array<const char*, 17> ToolkitOptionsWithValue{"platform",
-                                                              "platformpluginpath",
-                                                              "platformtheme",
-                                                              "plugin",
-                                                              "qwindowgeometry",
-                                                              "geometry",
-                                                              "qwindowtitle",
-                                                              "title",
-                                                              "qwindowicon",
-                                                              "icon",
-                                                              "session",
-                                                              "style",
-                                                              "stylesheet",
-                                                              "display",
-                                                              "name",
-                                                              "visual",
-                                                              "qmljsdebugger"};
-constexpr std::array<const char*, 5> ToolkitFlags{"reverse", "testability", "widgetcount", "nograb",
-                                                  "dograb"};
+constexpr std::array ToolkitOptionsWithValue{"platform",
+                                             "platformpluginpath",
+                                             "platformtheme",
+                                             "plugin",
+                                             "qwindowgeometry",
+                                             "geometry",
+                                             "qwindowtitle",
+                                             "title",
+                                             "qwindowicon",
+                                             "icon",
+                                             "session",
+                                             "style",
+                                             "stylesheet",
+                                             "display",
+                                             "name",
+                                             "visual",
+                                             "qmljsdebugger"};
+constexpr std::array ToolkitFlags{"reverse", "testability", "widgetcount", "nograb", "dograb"};
 // Options that also take their value after an "=".
-constexpr std::array<const char*, 3> ToolkitJoinedOptions{"style", "stylesheet", "qmljsdebugger"};
+constexpr std::array ToolkitJoinedOptions{"style", "stylesheet", "qmljsdebugger"};
 
 // "--style" and "-style" -> "style"; an argument that is no option -> "".
 QString OptionName(const QString& argument) {

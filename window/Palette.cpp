@@ -105,10 +105,10 @@ bool ReadableColours::eventFilter(QObject* watched, QEvent* event) {
 
 void ReadableColours::Apply() {
     window_.setPalette(ReadablePalette(QApplication::palette(&window_)));
+    QPalette signs = window_.palette();
+    signs.setColor(QPalette::WindowText, SignColour(signs));
     for (QWidget* sign : signs_) {
-        QPalette palette = window_.palette();
-        palette.setColor(QPalette::WindowText, SignColour(palette));
-        sign->setPalette(palette);
+        sign->setPalette(signs);
     }
 }
 

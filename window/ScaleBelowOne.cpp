@@ -28,7 +28,8 @@ void ApplyScaleBelowOne(Twexo4f1& window, double factor) {
     if (factor >= 1) {
         return;
     }
-    QFont font = window.font();
+    // The base font, not the window's: that one is zoomed already.
+    QFont font = window.BaseFont();
     font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
     window.SetBaseFont(font);
 }

@@ -74,7 +74,7 @@ void TutorActs::Run(const std::function<void()>& tutorCall, bool hint) {
     act_.emplace();
     sheet_.mark->Clear();
     tutorCall();
-    ActRecord act = *act_;
+    ActRecord act = std::move(*act_);
     act_.reset();
     const auto instruction = static_cast<std::size_t>(tutor::Label::Msgs2);
     if (hint && act.linesSet[instruction] && !act.linesGivenText[instruction]) {

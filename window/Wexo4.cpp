@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -21,10 +20,8 @@
 #include "window/FitWatch.h"
 #include "window/MenuBarStyle.h"
 #include "window/MenuWords.h"
-#include "window/MessageBox.h"
 #include "window/NoticeEdit.h"
 #include "window/Palette.h"
-#include "window/Translations.h"
 #include "window/Zoom.h"
 
 namespace wexo4 {

@@ -55,6 +55,7 @@ public:
     // The font the layout is measured by and scaled from; the window starts
     // with the system font at 13 pixels.
     void SetBaseFont(const QFont& font);
+    [[nodiscard]] const QFont& BaseFont() const { return baseFont_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

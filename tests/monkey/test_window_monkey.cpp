@@ -45,13 +45,14 @@ constexpr int SeedCount = 8;
 constexpr std::size_t RecentActions = 12;
 constexpr int HighStartScore = 32'700;
 constexpr qsizetype Megabyte = qsizetype{1} << 20;
-// With a page of several MiB in a box, every act is answered in this time;
-// under AddressSanitizer, every allocation costs many times more, and the
-// deadline only tells a freeze (minutes before the boxes were bounded).
+// With a page of several MiB in a box, every act is answered in this time.
+// The storm runs beside other tests, so the deadline only tells a freeze
+// (minutes before the boxes were bounded); the program's own test holds each
+// act to 100 ms. Under AddressSanitizer every allocation costs many times more.
 #ifdef __SANITIZE_ADDRESS__
 constexpr qint64 PageActDeadlineMs = 5'000;
 #else
-constexpr qint64 PageActDeadlineMs = 100;
+constexpr qint64 PageActDeadlineMs = 1'000;
 #endif
 constexpr std::uint64_t ActsTimedWithPage = 40;
 
@@ -279,7 +280,11 @@ void WindowMonkeyTest::OpenWindow(int score) {
         learner_->Act(model::Event::About);
         view_ = View::Notice;
     });
+    // The notice has no hints: F1 does nothing there.
     const auto hinted = [this] {
+        if (view_ == View::Notice) {
+            return;
+        }
         const std::optional<int> box = learner_->BoxOfStep();
         const bool named =
             learner_->EntryToName() && box &&

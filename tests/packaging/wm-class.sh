@@ -12,7 +12,7 @@ program=$1
 expected=$(grep -m1 -oP '^StartupWMClass=\K.*' "$2") || fail "$2 has no StartupWMClass"
 
 start_test_display
-start_program "$program" 2>/dev/null
+quiet_program=1 start_program "$program"
 
 # WM_CLASS holds the instance name, then the class: "wexo4", "wexo4".
 class=$(xprop -id "$window" WM_CLASS | grep -oP '"[^"]*"$' | tr -d '"')

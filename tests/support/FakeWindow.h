@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,12 +13,32 @@
 
 namespace fakes {
 
+// The message in English with its numbers in place, as the window shows it
+// when no catalogue is installed: %n stands for the n-th number, wherever and
+// however often it occurs.
+inline std::string English(const tutor::Message& message) {
+    std::string text;
+    const std::string_view source(message.source);
+    for (std::size_t at = 0; at < source.size(); ++at) {
+        const bool placeholder = source[at] == '%' && at + 1 < source.size() &&
+                                 source[at + 1] >= '1' && source[at + 1] <= '9';
+        const auto index = placeholder ? static_cast<std::size_t>(source[at + 1] - '1') : 0;
+        if (placeholder && index < message.numbers.size()) {
+            text += std::to_string(message.numbers[index]);
+            ++at;
+        } else {
+            text += source[at];
+        }
+    }
+    return text;
+}
+
 // A window that only remembers what the tutor did to it, and lets a test
 // act as the learner on its answer boxes.
 class FakeWindow final : public tutor::WindowOps {
 public:
     void SetCaption(tutor::Label label, const tutor::Message& message) override {
-        captions_[static_cast<std::size_t>(label)] = tutor::English(message);
+        captions_[static_cast<std::size_t>(label)] = English(message);
     }
     void SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) override {
         questions_[QuestionIndex(box)] = std::to_string(digit);
@@ -34,7 +55,7 @@ public:
     }
     void FocusAnswer(tutor::AnswerBox box) override { focus_ = box; }
     void ShowMessage(const tutor::Message& message) override {
-        messages_.push_back(tutor::English(message));
+        messages_.push_back(English(message));
         if (onMessage_) {
             onMessage_();
         }

@@ -121,11 +121,17 @@ window_of() {
 
 # start_program COMMAND...: starts the program on Qt's X platform, sets
 # program_pid (the program ends when the script does, unless it has by then,
-# as program_ends clears program_pid) and, once the program has mapped it,
-# window.
+# as program_ends clears program_pid, and before the display it runs on) and,
+# once the program has mapped it, window. With quiet_program set, what the
+# program prints on stderr is dropped, what the script says is not.
 start_program() {
-    QT_QPA_PLATFORM=xcb "$@" &
+    if [[ -n ${quiet_program:-} ]]; then
+        QT_QPA_PLATFORM=xcb "$@" 2>/dev/null &
+    else
+        QT_QPA_PLATFORM=xcb "$@" &
+    fi
     program_pid=$!
+    add_cleanup '[[ -z ${program_pid:-} ]] || kill "$program_pid" 2>/dev/null'
     window=$(window_of "$program_pid")
 }
 

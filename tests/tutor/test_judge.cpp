@@ -474,6 +474,9 @@ void TestJudge::mistakesAreNamed_data() {
                                                      << "Use the top digit of this column, 6.";
     QTest::newRow("a times-table slip") << 2 << "8"
                                         << "Check 6 × 5 in the times table.";
+    QTest::newRow("the units added with the second line's last digit")
+        << 7 << "6"
+        << "The second line is one column to the left.";
     QTest::newRow("the second line added without its shift")
         << 8 << "7"
         << "The second line is one column to the left.";

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -65,6 +66,7 @@ private slots:
     void editsAreJudged_data();
     void editsAreJudged();
     void pastedPageIsCutAndJudged();
+    void accessibleTextIsWhereTheBoxDrawsIt();
     void pressesThatAreNoClick_data();
     void pressesThatAreNoClick();
     void doubleClickIsJudgedOnce_data();
@@ -530,6 +532,30 @@ void MainWindowTest::pastedPageIsCutAndJudged() {
     const QSignalSpy changes(box, &wexo4::AnswerEdit::LearnerChanged);
     QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, box->text() + "7");
     QCOMPARE(changes.count(), 1);
+}
+
+// A magnifier or a screen reader's mouse review finds the digit where the
+// box draws it, in the middle, and a full box answers a point at once.
+void MainWindowTest::accessibleTextIsWhereTheBoxDrawsIt() {
+    ChooseFirstBox();
+    Type("7");
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(Box(8))->textInterface();
+    QVERIFY(text != nullptr);
+    const QRect box(Box(8)->mapToGlobal(QPoint(0, 0)), Box(8)->size());
+    const QRect digit = text->characterRect(0);
+    QVERIFY2(qAbs(digit.center().x() - box.center().x()) <= 2,
+             qPrintable(QString("digit at x %1, box centre at %2")
+                            .arg(digit.center().x())
+                            .arg(box.center().x())));
+    QCOMPARE(text->offsetAtPoint(box.center()), 0);
+
+    Box(8)->selectAll();
+    QApplication::clipboard()->setText(QString(wexo4::AnswerEdit::Capacity, QChar('7')));
+    QTest::keySequence(Focused(), QKeySequence::Paste);
+    QElapsedTimer timer;
+    timer.start();
+    static_cast<void>(text->offsetAtPoint(box.bottomRight() + QPoint(100, 0)));
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString("%1 ms").arg(timer.elapsed())));
 }
 
 void MainWindowTest::pressesThatAreNoClick_data() {
