@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Write %1 and carry %2.</source>
-        <extracomment>A hint: %1 is the digit to write in the box, %2 the digit to carry to the next column. On message line 2, like every hint, with room for about 45 characters.</extracomment>
+        <extracomment>A hint: %1 is the digit to write in the box, %2 the digit to carry to the next column.</extracomment>
         <translation>Écris %1 et retiens %2.</translation>
     </message>
     <message>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Multiply %1 by %2.</source>
-        <extracomment>A hint: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit it is multiplied by.</extracomment>
+        <extracomment>A hint: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit it is multiplied by. On message line 2, like every hint, with room for about 45 characters.</extracomment>
         <translation>Multiplie %1 par %2.</translation>
     </message>
     <message>

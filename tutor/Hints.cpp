@@ -129,82 +129,79 @@ Message Hints::ForDigit(const Working& working, std::uint8_t level) {
     if (level == LastHintLevel) {
         return DigitToWrite(working);
     }
-    return level == 1 ? WhatToWorkOut(working) : TheWorking(working);
+    // By the kind of working: what to work out, then the working itself.
+    static constexpr std::array<std::array<const char*, 2>, WorkingKinds> Words{{
+        //: A hint: %1 is the multiplicand's digit above the box, %2 the
+        //: multiplier's digit it is multiplied by. On message line 2, like
+        //: every hint, with room for about 45 characters.
+        {Translatable("Multiply %1 by %2."),
+         //: A hint's working: %1 times %2 gives %3. Write the signs as the
+         //: learner's school does.
+         Translatable("%1 × %2 = %3")},
+        //: A hint: %1 is the multiplicand's digit above the box, %2 the
+        //: multiplier's digit, %3 the carry from the column to the right.
+        {Translatable("Multiply %1 by %2, then add the carry %3."),
+         //: A hint's working: %1 times %2 gives %3; the carry %4 added gives %5.
+         Translatable("%1 × %2 = %3, %3 + %4 = %5")},
+        //: A hint for the answer line: %1 is the only digit in the column, and
+        //: nothing is carried into it.
+        {Translatable("Only %1 is in this column. Bring it down."),
+         //: A hint's working: the digit %1 is written under the line as it is.
+         Translatable("Nothing to add, %1 comes down.")},
+        //: A hint for the answer line: %1 is the only digit in the column, %2
+        //: the carry from the column to the right.
+        {Translatable("Add the carry %2 to %1."),
+         //: A hint's working: %1 and %2 added give %3.
+         Translatable("%1 + %2 = %3")},
+        //: A hint for the answer line: %1 and %2 are the column's digits, top first.
+        {Translatable("Add %1 and %2."), Translatable("%1 + %2 = %3")},
+        //: A hint for the answer line: %1 and %2 are the column's digits, top
+        //: first, %3 the carry from the column to the right.
+        {Translatable("Add %1, %2 and the carry %3."),
+         //: A hint's working: %1, %2 and the carry %3 added give %4.
+         Translatable("%1 + %2 + %3 = %4")},
+    }};
+    const bool whatToWorkOut = level == 1;
+    return {Words[KindOf(working)][whatToWorkOut ? 0 : 1], NumbersOf(working, whatToWorkOut)};
+}
+
+// Multiplying, with or without a carry; adding one digit or two, with or
+// without a carry.
+std::size_t Hints::KindOf(const Working& working) {
+    const bool carried = working.carryIn > 0;
+    if (working.multiplies) {
+        return carried ? 1 : 0;
+    }
+    const std::size_t adding = working.terms.size() == 1 ? 2 : 4;
+    return adding + (carried ? 1 : 0);
+}
+
+// The terms and the carry; the working also shows the product before the
+// carry is added, and what it all comes to, unless a lone digit comes down.
+std::vector<int> Hints::NumbersOf(const Working& working, bool whatToWorkOut) {
+    const bool carried = working.carryIn > 0;
+    std::vector<int> numbers = working.terms;
+    if (!whatToWorkOut && working.multiplies && carried) {
+        numbers.push_back(working.terms[0] * working.terms[1]);
+    }
+    if (carried) {
+        numbers.push_back(working.carryIn);
+    }
+    const bool comesDown = working.terms.size() == 1 && !carried;
+    if (!whatToWorkOut && !comesDown) {
+        numbers.push_back(working.Value());
+    }
+    return numbers;
 }
 
 Message Hints::DigitToWrite(const Working& working) {
     if (working.CarryOut() > 0) {
         //: A hint: %1 is the digit to write in the box, %2 the digit to carry
-        //: to the next column. On message line 2, like every hint, with room
-        //: for about 45 characters.
+        //: to the next column.
         return {Translatable("Write %1 and carry %2."), {working.Digit(), working.CarryOut()}};
     }
     //: A hint: %1 is the digit to write in the box.
     return {Translatable("Write %1."), {working.Digit()}};
-}
-
-Message Hints::WhatToWorkOut(const Working& working) {
-    const int first = working.terms.front();
-    const int second = working.terms.back();
-    const int carry = working.carryIn;
-    if (working.multiplies && carry == 0) {
-        //: A hint: %1 is the multiplicand's digit above the box, %2 the
-        //: multiplier's digit it is multiplied by.
-        return {Translatable("Multiply %1 by %2."), {first, second}};
-    }
-    if (working.multiplies) {
-        //: A hint: %1 is the multiplicand's digit above the box, %2 the
-        //: multiplier's digit, %3 the carry from the column to the right.
-        return {Translatable("Multiply %1 by %2, then add the carry %3."), {first, second, carry}};
-    }
-    if (working.terms.size() == 1 && carry == 0) {
-        //: A hint for the answer line: %1 is the only digit in the column, and
-        //: nothing is carried into it.
-        return {Translatable("Only %1 is in this column. Bring it down."), {first}};
-    }
-    if (working.terms.size() == 1) {
-        //: A hint for the answer line: %1 is the only digit in the column, %2
-        //: the carry from the column to the right.
-        return {Translatable("Add the carry %2 to %1."), {first, carry}};
-    }
-    if (carry == 0) {
-        //: A hint for the answer line: %1 and %2 are the column's digits, top first.
-        return {Translatable("Add %1 and %2."), {first, second}};
-    }
-    //: A hint for the answer line: %1 and %2 are the column's digits, top
-    //: first, %3 the carry from the column to the right.
-    return {Translatable("Add %1, %2 and the carry %3."), {first, second, carry}};
-}
-
-Message Hints::TheWorking(const Working& working) {
-    const int first = working.terms.front();
-    const int second = working.terms.back();
-    const int carry = working.carryIn;
-    const int value = working.Value();
-    if (working.multiplies && carry == 0) {
-        //: A hint's working: %1 times %2 gives %3. Write the signs as the
-        //: learner's school does.
-        return {Translatable("%1 × %2 = %3"), {first, second, value}};
-    }
-    if (working.multiplies) {
-        //: A hint's working: %1 times %2 gives %3; the carry %4 added gives %5.
-        return {Translatable("%1 × %2 = %3, %3 + %4 = %5"),
-                {first, second, first * second, carry, value}};
-    }
-    if (working.terms.size() == 1 && carry == 0) {
-        //: A hint's working: the digit %1 is written under the line as it is.
-        return {Translatable("Nothing to add, %1 comes down."), {first}};
-    }
-    if (working.terms.size() == 1) {
-        //: A hint's working: %1 and %2 added give %3.
-        return {Translatable("%1 + %2 = %3"), {first, carry, value}};
-    }
-    if (carry == 0) {
-        //: A hint's working: %1 and %2 added give %3.
-        return {Translatable("%1 + %2 = %3"), {first, second, value}};
-    }
-    //: A hint's working: %1, %2 and the carry %3 added give %4.
-    return {Translatable("%1 + %2 + %3 = %4"), {first, second, carry, value}};
 }
 
 std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t step,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -56,8 +57,9 @@ public:
     [[nodiscard]] static std::uint8_t PointsAfter(std::uint8_t level);
 
 private:
-    [[nodiscard]] static Message WhatToWorkOut(const Working& working);
-    [[nodiscard]] static Message TheWorking(const Working& working);
+    static constexpr std::size_t WorkingKinds = 6;
+    [[nodiscard]] static std::size_t KindOf(const Working& working);
+    [[nodiscard]] static std::vector<int> NumbersOf(const Working& working, bool whatToWorkOut);
     [[nodiscard]] static Message DigitToWrite(const Working& working);
 };
 

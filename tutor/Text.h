@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Names, inside a class, the translation context of the texts its members
@@ -29,6 +30,8 @@ struct Message {
     Message(const char* english) : source(english) {}
     Message(const char* english, std::initializer_list<int> values)
         : source(english), numbers(values) {}
+    Message(const char* english, std::vector<int> values)
+        : source(english), numbers(std::move(values)) {}
 
     [[nodiscard]] bool IsEmpty() const { return *source == '\0'; }
     bool operator==(const Message& other) const {
