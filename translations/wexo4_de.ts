@@ -231,7 +231,7 @@
     <message>
         <source>Check %1 × %2 in the times table.</source>
         <extracomment>A mistake named: the learner&apos;s digit is a neighbour of %1 × %2 in the times table.</extracomment>
-        <translation>Schau im Einmaleins nach: %1 × %2.</translation>
+        <translation>Schau im Einmaleins nach, was %1 × %2 ist.</translation>
     </message>
 </context>
 <context>

@@ -231,7 +231,7 @@
     <message>
         <source>Check %1 × %2 in the times table.</source>
         <extracomment>A mistake named: the learner&apos;s digit is a neighbour of %1 × %2 in the times table.</extracomment>
-        <translation>Kijk in de tafels: %1 × %2.</translation>
+        <translation>Kijk in de tafels hoeveel %1 × %2 is.</translation>
     </message>
 </context>
 <context>
