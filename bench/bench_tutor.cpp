@@ -24,7 +24,8 @@ public:
 
     // The digit the current step expects, as the learner types it.
     [[nodiscard]] std::string DigitOfFirstStep() const {
-        return {static_cast<char>('0' + state.Partial1Digits[3])};
+        return {
+            static_cast<char>('0' + state.Sheet.DigitOf(state.Sheet.CellOfStep(tutor::FirstStep)))};
     }
 
     tutor::TutorState state;
@@ -63,7 +64,7 @@ void MakeProblem(benchmark::State& state) {
     Run run(ClockSeeded());
     for (auto _ : state) {
         run.tutor.MakeProblem();
-        benchmark::DoNotOptimize(run.state.Product);
+        benchmark::DoNotOptimize(run.state.Sheet.Product());
     }
 }
 BENCHMARK(MakeProblem);
@@ -78,7 +79,7 @@ void ExhaustedCycle(benchmark::State& state) {
         run.state.LastMultiplier = 32;
         random.Reject(true);
         run.tutor.MakeProblem();
-        benchmark::DoNotOptimize(run.state.Product);
+        benchmark::DoNotOptimize(run.state.Sheet.Product());
     }
     state.SetItemsProcessed(state.iterations() * DrawsPerCycle);
     // Two per call shows that every timed call did run out of draws.

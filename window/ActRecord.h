@@ -29,9 +29,7 @@ struct ActRecord {
     std::optional<tutor::AnswerBox> marked;
     std::optional<bool> hintOffered;
 
-    static constexpr std::size_t PlaceOf(tutor::AnswerBox box) {
-        return static_cast<std::size_t>(box) - static_cast<std::size_t>(tutor::AnswerBoxes.front());
-    }
+    static constexpr std::size_t PlaceOf(tutor::AnswerBox box) { return tutor::IndexOf(box); }
 };
 
 // The ten answer boxes, in the order of tutor::AnswerBoxes.

@@ -116,6 +116,11 @@ void TutorActs::Announce(const ActRecord& act) const {
     sheet_.announcer->Announce(AsSentences(lines));
 }
 
+// The window's grid is the specified sheet's.
+void TutorActs::LayOut(const tutor::Sheet& sheet) {
+    VERIFY(sheet.GetShape() == tutor::Shape{} && sheet.Cells().size() == sheet_.answers.size());
+}
+
 void TutorActs::SetCaption(tutor::Label label, const tutor::Message& message) {
     const auto index = static_cast<std::size_t>(label);
     const QString caption = Rendered(message);
@@ -139,8 +144,7 @@ void TutorActs::SetCaption(tutor::Label label, const tutor::Message& message) {
 
 void TutorActs::SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) {
     VERIFY(act_ && digit <= 9);
-    const auto index =
-        static_cast<std::size_t>(box) - static_cast<std::size_t>(tutor::QuestionBox::Edit1);
+    const std::size_t index = tutor::IndexOf(box);
     sheet_.questions[index]->SetProgramText(QString::number(digit));
     if (!act_->exercise) {
         act_->exercise.emplace();
@@ -178,6 +182,11 @@ void TutorActs::MarkAnswer(AnswerBox box) {
 void TutorActs::OfferHint(bool offered) {
     VERIFY(act_);
     act_->hintOffered = offered;
+}
+
+// The ladder is not offered yet: the window shows only the specified sheet.
+void TutorActs::ShowLevel(const tutor::Message& /*level*/, bool /*isNew*/) {
+    VERIFY(false);
 }
 
 AnswerEdit* TutorActs::Edit(AnswerBox box) const {

@@ -55,6 +55,7 @@ public:
     // A hint is always heard, the same one again included.
     void Hint();
 
+    void LayOut(const tutor::Sheet& sheet) override;
     void SetCaption(tutor::Label label, const tutor::Message& message) override;
     void SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) override;
     [[nodiscard]] std::string AnswerText(tutor::AnswerBox box) const override;
@@ -64,6 +65,7 @@ public:
     void ShowMessage(const tutor::Message& message) override;
     void MarkAnswer(tutor::AnswerBox box) override;
     void OfferHint(bool offered) override;
+    void ShowLevel(const tutor::Message& level, bool isNew) override;
 
     // Whether the hint button is offered, whichever view shows.
     [[nodiscard]] bool HintOffered() const { return hintOffered_; }

@@ -652,7 +652,7 @@ AnswerEdit* Twexo4f1::Edit(int number) const {
 }
 
 AnswerEdit* Twexo4f1::Edit(AnswerBox box) const {
-    return Edit(static_cast<int>(box));
+    return Edit(tutor::NumberOf(box, tutor::QuestionBoxes.size()));
 }
 
 std::optional<AnswerBox> Twexo4f1::AnswerBoxOf(const QObject* object) const {

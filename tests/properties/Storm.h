@@ -79,8 +79,17 @@ inline std::string TextOf(const Act& act, int digit) {
     return "";
 }
 
+// The model numbers the boxes as the grid does, Edit6..Edit15.
+inline int NumberOf(tutor::AnswerBox box) {
+    return tutor::NumberOf(box, tutor::QuestionBoxes.size());
+}
+
+inline tutor::AnswerBox BoxNumbered(int number) {
+    return tutor::AnswerCell(static_cast<std::size_t>(number) - tutor::QuestionBoxes.size() - 1);
+}
+
 inline std::string BoxName(tutor::AnswerBox box) {
-    return "Edit" + std::to_string(static_cast<int>(box));
+    return "Edit" + std::to_string(NumberOf(box));
 }
 
 inline std::string Describe(const Act& act, int digit) {
@@ -119,7 +128,7 @@ public:
                                   {ActKind::About, 8}});
         const std::optional<int> boxOfStep = learner.BoxOfStep();
         const int box = boxOfStep && Below(10) < 6 ? *boxOfStep : 6 + Below(10);
-        act.box = static_cast<tutor::AnswerBox>(box);
+        act.box = BoxNumbered(box);
         act.text = Pick<Text>({{Text::Empty, 100},
                                {Text::ExpectedDigit, 400},
                                {Text::OtherDigit, 150},
@@ -177,7 +186,7 @@ public:
     [[nodiscard]] int DigitOfStep() const { return learner_.DigitOfStep().value_or(0); }
 
     void Play(const Act& act) {
-        const auto box = static_cast<int>(act.box);
+        const int box = NumberOf(act.box);
         switch (act.kind) {
             case ActKind::Click:
             case ActKind::DoubleClick:
@@ -226,7 +235,7 @@ public:
             return broken;
         }
         if (state_.Phase == tutor::Phase::EnterDigit &&
-            window_.Focus() != static_cast<tutor::AnswerBox>(*learner_.BoxOfStep())) {
+            window_.Focus() != BoxNumbered(*learner_.BoxOfStep())) {
             return "the box of step " + std::to_string(state_.Step) + " lacks the focus";
         }
         return std::nullopt;

@@ -703,7 +703,8 @@ void MainWindowTest::focusIsTakenBeforeBoxesAreDisabled() {
     for (const tutor::AnswerBox box : tutor::AnswerBoxes) {
         const std::size_t place = wexo4::ActRecord::PlaceOf(box);
         act.answerEnabled[place] = box == tutor::AnswerBox::Edit8;
-        edits[place] = Child<wexo4::AnswerEdit>(QString("Edit%1").arg(static_cast<int>(box)));
+        edits[place] = Child<wexo4::AnswerEdit>(
+            QString("Edit%1").arg(tutor::NumberOf(box, tutor::QuestionBoxes.size())));
     }
     act.focus = tutor::AnswerBox::Edit8;
     const QSignalSpy focusChanged(qApp, &QApplication::focusChanged);
