@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "tutor/WindowOps.h"
 
@@ -21,13 +22,16 @@ struct ActRecord {
     std::array<std::optional<QString>, 3> linesGivenText{};
     // By tutor::Label: the line was set, to a new text or to the one it showed.
     std::array<bool, 3> linesSet{};
-    // The exercise's digits, multiplicand hundreds first, once one is posed.
-    std::optional<std::array<std::uint8_t, tutor::QuestionBoxes.size()>> exercise;
+    // The exercise's digits, the multiplicand's most significant first, once
+    // one is posed.
+    std::optional<std::vector<std::uint8_t>> exercise;
     // By the answer box's place in tutor::AnswerBoxes: the state last asked for.
     std::array<std::optional<bool>, tutor::AnswerBoxes.size()> answerEnabled{};
     std::optional<tutor::AnswerBox> focus;
     std::optional<tutor::AnswerBox> marked;
     std::optional<bool> hintOffered;
+    // The rung of the ladder, when the act reached a new one.
+    std::optional<QString> newLevel;
 
     static constexpr std::size_t PlaceOf(tutor::AnswerBox box) { return tutor::IndexOf(box); }
 };

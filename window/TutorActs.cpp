@@ -26,8 +26,7 @@ constexpr auto ExerciseSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Exercise
 constexpr auto MarkedSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "The marked box is %1.");
 
 // The number that digits stand for, most significant first.
-template <std::size_t N>
-int NumberOf(const std::array<std::uint8_t, N>& digits, std::size_t first, std::size_t count) {
+int NumberOf(const std::vector<std::uint8_t>& digits, std::size_t first, std::size_t count) {
     int number = 0;
     for (std::size_t index = first; index < first + count; ++index) {
         number = 10 * number + digits[index];
@@ -104,10 +103,14 @@ void TutorActs::Announce(const ActRecord& act) const {
             lines << *line;
         }
     }
+    if (act.newLevel) {
+        lines << *act.newLevel;
+    }
     if (act.exercise) {
+        const std::size_t multiplicandDigits = act.exercise->size() - multiplierDigits_;
         lines << QCoreApplication::translate("wexo4::Twexo4f1", ExerciseSentence)
-                     .arg(NumberOf(*act.exercise, 0, 3))
-                     .arg(NumberOf(*act.exercise, 3, 2));
+                     .arg(NumberOf(*act.exercise, 0, multiplicandDigits))
+                     .arg(NumberOf(*act.exercise, multiplicandDigits, multiplierDigits_));
     }
     if (act.marked) {
         lines << QCoreApplication::translate("wexo4::Twexo4f1", MarkedSentence)
@@ -119,6 +122,7 @@ void TutorActs::Announce(const ActRecord& act) const {
 // The window's grid is the specified sheet's.
 void TutorActs::LayOut(const tutor::Sheet& sheet) {
     VERIFY(sheet.GetShape() == tutor::Shape{} && sheet.Cells().size() == sheet_.answers.size());
+    multiplierDigits_ = sheet.MultiplierDigits().size();
 }
 
 void TutorActs::SetCaption(tutor::Label label, const tutor::Message& message) {
@@ -148,6 +152,9 @@ void TutorActs::SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) {
     sheet_.questions[index]->SetProgramText(QString::number(digit));
     if (!act_->exercise) {
         act_->exercise.emplace();
+    }
+    if (act_->exercise->size() <= index) {
+        act_->exercise->resize(index + 1);
     }
     (*act_->exercise)[index] = digit;
 }
@@ -184,9 +191,15 @@ void TutorActs::OfferHint(bool offered) {
     act_->hintOffered = offered;
 }
 
-// The ladder is not offered yet: the window shows only the specified sheet.
-void TutorActs::ShowLevel(const tutor::Message& /*level*/, bool /*isNew*/) {
-    VERIFY(false);
+// The rung stays in the window's title; a new one is told with the act.
+void TutorActs::ShowLevel(const tutor::Message& level, bool isNew) {
+    VERIFY(act_);
+    const QString rung = Rendered(level);
+    // The caption and the rung read alike in every language, side by side.
+    sheet_.window->setWindowTitle(sheet_.caption + QStringLiteral(" — ") + rung);
+    if (isNew) {
+        act_->newLevel = rung;
+    }
 }
 
 AnswerEdit* TutorActs::Edit(AnswerBox box) const {

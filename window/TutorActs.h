@@ -31,6 +31,9 @@ struct Worksheet {
     Announcer* announcer = nullptr;
     QWidget* hintButton = nullptr;
     BoxMark* mark = nullptr;
+    // The window whose title shows the rung of the ladder after its caption.
+    QWidget* window = nullptr;
+    QString caption;
 };
 
 // Carries the learner's acts to the tutor and turns what the tutor asks for
@@ -81,6 +84,7 @@ private:
     std::array<QString, 3> shown_;  // by tutor::Label
     std::optional<ActRecord> act_;  // while the tutor handles an act
     bool hintOffered_ = false;
+    std::size_t multiplierDigits_ = 2;  // of the sheet laid out
 };
 
 }  // namespace wexo4

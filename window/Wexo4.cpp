@@ -380,7 +380,7 @@ void Twexo4f1::CreateControls(QWidget* area) {
 
 Twexo4f1::~Twexo4f1() = default;
 
-Worksheet Twexo4f1::TheWorksheet() const {
+Worksheet Twexo4f1::TheWorksheet() {
     Worksheet sheet;
     sheet.lines = textLines_;
     for (std::size_t index = 0; index < sheet.questions.size(); ++index) {
@@ -394,6 +394,8 @@ Worksheet Twexo4f1::TheWorksheet() const {
     sheet.announcer = announcer_;
     sheet.hintButton = Hint1;
     sheet.mark = mark_;
+    sheet.window = this;
+    sheet.caption = tr(Caption);
     return sheet;
 }
 

@@ -84,7 +84,7 @@ private:
     void FitWindow();
     [[nodiscard]] bool FitsScreen(int percent) const;
 
-    [[nodiscard]] Worksheet TheWorksheet() const;
+    [[nodiscard]] Worksheet TheWorksheet();
     [[nodiscard]] AnswerEdit* Edit(int number) const;
     [[nodiscard]] AnswerEdit* Edit(tutor::AnswerBox box) const;
     [[nodiscard]] std::optional<tutor::AnswerBox> AnswerBoxOf(const QObject* object) const;
