@@ -303,7 +303,9 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten-thousands column&quot;.</extracomment>
+        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten-thousands column&quot;.
+----------
+What a screen reader calls a box of the exercise: %1 is the number it belongs to, %2 its column, such as &quot;tens column&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -345,6 +347,14 @@
         <source>The carry %1 comes down.</source>
         <extracomment>A hint&apos;s working: the carry %1 is written as it is.</extracomment>
         <translation>Der Übertrag %1 kommt herunter.</translation>
+    </message>
+    <message>
+        <source>multiplicand</source>
+        <translation>erster Faktor</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>zweiter Faktor</translation>
     </message>
 </context>
 <context>
@@ -696,6 +706,11 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <source>Hint</source>
         <extracomment>The button beside the grid that asks for a hint, shown once a step has gone wrong; about 12 characters fit at 100 %.</extracomment>
         <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>rule under the last line of working</source>
+        <extracomment>A rule across the exercise, as a screen reader names it: the one over the sum, under the last of the lines of working (partial products).</extracomment>
+        <translation>Strich unter der letzten Zeile der Rechnung</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,20 @@ Message Hints::CellName(const Sheet& sheet, std::size_t cell) {
         Translatable("%1, %2"), {LineName(sheet, place.line, false), ColumnName(place.column)}, {}};
 }
 
+Message Hints::FactorCellName(const Sheet& sheet, std::size_t digit) {
+    const std::size_t multiplicandDigits = sheet.MultiplicandDigits().size();
+    const bool inMultiplicand = digit < multiplicandDigits;
+    const std::size_t count = inMultiplicand ? multiplicandDigits : sheet.MultiplierDigits().size();
+    const std::size_t place = inMultiplicand ? digit : digit - multiplicandDigits;
+    VERIFY(place < count);
+    //: What a screen reader calls a box of the exercise: %1 is the number it
+    //: belongs to, %2 its column, such as "tens column".
+    return {Translatable("%1, %2"),
+            {inMultiplicand ? Translatable("multiplicand") : Translatable("multiplier"),
+             ColumnName(static_cast<int>(count - 1 - place))},
+            {}};
+}
+
 Message Hints::LevelOf(int rung, int rungs, const Rung& shape) {
     const std::vector<int> numbers{rung, rungs, shape.shape.multiplicandDigits,
                                    shape.shape.multiplierDigits};

@@ -41,6 +41,9 @@ public:
     // What a screen reader calls an answer cell: its line and column, in the
     // words of the box hints.
     [[nodiscard]] static Message CellName(const Sheet& sheet, std::size_t cell);
+    // The same for a digit of the factors, the multiplicand's first, each
+    // most significant first.
+    [[nodiscard]] static Message FactorCellName(const Sheet& sheet, std::size_t digit);
     // The rung of the ladder, with its shape and carries.
     [[nodiscard]] static Message LevelOf(int rung, int rungs, const Rung& shape);
 

@@ -25,8 +25,8 @@ struct ActRecord {
     // The exercise's digits, the multiplicand's most significant first, once
     // one is posed.
     std::optional<std::vector<std::uint8_t>> exercise;
-    // By the answer box's place in tutor::AnswerBoxes: the state last asked for.
-    std::array<std::optional<bool>, tutor::AnswerBoxes.size()> answerEnabled{};
+    // By the answer box's place among the sheet's cells: the state last asked for.
+    std::vector<std::optional<bool>> answerEnabled;
     std::optional<tutor::AnswerBox> focus;
     std::optional<tutor::AnswerBox> marked;
     std::optional<bool> hintOffered;
@@ -36,8 +36,8 @@ struct ActRecord {
     static constexpr std::size_t PlaceOf(tutor::AnswerBox box) { return tutor::IndexOf(box); }
 };
 
-// The ten answer boxes, in the order of tutor::AnswerBoxes.
-using AnswerEdits = std::array<AnswerEdit*, tutor::AnswerBoxes.size()>;
+// The sheet's answer boxes, by their cells' places.
+using AnswerEdits = std::vector<AnswerEdit*>;
 
 // Gives the answer boxes the states and the focus that the act asked for.
 // The box that is to have the focus takes it before any other box is

@@ -36,8 +36,9 @@ int NumberOf(const std::vector<std::uint8_t>& digits, std::size_t first, std::si
 
 }  // namespace
 
-TutorActs::TutorActs(Worksheet sheet, tutor::TutorState& state, tutor::RandomSource& random)
-    : sheet_(std::move(sheet)), tutor_(state, *this, random) {}
+TutorActs::TutorActs(Worksheet sheet, SheetBuilder builder, tutor::TutorState& state,
+                     tutor::RandomSource& random)
+    : sheet_(std::move(sheet)), builder_(std::move(builder)), tutor_(state, *this, random) {}
 
 void TutorActs::Start() {
     Run([this] {
@@ -119,10 +120,17 @@ void TutorActs::Announce(const ActRecord& act) const {
     sheet_.announcer->Announce(AsSentences(lines));
 }
 
-// The window's grid is the specified sheet's.
 void TutorActs::LayOut(const tutor::Sheet& sheet) {
-    VERIFY(sheet.GetShape() == tutor::Shape{} && sheet.Cells().size() == sheet_.answers.size());
+    VERIFY(act_);
+    builder_(sheet, sheet_);
+    VERIFY(sheet.Cells().size() == sheet_.answers.size() &&
+           sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size() ==
+               sheet_.questions.size());
     multiplierDigits_ = sheet.MultiplierDigits().size();
+    // The boxes are new, or cleared: no state asked for before holds.
+    act_->answerEnabled.assign(sheet_.answers.size(), std::nullopt);
+    act_->focus.reset();
+    act_->marked.reset();
 }
 
 void TutorActs::SetCaption(tutor::Label label, const tutor::Message& message) {
@@ -149,6 +157,7 @@ void TutorActs::SetCaption(tutor::Label label, const tutor::Message& message) {
 void TutorActs::SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) {
     VERIFY(act_ && digit <= 9);
     const std::size_t index = tutor::IndexOf(box);
+    VERIFY(index < sheet_.questions.size());
     sheet_.questions[index]->SetProgramText(QString::number(digit));
     if (!act_->exercise) {
         act_->exercise.emplace();
@@ -169,7 +178,12 @@ void TutorActs::ClearAnswer(AnswerBox box) {
 
 void TutorActs::SetAnswerEnabled(AnswerBox box, bool enabled) {
     VERIFY(act_);
-    act_->answerEnabled[ActRecord::PlaceOf(box)] = enabled;
+    const std::size_t place = ActRecord::PlaceOf(box);
+    VERIFY(place < sheet_.answers.size());
+    if (act_->answerEnabled.size() < sheet_.answers.size()) {
+        act_->answerEnabled.resize(sheet_.answers.size());
+    }
+    act_->answerEnabled[place] = enabled;
 }
 
 void TutorActs::FocusAnswer(AnswerBox box) {
@@ -203,6 +217,7 @@ void TutorActs::ShowLevel(const tutor::Message& level, bool isNew) {
 }
 
 AnswerEdit* TutorActs::Edit(AnswerBox box) const {
+    VERIFY(ActRecord::PlaceOf(box) < sheet_.answers.size());
     return sheet_.answers[ActRecord::PlaceOf(box)];
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "tutor/RandomSource.h"
 #include "tutor/Tutor.h"
@@ -22,11 +23,11 @@ class ControlPlaces;
 
 // The controls that the tutor's acts change, owned by the main window.
 struct Worksheet {
-    std::array<QLabel*, 3> lines{};  // in the order of tutor::Label
-    std::array<AnswerEdit*, tutor::QuestionBoxes.size()> questions{};
-    AnswerEdits answers{};
+    std::array<QLabel*, 3> lines{};      // in the order of tutor::Label
+    std::vector<AnswerEdit*> questions;  // the factors' digits
+    AnswerEdits answers;
     // What a screen reader calls each answer box, in the learner's language.
-    std::array<QString, tutor::AnswerBoxes.size()> answerNames{};
+    std::vector<QString> answerNames;
     const ControlPlaces* places = nullptr;  // sizes a text line to its new text
     Announcer* announcer = nullptr;
     QWidget* hintButton = nullptr;
@@ -48,7 +49,12 @@ struct Worksheet {
 // the record, never from what the widgets show.
 class TutorActs final : public tutor::WindowOps {
 public:
-    TutorActs(Worksheet sheet, tutor::TutorState& state, tutor::RandomSource& random);
+    // Builds the window's grid for a sheet, between exercises, and gives the
+    // worksheet its controls; a sheet laid out as the one before changes nothing.
+    using SheetBuilder = std::function<void(const tutor::Sheet&, Worksheet&)>;
+
+    TutorActs(Worksheet sheet, SheetBuilder builder, tutor::TutorState& state,
+              tutor::RandomSource& random);
 
     // The acts, each handled to completion.
     void Start();
@@ -80,6 +86,7 @@ private:
     [[nodiscard]] AnswerEdit* Edit(tutor::AnswerBox box) const;
 
     Worksheet sheet_;
+    SheetBuilder builder_;
     tutor::Tutor tutor_;
     std::array<QString, 3> shown_;  // by tutor::Label
     std::optional<ActRecord> act_;  // while the tutor handles an act

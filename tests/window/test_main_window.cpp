@@ -699,7 +699,8 @@ void MainWindowTest::focusMovesAtMostOnce() {
 void MainWindowTest::focusIsTakenBeforeBoxesAreDisabled() {
     Box(6)->setFocus(Qt::TabFocusReason);
     wexo4::ActRecord act;
-    wexo4::AnswerEdits edits{};
+    act.answerEnabled.resize(tutor::AnswerBoxes.size());
+    wexo4::AnswerEdits edits(tutor::AnswerBoxes.size());
     for (const tutor::AnswerBox box : tutor::AnswerBoxes) {
         const std::size_t place = wexo4::ActRecord::PlaceOf(box);
         act.answerEnabled[place] = box == tutor::AnswerBox::Edit8;
