@@ -2,7 +2,8 @@
 # Starts a virtual X display, then, on a session bus of its own, runs an
 # AT-SPI client on the real program: by default the one that checks what the
 # program announces to a screen reader.
-# Usage: announcements_under_atspi.sh PROGRAM [CLIENT]
+# Usage: announcements_under_atspi.sh PROGRAM [CLIENT [ARGUMENT...]], the
+# arguments handed to the client after the program
 set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 
@@ -14,4 +15,4 @@ add_cleanup 'rm -rf "$runtime"'
 # Qt 6.4 starts no accessibility bus and, without one, sends no event.
 export XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Debian's own Python, which has the AT-SPI bindings.
-dbus-run-session -- /usr/bin/python3 "$here/${2:-hear_announcements.py}" "$1"
+dbus-run-session -- /usr/bin/python3 "$here/${2:-hear_announcements.py}" "$1" "${@:3}"
