@@ -16,6 +16,19 @@
 
 Q_DECLARE_METATYPE(tutor::Shape)
 
+namespace {
+
+std::size_t FactorBoxes(const tutor::Sheet& sheet) {
+    return sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size();
+}
+
+// The number in the grid of an answer cell's box.
+int CellBoxNumber(const tutor::Sheet& sheet, std::size_t cell) {
+    return static_cast<int>(FactorBoxes(sheet) + cell) + 1;
+}
+
+}  // namespace
+
 // The real window on every shape the tutor poses: the grid it builds from
 // the sheet, the names a screen reader reads, an exercise worked to its end
 // with the mouse and the keyboard, and the ladder's rung in the title.
@@ -27,15 +40,6 @@ private slots:
     void everyShapeIsWorkedToTheEnd_data();
     void everyShapeIsWorkedToTheEnd();
     void ladderRungShowsInTheTitle();
-
-private:
-    [[nodiscard]] std::size_t FactorBoxes() const {
-        return state_->Sheet.MultiplicandDigits().size() + state_->Sheet.MultiplierDigits().size();
-    }
-    // The box of an answer cell, by its number in the grid.
-    [[nodiscard]] QLineEdit* CellBox(std::size_t cell) const {
-        return Box(static_cast<int>(FactorBoxes() + cell) + 1);
-    }
 };
 
 void SheetWindowTest::everyShapeIsWorkedToTheEnd_data() {
@@ -56,17 +60,17 @@ void SheetWindowTest::everyShapeIsWorkedToTheEnd() {
         const tutor::Sheet& sheet = state_->Sheet;
         // The factors' digits show in their boxes, which take no typing.
         QString shown;
-        for (std::size_t box = 0; box < FactorBoxes(); ++box) {
+        for (std::size_t box = 0; box < FactorBoxes(sheet); ++box) {
             QVERIFY(!Box(static_cast<int>(box) + 1)->isEnabled());
             shown += Box(static_cast<int>(box) + 1)->text();
         }
         QCOMPARE(shown,
                  QString::number(sheet.Multiplicand()) + QString::number(sheet.Multiplier()));
-        QCOMPARE(window.SheetBoxes().size(), FactorBoxes() + sheet.Cells().size());
+        QCOMPARE(window.SheetBoxes().size(), FactorBoxes(sheet) + sheet.Cells().size());
         for (std::size_t cell = 0; cell < sheet.Cells().size(); ++cell) {
-            QVERIFY(CellBox(cell)->isVisible());
+            QVERIFY(Box(CellBoxNumber(sheet, cell))->isVisible());
             if (sheet.GetShape() != tutor::Shape{}) {
-                QCOMPARE(CellBox(cell)->accessibleName(),
+                QCOMPARE(Box(CellBoxNumber(sheet, cell))->accessibleName(),
                          wexo4::Rendered(tutor::Hints::CellName(sheet, cell)));
             }
         }
@@ -82,7 +86,7 @@ void SheetWindowTest::everyShapeIsWorkedToTheEnd() {
         const int before = state_->Score;
 
         for (std::size_t step = 1; step <= sheet.StepCount(); ++step) {
-            QLineEdit* box = CellBox(sheet.CellOfStep(step));
+            QLineEdit* box = Box(CellBoxNumber(sheet, sheet.CellOfStep(step)));
             QTest::mouseClick(box, Qt::LeftButton);
             QCOMPARE(Line("LabelMsgs1"), "Right box, yes");
             QTest::keyClicks(box, QString::number(sheet.DigitOf(sheet.CellOfStep(step))));

@@ -118,7 +118,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     [[nodiscard]] QStringList Seen() const;
 
     void Reach(Phase phase) const;
-    void TypeDigitOf(std::uint8_t step) const;
+    void TypeDigitOf(std::size_t step) const;
     void Act(const ZoomAct& act) const;
 
     void CheckControlsWithinTheWindow() const;
@@ -189,7 +189,7 @@ QStringList WindowZoomTest::Seen() const {
     return seen;
 }
 
-void WindowZoomTest::TypeDigitOf(std::uint8_t step) const {
+void WindowZoomTest::TypeDigitOf(std::size_t step) const {
     const std::size_t cell = state_->Sheet.CellOfStep(step);
     QLineEdit* box = Box(tutor::NumberOf(tutor::AnswerCell(cell), tutor::QuestionBoxes.size()));
     QTest::mouseClick(box, Qt::LeftButton);
@@ -213,7 +213,7 @@ void WindowZoomTest::Reach(Phase phase) const {
             break;
         }
         case Phase::Finished:
-            for (std::uint8_t step = tutor::FirstStep; step <= state_->Sheet.StepCount(); ++step) {
+            for (std::size_t step = tutor::FirstStep; step <= state_->Sheet.StepCount(); ++step) {
                 TypeDigitOf(step);
             }
             break;
