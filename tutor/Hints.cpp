@@ -319,9 +319,11 @@ std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t st
                        {working.CarryOut()}};
     }
     if (!working.multiplies) {
-        // The second line added as if it stood under the first, not one column left.
-        const int column = state.Sheet.Cells()[state.Sheet.CellOfStep(step)].column;
-        const std::optional<int> unshifted = UnshiftedColumn(state.Sheet, column);
+        // The second line added as if it stood under the first, not one
+        // column left; only the sum adds the lines.
+        const Cell& cell = state.Sheet.Cells()[state.Sheet.CellOfStep(step)];
+        const std::optional<int> unshifted =
+            state.Sheet.IsSum(cell.line) ? UnshiftedColumn(state.Sheet, cell.column) : std::nullopt;
         if (unshifted && UnitsAre(*unshifted + working.carryIn, *typed)) {
             //: A mistake named: the learner added the second line of working as
             //: if it stood straight under the first.

@@ -235,6 +235,7 @@ private slots:
     void hintsAreTheArithmetic_data() { AddShapeRows(); }
     void hintsAreTheArithmetic();
     void sumColumnOfThreeLines();
+    void shiftedLineIsNamedOnlyInTheSum();
     void boxHintsNameLineAndColumn();
     void exercisesAreWorkedToTheEnd_data() { AddShapeAndCarriesRows(); }
     void exercisesAreWorkedToTheEnd();
@@ -435,6 +436,21 @@ void TestShapes::sumColumnOfThreeLines() {
     QCOMPARE(fakes::English(tutor::Hints::ForDigit(working, 2)), std::string("8 + 9 + 7 + 2 = 26"));
     QCOMPARE(fakes::English(tutor::Hints::ForDigit(working, 3)),
              std::string("Write 6 and carry 2."));
+}
+
+// 95 x 99: lines 855 and 855. The second line added unshifted is a
+// mistake of the sum alone; in the first line's leftmost cell, which takes
+// the carry 8 alone, the same digit names nothing.
+void TestShapes::shiftedLineIsNamedOnlyInTheSum() {
+    tutor::TutorState state;
+    state.Sheet = Sheet(95, 99);
+    const auto carryAlone = static_cast<std::uint8_t>(StepOf(state.Sheet, {1, 2}));
+    QVERIFY(!tutor::Hints::MistakeIn(state, carryAlone, "6"));
+    // The sum's hundreds: 8 + 5 + 1 carried is 14; 8 + 8 unshifted, with the carry, 17.
+    const auto hundreds = static_cast<std::uint8_t>(StepOf(state.Sheet, {3, 2}));
+    const std::optional<tutor::Message> named = tutor::Hints::MistakeIn(state, hundreds, "7");
+    QVERIFY(named);
+    QCOMPARE(fakes::English(*named), std::string("The second line is one column to the left."));
 }
 
 // The line by its place and the column by its value, in the hints and in
