@@ -235,6 +235,7 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
         return;
     }
     AddToScore(Hints::PointsAfter(state_.Help.Level));
+    window_.KeepAnswer(StepEntryOf(state_.Step).box);
     BeginStep();
     ++state_.Step;
     state_.Phase = Phase::ChooseBox;

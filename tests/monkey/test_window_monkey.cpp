@@ -217,6 +217,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void Break(std::string rule);
     [[nodiscard]] rules::Observed Seen() const;
     [[nodiscard]] std::optional<std::string> Broken() const;
+    [[nodiscard]] std::optional<std::string> KeptDigitBroken() const;
     [[nodiscard]] std::string Failure(const std::string& rule) const;
     void Note(std::string action);
 
@@ -621,8 +622,8 @@ void WindowMonkeyTest::Paste(qsizetype length, bool plain) {
     if (actions_ == pageAt_) {
         KeepDeadline(timer.elapsed());
     }
-    // A paste stays whole unless it fills the box.
-    if (box != 0 && Box(box)->isEnabled() && !Box(box)->text().contains(text) &&
+    // A paste stays whole unless it fills the box; a kept digit takes none.
+    if (box != 0 && !Box(box)->isReadOnly() && !Box(box)->text().contains(text) &&
         Box(box)->text().size() != wexo4::AnswerEdit::Capacity) {
         Break("Edit" + std::to_string(box) + " kept " + std::to_string(Box(box)->text().size()) +
               " characters of a paste of " + std::to_string(text.size()));
@@ -717,13 +718,19 @@ void WindowMonkeyTest::UndoAfterNewProblem() {
 
 // What a voice control or switch access program does: it sets, inserts or
 // deletes text through the accessibility interface, on any box. An enabled
-// answer box takes it as the learner's change; any other box refuses it.
+// answer box whose digit is still open takes it as the learner's change; any
+// other box refuses it (the rule of kept digits tells which boxes those are).
 void WindowMonkeyTest::AccessibleEdit() {
     const int box = 1 + Below(15);
     QLineEdit* edit = Box(box);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
     QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
     const QString before = edit->text();
+    const bool takes = box > 5 && edit->isEnabled() && !edit->isReadOnly();
+    if (takes != static_cast<bool>(accessible->state().editable)) {
+        Break("Edit" + std::to_string(box) + " reports itself " +
+              (takes ? "not editable" : "editable"));
+    }
     const QString text = Text(1 + Below(3), false);
     const int length = static_cast<int>(before.size());
     const int choice = Below(4);
@@ -741,11 +748,6 @@ void WindowMonkeyTest::AccessibleEdit() {
         editable->deleteText(0, Below(length + 1));
     } else {
         editable->replaceText(0, length, text);
-    }
-    const bool takes = box > 5 && edit->isEnabled();
-    if (takes != static_cast<bool>(accessible->state().editable)) {
-        Break("Edit" + std::to_string(box) + " reports itself " +
-              (takes ? "not editable" : "editable"));
     }
     if (!takes && edit->text() != before) {
         Break("Edit" + std::to_string(box) + " took \"" + edit->text().toStdString() +
@@ -840,6 +842,10 @@ std::optional<std::string> WindowMonkeyTest::Broken() const {
         }
     }
 
+    if (auto broken = KeptDigitBroken()) {
+        return broken;
+    }
+
     const bool notice = view_ == View::Notice;
     if (Child<QPlainTextEdit>("Memo1")->isVisible() != notice) {
         return std::string("the notice is ") + (notice ? "hidden" : "shown");
@@ -853,6 +859,32 @@ std::optional<std::string> WindowMonkeyTest::Broken() const {
         if (Box(box)->isVisible() == notice) {
             return "Edit" + std::to_string(box) +
                    (notice ? " shows over the notice" : " is hidden in the work view");
+        }
+    }
+    return std::nullopt;
+}
+
+// Every step done shows its right digit and takes no more text; the open
+// step's box still takes it, unless it is disabled.
+std::optional<std::string> WindowMonkeyTest::KeptDigitBroken() const {
+    const auto done = static_cast<std::size_t>(learner_->CurrentStep() - 1);
+    for (std::size_t index = 0; index < model::Steps.size(); ++index) {
+        const model::Step& step = model::Steps[index];
+        const QLineEdit* edit = Box(step.box);
+        const std::string name = "Edit" + std::to_string(step.box);
+        if (index >= done) {
+            if (edit->isEnabled() && edit->isReadOnly()) {
+                return name + ", not yet worked, takes no text";
+            }
+            continue;
+        }
+        const QString digit = QString::number(exercise_.DigitOf(step));
+        if (edit->text() != digit) {
+            return name + " reads \"" + edit->text().toStdString() + "\" after its digit " +
+                   digit.toStdString() + " was judged right";
+        }
+        if (!edit->isReadOnly()) {
+            return name + " takes text after its digit was judged right";
         }
     }
     return std::nullopt;
