@@ -21,7 +21,9 @@ TextRange PieceAt(const QString& text, int position, Boundary type) {
         return {0, length};
     }
     if (IsLineBoundary(type)) {
-        const auto start = static_cast<int>(text.lastIndexOf('\n', position - 1) + 1);
+        // lastIndexOf would read a start of -1 as the text's end.
+        const auto start =
+            position == 0 ? 0 : static_cast<int>(text.lastIndexOf('\n', position - 1) + 1);
         const auto newline = static_cast<int>(text.indexOf('\n', position));
         return {start, newline < 0 ? length : newline + 1};
     }

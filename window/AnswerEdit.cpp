@@ -28,7 +28,13 @@ class AccessibleAnswerEdit final : public QAccessibleWidget,
                                    public QAccessibleEditableTextInterface {
 public:
     explicit AccessibleAnswerEdit(AnswerEdit* edit)
-        : QAccessibleWidget(edit, QAccessible::EditableText) {}
+        : QAccessibleWidget(edit, QAccessible::EditableText),
+          length_(static_cast<int>(edit->text().size())) {
+        // The text itself, not the signal's: a change may be undone while
+        // it is told.
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [this, edit] { length_ = static_cast<int>(edit->text().size()); });
+    }
 
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -110,11 +116,14 @@ public:
     // so an offset outside the text costs nothing and one inside it only a
     // look-up.
     [[nodiscard]] QRect characterRect(int offset) const override {
-        const Advances& advances = Measured();
-        if (offset < 0 || offset >= static_cast<int>(advances.lefts.size()) - 1) {
+        if (offset < 0 || offset >= length_) {
             return {};
         }
+        const Advances& advances = Measured();
         const auto at = static_cast<std::size_t>(offset);
+        if (at + 1 >= advances.lefts.size()) {
+            return {};
+        }
         const QRect area = TextArea();
         const int left = TextLeft(area, advances.lefts.back()) + advances.lefts[at];
         const QRect local(left, area.top(), advances.lefts[at + 1] - advances.lefts[at],
@@ -190,6 +199,7 @@ private:
     }
 
     mutable Advances advances_;
+    int length_;  // followed as the text changes, so that it costs no copy
 };
 
 QAccessibleInterface* AccessibleOf(const QString& className, QObject* object) {
