@@ -572,14 +572,31 @@ bool Twexo4f1::OnAnswerKeyPress(AnswerBox box, const QKeyEvent& event) {
     return false;
 }
 
+// Without a window manager no frame ever comes: a window placed off the
+// screen is brought onto it as it maps and wherever it is placed then
+// (-geometry places it after it is shown).
 void Twexo4f1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     FitOuterSize();
+    BringOntoScreen();
 }
 
 void Twexo4f1::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     FitOuterSize();
+    BringOntoScreen();
+}
+
+// Until a frame is known, only a window whose corner lies off the screen is
+// moved: a window manager places a window that is on it, frame and all.
+void Twexo4f1::BringOntoScreen() {
+    if (outerSizeFitted_ || !isVisible() || screen() == nullptr) {
+        return;
+    }
+    const QRect available = screen()->availableGeometry();
+    if (!available.contains(pos())) {
+        move(KeptOnScreen({pos(), size()}, available));
+    }
 }
 
 // The window manager tells the frame's size only after the window maps, so

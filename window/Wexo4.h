@@ -82,6 +82,7 @@ private:
     void FitOuterSize();
     void LayOut();
     void FitWindow();
+    void BringOntoScreen();
     [[nodiscard]] bool FitsScreen(int percent) const;
 
     [[nodiscard]] Worksheet TheWorksheet() const;
