@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 namespace wexo4 {
 
@@ -114,9 +116,9 @@ bool SocketAnswers(const sockaddr_un& place, socklen_t length, Clock::time_point
     socklen_t errorLength = sizeof error;
     answers = answers && getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &errorLength) == 0 &&
               error == 0;
-    static constexpr char Begin[] = "\0AUTH\r\n";
-    answers = answers && send(socket, Begin, sizeof Begin - 1, MSG_NOSIGNAL) ==
-                             static_cast<ssize_t>(sizeof Begin - 1);
+    constexpr std::string_view begin{"\0AUTH\r\n", 7};
+    answers = answers && send(socket, begin.data(), begin.size(), MSG_NOSIGNAL) ==
+                             static_cast<ssize_t>(begin.size());
     char reply = 0;
     answers = answers && Ready(socket, POLLIN, deadline) && recv(socket, &reply, 1, 0) == 1;
     close(socket);
@@ -165,12 +167,9 @@ bool EntryAnswers(const QString& entry, Clock::time_point deadline) {
 
 bool BusAnswers(const QString& address, std::chrono::milliseconds time) {
     const Clock::time_point deadline = Clock::now() + time;
-    for (const QString& entry : address.split(';', Qt::SkipEmptyParts)) {
-        if (EntryAnswers(entry, deadline)) {
-            return true;
-        }
-    }
-    return false;
+    const QStringList entries = address.split(';', Qt::SkipEmptyParts);
+    return std::any_of(entries.begin(), entries.end(),
+                       [deadline](const QString& entry) { return EntryAnswers(entry, deadline); });
 }
 
 void KeepOffAbsentSessionBus() {

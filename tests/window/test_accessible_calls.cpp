@@ -558,7 +558,7 @@ void AccessibleCallsTest::randomCallsKeepTheWindowSound() {
         const int act = std::uniform_int_distribution<int>(0, 99)(engine);
         if (act < 4) {
             const std::optional<int> step =
-                state_->Step <= 10 ? std::optional<int>(fakes::StepBoxes[state_->Step - 1u])
+                state_->Step <= 10 ? std::optional<int>(fakes::StepBoxes[state_->Step - 1U])
                                    : std::nullopt;
             if (step && state_->Phase == tutor::Phase::EnterDigit) {
                 Box(*step)->setText(ReadExercise().DigitFor(*step));

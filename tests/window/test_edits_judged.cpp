@@ -53,7 +53,7 @@ void EditsJudgedTest::cleanup() {
 
 // The open step's box chosen and its digit typed, as the learner would.
 void EditsJudgedTest::WorkStep() {
-    const int box = fakes::StepBoxes[state_->Step - 1u];
+    const int box = fakes::StepBoxes[state_->Step - 1U];
     QTest::mouseClick(Box(box), Qt::LeftButton);
     QTest::keyClicks(Box(box), ReadExercise().DigitFor(box));
 }
