@@ -131,6 +131,10 @@ public:
         return {Edit()->mapToGlobal(local.topLeft()), local.size()};
     }
     [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
+        // Compared before it is mapped, which could overflow far outside.
+        if (!QRect(Edit()->mapToGlobal(QPoint(0, 0)), Edit()->size()).contains(point)) {
+            return -1;
+        }
         const Advances& advances = Measured();
         const int x =
             Edit()->mapFromGlobal(point).x() - TextLeft(TextArea(), advances.lefts.back());

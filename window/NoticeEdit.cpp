@@ -149,11 +149,12 @@ public:
         return {Notice()->viewport()->mapToGlobal(local.topLeft()), local.size()};
     }
     [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
-        const QPoint local = Notice()->viewport()->mapFromGlobal(point);
-        if (!Notice()->viewport()->rect().contains(local)) {
+        // Compared before it is mapped, which could overflow far outside.
+        const QWidget& page = *Notice()->viewport();
+        if (!QRect(page.mapToGlobal(QPoint(0, 0)), page.size()).contains(point)) {
             return -1;
         }
-        return Notice()->cursorForPosition(local).position();
+        return Notice()->cursorForPosition(page.mapFromGlobal(point)).position();
     }
     void scrollToSubstring(int start, int end) override {
         const TextRange range = ClampedRange(start, end, characterCount());

@@ -111,8 +111,12 @@ try:
                   ("word end", pyatspi.TEXT_BOUNDARY_WORD_END),
                   ("sentence start", pyatspi.TEXT_BOUNDARY_SENTENCE_START),
                   ("line start", pyatspi.TEXT_BOUNDARY_LINE_START)]
-    chosen.queryEditableText().setTextContents("5")
-    check("a digit set", wait_for(lambda: text_of(chosen) == "5"), repr(text_of(chosen)))
+    # A wrong digit, which leaves the box taking text; a right one is kept.
+    units = [find(app, lambda node, name=name: node.name == name)
+             for name in ["multiplicand, units", "multiplier, units"]]
+    wrong = str((int(text_of(units[0])) * int(text_of(units[1])) + 1) % 10)
+    chosen.queryEditableText().setTextContents(wrong)
+    check("a digit set", wait_for(lambda: text_of(chosen) == wrong), repr(text_of(chosen)))
     for where, box in [("a box holding a digit", chosen), ("an empty box", empty)]:
         text = box.queryText()
         for name, boundary in boundaries:
