@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
 
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
@@ -35,6 +37,8 @@ using tutor::AnswerBox;
 constexpr auto Caption =
     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "wexo4- Long Multiplication    ver 21Dec96");
 constexpr QPoint WindowPosition{272, 98};
+// A window manager tells the frame within a few milliseconds of the map.
+constexpr std::chrono::milliseconds FrameWait{250};
 constexpr QSize OuterSize{435, 436};
 
 // The layout below was drawn for a font whose text is 16 pixels high; it is
@@ -574,11 +578,17 @@ bool Twexo4f1::OnAnswerKeyPress(AnswerBox box, const QKeyEvent& event) {
 
 // Without a window manager no frame ever comes: a window placed off the
 // screen is brought onto it as it maps and wherever it is placed then
-// (-geometry places it after it is shown).
+// (-geometry places it after it is shown), and one that reaches past an
+// edge once a window manager would have told its frame.
 void Twexo4f1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     FitOuterSize();
     BringOntoScreen();
+    QTimer::singleShot(FrameWait, this, [this] {
+        if (!outerSizeFitted_ && isVisible()) {
+            FitWindow();
+        }
+    });
 }
 
 void Twexo4f1::moveEvent(QMoveEvent* event) {
