@@ -9,6 +9,7 @@
 
 [[ -z ${testlib_loaded:-} ]] || return 0
 testlib_loaded=1
+testlib_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # A script's verdict on a fault: the reason on stderr, exit code 1.
 fail() {
@@ -143,6 +144,19 @@ program_ends() {
     wait "$program_pid" || status=$?
     program_pid=
     ((status == 0)) || fail "the program ended with exit code $status after $1"
+}
+
+# run_atspi_client CLIENT ARGUMENTS...: runs the Python AT-SPI client (one of
+# those built on tests/support/atspi_client.py) in a session bus and a runtime
+# directory of its own, where the client starts the accessibility bus.
+run_atspi_client() {
+    local runtime
+    runtime=$(mktemp -d)
+    add_cleanup "rm -rf $runtime"
+    # Qt 6.4 starts no accessibility bus and, without one, sends no event.
+    # Debian's own Python, which has the AT-SPI bindings.
+    XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        PYTHONPATH="$testlib_folder${PYTHONPATH:+:$PYTHONPATH}" dbus-run-session -- /usr/bin/python3 "$@"
 }
 
 # The client area on the screen, as the X server has it.
