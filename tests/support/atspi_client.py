@@ -11,7 +11,6 @@ session bus of their own (testlib.sh's run_atspi_client)."""
 import atexit
 import os
 import subprocess
-import tempfile
 import time
 
 # Set once the accessibility bus is up (start), which must be before the
@@ -124,12 +123,14 @@ class Program:
         self.process = subprocess.Popen([path], env=dict(os.environ, QT_QPA_PLATFORM="xcb",
                                                          **(environment or {})))
         self.pid = self.process.pid
-        found = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible",
-                                "--pid", str(self.pid)], capture_output=True, text=True).stdout
-        if not found.split():
+        # Looked for here: xdotool's --sync waits half a second between looks.
+        mapped = poll(lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)],
+            capture_output=True, text=True).stdout.split(), 20)
+        if not mapped:
             self.end()
-            fail(f"the program (pid {self.pid}) mapped no window")
-        self.window = found.split()[0]
+            fail(f"the program (pid {self.pid}) mapped no window within 20 s")
+        self.window = mapped[0]
 
     def __enter__(self):
         return self
@@ -149,14 +150,21 @@ class Program:
             self.process.kill()
             fail(f"the program did not end within {seconds} s of being asked to")
 
-    def application(self):
-        """The program's application in the AT-SPI tree."""
+    def applications(self):
+        """The program's applications in the AT-SPI tree: with the GTK
+        platform theme, GTK's bridge shows one of its own beside Qt's."""
         def found():
-            for app in pyatspi.Registry.getDesktop(0):
-                if app is not None and app.get_process_id() == self.pid:
-                    return app
-            return None
-        return wait_for("the program showing itself over AT-SPI", found)
+            return [app for app in pyatspi.Registry.getDesktop(0)
+                    if app is not None and app.get_process_id() == self.pid and app.childCount]
+        return wait_for("the program showing its window over AT-SPI", found)
+
+    def application(self):
+        """The program's application that shows its window, Qt's."""
+        def found():
+            return next((app for app in self.applications()
+                         if find(app, lambda node: node.getRole() == pyatspi.ROLE_NOTIFICATION)),
+                        None)
+        return wait_for("the program's window with its notification over AT-SPI", found)
 
     def accessibles(self):
         """Every showing accessible of the program with a name, by name."""
@@ -169,7 +177,8 @@ class Program:
                 if child.getState().contains(pyatspi.STATE_SHOWING) and child.name:
                     named.setdefault(child.name, child)
                 walk(child)
-        walk(self.application())
+        for app in self.applications():
+            walk(app)
         return named
 
 
@@ -291,10 +300,8 @@ def screen_size():
 
 def screenshot():
     """The whole screen, as a PIL image."""
-    from PIL import Image
-    with tempfile.NamedTemporaryFile(suffix=".png") as file:
-        run("import", "-window", "root", file.name)
-        return Image.open(file.name).convert("RGB")
+    from PIL import ImageGrab
+    return ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).convert("RGB")
 
 
 def region_of(picture, region):

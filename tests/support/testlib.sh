@@ -51,14 +51,15 @@ testlib_now() {
     echo "${EPOCHREALTIME//[!0-9]/}"
 }
 
-# poll SECONDS COMMAND...: runs COMMAND every tenth of a second until it
-# succeeds (0) or SECONDS (a whole number) have passed (1).
+# poll SECONDS COMMAND...: runs COMMAND every fiftieth of a second (every
+# poll_interval seconds, if set) until it succeeds (0) or SECONDS (a whole
+# number) have passed (1).
 poll() {
     local deadline=$(($(testlib_now) + $1 * 1000000))
     shift
     until "$@"; do
         (($(testlib_now) < deadline)) || return 1
-        sleep 0.1
+        sleep "${poll_interval:-0.02}"
     done
 }
 
@@ -112,11 +113,12 @@ start_openbox() {
 
 # window_of PID: the window the process PID maps, once it is mapped; fails if
 # none is within twenty seconds. Found by the process, not by the caption,
-# which the language and the legacy name's encoding change.
+# which the language and the legacy name's encoding change; looked for here
+# rather than by xdotool's --sync, which waits half a second between looks.
 window_of() {
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$1" | head -1) || true
-    [[ -n $window ]] || fail "the program (pid $1) mapped no window"
+    testlib_mapped() { window=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1) && [[ -n $window ]]; }
+    poll 20 testlib_mapped "$1" || fail "the program (pid $1) mapped no window"
     echo "$window"
 }
 
@@ -204,7 +206,7 @@ settled_geometry() {
         last=$now
         return 1
     }
-    poll 5 testlib_settled || fail "the window's geometry did not settle (last $now)"
+    poll_interval=0.1 poll 5 testlib_settled || fail "the window's geometry did not settle (last $now)"
     echo "$now"
 }
 
@@ -223,7 +225,7 @@ settled_picture() {
         cp "$file" "$previous"
         [[ $differing == 0 ]]
     }
-    poll 5 testlib_same_picture || fail "the window's drawing did not settle"
+    poll_interval=0.1 poll 5 testlib_same_picture || fail "the window's drawing did not settle"
 }
 
 # use_fonts FOLDER makes the fonts in FOLDER the only ones the program finds,
