@@ -62,16 +62,11 @@ def xdotool(*args):
     return run("xdotool", *args)
 
 
-def pump(seconds=0.0):
-    """Delivers the AT-SPI events that have arrived, for SECONDS at least."""
+def pump():
+    """Delivers the AT-SPI events that have arrived."""
     context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while context.iteration(False):
-            pass
-        if time.monotonic() >= end:
-            return
-        time.sleep(min(POLL_SECONDS, max(0.0, end - time.monotonic())))
+    while context.iteration(False):
+        pass
 
 
 def poll(condition, seconds=WAIT_SECONDS):
