@@ -204,11 +204,13 @@ def zoom_to(program, percent, presses, found):
     said = heard.take()
     if said[-1] != f"Zoom {percent} %":
         client.fail(f"Ctrl+plus {presses} times said {said}, not \"Zoom {percent} %\" last")
-    outer = client.settled_geometry(program.window, before)
+    client.wait_for(f"the window growing to {percent} %",
+                    lambda: client.outer_geometry(program.window) != before)
     found = boxes_of(program)
     client.wait_for(f"the boxes laid out at {percent} %",
                     lambda: extents(found[GIVEN[0]]) != first_box)
-    pixels = client.settled_screenshot(f"the window at {percent} %", outer)
+    # The whole screen, window and all, drawn and no longer changing.
+    pixels = client.settled_screenshot(f"the window at {percent} %")
     return pixels, boxes_of(program)
 
 
@@ -218,7 +220,6 @@ def look_at_contrast(path, scheme):
     with client.Program(path) as program:
         program.focus()
         found = boxes_of(program)
-        outer = client.settled_geometry(program.window)
         # A palette that did not take would leave Qt's light one in its place.
         shown = client.poll(lambda: (lambda pixels: pixels if (
             luminance(window_colour(pixels, found)) < 0.2) == (scheme != "light") else None)(
@@ -272,8 +273,7 @@ def look_at_contrast(path, scheme):
         print(f"SUMMARY {palette}: digits at least {min(known):.2f}:1 (given "
               f"{min(r for r in digits if r):.2f}, typed {typed or 0:.2f}, right {done or 0:.2f},"
               f" signs {min(signs):.2f}); indicator {width} px, {indicator or 0:.2f}:1;"
-              f" empty borders at least {min(borders) if borders else 0:.2f}:1;"
-              f" window {outer[2]}x{outer[3]}")
+              f" empty borders at least {min(borders) if borders else 0:.2f}:1")
 
 
 def on_screen(rect, screen):
@@ -282,13 +282,16 @@ def on_screen(rect, screen):
 
 
 def zoom_key(program, key, label, before, expect_change):
-    """Presses KEY and returns the window's geometry once it has settled; if
+    """Presses KEY and returns the window's geometry once it has settled: if
     the key zoomed (it said so before the Tab after it moved the focus), or
-    EXPECT_CHANGE says it must, once the window has left BEFORE first."""
+    EXPECT_CHANGE says it must, once the window has left BEFORE first; if
+    not, once it is the same on two looks, as nothing was asked of it."""
     heard.take()
     client.xdotool("key", "--clearmodifiers", key)
     zoomed = any(said.startswith("Zoom") for said in heard.after_sentinel(label))
-    return client.settled_geometry(program.window, before if zoomed or expect_change else None)
+    if zoomed or expect_change:
+        return client.settled_geometry(program.window, before)
+    return client.settled_geometry(program.window, looks=client.PICTURE_LOOKS)
 
 
 def look_at_zoom(path, can_grow):

@@ -275,14 +275,14 @@ def _settled(look, what, seconds, count):
     return looks[-1]
 
 
-def settled_geometry(window, before=None, seconds=5.0):
-    """The outer geometry once it has stopped changing; given the geometry
-    from before a request, once it has changed from that first."""
+def settled_geometry(window, before=None, seconds=5.0, looks=GEOMETRY_LOOKS):
+    """The outer geometry once it has stopped changing (the same on LOOKS
+    looks); given the geometry from before a request, once it has changed
+    from that first."""
     if before is not None:
         wait_for(f"the window leaving {before}",
                  lambda: outer_geometry(window) != before, seconds)
-    return _settled(lambda: outer_geometry(window), "the window's geometry", seconds,
-                    GEOMETRY_LOOKS)
+    return _settled(lambda: outer_geometry(window), "the window's geometry", seconds, looks)
 
 
 def screen_size():
