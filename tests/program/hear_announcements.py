@@ -28,10 +28,12 @@ def expect_nothing(label):
 
 def expect(label, pattern, shown, notification):
     """The act is told once, as PATTERN matches (SHOWN is what a failure
-    names as wanted), and the quiet acts before it not at all. Returns the
-    match, or None."""
+    names as wanted; either may be a function, asked once the act is heard),
+    and the quiet acts before it not at all. Returns the match, or None."""
     heard.wait_for_announcement(f"an announcement after {label}")
     got = heard.take(notification)
+    if callable(pattern):
+        pattern, shown = pattern(), shown()
     found = re.fullmatch(pattern, got[-1]) if len(got) == 1 else None
     for act in quiet:
         client.check(act, len(got) == 1, f"heard nothing before the announcement of the next act"
@@ -88,6 +90,15 @@ def play(program):
     expect_nothing("an arrow key")
     client.xdotool("key", "Tab", "Return")
     expect_text("a wrong box", "No, sorry... try again. Score is 4.", notification)
+    # A hint is told as the second message line shows it, a full stop ending it.
+    line2 = client.find(program.application(),
+                        lambda node: node.description == "message line 2")
+
+    def hint():
+        line2.clearCache()
+        return line2.name
+    client.xdotool("key", "F1")
+    expect("F1 after the wrong box", lambda: re.escape(hint()) + r"\.?", hint, notification)
     client.xdotool("key", "alt+n")
     expect_exercise("New problem", "Now try this one....", notification)
     # The 1024x768 screen holds the window up to 175 %.
