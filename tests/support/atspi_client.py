@@ -119,9 +119,13 @@ class Program:
                                                          **(environment or {})))
         self.pid = self.process.pid
         # Looked for here: xdotool's --sync waits half a second between looks.
-        mapped = poll(lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)],
-            capture_output=True, text=True).stdout.split(), 20)
+        def window():
+            if self.process.poll() is not None:
+                fail(f"the program (pid {self.pid}) ended with {self.process.returncode}"
+                     " before it mapped a window")
+            return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)],
+                                  capture_output=True, text=True).stdout.split()
+        mapped = poll(window, 20)
         if not mapped:
             self.end()
             fail(f"the program (pid {self.pid}) mapped no window within 20 s")

@@ -79,7 +79,9 @@ start_xvfb() {
     local screen=${1:-1024x768x24} display_file
     display_file=$(mktemp)
     # Xvfb writes the number of the free display it took to the given fd.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" 2>/dev/null &
+    # Without -noreset the server resets as its last client leaves, and a
+    # program started then may find no display to connect to.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
     xvfb_pid=$!
     add_cleanup "kill $xvfb_pid 2>/dev/null"
     poll 10 test -s "$display_file" || true
@@ -117,7 +119,12 @@ start_openbox() {
 # rather than by xdotool's --sync, which waits half a second between looks.
 window_of() {
     local window
-    testlib_mapped() { window=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1) && [[ -n $window ]]; }
+    testlib_mapped() {
+        window=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1)
+        [[ -n $window ]] && return 0
+        kill -0 "$1" 2>/dev/null || fail "the program (pid $1) ended before it mapped a window"
+        return 1
+    }
     poll 20 testlib_mapped "$1" || fail "the program (pid $1) mapped no window"
     echo "$window"
 }
