@@ -114,18 +114,18 @@ class Program:
     """The real program on Qt's X platform, its X window once mapped. Used as
     a context manager, it is ended at the end, and must end then."""
 
-    def __init__(self, path, environment=None):
-        self.process = subprocess.Popen([path], env=dict(os.environ, QT_QPA_PLATFORM="xcb",
-                                                         **(environment or {})))
+    def __init__(self, path):
+        self.process = subprocess.Popen([path], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
         self.pid = self.process.pid
+
         # Looked for here: xdotool's --sync waits half a second between looks.
-        def window():
+        def windows():
             if self.process.poll() is not None:
                 fail(f"the program (pid {self.pid}) ended with {self.process.returncode}"
                      " before it mapped a window")
             return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)],
                                   capture_output=True, text=True).stdout.split()
-        mapped = poll(window, 20)
+        mapped = poll(windows, 20)
         if not mapped:
             self.end()
             fail(f"the program (pid {self.pid}) mapped no window within 20 s")
@@ -254,7 +254,7 @@ class Heard:
 
 
 def outer_geometry(window):
-    """The window with its frame, as "x y width height"."""
+    """The window with its frame, as (x, y, width, height)."""
     values = {}
     for line in run("xwininfo", "-id", window).splitlines():
         key, _, value = line.strip().partition(":")
@@ -304,7 +304,7 @@ def screenshot():
 
 
 def region_of(picture, region):
-    """What PICTURE shows of REGION ("x y width height", or all of it), to
+    """What PICTURE shows of REGION ((x, y, width, height), or all of it), to
     compare with another look."""
     if region is None:
         return picture.tobytes()
