@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/AccessibilityEvents.h"
 #include "support/TextHeightFont.h"
 #include "support/WindowFixture.h"
 #include "tutor/StepTable.h"
@@ -127,6 +128,8 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void CheckTextFits() const;
     void CheckNoticeWhole() const;
     void CheckWindowOnScreen() const;
+
+    fakes::AccessibilityEvents events_;
 };
 
 void WindowZoomTest::init() {
@@ -475,7 +478,10 @@ void WindowZoomTest::zoomKeepsTheExercise() {
 void WindowZoomTest::zoomStopsWhereTheWindowFits() {
     const int textHeight = QFontMetrics(Box(6)->font()).height();
     const QSignalSpy told(Child<wexo4::Announcer>("Announcer"), &wexo4::Announcer::Announced);
+    // What each press sent a screen reader.
     QStringList expected;
+    QStringList sent;
+    events_.Clear();
     for (int press = 0; press < 10; ++press) {
         const int before = WindowZoom().Percent();
         PressZoomKey(Qt::Key_Plus);
@@ -486,6 +492,7 @@ void WindowZoomTest::zoomStopsWhereTheWindowFits() {
         if (WindowZoom().Percent() != before) {
             expected << QString("Zoom %1 %").arg(WindowZoom().Percent());
         }
+        sent << events_.Announcements();
     }
     const int largest = WindowZoom().Percent();
     QVERIFY(largest > 100 && largest < 400);
@@ -494,13 +501,16 @@ void WindowZoomTest::zoomStopsWhereTheWindowFits() {
     QVERIFY(!FitsAt(textHeight, *next));
     PressZoomKey(Qt::Key_0);
     expected << "Zoom 100 %";
+    sent << events_.Announcements();
     PressZoomKey(Qt::Key_Minus);
+    sent << events_.Announcements();
     QCOMPARE(WindowZoom().Percent(), 100);
     QStringList heard;
     for (const QList<QVariant>& announcement : told) {
         heard << announcement.front().toString();
     }
     QCOMPARE(heard, expected);
+    QCOMPARE(sent, expected);
 }
 
 // A window too large for the screen at 100 % starts at the largest smaller
