@@ -13,6 +13,7 @@ display=$DISPLAY
 
 # name | display (x11 or none) | locale | arguments | exit code | stream | first line
 # A row whose stream is "window" expects the window and prints nothing.
+# shellcheck disable=SC1111 # the German message's quotes are its own
 rows=(
     "help|none|C.UTF-8|--help|0|out|Usage: wexo4 [OPTION]..."
     "help on X|x11|C.UTF-8|--help|0|out|Usage: wexo4 [OPTION]..."
@@ -32,6 +33,19 @@ rows=(
     "Qt's style|x11|C.UTF-8|-style fusion|0|window|"
     "Qt's style joined|x11|C.UTF-8|--style=fusion -reverse|0|window|"
     "Qt's display|none|C.UTF-8|-display $display -qwindowgeometry +10+10|0|window|"
+    "size 5x1|none|C.UTF-8|--size 5x1|2|err|wexo4: invalid size '5x1': give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3"
+    "size 2x3 on X|x11|C.UTF-8|--size 2x3|2|err|wexo4: invalid size '2x3': give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3"
+    "size 3x|none|C.UTF-8|--size=3x|2|err|wexo4: invalid size '3x': give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3"
+    "level 0|none|C.UTF-8|--level 0|2|err|wexo4: invalid level '0': give a number from 1 to 10, or continue"
+    "level 11 on X|x11|C.UTF-8|--level 11|2|err|wexo4: invalid level '11': give a number from 1 to 10, or continue"
+    "level x|none|C.UTF-8|--level x|2|err|wexo4: invalid level 'x': give a number from 1 to 10, or continue"
+    "size and level|none|C.UTF-8|--size 3x2 --level 2|2|err|wexo4: '--size' and '--level' cannot be used together"
+    "carries without size|none|C.UTF-8|--carries none|2|err|wexo4: '--carries' works only together with '--size'"
+    "detail without summary|none|C.UTF-8|--detail|2|err|wexo4: '--detail' works only together with '--summary'"
+    "continue without record|none|C.UTF-8|--level continue|2|err|wexo4: '--level continue' works only together with '--record'"
+    "bad level in German|none|de_DE.UTF-8|--level 0|2|err|wexo4: ungültige Stufe „0“: eine Zahl von 1 bis 10 angeben, oder continue"
+    "practise by levels|x11|C.UTF-8|--level 1|0|window|"
+    "practise one size|x11|C.UTF-8|--size 4x3 --carries many|0|window|"
 )
 
 run_row() {
@@ -66,8 +80,44 @@ run_row() {
     echo "ok: $name"
 }
 
+# An answer that cannot be written ends with exit code 1, as in the GNU
+# tools, and says why on standard error while that can be written.
+# name | arguments | where the answer's stream goes (full, closed) | stream | reason
+unwritable=(
+    "help to a full device|--help|full|out|No space left on device"
+    "version to a full device|--version|full|out|No space left on device"
+    "help to a closed output|--help|closed|out|Bad file descriptor"
+    "version to a closed output|--version|closed|out|Bad file descriptor"
+    "usage to a full device|--bogus|full|err|"
+    "usage to a closed error stream|--level 0|closed|err|"
+)
+
+check_unwritable() {
+    local name=$1 arguments=$2 where=$3 stream=$4 reason=$5 err status=0
+    local -a environment=(env -u DISPLAY LANG=C.UTF-8 LC_ALL=C.UTF-8)
+    err=$(mktemp)
+    # shellcheck disable=SC2086 # the row's arguments are words
+    case $where/$stream in
+        full/out) timeout 20 "${environment[@]}" "$program" $arguments >/dev/full 2>"$err" || status=$? ;;
+        closed/out) timeout 20 "${environment[@]}" "$program" $arguments >&- 2>"$err" || status=$? ;;
+        full/err) timeout 20 "${environment[@]}" "$program" $arguments 2>/dev/full || status=$? ;;
+        closed/err) timeout 20 "${environment[@]}" "$program" $arguments 2>&- || status=$? ;;
+    esac
+    ((status == 1)) || fail "$name: exit code $status, not 1"
+    if [[ -n $reason ]]; then
+        [[ $(cat "$err") == "wexo4: write error: $reason" ]] ||
+            fail "$name: expected the reason on standard error, got: $(cat "$err")"
+    fi
+    rm -f "$err"
+    echo "ok: $name"
+}
+
 for row in "${rows[@]}"; do
     IFS='|' read -r name where locale arguments code stream line <<<"$row"
     run_row "$name" "$where" "$locale" "$arguments" "$code" "$stream" "$line"
 done
-echo "PASS: ${#rows[@]} command lines"
+for row in "${unwritable[@]}"; do
+    IFS='|' read -r name arguments where stream reason <<<"$row"
+    check_unwritable "$name" "$arguments" "$where" "$stream" "$reason"
+done
+echo "PASS: $((${#rows[@]} + ${#unwritable[@]})) command lines"

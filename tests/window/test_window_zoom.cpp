@@ -17,18 +17,24 @@
 #include <QWheelEvent>
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "support/AccessibilityEvents.h"
 #include "support/TextHeightFont.h"
 #include "support/WindowFixture.h"
 #include "tutor/StepTable.h"
 #include "window/Announcer.h"
+#include "window/AnswerEdit.h"
 #include "window/Layout.h"
 #include "window/Palette.h"
+#include "window/SheetLayout.h"
 #include "window/Zoom.h"
 
 namespace {
 
 constexpr QPoint DesignPosition{272, 98};
+using wexo4::LayoutRow;
+using wexo4::Sign;
 constexpr QSize DesignOuterSize{435, 436};
 
 // Each box's column: 0 thousands, 1 hundreds, 2 tens, 3 units.
@@ -49,6 +55,27 @@ struct ZoomAct {
     int to = 100;
 };
 
+// Four digits times three, each line of working and the sum of the most digits.
+std::vector<LayoutRow> FourByThree() {
+    return {
+        {4, 0, Sign::None, false}, {3, 0, Sign::Times, false}, {5, 0, Sign::None, true},
+        {5, 1, Sign::None, false}, {5, 2, Sign::Plus, false},  {7, 0, Sign::None, true},
+    };
+}
+
+std::vector<LayoutRow> TwoByOne() {
+    return {{2, 0, Sign::None, false}, {1, 0, Sign::Times, false}, {3, 0, Sign::None, true}};
+}
+
+// Names as a caller hands them, one per box and rule.
+QStringList NamesOf(const wexo4::SheetGeometry& sheet) {
+    QStringList names;
+    for (std::size_t box = 0; box < sheet.boxes.size() + sheet.rules.size(); ++box) {
+        names << QString("cell %1").arg(box + 1);
+    }
+    return names;
+}
+
 QString YesNo(bool yes) {
     return yes ? "yes" : "no";
 }
@@ -57,6 +84,7 @@ QString YesNo(bool yes) {
 
 Q_DECLARE_METATYPE(Phase)
 Q_DECLARE_METATYPE(ZoomAct)
+Q_DECLARE_METATYPE(std::vector<LayoutRow>)
 
 class WindowZoomTest : public QObject, fakes::WindowFixture {
     Q_OBJECT
@@ -76,6 +104,10 @@ private slots:
     void signsStandLeftOfTheirRows_data();
     void signsStandLeftOfTheirRows();
     void longTextShowsFromItsStart();
+    void anotherSheetRebuildsTheGrid_data();
+    void anotherSheetRebuildsTheGrid();
+    void aLargerSheetBringsTheZoomDown();
+    void aSheetBuiltBehindTheNoticeShowsWithTheNextProblem();
     void coloursFollowTheDesktopsPalette_data();
     void coloursFollowTheDesktopsPalette();
 
@@ -96,6 +128,8 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void CheckTextFits() const;
     void CheckNoticeWhole() const;
     void CheckWindowOnScreen() const;
+
+    fakes::AccessibilityEvents events_;
 };
 
 void WindowZoomTest::init() {
@@ -444,7 +478,10 @@ void WindowZoomTest::zoomKeepsTheExercise() {
 void WindowZoomTest::zoomStopsWhereTheWindowFits() {
     const int textHeight = QFontMetrics(Box(6)->font()).height();
     const QSignalSpy told(Child<wexo4::Announcer>("Announcer"), &wexo4::Announcer::Announced);
+    // What each press sent a screen reader.
     QStringList expected;
+    QStringList sent;
+    events_.Clear();
     for (int press = 0; press < 10; ++press) {
         const int before = WindowZoom().Percent();
         PressZoomKey(Qt::Key_Plus);
@@ -455,6 +492,7 @@ void WindowZoomTest::zoomStopsWhereTheWindowFits() {
         if (WindowZoom().Percent() != before) {
             expected << QString("Zoom %1 %").arg(WindowZoom().Percent());
         }
+        sent << events_.Announcements();
     }
     const int largest = WindowZoom().Percent();
     QVERIFY(largest > 100 && largest < 400);
@@ -463,13 +501,16 @@ void WindowZoomTest::zoomStopsWhereTheWindowFits() {
     QVERIFY(!FitsAt(textHeight, *next));
     PressZoomKey(Qt::Key_0);
     expected << "Zoom 100 %";
+    sent << events_.Announcements();
     PressZoomKey(Qt::Key_Minus);
+    sent << events_.Announcements();
     QCOMPARE(WindowZoom().Percent(), 100);
     QStringList heard;
     for (const QList<QVariant>& announcement : told) {
         heard << announcement.front().toString();
     }
     QCOMPARE(heard, expected);
+    QCOMPARE(sent, expected);
 }
 
 // A window too large for the screen at 100 % starts at the largest smaller
@@ -526,6 +567,120 @@ void WindowZoomTest::signsStandLeftOfTheirRows() {
     Child<QAction>("About1")->trigger();
     QVERIFY(!Child<QLabel>("TimesSign")->isVisible());
     QVERIFY(!Child<QLabel>("PlusSign")->isVisible());
+}
+
+void WindowZoomTest::anotherSheetRebuildsTheGrid_data() {
+    QTest::addColumn<std::vector<LayoutRow>>("rows");
+    QTest::newRow("4x3") << FourByThree();
+    QTest::newRow("2x1") << TwoByOne();
+}
+
+// At design scale every box, rule and sign stands where the sheet's layout
+// puts it, named as the caller said, the factors' boxes closed to typing;
+// Tab goes through the boxes row by row, left to right; the window holds the
+// grid and stays on the screen at 100 %. What the sheet does not use is
+// hidden, and the design's sheet comes back exactly.
+void WindowZoomTest::anotherSheetRebuildsTheGrid() {
+    QFETCH(std::vector<LayoutRow>, rows);
+    window_->SetBaseFont(fakes::FontOfTextHeight(16));
+    const wexo4::SheetGeometry sheet = wexo4::LayOutSheet(rows);
+    const QStringList names = NamesOf(sheet);
+    const auto boxCount = static_cast<qsizetype>(sheet.boxes.size());
+    window_->SetSheet(rows, names.first(boxCount), names.sliced(boxCount));
+
+    const std::vector<const wexo4::AnswerEdit*> boxes = window_->SheetBoxes();
+    QCOMPARE(boxes.size(), sheet.boxes.size());
+    const std::size_t factors =
+        static_cast<std::size_t>(rows[0].boxes) + static_cast<std::size_t>(rows[1].boxes);
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const QLineEdit* box = boxes[index];
+        QCOMPARE(box->geometry(), sheet.boxes[index]);
+        QCOMPARE(box->accessibleName(), names[static_cast<qsizetype>(index)]);
+        QVERIFY2(box->isVisible(), qPrintable(box->objectName()));
+        QCOMPARE(box->isEnabled(), index >= factors);
+        QVERIFY(box->text().isEmpty());
+    }
+    Child<QLineEdit>(boxes[factors]->objectName())->setFocus(Qt::TabFocusReason);
+    for (std::size_t index = factors + 1; index < boxes.size(); ++index) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), boxes[index]);
+    }
+    for (std::size_t index = 0; index < sheet.rules.size(); ++index) {
+        const auto* rule = Child<QFrame>(QString("Panel%1").arg(index + 1));
+        QCOMPARE(rule->geometry(), sheet.rules[index]);
+        QCOMPARE(rule->accessibleName(), names[boxCount + static_cast<qsizetype>(index)]);
+        QVERIFY(rule->isVisible());
+    }
+    for (const wexo4::SignPlace& place : sheet.signs) {
+        const char* name = place.sign == Sign::Times ? "TimesSign" : "PlusSign";
+        QCOMPARE(Child<QLabel>(name)->geometry(), place.rect);
+        QVERIFY(Child<QLabel>(name)->isVisible());
+    }
+    QCOMPARE(Child<QLabel>("PlusSign")->isVisible(), sheet.signs.size() == 2);
+    QVERIFY(!Box(15)->isVisible() || boxes.size() >= 15);
+    QCOMPARE(WindowZoom().Percent(), 100);
+    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+    QCOMPARE(window_->size(), sheet.outerSize - frame);
+    QVERIFY(window_->screen()->availableGeometry().contains(window_->frameGeometry()));
+    const QRect client = window_->centralWidget()->rect();
+    QVERIFY(client.contains(sheet.grid));
+    QVERIFY(client.contains(sheet.hintButton));
+
+    const QStringList defaultNames = NamesOf(wexo4::LayOutSheet(wexo4::DefaultRows()));
+    window_->SetSheet(wexo4::DefaultRows(), defaultNames.first(15), defaultNames.sliced(15));
+    QCOMPARE(window_->frameGeometry().size(), DesignOuterSize);
+    for (int number = 1; number <= 15; ++number) {
+        QCOMPARE(
+            Box(number)->geometry(),
+            wexo4::LayOutSheet(wexo4::DefaultRows()).boxes[static_cast<std::size_t>(number - 1)]);
+        QVERIFY(Box(number)->isVisible());
+    }
+    QVERIFY(Child<QLabel>("PlusSign")->isVisible());
+    for (QLineEdit* box : window_->findChildren<QLineEdit*>()) {
+        QCOMPARE(box->isVisible(), box->objectName().mid(4).toInt() <= 15);
+    }
+}
+
+// A zoom the learner chose that the larger sheet's window would not fit at
+// comes down to the largest step it fits, and no further.
+void WindowZoomTest::aLargerSheetBringsTheZoomDown() {
+    for (int press = 0; press < 10; ++press) {
+        PressZoomKey(Qt::Key_Plus);
+    }
+    const int before = WindowZoom().Percent();
+    const wexo4::SheetGeometry sheet = wexo4::LayOutSheet(FourByThree());
+    const QStringList names = NamesOf(sheet);
+    const auto boxCount = static_cast<qsizetype>(sheet.boxes.size());
+    window_->SetSheet(FourByThree(), names.first(boxCount), names.sliced(boxCount));
+    const int after = WindowZoom().Percent();
+    QVERIFY2(after < before, qPrintable(QString("%1 %").arg(after)));
+    QVERIFY(window_->screen()->availableGeometry().contains(window_->frameGeometry()));
+    const auto* next = std::find(wexo4::Zoom::Steps.begin(), wexo4::Zoom::Steps.end(), after) + 1;
+    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+    const int textHeight = QFontMetrics(window_->BaseFont()).height();
+    const QSize outerAtNext = wexo4::LayoutScale(textHeight, *next).Size(sheet.outerSize - frame);
+    QVERIFY(!wexo4::FitsOn(outerAtNext + frame, window_->screen()->availableGeometry().size()));
+}
+
+// Built while the notice shows, the grid stays hidden until New problem
+// brings the exercise back.
+void WindowZoomTest::aSheetBuiltBehindTheNoticeShowsWithTheNextProblem() {
+    Child<QAction>("About1")->trigger();
+    const wexo4::SheetGeometry sheet = wexo4::LayOutSheet(FourByThree());
+    const QStringList names = NamesOf(sheet);
+    const auto boxCount = static_cast<qsizetype>(sheet.boxes.size());
+    window_->SetSheet(FourByThree(), names.first(boxCount), names.sliced(boxCount));
+    QVERIFY(Child<QPlainTextEdit>("Memo1")->isVisible());
+    for (const QLineEdit* box : window_->findChildren<QLineEdit*>()) {
+        QVERIFY2(!box->isVisible(), qPrintable(box->objectName()));
+    }
+    QVERIFY(!Child<QLabel>("PlusSign")->isVisible());
+    Child<QAction>("Newproblem1")->trigger();
+    for (const wexo4::AnswerEdit* box : window_->SheetBoxes()) {
+        QVERIFY2(box->isVisible(), qPrintable(box->objectName()));
+    }
+    QVERIFY(Child<QLabel>("PlusSign")->isVisible());
+    QVERIFY(Child<QFrame>("Panel2")->isVisible());
 }
 
 // Centring is for what fits the box: a longer text is laid out as in a
