@@ -180,6 +180,22 @@ void TutorActs::OfferHint(bool offered) {
     act_->hintOffered = offered;
 }
 
+void TutorActs::ReportAct(const tutor::Act& act) {
+    if (act.kind == tutor::ActKind::NewProblem) {
+        posed_ = act;
+    }
+    if (actListener_) {
+        actListener_(act);
+    }
+}
+
+void TutorActs::ListenToActs(std::function<void(const tutor::Act&)> listener) {
+    actListener_ = std::move(listener);
+    if (actListener_ && posed_) {
+        actListener_(*posed_);
+    }
+}
+
 AnswerEdit* TutorActs::Edit(AnswerBox box) const {
     return sheet_.answers[ActRecord::PlaceOf(box)];
 }
