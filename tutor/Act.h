@@ -37,6 +37,7 @@ struct Act {
     std::optional<Cell> cell;   // the box acted on: the one chosen, or the step's
     std::string entered;        // a digit act's whole text, as the learner left it
     std::optional<bool> right;  // for a box or a digit
+    bool finishes = false;      // the right digit of the exercise's last step
     std::string mistake;        // the stable key of the mistake named, if one is
     int hintLevel = 0;          // the levels of help shown in the step so far
     int points = 0;             // what the act earned by the rules, negative for a loss
@@ -103,6 +104,7 @@ inline Act DigitAct(const TutorState& state, std::string entered, bool right, in
     Act act = ActOf(state, ActKind::DigitEntered, points);
     act.entered = std::move(entered);
     act.right = right;
+    act.finishes = right && state.Step == StepCount;
     act.mistake = std::move(mistake);
     return act;
 }

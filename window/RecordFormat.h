@@ -26,17 +26,18 @@ enum class Column {
     Act,
     Entered,
     Result,
+    Finished,
     Mistake,
     Hint,
     Points,
     Score,
 };
-inline constexpr std::size_t ColumnCount = 15;
+inline constexpr std::size_t ColumnCount = 16;
 
 // The header row, without its line end.
 inline constexpr const char* RecordHeader =
     "time (wexo4 record 1),learner,exercise,shape,rung,step,line,column,act,entered,result,"
-    "mistake,hint,points,score";
+    "finished,mistake,hint,points,score";
 
 // What the learner typed is kept up to this many characters.
 inline constexpr int EnteredLimit = 16;

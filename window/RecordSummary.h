@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+namespace wexo4 {
+
+// What a record tells an adult, per learner and per day, in the language the
+// program speaks and with the locale's dates: exercises finished and
+// abandoned, steps right at the first try, wrong acts by mistake kind (the
+// most common first), hints by level, the median time of a finished
+// exercise and the rung reached; with `detail` a line per exercise as well.
+// Rows it cannot read are counted and named by their line, and skipped.
+struct Summary {
+    QString text;
+    bool isRecord = true;  // false: the text says why the file is no record of this program
+};
+[[nodiscard]] Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail);
+
+// The rung of the ladder that the learner's last exercise in the record
+// came from, if any did.
+[[nodiscard]] std::optional<int> LastRung(QByteArrayView record, const QString& learner);
+
+}  // namespace wexo4
