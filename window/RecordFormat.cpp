@@ -22,7 +22,8 @@ bool NeedsGuard(const QString& text) {
 }
 
 bool NeedsQuotes(const QString& text) {
-    return text.contains(',') || text.contains('"') || text.contains('\n') || text.contains('\r');
+    return text.contains(',') || text.contains('"') || text.contains('\n') || text.contains('\r') ||
+           text.contains('\t');
 }
 
 QString Number(const std::optional<int>& value) {
@@ -126,10 +127,11 @@ const char* ActName(tutor::ActKind kind) {
 QString RecordTime(const QDateTime& time) {
     const int offset = time.offsetFromUtc();
     const int minutes = std::abs(offset) / 60;
-    return time.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + (offset < 0 ? '-' : '+') +
-           QStringLiteral("%1:%2")
-               .arg(minutes / 60, 2, 10, QChar('0'))
-               .arg(minutes % 60, 2, 10, QChar('0'));
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", date.year(), date.month(),
+                             date.day(), clock.hour(), clock.minute(), clock.second(),
+                             offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
 }
 
 QByteArray CsvField(const QString& text) {

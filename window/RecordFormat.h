@@ -50,7 +50,7 @@ inline constexpr const char* QuitName = "quit";
 [[nodiscard]] QString RecordTime(const QDateTime& time);
 
 // One field as CSV writes it (RFC 4180): quoted when it holds a comma, a
-// quote or a line end. A text that a spreadsheet would take for a formula
+// quote, a tab or a line end. A text that a spreadsheet would take for a formula
 // (starting with =, +, -, @, a tab or a carriage return) gets an apostrophe
 // in front, which spreadsheets show as text; so does one that starts with
 // an apostrophe, so that Unguarded gives back exactly what was written.

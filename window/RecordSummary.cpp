@@ -44,10 +44,9 @@ QString Field(const CsvRow& row, Column column) {
 }
 
 bool IsKnownAct(const QString& act) {
-    static const QStringList acts{ActName(tutor::ActKind::NewProblem),
-                                  ActName(tutor::ActKind::BoxChosen),
-                                  ActName(tutor::ActKind::DigitEntered),
-                                  ActName(tutor::ActKind::HintAsked), QuitName};
+    static const QStringList acts{
+        ActName(tutor::ActKind::NewProblem), ActName(tutor::ActKind::BoxChosen),
+        ActName(tutor::ActKind::DigitEntered), ActName(tutor::ActKind::HintAsked), QuitName};
     return acts.contains(act);
 }
 
@@ -117,8 +116,8 @@ public:
     void Take(const Row& row) {
         auto open = open_.find(row.learner);
         const bool poses = row.act == QLatin1String(ActName(tutor::ActKind::NewProblem));
-        if (open != open_.end() && (poses || row.act == QLatin1String(QuitName) ||
-                                    open->second.name != row.exercise)) {
+        if (open != open_.end() &&
+            (poses || row.act == QLatin1String(QuitName) || open->second.name != row.exercise)) {
             Close(row.learner, open->second, row.time, false);
             open_.erase(open);
             open = open_.end();
@@ -131,7 +130,8 @@ public:
             day.rung = std::max(day.rung.value_or(*row.rung), *row.rung);
         }
         if (open == open_.end()) {
-            open = open_.emplace(row.learner, OpenExercise{row.exercise, row.time, {}, {}, 0, 0}).first;
+            open = open_.emplace(row.learner, OpenExercise{row.exercise, row.time, {}, {}, 0, 0})
+                       .first;
         }
         Count(day, open->second, row);
         if (row.finishes) {
@@ -199,15 +199,15 @@ private:
         //: A line of the summary's detail for a finished exercise: %1 the
         //: time it started, %2 the exercise such as 295x23, %3 how long it
         //: took (minutes:seconds), %4 the wrong acts, %5 the hints.
-        const char* finishedLine = QT_TRANSLATE_NOOP(
-            "wexo4::Summary", "%1 %2: finished in %3, wrong acts %4, hints %5");
+        const char* finishedLine =
+            QT_TRANSLATE_NOOP("wexo4::Summary", "%1 %2: finished in %3, wrong acts %4, hints %5");
         //: A line of the summary's detail for an exercise left unfinished:
         //: %1 the time it started, %2 the exercise, %3 the steps reached,
         //: %4 the wrong acts, %5 the hints.
         const char* abandonedLine = QT_TRANSLATE_NOOP(
             "wexo4::Summary", "%1 %2: abandoned, steps worked %3, wrong acts %4, hints %5");
-        const QString third = finished ? Duration(seconds)
-                                       : QString::number(exercise.stepWentWrong.size());
+        const QString third =
+            finished ? Duration(seconds) : QString::number(exercise.stepWentWrong.size());
         day.exercises << Translated(finished ? finishedLine : abandonedLine)
                              .arg(locale_.toString(exercise.start.time(), QLocale::ShortFormat),
                                   exercise.name, third)
@@ -225,8 +225,9 @@ private:
 
     [[nodiscard]] static QString WrongActs(const Day& day) {
         std::vector<std::pair<QString, int>> kinds(day.wrongByKind.begin(), day.wrongByKind.end());
-        std::stable_sort(kinds.begin(), kinds.end(),
-                         [](const auto& one, const auto& other) { return one.second > other.second; });
+        std::stable_sort(kinds.begin(), kinds.end(), [](const auto& one, const auto& other) {
+            return one.second > other.second;
+        });
         int total = 0;
         int others = 0;
         QStringList parts;
@@ -252,35 +253,38 @@ private:
         }
         std::sort(seconds.begin(), seconds.end());
         const std::size_t middle = seconds.size() / 2;
-        const qint64 median = seconds.size() % 2 == 1
-                                  ? seconds[middle]
-                                  : (seconds[middle - 1] + seconds[middle]) / 2;
+        const qint64 median =
+            seconds.size() % 2 == 1 ? seconds[middle] : (seconds[middle - 1] + seconds[middle]) / 2;
         return Duration(median);
     }
 
     [[nodiscard]] static QString Lines(const Day& day, bool detail) {
         QStringList lines;
         //: The summary's line of exercises: %1 finished, %2 left unfinished.
-        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary",
-                                              "Exercises: %1 finished, %2 abandoned"))
+        lines << Translated(
+                     QT_TRANSLATE_NOOP("wexo4::Summary", "Exercises: %1 finished, %2 abandoned"))
                      .arg(day.finished)
                      .arg(day.abandoned);
         //: %1 of the %2 steps worked had no wrong box or digit, and no hint.
-        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Steps right at the first try: %1 of %2"))
+        lines << Translated(
+                     QT_TRANSLATE_NOOP("wexo4::Summary", "Steps right at the first try: %1 of %2"))
                      .arg(day.stepsAtFirstTry)
                      .arg(day.steps);
         //: %1 is the number of wrong boxes and digits and, in brackets, how
         //: many were of each kind, the most common first.
-        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Wrong acts: %1")).arg(WrongActs(day));
+        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Wrong acts: %1"))
+                     .arg(WrongActs(day));
         //: Hints asked: %1 the first hints that named a mistake, %2..%4
         //: those of the three levels of help.
-        lines << Translated(QT_TRANSLATE_NOOP(
-                                "wexo4::Summary",
-                                "Hints: %1 naming the mistake, %2 at level 1, %3 at level 2, %4 at level 3"))
-                     .arg(day.hintsByLevel[0])
-                     .arg(day.hintsByLevel[1])
-                     .arg(day.hintsByLevel[2])
-                     .arg(day.hintsByLevel[3]);
+        lines
+            << Translated(
+                   QT_TRANSLATE_NOOP(
+                       "wexo4::Summary",
+                       "Hints: %1 naming the mistake, %2 at level 1, %3 at level 2, %4 at level 3"))
+                   .arg(day.hintsByLevel[0])
+                   .arg(day.hintsByLevel[1])
+                   .arg(day.hintsByLevel[2])
+                   .arg(day.hintsByLevel[3]);
         //: The median time a finished exercise took, minutes:seconds.
         lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Median time per exercise: %1"))
                      .arg(Median(day.finishSeconds));
@@ -312,8 +316,8 @@ QString Unreadable(const QList<int>& lines) {
     }
     //: After the summary: %1 rows of the record could not be read and were
     //: left out; %2 lists the lines they start on.
-    return Translated(QT_TRANSLATE_NOOP("wexo4::Summary",
-                                        "Rows that could not be read: %1 (lines %2)"))
+    return Translated(
+               QT_TRANSLATE_NOOP("wexo4::Summary", "Rows that could not be read: %1 (lines %2)"))
                .arg(lines.size())
                .arg(named.join(", ")) +
            '\n';

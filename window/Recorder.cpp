@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <ctime>
 #include <utility>
 
 #include "window/RecordFile.h"
@@ -47,10 +48,16 @@ void Recorder::Fail(const QString& reason) {
     emit Stopped(reason);
 }
 
+// From the C library's local time, which costs a fraction of Qt's time zone
+// lookup; the offset is the one in force at that moment.
 QDateTime LocalNow() {
-    QDateTime now = QDateTime::currentDateTime();
-    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    return now;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    constexpr int FirstYear = 1900;
+    return {QDate(local.tm_year + FirstYear, local.tm_mon + 1, local.tm_mday),
+            QTime(local.tm_hour, local.tm_min, local.tm_sec), Qt::OffsetFromUTC,
+            static_cast<int>(local.tm_gmtoff)};
 }
 
 QString RecordPathFor(const QString& named) {

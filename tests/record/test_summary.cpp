@@ -10,7 +10,8 @@ const QByteArray Header = QByteArray(wexo4::RecordHeader) + '\n';
 // Two learners: Ada finishes one exercise, with wrong acts of four kinds and
 // hints, abandons one and finishes another the next day; Ben, unnamed, asks
 // for a new problem and quits. Rung 2 then 3.
-const QByteArray Record = Header +
+const QByteArray Record =
+    Header +
     "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,2,,,,new-problem,,,,,0,0,0\n"
     "2026-03-05T08:30:05+01:00,Ada,295x23,3x2,2,1,2,2,box,,wrong,,,0,-2,0\n"
     "2026-03-05T08:30:06+01:00,,168x25,3x2,,,,,new-problem,,,,,0,0,0\n"
@@ -78,9 +79,10 @@ void SummaryTest::perLearnerAndDay_data() {
         "  Rung reached: 3\n";
     const QString adaSecondDetail = "  09:00 123x45: finished in 0:30, wrong acts 0, hints 0\n";
     QTest::newRow("summary") << false << ben + adaFirst + adaSecond;
-    QTest::newRow("detail") << true
-                            << ben + "  08:30 168x25: abandoned, steps worked 0, wrong acts 0, hints 0\n" +
-                                   adaFirst + adaFirstDetail + adaSecond + adaSecondDetail;
+    QTest::newRow("detail")
+        << true
+        << ben + "  08:30 168x25: abandoned, steps worked 0, wrong acts 0, hints 0\n" + adaFirst +
+               adaFirstDetail + adaSecond + adaSecondDetail;
 }
 
 void SummaryTest::perLearnerAndDay() {
