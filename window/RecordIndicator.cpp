@@ -14,14 +14,19 @@ namespace {
 // About a third of the window at 100 %; a longer path is shortened in its middle.
 constexpr int ShownWidth = 200;
 
+QString StatusWord(const Recorder& recorder) {
+    if (recorder.IsRecording()) {
+        //: At the far end of the menu bar, before the record's file, while the
+        //: program records what the learner does.
+        return QCoreApplication::translate("wexo4::Record", "Recording");
+    }
+    //: At the far end of the menu bar, before the record's file, when
+    //: recording was asked for but is not possible; a tooltip says why.
+    return QCoreApplication::translate("wexo4::Record", "Not recording");
+}
+
 QString ShortText(const Recorder& recorder, const QLabel& label) {
-    //: At the far end of the menu bar while the program records what the
-    //: learner does; a tooltip shows the file.
-    const QString text = recorder.IsRecording()
-                             ? QCoreApplication::translate("wexo4::Record", "Recording")
-                             //: At the far end of the menu bar when recording was asked
-                             //: for but is not possible; a tooltip says why.
-                             : QCoreApplication::translate("wexo4::Record", "Not recording");
+    const QString text = StatusWord(recorder);
     const QString path = QDir::toNativeSeparators(recorder.Path());
     return text + QStringLiteral(": ") +
            label.fontMetrics().elidedText(path, Qt::ElideMiddle, ShownWidth);
