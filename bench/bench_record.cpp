@@ -23,7 +23,7 @@ QByteArray YearOfRecord() {
     constexpr int ActsPerExercise = 25;
     const QStringList learners{"Ada", "Ben", "Cleo", "Dev", ""};
     QDateTime time(QDate(2026, 1, 5), QTime(8, 0), QTimeZone(3600));
-    QByteArray record = QByteArray(wexo4::RecordHeader) + '\n';
+    QByteArray record = wexo4::HeaderRow();
     for (int row = 0; row < Rows; ++row) {
         const int exercise = row / ActsPerExercise;
         const int act = row % ActsPerExercise;

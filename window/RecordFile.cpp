@@ -111,7 +111,7 @@ bool ReadAt(int descriptor, off_t offset, QByteArray& into) {
 // A row torn by a program killed in its write is ended, so that the next row
 // starts on a line of its own. Returns the reason for a refusal, or nothing.
 QString CheckRecord(int descriptor, off_t size) {
-    const QByteArray header = QByteArray(RecordHeader) + '\n';
+    const QByteArray header = HeaderRow();
     QByteArray start(header.size(), '\0');
     if (size < header.size() || !ReadAt(descriptor, 0, start) || start != header) {
         return NotARecord();
@@ -121,7 +121,7 @@ QString CheckRecord(int descriptor, off_t size) {
         return Reason(errno);
     }
     if (last != "\n") {
-        const int error = AppendWhole(descriptor, size, "\n");
+        const int error = AppendWhole(descriptor, size, RowEnd);
         return error == 0 ? QString() : Reason(error);
     }
     return {};
@@ -162,7 +162,7 @@ RecordFile::Opening RecordFile::Open(const QString& path) {
         } else if (!S_ISREG(status.st_mode)) {
             failure = NotARecord();
         } else if (status.st_size == 0) {
-            const int error = AppendWhole(descriptor, 0, QByteArray(RecordHeader) + '\n');
+            const int error = AppendWhole(descriptor, 0, HeaderRow());
             failure = error == 0 ? QString() : Reason(error);
         } else {
             failure = CheckRecord(descriptor, status.st_size);
@@ -185,7 +185,7 @@ QString RecordFile::Append(const QByteArray& row) {
         return Refusal(path_, Reason(errno));
     }
     // Emptied since it was opened: it starts again with its header.
-    const QByteArray bytes = status.st_size == 0 ? QByteArray(RecordHeader) + '\n' + row : row;
+    const QByteArray bytes = status.st_size == 0 ? HeaderRow() + row : row;
     const int error = AppendWhole(descriptor_, status.st_size, bytes);
     return error == 0 ? QString() : Refusal(path_, Reason(error));
 }

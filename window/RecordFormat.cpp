@@ -69,7 +69,7 @@ QByteArray Joined(const Fields& fields) {
         }
         row += IsNumber(index) ? fields[index].toLatin1() : CsvField(fields[index]);
     }
-    row += '\n';
+    row += RowEnd;
     return row;
 }
 
@@ -109,6 +109,10 @@ QString ReadField(QByteArrayView text, qsizetype& at, bool& rowEnds, bool& openQ
 }
 
 }  // namespace
+
+QByteArray HeaderRow() {
+    return QByteArray(RecordHeader) + RowEnd;
+}
 
 const char* ActName(tutor::ActKind kind) {
     switch (kind) {

@@ -39,6 +39,12 @@ inline constexpr const char* RecordHeader =
     "time (wexo4 record 1),learner,exercise,shape,rung,step,line,column,act,entered,result,"
     "finished,mistake,hint,points,score";
 
+// Every row ends so, as RFC 4180 has it.
+inline constexpr const char* RowEnd = "\r\n";
+
+// The header row with its end.
+[[nodiscard]] QByteArray HeaderRow();
+
 // What the learner typed is kept up to this many characters.
 inline constexpr int EnteredLimit = 16;
 

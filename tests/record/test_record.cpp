@@ -37,7 +37,7 @@ void Write(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-const QByteArray Header = QByteArray(wexo4::RecordHeader) + '\n';
+const QByteArray Header = wexo4::HeaderRow();
 
 // Lowers the largest file this process may write, as a full disk would stop it.
 class FileSizeLimit {
@@ -130,34 +130,34 @@ void RecordTest::wholeExerciseRows() {
     window.close();
     const QByteArray expected =
         Header +
-        "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,,,,new-problem,,,,,0,0,0\n"
-        "2026-03-05T08:30:01+01:00,Ada,295x23,3x2,,1,2,2,box,,wrong,,,0,-2,0\n"
-        "2026-03-05T08:30:02+01:00,Ada,295x23,3x2,,1,2,0,box,,right,,,0,4,4\n"
-        "2026-03-05T08:30:03+01:00,Ada,295x23,3x2,,1,2,0,hint,,,,,1,0,4\n"
-        "2026-03-05T08:30:04+01:00,Ada,295x23,3x2,,1,2,0,digit,4,wrong,,,1,-1,3\n"
-        "2026-03-05T08:30:05+01:00,Ada,295x23,3x2,,1,2,0,hint,,,,,2,0,3\n"
-        "2026-03-05T08:30:06+01:00,Ada,295x23,3x2,,1,2,0,digit,,wrong,,,2,-1,2\n"
-        "2026-03-05T08:30:07+01:00,Ada,295x23,3x2,,1,2,0,digit,5,right,,,2,2,4\n"
-        "2026-03-05T08:30:08+01:00,Ada,295x23,3x2,,2,2,1,box,,right,,,0,4,8\n"
-        "2026-03-05T08:30:09+01:00,Ada,295x23,3x2,,2,2,1,digit,8,right,,,0,4,12\n"
-        "2026-03-05T08:30:10+01:00,Ada,295x23,3x2,,3,2,2,box,,right,,,0,4,16\n"
-        "2026-03-05T08:30:11+01:00,Ada,295x23,3x2,,3,2,2,digit,8,right,,,0,4,20\n"
-        "2026-03-05T08:30:12+01:00,Ada,295x23,3x2,,4,3,1,box,,right,,,0,4,24\n"
-        "2026-03-05T08:30:13+01:00,Ada,295x23,3x2,,4,3,1,digit,0,right,,,0,4,28\n"
-        "2026-03-05T08:30:14+01:00,Ada,295x23,3x2,,5,3,2,box,,right,,,0,4,32\n"
-        "2026-03-05T08:30:15+01:00,Ada,295x23,3x2,,5,3,2,digit,9,right,,,0,4,36\n"
-        "2026-03-05T08:30:16+01:00,Ada,295x23,3x2,,6,3,3,box,,right,,,0,4,40\n"
-        "2026-03-05T08:30:17+01:00,Ada,295x23,3x2,,6,3,3,digit,5,right,,,0,4,44\n"
-        "2026-03-05T08:30:18+01:00,Ada,295x23,3x2,,7,4,0,box,,right,,,0,4,48\n"
-        "2026-03-05T08:30:19+01:00,Ada,295x23,3x2,,7,4,0,digit,5,right,,,0,4,52\n"
-        "2026-03-05T08:30:20+01:00,Ada,295x23,3x2,,8,4,1,box,,right,,,0,4,56\n"
-        "2026-03-05T08:30:21+01:00,Ada,295x23,3x2,,8,4,1,digit,8,right,,,0,4,60\n"
-        "2026-03-05T08:30:22+01:00,Ada,295x23,3x2,,9,4,2,box,,right,,,0,4,64\n"
-        "2026-03-05T08:30:23+01:00,Ada,295x23,3x2,,9,4,2,digit,7,right,,,0,4,68\n"
-        "2026-03-05T08:30:24+01:00,Ada,295x23,3x2,,10,4,3,box,,right,,,0,4,72\n"
-        "2026-03-05T08:30:25+01:00,Ada,295x23,3x2,,10,4,3,digit,6,right,yes,,0,4,76\n"
-        "2026-03-05T08:30:26+01:00,Ada,168x25,3x2,,,,,new-problem,,,,,0,0,76\n"
-        "2026-03-05T08:30:27+01:00,Ada,168x25,3x2,,,,,quit,,,,,,,76\n";
+        "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,,,,new-problem,,,,,0,0,0\r\n"
+        "2026-03-05T08:30:01+01:00,Ada,295x23,3x2,,1,2,2,box,,wrong,,,0,-2,0\r\n"
+        "2026-03-05T08:30:02+01:00,Ada,295x23,3x2,,1,2,0,box,,right,,,0,4,4\r\n"
+        "2026-03-05T08:30:03+01:00,Ada,295x23,3x2,,1,2,0,hint,,,,,1,0,4\r\n"
+        "2026-03-05T08:30:04+01:00,Ada,295x23,3x2,,1,2,0,digit,4,wrong,,,1,-1,3\r\n"
+        "2026-03-05T08:30:05+01:00,Ada,295x23,3x2,,1,2,0,hint,,,,,2,0,3\r\n"
+        "2026-03-05T08:30:06+01:00,Ada,295x23,3x2,,1,2,0,digit,,wrong,,,2,-1,2\r\n"
+        "2026-03-05T08:30:07+01:00,Ada,295x23,3x2,,1,2,0,digit,5,right,,,2,2,4\r\n"
+        "2026-03-05T08:30:08+01:00,Ada,295x23,3x2,,2,2,1,box,,right,,,0,4,8\r\n"
+        "2026-03-05T08:30:09+01:00,Ada,295x23,3x2,,2,2,1,digit,8,right,,,0,4,12\r\n"
+        "2026-03-05T08:30:10+01:00,Ada,295x23,3x2,,3,2,2,box,,right,,,0,4,16\r\n"
+        "2026-03-05T08:30:11+01:00,Ada,295x23,3x2,,3,2,2,digit,8,right,,,0,4,20\r\n"
+        "2026-03-05T08:30:12+01:00,Ada,295x23,3x2,,4,3,1,box,,right,,,0,4,24\r\n"
+        "2026-03-05T08:30:13+01:00,Ada,295x23,3x2,,4,3,1,digit,0,right,,,0,4,28\r\n"
+        "2026-03-05T08:30:14+01:00,Ada,295x23,3x2,,5,3,2,box,,right,,,0,4,32\r\n"
+        "2026-03-05T08:30:15+01:00,Ada,295x23,3x2,,5,3,2,digit,9,right,,,0,4,36\r\n"
+        "2026-03-05T08:30:16+01:00,Ada,295x23,3x2,,6,3,3,box,,right,,,0,4,40\r\n"
+        "2026-03-05T08:30:17+01:00,Ada,295x23,3x2,,6,3,3,digit,5,right,,,0,4,44\r\n"
+        "2026-03-05T08:30:18+01:00,Ada,295x23,3x2,,7,4,0,box,,right,,,0,4,48\r\n"
+        "2026-03-05T08:30:19+01:00,Ada,295x23,3x2,,7,4,0,digit,5,right,,,0,4,52\r\n"
+        "2026-03-05T08:30:20+01:00,Ada,295x23,3x2,,8,4,1,box,,right,,,0,4,56\r\n"
+        "2026-03-05T08:30:21+01:00,Ada,295x23,3x2,,8,4,1,digit,8,right,,,0,4,60\r\n"
+        "2026-03-05T08:30:22+01:00,Ada,295x23,3x2,,9,4,2,box,,right,,,0,4,64\r\n"
+        "2026-03-05T08:30:23+01:00,Ada,295x23,3x2,,9,4,2,digit,7,right,,,0,4,68\r\n"
+        "2026-03-05T08:30:24+01:00,Ada,295x23,3x2,,10,4,3,box,,right,,,0,4,72\r\n"
+        "2026-03-05T08:30:25+01:00,Ada,295x23,3x2,,10,4,3,digit,6,right,yes,,0,4,76\r\n"
+        "2026-03-05T08:30:26+01:00,Ada,168x25,3x2,,,,,new-problem,,,,,0,0,76\r\n"
+        "2026-03-05T08:30:27+01:00,Ada,168x25,3x2,,,,,quit,,,,,,,76\r\n";
     QCOMPARE(Contents(RecordPath()), expected);
 }
 
@@ -218,7 +218,8 @@ void RecordTest::refusedFileStaysAsItWas_data() {
     QTest::newRow("other header") << "record.csv" << QByteArray("name,score\nAda,4\n") << notOurs;
     QTest::newRow("older version")
         << "record.csv" << QByteArray(Header).replace("record 1", "record 0") << notOurs;
-    QTest::newRow("header alone, no line end") << "record.csv" << Header.chopped(1) << notOurs;
+    QTest::newRow("header alone, no line end") << "record.csv" << Header.chopped(2) << notOurs;
+    QTest::newRow("header with a bare line feed") << "record.csv" << Header.chopped(2) + "\n" << notOurs;
     QTest::newRow("binary") << "record.csv" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                             << notOurs;
     QTest::newRow("empty-looking binary") << "record.csv" << QByteArray(4096, '\0') << notOurs;
@@ -285,7 +286,7 @@ void RecordTest::tornRowIsEndedBeforeTheNext() {
     QVERIFY(recorder_->IsRecording());
     recorder_->Quit();
     const QByteArray after = Contents(RecordPath());
-    QVERIFY2(after.startsWith(torn + "\n2026-03-05T08:30:00+01:00,Ada,"), after.constData());
+    QVERIFY2(after.startsWith(torn + "\r\n2026-03-05T08:30:00+01:00,Ada,"), after.constData());
     QCOMPARE(wexo4::ParseCsv(after).size(), 3);
 }
 

@@ -83,7 +83,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
 void SpreadsheetTest::initTestCase() {
     QVERIFY(dir_.isValid());
     record_ = dir_.filePath("record.csv");
-    QByteArray text = QByteArray(wexo4::RecordHeader) + '\n';
+    QByteArray text = wexo4::HeaderRow();
     const QDateTime time(QDate(2026, 3, 5), QTime(8, 30), QTimeZone(-5 * 3600));
     for (const QString& typed : Typed) {
         tutor::Act act;
