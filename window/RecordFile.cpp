@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -107,24 +108,54 @@ bool ReadAt(int descriptor, off_t offset, QByteArray& into) {
     return true;
 }
 
+// Where the last whole row ends: no field holds a line end, so a row ends at
+// the first CR LF after its start. -1 if there is none or it cannot be read.
+off_t WholeRowsEnd(int descriptor, off_t size) {
+    constexpr off_t Chunk = 4096;
+    for (off_t end = size; end >= 2;) {
+        const off_t start = std::max<off_t>(0, end - Chunk);
+        QByteArray bytes(static_cast<qsizetype>(end - start), '\0');
+        if (!ReadAt(descriptor, start, bytes) || bytes.size() != end - start) {
+            return -1;
+        }
+        const qsizetype at = bytes.lastIndexOf(RowEnd);
+        if (at >= 0) {
+            return start + at + 2;
+        }
+        // A CR LF across two chunks is found in the next one.
+        end = start + 1;
+        if (start == 0) {
+            break;
+        }
+    }
+    return -1;
+}
+
+// A copy of the program killed inside its write can leave the start of a
+// row that it never finished, and whose act it never went on from: that
+// part is taken off, so that the record holds whole rows only. Returns the
+// size after, or -1 with errno set.
+off_t TakeOffTornRow(int descriptor, off_t size) {
+    const off_t end = WholeRowsEnd(descriptor, size);
+    if (end < 0) {
+        errno = errno == 0 ? EIO : errno;
+        return -1;
+    }
+    if (end != size && ftruncate(descriptor, end) != 0) {
+        return -1;
+    }
+    return end;
+}
+
 // A file holds a record of this program if it starts with the header row.
-// A row torn by a program killed in its write is ended, so that the next row
-// starts on a line of its own. Returns the reason for a refusal, or nothing.
+// Returns the reason for a refusal, or nothing.
 QString CheckRecord(int descriptor, off_t size) {
     const QByteArray header = HeaderRow();
     QByteArray start(header.size(), '\0');
     if (size < header.size() || !ReadAt(descriptor, 0, start) || start != header) {
         return NotARecord();
     }
-    QByteArray last(1, '\0');
-    if (!ReadAt(descriptor, size - 1, last) || last.isEmpty()) {
-        return Reason(errno);
-    }
-    if (last != "\n") {
-        const int error = AppendWhole(descriptor, size, RowEnd);
-        return error == 0 ? QString() : Reason(error);
-    }
-    return {};
+    return TakeOffTornRow(descriptor, size) < 0 ? Reason(errno) : QString();
 }
 
 }  // namespace
@@ -141,6 +172,8 @@ RecordFile::Opening RecordFile::Open(const QString& path) {
     // Not blocking, so that a named pipe is refused instead of waited on.
     constexpr int Flags = O_RDWR | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     bool made = false;
+    // open(2) is the only way to these flags; its mode is its one variable argument.
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-vararg)
     int descriptor = open(name.constData(), Flags);
     if (descriptor < 0 && errno == ENOENT) {
         descriptor = open(name.constData(), Flags | O_CREAT | O_EXCL, PrivateFile);
@@ -148,6 +181,7 @@ RecordFile::Opening RecordFile::Open(const QString& path) {
         if (descriptor < 0 && errno == EEXIST) {
             descriptor = open(name.constData(), Flags);
         }
+        // NOLINTEND(cppcoreguidelines-pro-type-vararg)
     }
     if (descriptor < 0) {
         return {nullptr, Refusal(path, Reason(errno))};
@@ -186,7 +220,11 @@ QString RecordFile::Append(const QByteArray& row) {
     }
     // Emptied since it was opened: it starts again with its header.
     const QByteArray bytes = status.st_size == 0 ? HeaderRow() + row : row;
-    const int error = AppendWhole(descriptor_, status.st_size, bytes);
+    const off_t size = status.st_size == 0 ? 0 : TakeOffTornRow(descriptor_, status.st_size);
+    if (size < 0) {
+        return Refusal(path_, Reason(errno));
+    }
+    const int error = AppendWhole(descriptor_, size, bytes);
     return error == 0 ? QString() : Refusal(path_, Reason(error));
 }
 

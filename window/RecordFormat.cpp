@@ -15,15 +15,15 @@ bool LooksLikeFormula(const QString& text) {
     return !text.isEmpty() && starts.contains(text.front());
 }
 
-// A text that starts with the guard itself is guarded too, so that reading
-// a field back takes off only what the writer put on.
+// A text that starts with a space is guarded too, as a spreadsheet may trim
+// it before it looks for a formula; and one that starts with the guard
+// itself, so that reading a field back takes off only what the writer put on.
 bool NeedsGuard(const QString& text) {
-    return LooksLikeFormula(text) || text.startsWith(Guard);
+    return LooksLikeFormula(text) || text.startsWith(' ') || text.startsWith(Guard);
 }
 
 bool NeedsQuotes(const QString& text) {
-    return text.contains(',') || text.contains('"') || text.contains('\n') || text.contains('\r') ||
-           text.contains('\t');
+    return text.contains(',') || text.contains('"') || text.contains('\t');
 }
 
 QString Number(const std::optional<int>& value) {
@@ -35,6 +35,10 @@ QString ResultName(const std::optional<bool>& right) {
         return {};
     }
     return *right ? QStringLiteral("right") : QStringLiteral("wrong");
+}
+
+QString TwoDigits(int number) {
+    return QString::number(number).rightJustified(2, '0');
 }
 
 using Fields = std::array<QString, ColumnCount>;
@@ -133,13 +137,16 @@ QString RecordTime(const QDateTime& time) {
     const int minutes = std::abs(offset) / 60;
     const QDate date = time.date();
     const QTime clock = time.time();
-    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", date.year(), date.month(),
-                             date.day(), clock.hour(), clock.minute(), clock.second(),
-                             offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    return QString::number(date.year()) + '-' + TwoDigits(date.month()) + '-' +
+           TwoDigits(date.day()) + 'T' + TwoDigits(clock.hour()) + ':' + TwoDigits(clock.minute()) +
+           ':' + TwoDigits(clock.second()) + (offset < 0 ? '-' : '+') + TwoDigits(minutes / 60) +
+           ':' + TwoDigits(minutes % 60);
 }
 
 QByteArray CsvField(const QString& text) {
-    const QString guarded = NeedsGuard(text) ? Guard + text : text;
+    QString flat = text;
+    flat.replace('\r', ' ').replace('\n', ' ');
+    const QString guarded = NeedsGuard(flat) ? Guard + flat : flat;
     if (!NeedsQuotes(guarded)) {
         return guarded.toUtf8();
     }

@@ -64,7 +64,7 @@ QString RecordPathFor(const QString& named) {
     if (!named.isEmpty()) {
         return named;
     }
-    const QString path = DefaultRecordPath();
+    QString path = DefaultRecordPath();
     QDir().mkpath(QFileInfo(path).path());
     return path;
 }

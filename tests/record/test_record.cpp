@@ -37,19 +37,21 @@ void Write(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-const QByteArray Header = wexo4::HeaderRow();
-
 // Lowers the largest file this process may write, as a full disk would stop it.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
+        (void)std::signal(SIGXFSZ, SIG_IGN);
+        if (getrlimit(RLIMIT_FSIZE, &saved_) != 0) {
+            qFatal("the file size limit cannot be read");
+        }
         rlimit limit = saved_;
         limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            qFatal("the file size limit cannot be set");
+        }
     }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    ~FileSizeLimit() { (void)setrlimit(RLIMIT_FSIZE, &saved_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
     FileSizeLimit(FileSizeLimit&&) = delete;
@@ -74,11 +76,13 @@ private slots:
     void formulaTextStaysText_data();
     void formulaTextStaysText();
     void enteredTextIsCut();
+    void lineEndsInTextBecomeSpaces();
     void refusedFileStaysAsItWas_data();
     void refusedFileStaysAsItWas();
     void fullDiskStopsRecordingMidway();
     void newFileOnAFullDiskLeavesNothing();
-    void tornRowIsEndedBeforeTheNext();
+    void tornRowIsTakenOff_data();
+    void tornRowIsTakenOff();
 
 private:  // NOLINT(readability-redundant-access-specifiers)
     void Click(int box) const { QTest::mouseClick(Box(box), Qt::LeftButton); }
@@ -129,7 +133,7 @@ void RecordTest::wholeExerciseRows() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
     window.close();
     const QByteArray expected =
-        Header +
+        wexo4::HeaderRow() +
         "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,,,,new-problem,,,,,0,0,0\r\n"
         "2026-03-05T08:30:01+01:00,Ada,295x23,3x2,,1,2,2,box,,wrong,,,0,-2,0\r\n"
         "2026-03-05T08:30:02+01:00,Ada,295x23,3x2,,1,2,0,box,,right,,,0,4,4\r\n"
@@ -184,7 +188,8 @@ void RecordTest::statusShownAndToldOnce() {
 
 void RecordTest::formulaTextStaysText_data() {
     QTest::addColumn<QString>("text");
-    for (const char* text : {"=1+1", "+1", "-1", "@SUM(A1)", "\tx", "\rx", "'=1", "'a"}) {
+    for (const char* text :
+         {"=1+1", "+1", "-1", "@SUM(A1)", "\tx", "\rx", "\n=1", " =1", "'=1", "'a"}) {
         QTest::newRow(text) << QString::fromUtf8(text);
     }
 }
@@ -196,7 +201,9 @@ void RecordTest::formulaTextStaysText() {
     const QList<wexo4::CsvRow> rows = wexo4::ParseCsv(field + ",x\n");
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].fields.size(), 2);
-    QCOMPARE(wexo4::Unguarded(rows[0].fields[0]), text);
+    // A line end becomes a space, so that only rows end with one.
+    QCOMPARE(wexo4::Unguarded(rows[0].fields[0]),
+             QString(text).replace('\r', ' ').replace('\n', ' '));
 }
 
 void RecordTest::enteredTextIsCut() {
@@ -205,6 +212,11 @@ void RecordTest::enteredTextIsCut() {
 }
 
 // Each file as it is before the program tries it; "(dir)" makes a folder.
+void RecordTest::lineEndsInTextBecomeSpaces() {
+    QCOMPARE(wexo4::CsvField("a\r\nb\nc"), QByteArray("a  b c"));
+    QCOMPARE(wexo4::CsvField("a,\nb"), QByteArray("\"a, b\""));
+}
+
 void RecordTest::refusedFileStaysAsItWas_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("before");
@@ -217,9 +229,13 @@ void RecordTest::refusedFileStaysAsItWas_data() {
     const QString notOurs = "it is not a record of this program";
     QTest::newRow("other header") << "record.csv" << QByteArray("name,score\nAda,4\n") << notOurs;
     QTest::newRow("older version")
-        << "record.csv" << QByteArray(Header).replace("record 1", "record 0") << notOurs;
-    QTest::newRow("header alone, no line end") << "record.csv" << Header.chopped(2) << notOurs;
-    QTest::newRow("header with a bare line feed") << "record.csv" << Header.chopped(2) + "\n" << notOurs;
+        << "record.csv" << QByteArray(wexo4::HeaderRow()).replace("record 1", "record 0")
+        << notOurs;
+    QTest::newRow("header alone, no line end")
+        << "record.csv" << wexo4::HeaderRow().chopped(2) << notOurs;
+    QTest::newRow("header with a bare line feed")
+        << "record.csv" << wexo4::HeaderRow().chopped(2) + "\n"
+        << notOurs;
     QTest::newRow("binary") << "record.csv" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                             << notOurs;
     QTest::newRow("empty-looking binary") << "record.csv" << QByteArray(4096, '\0') << notOurs;
@@ -276,18 +292,27 @@ void RecordTest::newFileOnAFullDiskLeavesNothing() {
     QVERIFY(!QFile::exists(RecordPath()));
 }
 
-// A copy killed inside its write may leave part of a row; the next copy
-// ends it, so that its own rows stay whole, and leaves the part for the
-// summary to count.
-void RecordTest::tornRowIsEndedBeforeTheNext() {
-    const QByteArray torn = Header + "2026-03-05T08:30:00+01:00,Ada,29";
-    Write(RecordPath(), torn);
+// A copy killed inside its write may leave the start of a row; the next
+// copy takes it off before its own row, whatever the part ends with.
+void RecordTest::tornRowIsTakenOff_data() {
+    QTest::addColumn<QByteArray>("part");
+    QTest::newRow("in a field") << QByteArray("2026-03-05T08:30:00+01:00,Ada,29");
+    QTest::newRow("in quotes") << QByteArray(
+        "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,1,2,0,digit,\"a,");
+    QTest::newRow("before its line feed") << QByteArray("2026-03-05T08:30:00+01:00,Ada,295x23,\r");
+}
+
+void RecordTest::tornRowIsTakenOff() {
+    QFETCH(QByteArray, part);
+    const QByteArray whole =
+        wexo4::HeaderRow() + "2026-03-05T08:29:00+01:00,Ada,,,,,,,quit,,,,,,,0\r\n";
+    Write(RecordPath(), whole + part);
     recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "Ada", SteppingClock());
     QVERIFY(recorder_->IsRecording());
+    QCOMPARE(Contents(RecordPath()), whole);
+    Write(RecordPath(), whole + part);
     recorder_->Quit();
-    const QByteArray after = Contents(RecordPath());
-    QVERIFY2(after.startsWith(torn + "\r\n2026-03-05T08:30:00+01:00,Ada,"), after.constData());
-    QCOMPARE(wexo4::ParseCsv(after).size(), 3);
+    QCOMPARE(Contents(RecordPath()), whole + "2026-03-05T08:30:00+01:00,Ada,,,,,,,quit,,,,,,,\r\n");
 }
 
 QTEST_MAIN(RecordTest)

@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString Writer = QStringLiteral(RECORD_WRITER);
-
 // The scores of each learner's rows in the file's order, and the rows that
 // are not whole.
 struct Parsed {
@@ -55,13 +53,8 @@ QList<int> Counting(int count) {
 
 // The last act a writer told of as written, or -1.
 int LastTold(const QByteArray& told) {
-    const QList<QByteArray> lines = told.split('\n');
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        if (!line->isEmpty()) {
-            return line->toInt();
-        }
-    }
-    return -1;
+    const QByteArray lines = told.trimmed();
+    return lines.isEmpty() ? -1 : lines.mid(lines.lastIndexOf('\n') + 1).toInt();
 }
 
 }  // namespace
@@ -79,7 +72,8 @@ private:  // NOLINT(readability-redundant-access-specifiers)
 };
 
 // Each writer is killed at a random moment: its rows are whole, each act it
-// told of is there, and none is missing before the last.
+// told of is there, and none is missing before the last. A write cut short
+// by the kill leaves part of a row, which the next writer takes off.
 void RecordStormTest::killedWritersLoseAndTearNothing() {
     const QString path = dir_.filePath("killed.csv");
     constexpr int Kills = 200;
@@ -90,7 +84,7 @@ void RecordStormTest::killedWritersLoseAndTearNothing() {
     for (int run = 0; run < Kills; ++run) {
         const QString learner = QString("run %1").arg(run);
         QProcess writer;
-        writer.start(Writer, {path, learner, "100000000"});
+        writer.start(RECORD_WRITER, {path, learner, "100000000"});
         QVERIFY(writer.waitForStarted());
         // One kill in four comes as the writer opens the file; the others
         // once it has told of a random number of acts, wherever it is then.
@@ -105,12 +99,20 @@ void RecordStormTest::killedWritersLoseAndTearNothing() {
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
         told[learner] = LastTold(output + writer.readAllStandardOutput());
     }
+    // Only the last writer's row can be cut short, as nothing has opened
+    // the file since; the next to open it takes the part off.
+    const Parsed killed = Parse(path);
+    QVERIFY(killed.broken.size() <= 1);
+    QProcess opener;
+    opener.start(RECORD_WRITER, {path, "opener", "0"});
+    QVERIFY(opener.waitForFinished(10000));
+    QCOMPARE(opener.exitCode(), 0);
     const Parsed parsed = Parse(path);
     QCOMPARE(parsed.broken, QList<int>());
     int rows = 0;
     for (const auto& [learner, last] : told) {
         const QList<int> scores =
-            parsed.scores.count(learner) ? parsed.scores.at(learner) : QList<int>();
+            parsed.scores.contains(learner) ? parsed.scores.at(learner) : QList<int>();
         rows += static_cast<int>(scores.size());
         QVERIFY2(scores.size() > last, qPrintable(learner));
         QCOMPARE(scores, Counting(static_cast<int>(scores.size())));
@@ -123,8 +125,8 @@ void RecordStormTest::twoWritersInterleaveWholeRows() {
     constexpr int Acts = 20000;
     QProcess first;
     QProcess second;
-    first.start(Writer, {path, "first", QString::number(Acts)});
-    second.start(Writer, {path, "second", QString::number(Acts)});
+    first.start(RECORD_WRITER, {path, "first", QString::number(Acts)});
+    second.start(RECORD_WRITER, {path, "second", QString::number(Acts)});
     QVERIFY(first.waitForFinished(60000));
     QVERIFY(second.waitForFinished(60000));
     QCOMPARE(first.exitCode(), 0);

@@ -16,9 +16,10 @@ namespace {
 // What a learner may type that a spreadsheet would take for a formula, or
 // that plays with the quoting; all but the last start with a character
 // that a spreadsheet reads as the start of a formula, or with the guard.
-const QStringList Typed{
-    "=1+1",  "+1+1",    "-1+1", "@SUM(1;1)", "\t=1+1", "\r=1+1", "=HYPERLINK(\"http://x\")",
-    "'=1+1", "=1,2\n3", "Ada"};
+QStringList Typed() {
+    return {"=1+1",  "+1+1",    "-1+1", "@SUM(1;1)", "\t=1+1", "\r=1+1", "=HYPERLINK(\"http://x\")",
+            "'=1+1", "=1,2\n3", "Ada"};
+}
 
 struct SheetCell {
     QString type;
@@ -85,7 +86,7 @@ void SpreadsheetTest::initTestCase() {
     record_ = dir_.filePath("record.csv");
     QByteArray text = wexo4::HeaderRow();
     const QDateTime time(QDate(2026, 3, 5), QTime(8, 30), QTimeZone(-5 * 3600));
-    for (const QString& typed : Typed) {
+    for (const QString& typed : Typed()) {
         tutor::Act act;
         act.kind = tutor::ActKind::DigitEntered;
         act.multiplicand = 295;
@@ -119,16 +120,16 @@ void SpreadsheetTest::calcShowsEveryTypedTextAsText() {
     const QByteArray said = calc.readAll();
     QVERIFY2(calc.exitCode() == 0, said.constData());
     const Sheet sheet = ReadFlatOds(dir_.filePath("record.fods"));
-    QCOMPARE(sheet.size(), Typed.size() + 1);
+    QCOMPARE(sheet.size(), Typed().size() + 1);
     const auto learner = static_cast<qsizetype>(wexo4::Column::Learner);
     const auto entered = static_cast<qsizetype>(wexo4::Column::Entered);
     const auto points = static_cast<qsizetype>(wexo4::Column::Points);
     for (qsizetype row = 1; row < sheet.size(); ++row) {
-        QVERIFY2(sheet[row].size() > points, qPrintable(Typed[row - 1]));
+        QVERIFY2(sheet[row].size() > points, qPrintable(Typed()[row - 1]));
         for (const qsizetype column : {learner, entered}) {
-            const QString typed = column == learner
-                                      ? Typed[row - 1]
-                                      : wexo4::FirstCharacters(Typed[row - 1], wexo4::EnteredLimit);
+            const QString typed =
+                column == learner ? Typed()[row - 1]
+                                  : wexo4::FirstCharacters(Typed()[row - 1], wexo4::EnteredLimit);
             const SheetCell& cell = sheet[row][column];
             const QString why = QString("%1 in column %2 shows as %3 \"%4\"")
                                     .arg(typed, QString::number(column), cell.type, cell.text);
@@ -146,10 +147,10 @@ void SpreadsheetTest::csvParserGivesBackWhatWasTyped() {
     QFile file(record_);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<wexo4::CsvRow> rows = wexo4::ParseCsv(file.readAll());
-    QCOMPARE(rows.size(), Typed.size() + 1);
+    QCOMPARE(rows.size(), Typed().size() + 1);
     for (qsizetype row = 1; row < rows.size(); ++row) {
         QCOMPARE(rows[row].fields.size(), static_cast<qsizetype>(wexo4::ColumnCount));
-        const QString typed = Typed[row - 1];
+        const QString typed = QString(Typed().at(row - 1)).replace('\r', ' ').replace('\n', ' ');
         QCOMPARE(wexo4::Unguarded(rows[row].fields[static_cast<qsizetype>(wexo4::Column::Learner)]),
                  typed);
         QCOMPARE(wexo4::Unguarded(rows[row].fields[static_cast<qsizetype>(wexo4::Column::Entered)]),

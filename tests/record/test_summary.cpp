@@ -5,33 +5,34 @@
 
 namespace {
 
-const QByteArray Header = wexo4::HeaderRow();
-
 // Two learners: Ada finishes one exercise, with wrong acts of four kinds and
 // hints, abandons one and finishes another the next day; Ben, unnamed, asks
 // for a new problem and quits. Rung 2 then 3.
-const QByteArray Record =
-    Header +
-    "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,2,,,,new-problem,,,,,0,0,0\r\n"
-    "2026-03-05T08:30:05+01:00,Ada,295x23,3x2,2,1,2,2,box,,wrong,,,0,-2,0\r\n"
-    "2026-03-05T08:30:06+01:00,,168x25,3x2,,,,,new-problem,,,,,0,0,0\r\n"
-    "2026-03-05T08:30:07+01:00,Ada,295x23,3x2,2,1,2,0,box,,right,,,0,4,4\r\n"
-    "2026-03-05T08:30:08+01:00,Ada,295x23,3x2,2,1,2,0,digit,4,wrong,,forgot-carry,0,-1,3\r\n"
-    "2026-03-05T08:30:09+01:00,Ada,295x23,3x2,2,1,2,0,hint,,,,forgot-carry,0,0,3\r\n"
-    "2026-03-05T08:30:10+01:00,Ada,295x23,3x2,2,1,2,0,digit,7,wrong,,forgot-carry,0,-1,2\r\n"
-    "2026-03-05T08:30:11+01:00,Ada,295x23,3x2,2,1,2,0,hint,,,,,1,0,2\r\n"
-    "2026-03-05T08:30:12+01:00,Ada,295x23,3x2,2,1,2,0,digit,'=1,wrong,,,1,-1,1\r\n"
-    "2026-03-05T08:30:13+01:00,Ada,295x23,3x2,2,1,2,0,digit,6,wrong,,times-table,1,-1,0\r\n"
-    "2026-03-05T08:30:14+01:00,Ada,295x23,3x2,2,1,2,0,digit,5,right,,,1,2,2\r\n"
-    "2026-03-05T08:30:20+01:00,Ada,295x23,3x2,2,2,2,1,box,,right,,,0,4,6\r\n"
-    "2026-03-05T08:31:40+01:00,Ada,295x23,3x2,2,10,4,3,digit,6,right,yes,,0,4,10\r\n"
-    "2026-03-05T08:31:41+01:00,,168x25,3x2,,,,,quit,,,,,,,0\r\n"
-    "2026-03-05T08:32:00+01:00,Ada,140x32,3x2,3,,,,new-problem,,,,,0,0,10\r\n"
-    "2026-03-05T08:32:03+01:00,Ada,140x32,3x2,3,1,2,0,hint,,,,,2,0,10\r\n"
-    "2026-03-06T09:00:00+01:00,Ada,123x45,3x2,3,,,,new-problem,,,,,0,0,0\r\n"
-    "2026-03-06T09:00:30+01:00,Ada,123x45,3x2,3,10,4,3,digit,5,right,yes,,3,0,40\r\n";
+QByteArray Record() {
+    return wexo4::HeaderRow() +
+           "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,2,,,,new-problem,,,,,0,0,0\r\n"
+           "2026-03-05T08:30:05+01:00,Ada,295x23,3x2,2,1,2,2,box,,wrong,,,0,-2,0\r\n"
+           "2026-03-05T08:30:06+01:00,,168x25,3x2,,,,,new-problem,,,,,0,0,0\r\n"
+           "2026-03-05T08:30:07+01:00,Ada,295x23,3x2,2,1,2,0,box,,right,,,0,4,4\r\n"
+           "2026-03-05T08:30:08+01:00,Ada,295x23,3x2,2,1,2,0,digit,4,wrong,,forgot-carry,0,-1,3\r\n"
+           "2026-03-05T08:30:09+01:00,Ada,295x23,3x2,2,1,2,0,hint,,,,forgot-carry,0,0,3\r\n"
+           "2026-03-05T08:30:10+01:00,Ada,295x23,3x2,2,1,2,0,digit,7,wrong,,forgot-carry,0,-1,2\r\n"
+           "2026-03-05T08:30:11+01:00,Ada,295x23,3x2,2,1,2,0,hint,,,,,1,0,2\r\n"
+           "2026-03-05T08:30:12+01:00,Ada,295x23,3x2,2,1,2,0,digit,'=1,wrong,,,1,-1,1\r\n"
+           "2026-03-05T08:30:13+01:00,Ada,295x23,3x2,2,1,2,0,digit,6,wrong,,times-table,1,-1,0\r\n"
+           "2026-03-05T08:30:14+01:00,Ada,295x23,3x2,2,1,2,0,digit,5,right,,,1,2,2\r\n"
+           "2026-03-05T08:30:20+01:00,Ada,295x23,3x2,2,2,2,1,box,,right,,,0,4,6\r\n"
+           "2026-03-05T08:31:40+01:00,Ada,295x23,3x2,2,10,4,3,digit,6,right,yes,,0,4,10\r\n"
+           "2026-03-05T08:31:41+01:00,,168x25,3x2,,,,,quit,,,,,,,0\r\n"
+           "2026-03-05T08:32:00+01:00,Ada,140x32,3x2,3,,,,new-problem,,,,,0,0,10\r\n"
+           "2026-03-05T08:32:03+01:00,Ada,140x32,3x2,3,1,2,0,hint,,,,,2,0,10\r\n"
+           "2026-03-06T09:00:00+01:00,Ada,123x45,3x2,3,,,,new-problem,,,,,0,0,0\r\n"
+           "2026-03-06T09:00:30+01:00,Ada,123x45,3x2,3,10,4,3,digit,5,right,yes,,3,0,40\r\n";
+}
 
-const QLocale English(QLocale::English, QLocale::UnitedKingdom);
+QLocale English() {
+    return {QLocale::English, QLocale::UnitedKingdom};
+}
 
 }  // namespace
 
@@ -88,22 +89,22 @@ void SummaryTest::perLearnerAndDay_data() {
 void SummaryTest::perLearnerAndDay() {
     QFETCH(bool, detail);
     QFETCH(QString, expected);
-    const wexo4::Summary summary = wexo4::Summarise(Record, English, detail);
+    const wexo4::Summary summary = wexo4::Summarise(Record(), English(), detail);
     QVERIFY(summary.isRecord);
     QCOMPARE(summary.text, expected);
 }
 
 // Cut, shifted, garbled and torn rows, and a quote left open at the end.
 void SummaryTest::brokenRowsAreCountedAndNamed() {
-    const QByteArray broken = Record +
+    const QByteArray broken = Record() +
                               "2026-03-05T08:33:00+01:00,Ada,140x32\n"
                               "yesterday,Ada,140x32,3x2,3,,,,new-problem,,,,,0,0,10\n"
                               "2026-03-05T08:33:00+01:00,Ada,140x32,3x2,3,,,,dance,,,,,0,0,10\n"
                               "\x89PNG\r\n\x1a\n"
                               "2026-03-05T08:33:00+01:00,Ada,140x32,3x2,3,1,2,0,hint,,,,,9,0,10\n"
                               "2026-03-05T08:33:00+01:00,\"Ada,140x32,3x2\n";
-    const wexo4::Summary whole = wexo4::Summarise(Record, English, false);
-    const wexo4::Summary summary = wexo4::Summarise(broken, English, false);
+    const wexo4::Summary whole = wexo4::Summarise(Record(), English(), false);
+    const wexo4::Summary summary = wexo4::Summarise(broken, English(), false);
     QVERIFY(summary.isRecord);
     QCOMPARE(summary.text,
              whole.text + "Rows that could not be read: 7 (lines 20, 21, 22, 23, 24, 25, 26)\n");
@@ -118,13 +119,13 @@ void SummaryTest::notARecord_data() {
 
 void SummaryTest::notARecord() {
     QFETCH(QByteArray, text);
-    QVERIFY(!wexo4::Summarise(text, English, false).isRecord);
+    QVERIFY(!wexo4::Summarise(text, English(), false).isRecord);
 }
 
 void SummaryTest::lastRungOfTheLearner() {
-    QCOMPARE(wexo4::LastRung(Record, "Ada"), std::optional<int>(3));
-    QCOMPARE(wexo4::LastRung(Record, ""), std::nullopt);
-    QCOMPARE(wexo4::LastRung(Record, "Eve"), std::nullopt);
+    QCOMPARE(wexo4::LastRung(Record(), "Ada"), std::optional<int>(3));
+    QCOMPARE(wexo4::LastRung(Record(), ""), std::nullopt);
+    QCOMPARE(wexo4::LastRung(Record(), "Eve"), std::nullopt);
     QCOMPARE(wexo4::LastRung("name\n", "Ada"), std::nullopt);
 }
 
