@@ -333,11 +333,6 @@ Freie Software unter der MIT-Lizenz; siehe /usr/share/doc/wexo4/copyright.
         <translation>Aufzeichnung</translation>
     </message>
     <message>
-        <source>Not recording</source>
-        <extracomment>At the far end of the menu bar, before the record&apos;s file, when recording was asked for but is not possible; a tooltip says why.</extracomment>
-        <translation>Keine Aufzeichnung</translation>
-    </message>
-    <message>
         <source>Recording what is done here to %1.</source>
         <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
         <translation>Was hier getan wird, wird in %1 aufgezeichnet.</translation>

@@ -333,11 +333,6 @@ Software libre con licencia MIT; véase /usr/share/doc/wexo4/copyright.
         <translation>Registrando</translation>
     </message>
     <message>
-        <source>Not recording</source>
-        <extracomment>At the far end of the menu bar, before the record&apos;s file, when recording was asked for but is not possible; a tooltip says why.</extracomment>
-        <translation>Sin registro</translation>
-    </message>
-    <message>
         <source>Recording what is done here to %1.</source>
         <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
         <translation>Lo que se hace aquí se registra en %1.</translation>

@@ -14,22 +14,17 @@ namespace {
 // About a third of the window at 100 %; a longer path is shortened in its middle.
 constexpr int ShownWidth = 200;
 
-QString StatusWord(const Recorder& recorder) {
-    if (recorder.IsRecording()) {
-        //: At the far end of the menu bar, before the record's file, while the
-        //: program records what the learner does.
-        return QCoreApplication::translate("wexo4::Record", "Recording");
-    }
-    //: At the far end of the menu bar, before the record's file, when
-    //: recording was asked for but is not possible; a tooltip says why.
-    return QCoreApplication::translate("wexo4::Record", "Not recording");
-}
-
+// The file while it records, or why it does not: shortened in the middle,
+// where the path is, so that the start and the reason stay.
 QString ShortText(const Recorder& recorder, const QLabel& label) {
-    const QString text = StatusWord(recorder);
-    const QString path = QDir::toNativeSeparators(recorder.Path());
-    return text + QStringLiteral(": ") +
-           label.fontMetrics().elidedText(path, Qt::ElideMiddle, ShownWidth);
+    if (!recorder.IsRecording()) {
+        return label.fontMetrics().elidedText(recorder.Failure(), Qt::ElideMiddle, ShownWidth);
+    }
+    //: At the far end of the menu bar, before the record's file, while the
+    //: program records what the learner does.
+    return QCoreApplication::translate("wexo4::Record", "Recording") + QStringLiteral(": ") +
+           label.fontMetrics().elidedText(QDir::toNativeSeparators(recorder.Path()),
+                                          Qt::ElideMiddle, ShownWidth);
 }
 
 void Refresh(QLabel& label, const Recorder& recorder) {

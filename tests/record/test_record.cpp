@@ -73,6 +73,7 @@ private slots:
 
     void wholeExerciseRows();
     void statusShownAndToldOnce();
+    void refusalShownAndTold();
     void formulaTextStaysText_data();
     void formulaTextStaysText();
     void enteredTextIsCut();
@@ -184,6 +185,24 @@ void RecordTest::statusShownAndToldOnce() {
     Click(8);
     QCOMPARE(announced.count(), 2);
     QVERIFY(!announced[1][0].toString().contains("Recording"));
+}
+
+void RecordTest::refusalShownAndTold() {
+    QVERIFY(QDir().mkdir(RecordPath()));
+    recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "", SteppingClock());
+    wexo4::Twexo4f1& window = MakeHiddenWindow(random_.get());
+    window.AttachRecorder(*recorder_);
+    auto* announcer = Child<wexo4::Announcer>("Announcer");
+    const QSignalSpy announced(announcer, &wexo4::Announcer::Announced);
+    QVERIFY(fakes::ShowActive(window));
+    QTRY_COMPARE(announced.count(), 1);
+    const QString reason = "Not recording to " + RecordPath() + ": it is a folder.";
+    QVERIFY2(announced[0][0].toString().endsWith(reason), qPrintable(announced[0][0].toString()));
+    auto* status = Child<QLabel>("RecordStatus");
+    QVERIFY2(status->text().startsWith("Not recording"), qPrintable(status->text()));
+    QVERIFY2(status->text().endsWith("it is a folder."), qPrintable(status->text()));
+    QCOMPARE(status->accessibleName(), reason);
+    QCOMPARE(status->toolTip(), reason);
 }
 
 void RecordTest::formulaTextStaysText_data() {
