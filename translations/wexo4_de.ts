@@ -405,6 +405,16 @@ Freie Software unter der MIT-Lizenz; siehe /usr/share/doc/wexo4/copyright.
         <extracomment>After the summary: %1 rows of the record could not be read and were left out; %2 lists the lines they start on.</extracomment>
         <translation>Nicht lesbare Zeilen: %1 (Zeilen %2)</translation>
     </message>
+    <message>
+        <source>wexo4: cannot read %1: %2</source>
+        <extracomment>Printed for --summary when the record cannot be read; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>wexo4: %1 is not a record of this program</source>
+        <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
+        <translation>wexo4: %1 ist keine Aufzeichnung dieses Programms</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Twexo4f1</name>

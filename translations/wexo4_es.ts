@@ -405,6 +405,16 @@ Software libre con licencia MIT; véase /usr/share/doc/wexo4/copyright.
         <extracomment>After the summary: %1 rows of the record could not be read and were left out; %2 lists the lines they start on.</extracomment>
         <translation>Filas que no se pudieron leer: %1 (líneas %2)</translation>
     </message>
+    <message>
+        <source>wexo4: cannot read %1: %2</source>
+        <extracomment>Printed for --summary when the record cannot be read; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>wexo4: %1 is not a record of this program</source>
+        <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
+        <translation>wexo4: %1 no es un registro de este programa</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Twexo4f1</name>

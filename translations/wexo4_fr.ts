@@ -405,6 +405,16 @@ Logiciel libre sous licence MIT&#xa0;; voir /usr/share/doc/wexo4/copyright.
         <extracomment>After the summary: %1 rows of the record could not be read and were left out; %2 lists the lines they start on.</extracomment>
         <translation>Lignes illisibles : %1 (lignes %2)</translation>
     </message>
+    <message>
+        <source>wexo4: cannot read %1: %2</source>
+        <extracomment>Printed for --summary when the record cannot be read; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4 : impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>wexo4: %1 is not a record of this program</source>
+        <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
+        <translation>wexo4 : %1 n’est pas un enregistrement de ce programme</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Twexo4f1</name>

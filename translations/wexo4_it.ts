@@ -405,6 +405,16 @@ Software libero con licenza MIT; vedi /usr/share/doc/wexo4/copyright.
         <extracomment>After the summary: %1 rows of the record could not be read and were left out; %2 lists the lines they start on.</extracomment>
         <translation>Righe illeggibili: %1 (righe %2)</translation>
     </message>
+    <message>
+        <source>wexo4: cannot read %1: %2</source>
+        <extracomment>Printed for --summary when the record cannot be read; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>wexo4: %1 is not a record of this program</source>
+        <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
+        <translation>wexo4: %1 non è una registrazione di questo programma</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Twexo4f1</name>

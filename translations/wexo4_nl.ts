@@ -405,6 +405,16 @@ Vrije software met de MIT-licentie; zie /usr/share/doc/wexo4/copyright.
         <extracomment>After the summary: %1 rows of the record could not be read and were left out; %2 lists the lines they start on.</extracomment>
         <translation>Onleesbare rijen: %1 (regels %2)</translation>
     </message>
+    <message>
+        <source>wexo4: cannot read %1: %2</source>
+        <extracomment>Printed for --summary when the record cannot be read; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>wexo4: %1 is not a record of this program</source>
+        <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
+        <translation>wexo4: %1 is geen registratie van dit programma</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Twexo4f1</name>

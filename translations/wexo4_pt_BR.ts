@@ -405,6 +405,16 @@ Software livre sob a licença MIT; veja /usr/share/doc/wexo4/copyright.
         <extracomment>After the summary: %1 rows of the record could not be read and were left out; %2 lists the lines they start on.</extracomment>
         <translation>Linhas que não puderam ser lidas: %1 (linhas %2)</translation>
     </message>
+    <message>
+        <source>wexo4: cannot read %1: %2</source>
+        <extracomment>Printed for --summary when the record cannot be read; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>wexo4: %1 is not a record of this program</source>
+        <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
+        <translation>wexo4: %1 não é um registro deste programa</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Twexo4f1</name>

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -10,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "window/RecordFile.h"
 #include "window/RecordFormat.h"
 
 namespace wexo4 {
@@ -350,6 +353,34 @@ Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail) {
         text += Unreadable(unreadable);
     }
     return {text, true};
+}
+
+SummaryAnswer AnswerSummary(const QString& file, bool detail, const QString& language) {
+    const QString path = file.isEmpty() ? DefaultRecordPath() : file;
+    QFile record(path);
+    if (!record.open(QIODevice::ReadOnly)) {
+        //: Printed for --summary when the record cannot be read; %1 is its
+        //: file, %2 the system's reason.
+        return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wexo4: cannot read %1: %2"))
+                        .arg(QDir::toNativeSeparators(path), record.errorString()) +
+                    '\n',
+                true, 1};
+    }
+    // English takes the dates of the system's locale if that is English too.
+    const QLocale system = QLocale::system();
+    const QLocale locale = !language.isEmpty()                     ? QLocale(language)
+                           : system.language() == QLocale::English ? system
+                                                                   : QLocale(QLocale::English);
+    const Summary summary = Summarise(record.readAll(), locale, detail);
+    if (!summary.isRecord) {
+        //: Printed for --summary when the file holds something else; %1 is the file.
+        return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary",
+                                             "wexo4: %1 is not a record of this program"))
+                        .arg(QDir::toNativeSeparators(path)) +
+                    '\n',
+                true, 1};
+    }
+    return {summary.text, false, 0};
 }
 
 std::optional<int> LastRung(QByteArrayView record, const QString& learner) {

@@ -19,6 +19,18 @@ struct Summary {
 };
 [[nodiscard]] Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail);
 
+// What `wexo4 --summary [FILE] [--detail]` prints, and where: the summary of
+// the record in FILE, or of the default record for an empty FILE, with the
+// locale's dates in the language the program speaks ("" for English); or,
+// on standard error with exit code 1, why there is none.
+struct SummaryAnswer {
+    QString text;
+    bool isError = false;
+    int exitCode = 0;
+};
+[[nodiscard]] SummaryAnswer AnswerSummary(const QString& file, bool detail,
+                                          const QString& language);
+
 // The rung of the ladder that the learner's last exercise in the record
 // came from, if any did.
 [[nodiscard]] std::optional<int> LastRung(QByteArrayView record, const QString& learner);

@@ -1,3 +1,7 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "window/RecordFormat.h"
@@ -46,6 +50,8 @@ private slots:
     void notARecord_data();
     void notARecord();
     void lastRungOfTheLearner();
+    void answerForAFile_data();
+    void answerForAFile();
 };
 
 void SummaryTest::perLearnerAndDay_data() {
@@ -127,6 +133,42 @@ void SummaryTest::lastRungOfTheLearner() {
     QCOMPARE(wexo4::LastRung(Record(), ""), std::nullopt);
     QCOMPARE(wexo4::LastRung(Record(), "Eve"), std::nullopt);
     QCOMPARE(wexo4::LastRung("name\n", "Ada"), std::nullopt);
+}
+
+// The file --summary names, or the default one under XDG_DATA_HOME.
+void SummaryTest::answerForAFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("exitCode");
+    const QString ada = "\nAda, Friday, ";
+    QTest::newRow("named") << "mine.csv" << Record() << ada << 0;
+    QTest::newRow("default") << "" << Record() << ada << 0;
+    QTest::newRow("missing") << "none.csv" << QByteArray() << "wexo4: cannot read %1: " << 1;
+    QTest::newRow("not a record") << "mine.csv" << QByteArray("a,b\r\n")
+                                  << "wexo4: %1 is not a record of this program\n"
+                                  << 1;
+}
+
+void SummaryTest::answerForAFile() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, answer);
+    QFETCH(int, exitCode);
+    const QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    const QString path = dir.filePath(name.isEmpty() ? "wexo4/record.csv" : name);
+    QDir().mkpath(QFileInfo(path).path());
+    if (!contents.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    const wexo4::SummaryAnswer got =
+        wexo4::AnswerSummary(name.isEmpty() ? QString() : path, false, "");
+    QCOMPARE(got.exitCode, exitCode);
+    QCOMPARE(got.isError, exitCode != 0);
+    QVERIFY2(got.text.contains(answer.arg(path)), qPrintable(got.text));
 }
 
 QTEST_GUILESS_MAIN(SummaryTest)
