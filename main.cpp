@@ -3,11 +3,14 @@
 #include <QProcessEnvironment>
 #include <QTextStream>
 #include <algorithm>
+#include <memory>
 #include <span>
 
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
 #include "window/CommandLine.h"
+#include "window/RecordSummary.h"
+#include "window/Recorder.h"
 #include "window/ScaleBelowOne.h"
 #include "window/SessionBus.h"
 #include "window/Translations.h"
@@ -24,14 +27,18 @@ QStringList ArgumentsAfterName(std::span<char*> argv) {
     return arguments;
 }
 
-// Answers --help, --version or a misuse in the terminal, with no window
-// system, so that it works without a display as well.
+// Answers --help, --version, --summary or a misuse in the terminal, with no
+// window system, so that it works without a display as well.
 int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
-    const wexo4::CommandLineAnswer answer = wexo4::AnswerCommandLine(reading);
-    QTextStream(answer.isError ? stderr : stdout) << answer.text;
-    return answer.exitCode;
+    const auto [text, isError, exitCode] =
+        reading.request == wexo4::CommandLineRequest::Summary
+            ? wexo4::AnswerSummary(reading.summary.file, reading.summary.detail,
+                                   translations.Language())
+            : wexo4::AnswerCommandLine(reading);
+    QTextStream(isError ? stderr : stdout) << text;
+    return exitCode;
 }
 
 }  // namespace
@@ -54,7 +61,15 @@ int main(int argc, char* argv[]) {
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
     tutor::TutorState state;
     tutor::ClockRandom random;
+    std::unique_ptr<wexo4::Recorder> recorder;
+    if (reading.record.enabled) {
+        recorder = std::make_unique<wexo4::Recorder>(wexo4::RecordPathFor(reading.record.file),
+                                                     reading.record.learner, wexo4::LocalNow);
+    }
     wexo4::Twexo4f1 wexo4f1(state, random);
+    if (recorder) {
+        wexo4f1.AttachRecorder(*recorder);
+    }
     wexo4::ApplyScaleBelowOne(wexo4f1, scaleBelowOne);
     wexo4f1.show();
     return QApplication::exec();

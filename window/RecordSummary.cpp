@@ -355,7 +355,7 @@ Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail) {
     return {text, true};
 }
 
-SummaryAnswer AnswerSummary(const QString& file, bool detail, const QString& language) {
+CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString& language) {
     const QString path = file.isEmpty() ? DefaultRecordPath() : file;
     QFile record(path);
     if (!record.open(QIODevice::ReadOnly)) {

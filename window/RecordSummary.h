@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "window/CommandLine.h"
+
 namespace wexo4 {
 
 // What a record tells an adult, per learner and per day, in the language the
@@ -23,13 +25,8 @@ struct Summary {
 // the record in FILE, or of the default record for an empty FILE, with the
 // locale's dates in the language the program speaks ("" for English); or,
 // on standard error with exit code 1, why there is none.
-struct SummaryAnswer {
-    QString text;
-    bool isError = false;
-    int exitCode = 0;
-};
-[[nodiscard]] SummaryAnswer AnswerSummary(const QString& file, bool detail,
-                                          const QString& language);
+[[nodiscard]] CommandLineAnswer AnswerSummary(const QString& file, bool detail,
+                                              const QString& language);
 
 // The rung of the ladder that the learner's last exercise in the record
 // came from, if any did.

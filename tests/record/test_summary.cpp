@@ -164,7 +164,7 @@ void SummaryTest::answerForAFile() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(contents);
     }
-    const wexo4::SummaryAnswer got =
+    const wexo4::CommandLineAnswer got =
         wexo4::AnswerSummary(name.isEmpty() ? QString() : path, false, "");
     QCOMPARE(got.exitCode, exitCode);
     QCOMPARE(got.isError, exitCode != 0);
