@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "window/Recorder.h"
 
@@ -11,28 +14,74 @@ namespace wexo4 {
 
 namespace {
 
-// About a third of the window at 100 %; a longer path is shortened in its middle.
-constexpr int ShownWidth = 200;
+// The menu's items as the bar lays them out when nothing else takes its room.
+int ItemsWidth(const QMenuBar& bar) {
+    QMenuBar probe;
+    probe.setStyle(bar.style());
+    probe.setFont(bar.font());
+    for (QAction* action : bar.actions()) {
+        probe.addAction(action->text());
+    }
+    return probe.sizeHint().width();
+}
 
-// The file while it records, or why it does not: shortened in the middle,
-// where the path is, so that the start and the reason stay.
-QString ShortText(const Recorder& recorder, const QLabel& label) {
+// What the label says in `width` pixels: that it records and the file,
+// shortened in the middle, or why it does not, shortened so that its start
+// and its reason stay.
+QString ShortText(const Recorder& recorder, const QFontMetrics& metrics, int width) {
     if (!recorder.IsRecording()) {
-        return label.fontMetrics().elidedText(recorder.Failure(), Qt::ElideMiddle, ShownWidth);
+        return metrics.elidedText(recorder.Failure(), Qt::ElideMiddle, width);
     }
     //: At the far end of the menu bar, before the record's file, while the
     //: program records what the learner does.
-    return QCoreApplication::translate("wexo4::Record", "Recording") + QStringLiteral(": ") +
-           label.fontMetrics().elidedText(QDir::toNativeSeparators(recorder.Path()),
-                                          Qt::ElideMiddle, ShownWidth);
+    const QString word = QCoreApplication::translate("wexo4::Record", "Recording");
+    const QString prefix = word + QStringLiteral(": ");
+    const int left = width - metrics.horizontalAdvance(prefix);
+    const QString path = QDir::toNativeSeparators(recorder.Path());
+    return left < metrics.horizontalAdvance(path.right(4))
+               ? metrics.elidedText(word, Qt::ElideRight, width)
+               : prefix + metrics.elidedText(path, Qt::ElideMiddle, left);
 }
 
-void Refresh(QLabel& label, const Recorder& recorder) {
-    const QString status = RecordingStatus(recorder);
-    label.setText(ShortText(recorder, label));
-    label.setToolTip(status);
-    label.setAccessibleName(status);
-}
+// Takes the room the menu leaves in the bar and no more, so that the three
+// items never go into the bar's overflow, whatever the zoom and the language.
+class RecordStatus final : public QLabel {
+public:
+    RecordStatus(QMenuBar& bar, const Recorder& recorder)
+        : QLabel(&bar), bar_(bar), recorder_(recorder) {
+        setObjectName("RecordStatus");
+        setTextFormat(Qt::PlainText);
+        bar.installEventFilter(this);
+        QObject::connect(&recorder, &Recorder::Stopped, this, [this] { Refresh(); });
+        Refresh();
+    }
+
+    void Refresh() {
+        const QString status = RecordingStatus(recorder_);
+        setToolTip(status);
+        setAccessibleName(status);
+        const int room =
+            bar_.width() - ItemsWidth(bar_) - Spacing * fontMetrics().averageCharWidth();
+        const int width = std::max(0, room);
+        setText(ShortText(recorder_, fontMetrics(), width));
+        setFixedWidth(width);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == &bar_ && (type == QEvent::Resize || type == QEvent::FontChange ||
+                                 type == QEvent::StyleChange || type == QEvent::LanguageChange)) {
+            Refresh();
+        }
+        return QLabel::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr int Spacing = 2;  // characters between the last item and the label
+    QMenuBar& bar_;
+    const Recorder& recorder_;
+};
 
 }  // namespace
 
@@ -47,14 +96,8 @@ QString RecordingStatus(const Recorder& recorder) {
 }
 
 QLabel* ShowRecordingStatus(QMenuBar& bar, const Recorder& recorder) {
-    auto* label = new QLabel(&bar);
-    label->setObjectName("RecordStatus");
-    label->setTextFormat(Qt::PlainText);
-    label->setContentsMargins(0, 0, label->fontMetrics().averageCharWidth(), 0);
-    Refresh(*label, recorder);
+    auto* label = new RecordStatus(bar, recorder);
     bar.setCornerWidget(label, Qt::TopRightCorner);
-    QObject::connect(&recorder, &Recorder::Stopped, label,
-                     [label, &recorder] { Refresh(*label, recorder); });
     return label;
 }
 

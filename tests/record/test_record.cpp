@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "window/Announcer.h"
 #include "window/RecordFormat.h"
 #include "window/Recorder.h"
+#include "window/Zoom.h"
 
 namespace {
 
@@ -74,6 +76,8 @@ private slots:
     void wholeExerciseRows();
     void statusShownAndToldOnce();
     void refusalShownAndTold();
+    void menuKeepsItsItemsBesideTheStatus_data();
+    void menuKeepsItsItemsBesideTheStatus();
     void formulaTextStaysText_data();
     void formulaTextStaysText();
     void enteredTextIsCut();
@@ -203,6 +207,34 @@ void RecordTest::refusalShownAndTold() {
     QVERIFY2(status->text().endsWith("it is a folder."), qPrintable(status->text()));
     QCOMPARE(status->accessibleName(), reason);
     QCOMPARE(status->toolTip(), reason);
+}
+
+void RecordTest::menuKeepsItsItemsBesideTheStatus_data() {
+    QTest::addColumn<int>("percent");
+    for (const int percent : {100, 175, 400}) {
+        QTest::newRow(qPrintable(QString("%1 %").arg(percent))) << percent;
+    }
+}
+
+// The status takes only the room the menu leaves, and shows in it.
+void RecordTest::menuKeepsItsItemsBesideTheStatus() {
+    QFETCH(int, percent);
+    recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "", SteppingClock());
+    wexo4::Twexo4f1& window = MakeHiddenWindow(random_.get());
+    window.AttachRecorder(*recorder_);
+    QVERIFY(fakes::ShowActive(window));
+    Child<wexo4::Zoom>("zoom")->SetPercent(percent);
+    auto* bar = Child<QMenuBar>("MainMenu1");
+    auto* status = Child<QLabel>("RecordStatus");
+    QTRY_VERIFY(status->geometry().right() < bar->width());
+    for (QAction* action : bar->actions()) {
+        const QRect item = bar->actionGeometry(action);
+        QVERIFY2(!item.isEmpty() && item.right() < status->x(), qPrintable(action->text()));
+    }
+    auto* overflow = bar->findChild<QWidget*>("qt_menubar_ext_button");
+    QVERIFY(overflow == nullptr || !overflow->isVisible());
+    QVERIFY2(status->text().startsWith("Recording: "), qPrintable(status->text()));
+    QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->width());
 }
 
 void RecordTest::formulaTextStaysText_data() {
