@@ -113,7 +113,16 @@ void TutorActs::Announce(const ActRecord& act) const {
         lines << QCoreApplication::translate("wexo4::Twexo4f1", MarkedSentence)
                      .arg(sheet_.answerNames[ActRecord::PlaceOf(*act.marked)]);
     }
+    lines << act.told;
     sheet_.announcer->Announce(AsSentences(lines));
+}
+
+void TutorActs::Tell(const QString& sentence) {
+    if (act_) {
+        act_->told << sentence;
+    } else {
+        sheet_.announcer->Announce(sentence);
+    }
 }
 
 void TutorActs::SetCaption(tutor::Label label, const tutor::Message& message) {

@@ -55,6 +55,8 @@ public:
     void Change(tutor::AnswerBox box);
     // A hint is always heard, the same one again included.
     void Hint();
+    // Tells the sentence with the act in progress, or on its own when none is.
+    void Tell(const QString& sentence);
 
     void SetCaption(tutor::Label label, const tutor::Message& message) override;
     void SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) override;

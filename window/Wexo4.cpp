@@ -477,7 +477,8 @@ void Twexo4f1::AttachRecorder(Recorder& recorder) {
     connect(this, &Twexo4f1::Closing, &recorder, &Recorder::Quit);
     ShowRecordingStatus(*MainMenu1, recorder);
     announcer_->Announce(RecordingStatus(recorder));
-    connect(&recorder, &Recorder::Stopped, announcer_, &Announcer::Announce);
+    connect(&recorder, &Recorder::Stopped, this,
+            [this](const QString& reason) { acts_->Tell(reason); });
 }
 
 void Twexo4f1::closeEvent(QCloseEvent* event) {

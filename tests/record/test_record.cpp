@@ -76,6 +76,7 @@ private slots:
     void wholeExerciseRows();
     void statusShownAndToldOnce();
     void refusalShownAndTold();
+    void stopShownAndTold();
     void menuKeepsItsItemsBesideTheStatus_data();
     void menuKeepsItsItemsBesideTheStatus();
     void formulaTextStaysText_data();
@@ -207,6 +208,30 @@ void RecordTest::refusalShownAndTold() {
     QVERIFY2(status->text().endsWith("it is a folder."), qPrintable(status->text()));
     QCOMPARE(status->accessibleName(), reason);
     QCOMPARE(status->toolTip(), reason);
+}
+
+// The disk fills up during the run: the next act is not recorded, and the
+// window shows and tells why; the exercise goes on.
+void RecordTest::stopShownAndTold() {
+    recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "", SteppingClock());
+    wexo4::Twexo4f1& window = MakeHiddenWindow(random_.get());
+    window.AttachRecorder(*recorder_);
+    QVERIFY(fakes::ShowActive(window));
+    auto* announcer = Child<wexo4::Announcer>("Announcer");
+    const QByteArray before = Contents(RecordPath());
+    const QSignalSpy announced(announcer, &wexo4::Announcer::Announced);
+    {
+        const FileSizeLimit full(static_cast<rlim_t>(before.size()));
+        Click(8);
+    }
+    const QString reason = "Not recording to " + RecordPath() + ": the disk is full.";
+    QCOMPARE(announced.count(), 1);
+    QVERIFY2(announced[0][0].toString().contains(reason), qPrintable(announced[0][0].toString()));
+    QVERIFY2(announced[0][0].toString().startsWith("Right box, yes"),
+             qPrintable(announced[0][0].toString()));
+    QCOMPARE(Child<QLabel>("RecordStatus")->accessibleName(), reason);
+    Type(fakes::ShownExercise{}.DigitFor(8));
+    QCOMPARE(Contents(RecordPath()), before);
 }
 
 void RecordTest::menuKeepsItsItemsBesideTheStatus_data() {
