@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QIcon>
 #include <QProcessEnvironment>
-#include <QTextStream>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <span>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
@@ -32,18 +35,36 @@ QStringList ArgumentsAfterName(std::span<char*> argv) {
 int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
-    const auto [text, isError, exitCode] =
+    const wexo4::CommandLineAnswer answer =
         reading.request == wexo4::CommandLineRequest::Summary
             ? wexo4::AnswerSummary(reading.summary.file, reading.summary.detail,
                                    translations.Language())
             : wexo4::AnswerCommandLine(reading);
-    QTextStream(isError ? stderr : stdout) << text;
-    return exitCode;
+    return wexo4::WriteAnswer(answer, stdout, stderr);
 }
+
+// A standard output or error the program was started without is held by
+// /dev/null opened for reading, so that no file the program opens takes its
+// place and every write to it fails, as it would have.
+// NOLINTBEGIN(cppcoreguidelines-pro-type-vararg): fcntl(2) and open(2) are variadic
+void HoldClosedStandardStreams() {
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) != -1) {
+            continue;
+        }
+        const int null = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (null >= 0 && null != stream) {
+            dup2(null, stream);
+            close(null);
+        }
+    }
+}
+// NOLINTEND(cppcoreguidelines-pro-type-vararg)
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    HoldClosedStandardStreams();
     const wexo4::CommandLineReading reading =
         wexo4::ReadCommandLine(ArgumentsAfterName({argv, static_cast<std::size_t>(argc)}));
     if (reading.request != wexo4::CommandLineRequest::Run) {

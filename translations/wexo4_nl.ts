@@ -363,6 +363,11 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <extracomment>Printed to the terminal for an option given without the one it belongs to; %1 is the option, %2 the one it needs, such as --carries and --size.</extracomment>
         <translation>wexo4: ‘%1’ werkt alleen samen met ‘%2’</translation>
     </message>
+    <message>
+        <source>wexo4: write error: %1</source>
+        <extracomment>Printed to the terminal when the answer to --help, --version or a misuse could not be written, as to a full disk; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>wexo4: schrijffout: %1</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::MenuWords</name>
