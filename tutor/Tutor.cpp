@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "tutor/Act.h"
 #include "tutor/Exercises.h"
 #include "tutor/Hints.h"
 #include "tutor/Sheet.h"
@@ -185,6 +186,7 @@ void Tutor::AcceptDraw() {
     BeginStep();
     window_.SetCaption(Label::Msgs1, Translatable("Now try this one...."));
     SetAllAnswersEnabled(true);
+    window_.ReportAct(ActOf(state_, ActKind::NewProblem));
 }
 
 void Tutor::AddToScore(std::uint8_t n) {
@@ -213,6 +215,10 @@ bool Tutor::IsRightBox(AnswerBox sender) const {
     return IsOpenStep() && BoxOfStep() == sender;
 }
 
+std::string Tutor::StepText() const {
+    return window_.AnswerText(BoxOfStep());
+}
+
 bool Tutor::IsRightDigit() const {
     if (!IsOpenStep()) {
         return false;
@@ -237,10 +243,12 @@ void Tutor::Edit8Click(AnswerBox sender) {
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry... try again"));
         TakeFromScore(WrongBoxPenalty);
         ++state_.Practice.wrongActs;
+        window_.ReportAct(BoxAct(state_, sender, false, -WrongBoxPenalty));
         StepWentWrong();
         return;
     }
     AddToScore(Hints::PointsAfter(state_.Help.Level));
+    window_.ReportAct(BoxAct(state_, sender, true, Hints::PointsAfter(state_.Help.Level)));
     BeginStep();
     state_.Phase = Phase::EnterDigit;
     window_.SetCaption(Label::Msgs1, Translatable("Right box, yes"));
@@ -259,12 +267,15 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
     if (!IsRightDigit()) {
         TakeFromScore(WrongDigitPenalty);
         ++state_.Practice.wrongActs;
+        window_.ReportAct(DigitAct(state_, StepText(), false, -WrongDigitPenalty));
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry..."));
         StepWentWrong();
         state_.Help.EntryToName = true;
         return;
     }
     AddToScore(Hints::PointsAfter(state_.Help.Level));
+    window_.ReportAct(DigitAct(state_, StepText(), true, Hints::PointsAfter(state_.Help.Level)));
+    window_.KeepAnswer(BoxOfStep());
     BeginStep();
     ++state_.Step;
     state_.Phase = Phase::ChooseBox;
@@ -299,6 +310,7 @@ void Tutor::Hint() {
     }
     HelpState& help = state_.Help;
     help.Level = static_cast<std::uint8_t>(std::min<int>(help.Level + 1, LastHintLevel));
+    window_.ReportAct(HintAct(state_));
     if (state_.Phase == Phase::EnterDigit) {
         window_.SetCaption(Label::Msgs2,
                            Hints::ForDigit(Hints::WorkingOf(state_, state_.Step), help.Level));
@@ -318,6 +330,7 @@ bool Tutor::NameMistake() {
     const std::string text = window_.AnswerText(BoxOfStep());
     const std::optional<Message> mistake = Hints::MistakeIn(state_, state_.Step, text);
     if (mistake) {
+        window_.ReportAct(HintAct(state_));
         window_.SetCaption(Label::Msgs2, *mistake);
     }
     return mistake.has_value();

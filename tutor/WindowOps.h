@@ -10,6 +10,8 @@
 
 namespace tutor {
 
+struct Act;  // tutor/Act.h
+
 enum class Label : std::uint8_t { Msgs1, Msgs2, Score };
 
 // A box that shows a digit of the exercise: its place among the factors'
@@ -86,7 +88,11 @@ public:
     virtual void SetQuestionDigit(QuestionBox box, std::uint8_t digit) = 0;
     // The box's whole current text.
     [[nodiscard]] virtual std::string AnswerText(AnswerBox box) const = 0;
+    // Empties the box; it takes text again.
     virtual void ClearAnswer(AnswerBox box) = 0;
+    // The box's digit is judged right: its text stays as it is, and the box
+    // takes no more until it is cleared. Its enabled state is untouched.
+    virtual void KeepAnswer(AnswerBox box) = 0;
     // A disabled box shows greyed, takes no focus and raises nothing.
     virtual void SetAnswerEnabled(AnswerBox box, bool enabled) = 0;
     // Gives the box the keyboard focus with its whole text selected.
@@ -100,6 +106,8 @@ public:
     // Shows the rung of the ladder that the exercise is on, until the next;
     // a new rung is also told once.
     virtual void ShowLevel(const Message& level, bool isNew) = 0;
+    // Tells of one act of the learner once it is judged, the score already changed.
+    virtual void ReportAct(const Act& act) = 0;
 };
 
 }  // namespace tutor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -30,8 +31,8 @@ struct ActRecord {
     std::optional<tutor::AnswerBox> focus;
     std::optional<tutor::AnswerBox> marked;
     std::optional<bool> hintOffered;
-    // The rung of the ladder, when the act reached a new one.
-    std::optional<QString> newLevel;
+    // What the window has to tell besides, in the act's one announcement.
+    QStringList told;
 
     static constexpr std::size_t PlaceOf(tutor::AnswerBox box) { return tutor::IndexOf(box); }
 };

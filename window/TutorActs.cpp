@@ -104,9 +104,6 @@ void TutorActs::Announce(const ActRecord& act) const {
             lines << *line;
         }
     }
-    if (act.newLevel) {
-        lines << *act.newLevel;
-    }
     if (act.exercise) {
         const std::size_t multiplicandDigits = act.exercise->size() - multiplierDigits_;
         lines << QCoreApplication::translate("wexo4::Twexo4f1", ExerciseSentence)
@@ -117,6 +114,7 @@ void TutorActs::Announce(const ActRecord& act) const {
         lines << QCoreApplication::translate("wexo4::Twexo4f1", MarkedSentence)
                      .arg(sheet_.answerNames[ActRecord::PlaceOf(*act.marked)]);
     }
+    lines << act.told;
     sheet_.announcer->Announce(AsSentences(lines));
 }
 
@@ -131,6 +129,14 @@ void TutorActs::LayOut(const tutor::Sheet& sheet) {
     act_->answerEnabled.assign(sheet_.answers.size(), std::nullopt);
     act_->focus.reset();
     act_->marked.reset();
+}
+
+void TutorActs::Tell(const QString& sentence) {
+    if (act_) {
+        act_->told << sentence;
+    } else {
+        sheet_.announcer->Announce(sentence);
+    }
 }
 
 void TutorActs::SetCaption(tutor::Label label, const tutor::Message& message) {
@@ -174,6 +180,11 @@ std::string TutorActs::AnswerText(AnswerBox box) const {
 
 void TutorActs::ClearAnswer(AnswerBox box) {
     Edit(box)->SetProgramText({});
+    Edit(box)->SetKept(false);
+}
+
+void TutorActs::KeepAnswer(AnswerBox box) {
+    Edit(box)->SetKept(true);
 }
 
 void TutorActs::SetAnswerEnabled(AnswerBox box, bool enabled) {
@@ -212,7 +223,23 @@ void TutorActs::ShowLevel(const tutor::Message& level, bool isNew) {
     // The caption and the rung read alike in every language, side by side.
     sheet_.window->setWindowTitle(sheet_.caption + QStringLiteral(" — ") + rung);
     if (isNew) {
-        act_->newLevel = rung;
+        Tell(rung);
+    }
+}
+
+void TutorActs::ReportAct(const tutor::Act& act) {
+    if (act.kind == tutor::ActKind::NewProblem) {
+        posed_ = act;
+    }
+    if (actListener_) {
+        actListener_(act);
+    }
+}
+
+void TutorActs::ListenToActs(std::function<void(const tutor::Act&)> listener) {
+    actListener_ = std::move(listener);
+    if (actListener_ && posed_) {
+        actListener_(*posed_);
     }
 }
 

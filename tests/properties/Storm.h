@@ -170,8 +170,8 @@ private:
 };
 
 // One run of the program's logic as the learner meets it, behind a window
-// that, like the real one, delivers nothing from a disabled box and no
-// change when a box's text stays the same.
+// that, like the real one, delivers nothing from a disabled box or from one
+// whose digit it keeps, and no change when a box's text stays the same.
 class Session {
 public:
     Session(std::uint32_t seed, int score, tutor::Practice practice = {})
@@ -206,7 +206,8 @@ public:
                 break;
             case ActKind::Change: {
                 std::string text = TextOf(act, DigitOfStep());
-                if (there && window_.IsEnabled(act.box) && window_.AnswerText(act.box) != text) {
+                if (there && window_.IsEnabled(act.box) && !window_.IsKept(act.box) &&
+                    window_.AnswerText(act.box) != text) {
                     learner_.Act(model::Event::Change, box, text);
                     window_.Type(act.box, std::move(text));
                     tutor_.Edit6Change(act.box);
@@ -246,13 +247,32 @@ public:
             window_.Focus() != BoxNumbered(*learner_.BoxOfStep(), exercise_.QuestionBoxes())) {
             return "the box of step " + std::to_string(state_.Step) + " lacks the focus";
         }
-        return std::nullopt;
+        return KeptBroken();
     }
 
 private:
     [[nodiscard]] model::Exercise Shown(const rules::Observed& seen) const {
         return rules::Shown(seen.question, rules::MultiplierDigits(state_.Practice))
             .value_or(model::Exercise{});
+    }
+
+    // Exactly the steps done keep their boxes' texts, each its right digit.
+    [[nodiscard]] std::optional<std::string> KeptBroken() const {
+        const auto done = static_cast<std::size_t>(learner_.CurrentStep() - 1);
+        const std::vector<model::Step>& steps = learner_.Steps();
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            const model::Step& step = steps[index];
+            const tutor::AnswerBox box = BoxNumbered(step.box, exercise_.QuestionBoxes());
+            if (window_.IsKept(box) != (index < done)) {
+                return BoxName(box) + (index < done ? " does not keep its digit, judged right"
+                                                    : " keeps a digit not yet judged right");
+            }
+            const std::string digit = std::to_string(exercise_.DigitOf(step));
+            if (index < done && window_.AnswerText(box) != digit) {
+                return BoxName(box) + " keeps \"" + window_.AnswerText(box) + "\", not " + digit;
+            }
+        }
+        return std::nullopt;
     }
 
     [[nodiscard]] rules::Observed Seen() const {

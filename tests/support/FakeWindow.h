@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tutor/Act.h"
 #include "tutor/Sheet.h"
 #include "tutor/WindowOps.h"
 
@@ -57,7 +58,11 @@ public:
     [[nodiscard]] std::string AnswerText(tutor::AnswerBox box) const override {
         return answers_[AnswerIndex(box)].text;
     }
-    void ClearAnswer(tutor::AnswerBox box) override { answers_[AnswerIndex(box)].text.clear(); }
+    void ClearAnswer(tutor::AnswerBox box) override {
+        answers_[AnswerIndex(box)].text.clear();
+        answers_[AnswerIndex(box)].kept = false;
+    }
+    void KeepAnswer(tutor::AnswerBox box) override { answers_[AnswerIndex(box)].kept = true; }
     void SetAnswerEnabled(tutor::AnswerBox box, bool enabled) override {
         answers_[AnswerIndex(box)].enabled = enabled;
         if (!enabled && focus_ == box) {
@@ -80,6 +85,7 @@ public:
             announcedLevels_.push_back(level_);
         }
     }
+    void ReportAct(const tutor::Act& act) override { acts_.push_back(act); }
 
     // What the learner's typing leaves in a box, before the tutor hears of it.
     void Type(tutor::AnswerBox box, std::string text) {
@@ -96,6 +102,9 @@ public:
     [[nodiscard]] bool IsEnabled(tutor::AnswerBox box) const {
         return answers_[AnswerIndex(box)].enabled;
     }
+    [[nodiscard]] bool IsKept(tutor::AnswerBox box) const {
+        return answers_[AnswerIndex(box)].kept;
+    }
     [[nodiscard]] std::optional<tutor::AnswerBox> Focus() const { return focus_; }
     // The box marked since the mark was last taken, which the window does
     // at the learner's next act.
@@ -107,6 +116,8 @@ public:
         return announcedLevels_;
     }
     [[nodiscard]] const std::vector<std::string>& Messages() const { return messages_; }
+    // The acts reported since the last call.
+    [[nodiscard]] std::vector<tutor::Act> TakeActs() { return std::exchange(acts_, {}); }
 
     // The answer boxes that are enabled, by their numbers in the grid, as a
     // string such as "6 7 8" for readable failures.
@@ -128,6 +139,7 @@ private:
     struct Answer {
         std::string text;
         bool enabled = true;
+        bool kept = false;
     };
 
     [[nodiscard]] std::size_t QuestionIndex(tutor::QuestionBox box) const {
@@ -155,6 +167,7 @@ private:
     std::string level_;
     std::vector<std::string> announcedLevels_;
     std::vector<std::string> messages_;
+    std::vector<tutor::Act> acts_;
     std::function<void()> onMessage_;
 };
 

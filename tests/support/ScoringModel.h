@@ -190,6 +190,7 @@ public:
         return exercise_.DigitOf(steps_[static_cast<std::size_t>(step_ - 1)]);
     }
     [[nodiscard]] int StepCount() const { return static_cast<int>(steps_.size()); }
+    [[nodiscard]] const std::vector<Step>& Steps() const { return steps_; }
     // The answer boxes' numbers run from the first on, a box per step.
     [[nodiscard]] int FirstAnswerBox() const { return exercise_.QuestionBoxes() + 1; }
 

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "tutor/Sheet.h"
+#include "tutor/TutorState.h"
+#include "tutor/WindowOps.h"
+
+namespace tutor {
+
+// What the learner did, as the tutor judged it. Quitting is the window's
+// own act and never reaches the tutor.
+enum class ActKind : std::uint8_t { NewProblem, BoxChosen, DigitEntered, HintAsked };
+
+// One act of the learner, handed to the window once the tutor has judged
+// it, with everything a record of it needs and nothing the window would
+// have to work out again.
+struct Act {
+    ActKind kind = ActKind::NewProblem;
+    int multiplicand = 0;
+    int multiplier = 0;
+    int multiplicandDigits = 0;
+    int multiplierDigits = 0;
+    std::optional<int> rung;  // the ladder's rung, when the exercise comes from one
+    std::optional<int> step;  // 1.. the step worked; none for a new problem
+    // The box acted on, the one chosen or the step's, by its line counted
+    // from the top of the paper (0 the multiplicand, 1 the multiplier, then
+    // the lines of working and the sum) and its column (0 the ones).
+    std::optional<Cell> cell;
+    std::string entered;        // a digit act's whole text, as the learner left it
+    std::optional<bool> right;  // for a box or a digit
+    bool finishes = false;      // the right digit of the exercise's last step
+    std::string mistake;        // the stable key of the mistake named, if one is
+    int hintLevel = 0;          // the levels of help shown in the step so far
+    int points = 0;             // what the act earned by the rules, negative for a loss
+    int scoreAfter = 0;
+    bool operator==(const Act&) const = default;
+};
+
+// An answer cell of the sheet as the act tells it: the sheet counts its
+// lines from the first line of working, the act from the paper's top.
+inline Cell PaperCellOf(const Sheet& sheet, std::size_t cell) {
+    const Cell& place = sheet.Cells()[cell];
+    return {place.line + 1, place.column};
+}
+
+// The number of decimal digits of a positive number.
+constexpr int DigitCount(int number) {
+    int count = 1;
+    while (number >= 10) {
+        number /= 10;
+        ++count;
+    }
+    return count;
+}
+
+// The act as the state after it shows it: the exercise, the step open and
+// its help, the score; the cell is the step's unless a box is named.
+inline Act ActOf(const TutorState& state, ActKind kind, int points = 0,
+                 std::optional<AnswerBox> box = std::nullopt) {
+    Act act;
+    act.kind = kind;
+    act.multiplicand = state.Multiplicand;
+    act.multiplier = state.Multiplier;
+    act.multiplicandDigits = DigitCount(state.Multiplicand);
+    act.multiplierDigits = DigitCount(state.Multiplier);
+    if (state.Practice.mode == Practice::Mode::Ladder) {
+        act.rung = state.Practice.rung;
+    }
+    const Sheet& sheet = state.Sheet;
+    if (kind != ActKind::NewProblem && state.Step >= FirstStep && state.Step <= sheet.StepCount()) {
+        act.step = state.Step;
+        act.cell = PaperCellOf(sheet, box ? IndexOf(*box) : sheet.CellOfStep(state.Step));
+    }
+    act.hintLevel = state.Help.Level;
+    act.points = points;
+    act.scoreAfter = state.Score;
+    return act;
+}
+
+inline Act BoxAct(const TutorState& state, AnswerBox chosen, bool right, int points) {
+    Act act = ActOf(state, ActKind::BoxChosen, points, chosen);
+    act.right = right;
+    return act;
+}
+
+inline Act DigitAct(const TutorState& state, std::string entered, bool right, int points,
+                    std::string mistake = {}) {
+    Act act = ActOf(state, ActKind::DigitEntered, points);
+    act.entered = std::move(entered);
+    act.right = right;
+    act.finishes = right && state.Step == state.Sheet.StepCount();
+    act.mistake = std::move(mistake);
+    return act;
+}
+
+inline Act HintAct(const TutorState& state, std::string mistake = {}) {
+    Act act = ActOf(state, ActKind::HintAsked);
+    act.mistake = std::move(mistake);
+    return act;
+}
+
+}  // namespace tutor
