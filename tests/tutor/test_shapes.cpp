@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/FakeWindow.h"
+#include "tutor/Act.h"
 #include "tutor/Exercises.h"
 #include "tutor/Hints.h"
 #include "tutor/Ladder.h"
@@ -243,6 +244,7 @@ private slots:
     void ladderMoves();
     void ladderHoldsAtTheTop();
     void ladderShowsEveryRung();
+    void actsTellTheSheetsCellAndRung();
 };
 
 // 105 x 11 laid out as the specified grid numbers its boxes, Edit6..Edit15.
@@ -568,6 +570,30 @@ void TestShapes::ladderShowsEveryRung() {
         (std::vector<std::string>{"Level 3 of 10: 3 × 1.", "Level 4 of 10: 2 × 2, no carry."}));
     QCOMPARE(fakes::English(tutor::Hints::LevelOf(7, 10, tutor::Rungs[6])),
              std::string("Level 7 of 10: 3 × 2, many carries."));
+}
+
+// The act of a box on a larger sheet names its place on the paper, the
+// factors' two rows counted, and the rung of the ladder it was on.
+void TestShapes::actsTellTheSheetsCellAndRung() {
+    Run run(tutor::Practice::Ladder(10));
+    static_cast<void>(run.window.TakeActs());
+    const std::size_t last = run.state.Sheet.StepCount();
+    while (run.state.Step < last) {
+        run.WorkStep();
+    }
+    run.ChooseBox();
+    run.Type(run.DigitOfStep());
+    const std::vector<tutor::Act> acts = run.window.TakeActs();
+    QVERIFY(acts.size() >= 2);
+    const tutor::Act& finishing = acts.back();
+    QCOMPARE(finishing.kind, tutor::ActKind::DigitEntered);
+    QVERIFY(finishing.finishes);
+    QCOMPARE(finishing.rung, std::optional<int>(10));
+    QCOMPARE(finishing.multiplicandDigits, 4);
+    QCOMPARE(finishing.multiplierDigits, 3);
+    // The sum's leftmost cell: below the two factors and the three lines.
+    const int sumColumns = static_cast<int>(run.state.Sheet.LineOf(4).digits.size());
+    QVERIFY(finishing.cell == (tutor::Cell{5, sumColumns - 1}));
 }
 
 QTEST_GUILESS_MAIN(TestShapes)
