@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QProcessEnvironment>
 #include <QTextStream>
@@ -47,10 +48,23 @@ int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
     return wexo4::WriteAnswer(answer, stdout, stderr);
 }
 
+// The rung the learner's last exercise in the record came from, or the
+// first rung when the record has none, names no rung there is, or cannot be read.
+int ContinuedRung(const wexo4::RecordOptions& record) {
+    QFile file(wexo4::RecordPathFor(record.file));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return tutor::FirstRung;
+    }
+    const int rung = wexo4::LastRung(file.readAll(), record.learner).value_or(tutor::FirstRung);
+    // A record edited by hand may name any number.
+    return rung >= tutor::FirstRung && rung <= tutor::LastRung ? rung : tutor::FirstRung;
+}
+
 // What the run poses: with no option the specified exercise; --size one
-// shape and setting; --level the ladder from its rung. Continuing where a
-// record left off starts from the first rung until the record is read.
-tutor::Practice PracticeOf(const wexo4::PracticeOptions& options) {
+// shape and setting; --level the ladder from its rung, or from where the
+// record left off.
+tutor::Practice PracticeOf(const wexo4::CommandLineReading& reading) {
+    const wexo4::PracticeOptions& options = reading.practice;
     if (options.multiplicandDigits && options.multiplierDigits) {
         constexpr std::array<tutor::Carries, 3> Settings{tutor::Carries::None, tutor::Carries::Any,
                                                          tutor::Carries::Many};
@@ -61,7 +75,7 @@ tutor::Practice PracticeOf(const wexo4::PracticeOptions& options) {
         return tutor::Practice::Ladder(*options.level);
     }
     if (options.levelContinue) {
-        return tutor::Practice::Ladder(tutor::FirstRung);
+        return tutor::Practice::Ladder(ContinuedRung(reading.record));
     }
     return {};
 }
@@ -108,7 +122,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(":/icons/wexo4.png"));
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
     tutor::TutorState state;
-    state.Practice = PracticeOf(reading.practice);
+    state.Practice = PracticeOf(reading);
     tutor::ClockRandom random;
     std::unique_ptr<wexo4::Recorder> recorder;
     if (reading.record.enabled) {
