@@ -4,6 +4,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -14,6 +15,8 @@
 #include "tutor/TutorState.h"
 #include "window/CommandLine.h"
 #include "window/Display.h"
+#include "window/RecordSummary.h"
+#include "window/Recorder.h"
 #include "window/ScaleBelowOne.h"
 #include "window/SessionBus.h"
 #include "window/Translations.h"
@@ -30,12 +33,17 @@ QStringList ArgumentsAfterName(std::span<char*> argv) {
     return arguments;
 }
 
-// Answers --help, --version or a misuse in the terminal, with no window
-// system, so that it works without a display as well.
+// Answers --help, --version, --summary or a misuse in the terminal, with no
+// window system, so that it works without a display as well.
 int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
-    return wexo4::WriteAnswer(wexo4::AnswerCommandLine(reading), stdout, stderr);
+    const wexo4::CommandLineAnswer answer =
+        reading.request == wexo4::CommandLineRequest::Summary
+            ? wexo4::AnswerSummary(reading.summary.file, reading.summary.detail,
+                                   translations.Language())
+            : wexo4::AnswerCommandLine(reading);
+    return wexo4::WriteAnswer(answer, stdout, stderr);
 }
 
 // A standard output or error the program was started without is held by
@@ -82,7 +90,15 @@ int main(int argc, char* argv[]) {
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
     tutor::TutorState state;
     tutor::ClockRandom random;
+    std::unique_ptr<wexo4::Recorder> recorder;
+    if (reading.record.enabled) {
+        recorder = std::make_unique<wexo4::Recorder>(wexo4::RecordPathFor(reading.record.file),
+                                                     reading.record.learner, wexo4::LocalNow);
+    }
     wexo4::Twexo4f1 wexo4f1(state, random);
+    if (recorder) {
+        wexo4f1.AttachRecorder(*recorder);
+    }
     wexo4::ApplyScaleBelowOne(wexo4f1, scaleBelowOne);
     wexo4f1.show();
     return QApplication::exec();

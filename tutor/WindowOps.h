@@ -8,6 +8,8 @@
 
 namespace tutor {
 
+struct Act;  // tutor/Act.h
+
 enum class Label : std::uint8_t { Msgs1, Msgs2, Score };
 
 // The five boxes that show the exercise: multiplicand hundreds, tens,
@@ -70,6 +72,8 @@ public:
     virtual void MarkAnswer(AnswerBox box) = 0;
     // Offers or withdraws the means of asking for a hint beside the keyboard's.
     virtual void OfferHint(bool offered) = 0;
+    // Tells of one act of the learner once it is judged, the score already changed.
+    virtual void ReportAct(const Act& act) = 0;
 };
 
 }  // namespace tutor

@@ -1,6 +1,7 @@
 #include "window/Wexo4.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
@@ -24,6 +25,8 @@
 #include "window/MenuWords.h"
 #include "window/NoticeEdit.h"
 #include "window/Palette.h"
+#include "window/RecordIndicator.h"
+#include "window/Recorder.h"
 #include "window/Zoom.h"
 
 namespace wexo4 {
@@ -479,6 +482,20 @@ void Twexo4f1::Newproblem1Click() {
     if (fromNotice) {
         Edit(AnswerBox::Edit6)->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void Twexo4f1::AttachRecorder(Recorder& recorder) {
+    acts_->ListenToActs([&recorder](const tutor::Act& act) { recorder.Hear(act); });
+    connect(this, &Twexo4f1::Closing, &recorder, &Recorder::Quit);
+    ShowRecordingStatus(*MainMenu1, recorder);
+    announcer_->Announce(RecordingStatus(recorder));
+    connect(&recorder, &Recorder::Stopped, this,
+            [this](const QString& reason) { acts_->Tell(reason); });
+}
+
+void Twexo4f1::closeEvent(QCloseEvent* event) {
+    emit Closing();
+    QMainWindow::closeEvent(event);
 }
 
 void Twexo4f1::N1Click() {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tutor/Act.h"
 #include "tutor/WindowOps.h"
 
 namespace fakes {
@@ -67,6 +68,7 @@ public:
 
     void MarkAnswer(tutor::AnswerBox box) override { marked_ = box; }
     void OfferHint(bool offered) override { hintOffered_ = offered; }
+    void ReportAct(const tutor::Act& act) override { acts_.push_back(act); }
 
     // What the learner's typing leaves in a box, before the tutor hears of it.
     void Type(tutor::AnswerBox box, std::string text) {
@@ -92,6 +94,8 @@ public:
     [[nodiscard]] std::optional<tutor::AnswerBox> TakeMark() { return std::exchange(marked_, {}); }
     [[nodiscard]] bool HintOffered() const { return hintOffered_; }
     [[nodiscard]] const std::vector<std::string>& Messages() const { return messages_; }
+    // The acts reported since the last call.
+    [[nodiscard]] std::vector<tutor::Act> TakeActs() { return std::exchange(acts_, {}); }
 
     // The answer boxes that are enabled, as a string such as "6 7 8" for readable failures.
     [[nodiscard]] std::string EnabledBoxes() const {
@@ -125,6 +129,7 @@ private:
     std::optional<tutor::AnswerBox> marked_;
     bool hintOffered_ = false;
     std::vector<std::string> messages_;
+    std::vector<tutor::Act> acts_;
     std::function<void()> onMessage_;
 };
 
