@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "tutor/RandomSource.h"
@@ -64,6 +65,8 @@ private:
     void ReportExhaustedCycle();
     void AcceptDraw();
     void ShowScore();
+    // The text in the box of the open step.
+    [[nodiscard]] std::string StepText() const;
     void SetAllAnswersEnabled(bool enabled);
     void BeginStep();
     void StepWentWrong();

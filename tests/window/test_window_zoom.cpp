@@ -107,6 +107,7 @@ private slots:
     void anotherSheetRebuildsTheGrid_data();
     void anotherSheetRebuildsTheGrid();
     void aLargerSheetBringsTheZoomDown();
+    void aSheetBuiltBehindTheNoticeShowsWithTheNextProblem();
     void coloursFollowTheDesktopsPalette_data();
     void coloursFollowTheDesktopsPalette();
 
@@ -659,6 +660,27 @@ void WindowZoomTest::aLargerSheetBringsTheZoomDown() {
     const int textHeight = QFontMetrics(window_->BaseFont()).height();
     const QSize outerAtNext = wexo4::LayoutScale(textHeight, *next).Size(sheet.outerSize - frame);
     QVERIFY(!wexo4::FitsOn(outerAtNext + frame, window_->screen()->availableGeometry().size()));
+}
+
+// Built while the notice shows, the grid stays hidden until New problem
+// brings the exercise back.
+void WindowZoomTest::aSheetBuiltBehindTheNoticeShowsWithTheNextProblem() {
+    Child<QAction>("About1")->trigger();
+    const wexo4::SheetGeometry sheet = wexo4::LayOutSheet(FourByThree());
+    const QStringList names = NamesOf(sheet);
+    const auto boxCount = static_cast<qsizetype>(sheet.boxes.size());
+    window_->SetSheet(FourByThree(), names.first(boxCount), names.sliced(boxCount));
+    QVERIFY(Child<QPlainTextEdit>("Memo1")->isVisible());
+    for (const QLineEdit* box : window_->findChildren<QLineEdit*>()) {
+        QVERIFY2(!box->isVisible(), qPrintable(box->objectName()));
+    }
+    QVERIFY(!Child<QLabel>("PlusSign")->isVisible());
+    Child<QAction>("Newproblem1")->trigger();
+    for (const wexo4::AnswerEdit* box : window_->SheetBoxes()) {
+        QVERIFY2(box->isVisible(), qPrintable(box->objectName()));
+    }
+    QVERIFY(Child<QLabel>("PlusSign")->isVisible());
+    QVERIFY(Child<QFrame>("Panel2")->isVisible());
 }
 
 // Centring is for what fits the box: a longer text is laid out as in a
