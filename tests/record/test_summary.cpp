@@ -129,10 +129,17 @@ void SummaryTest::notARecord() {
 }
 
 void SummaryTest::lastRungOfTheLearner() {
-    QCOMPARE(wexo4::LastRung(Record(), "Ada"), std::optional<int>(3));
-    QCOMPARE(wexo4::LastRung(Record(), ""), std::nullopt);
-    QCOMPARE(wexo4::LastRung(Record(), "Eve"), std::nullopt);
-    QCOMPARE(wexo4::LastRung("name\n", "Ada"), std::nullopt);
+    QCOMPARE(wexo4::LastRungReached(Record(), "Ada"), std::optional<int>(3));
+    QCOMPARE(wexo4::LastRungReached(Record(), ""), std::nullopt);
+    QCOMPARE(wexo4::LastRungReached(Record(), "Eve"), std::nullopt);
+    QCOMPARE(wexo4::LastRungReached("name\n", "Ada"), std::nullopt);
+    const QTemporaryDir dir;
+    QFile file(dir.filePath("record.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(Record());
+    file.close();
+    QCOMPARE(wexo4::LastRungReachedIn(file.fileName(), "Ada"), std::optional<int>(3));
+    QCOMPARE(wexo4::LastRungReachedIn(dir.filePath("none.csv"), "Ada"), std::nullopt);
 }
 
 // The file --summary names, or the default one under XDG_DATA_HOME.
