@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QProcessEnvironment>
+#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include <fcntl.h>
@@ -12,6 +14,7 @@
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
 #include "window/CommandLine.h"
+#include "window/Display.h"
 #include "window/RecordSummary.h"
 #include "window/Recorder.h"
 #include "window/ScaleBelowOne.h"
@@ -73,6 +76,11 @@ int main(int argc, char* argv[]) {
     wexo4::KeepOffAbsentSessionBus();
     const double scaleBelowOne = wexo4::TakeScaleBelowOne();
     QApplication application(argc, argv);
+    // Before any window is made, let alone painted.
+    if (const std::optional<QString> problem = wexo4::DisplayProblem()) {
+        QTextStream(stderr) << *problem;
+        return 1;
+    }
     // Lets a Wayland compositor or a task bar match the window to its
     // installed desktop entry and icon.
     QGuiApplication::setDesktopFileName("org.wexo4.wexo4");

@@ -245,6 +245,7 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
     }
     AddToScore(Hints::PointsAfter(state_.Help.Level));
     window_.ReportAct(DigitAct(state_, StepText(), true, Hints::PointsAfter(state_.Help.Level)));
+    window_.KeepAnswer(StepEntryOf(state_.Step).box);
     BeginStep();
     ++state_.Step;
     state_.Phase = Phase::ChooseBox;

@@ -163,6 +163,11 @@ std::string TutorActs::AnswerText(AnswerBox box) const {
 
 void TutorActs::ClearAnswer(AnswerBox box) {
     Edit(box)->SetProgramText({});
+    Edit(box)->SetKept(false);
+}
+
+void TutorActs::KeepAnswer(AnswerBox box) {
+    Edit(box)->SetKept(true);
 }
 
 void TutorActs::SetAnswerEnabled(AnswerBox box, bool enabled) {

@@ -62,6 +62,7 @@ public:
     void SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) override;
     [[nodiscard]] std::string AnswerText(tutor::AnswerBox box) const override;
     void ClearAnswer(tutor::AnswerBox box) override;
+    void KeepAnswer(tutor::AnswerBox box) override;
     void SetAnswerEnabled(tutor::AnswerBox box, bool enabled) override;
     void FocusAnswer(tutor::AnswerBox box) override;
     void ShowMessage(const tutor::Message& message) override;

@@ -114,6 +114,7 @@ private:
     void FitOuterSize();
     void LayOut();
     void FitWindow();
+    void BringOntoScreen();
     [[nodiscard]] bool FitsScreen(int percent) const;
 
     [[nodiscard]] Worksheet TheWorksheet() const;

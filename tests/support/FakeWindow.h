@@ -47,7 +47,11 @@ public:
     [[nodiscard]] std::string AnswerText(tutor::AnswerBox box) const override {
         return answers_[AnswerIndex(box)].text;
     }
-    void ClearAnswer(tutor::AnswerBox box) override { answers_[AnswerIndex(box)].text.clear(); }
+    void ClearAnswer(tutor::AnswerBox box) override {
+        answers_[AnswerIndex(box)].text.clear();
+        answers_[AnswerIndex(box)].kept = false;
+    }
+    void KeepAnswer(tutor::AnswerBox box) override { answers_[AnswerIndex(box)].kept = true; }
     void SetAnswerEnabled(tutor::AnswerBox box, bool enabled) override {
         answers_[AnswerIndex(box)].enabled = enabled;
         if (!enabled && focus_ == box) {
@@ -81,6 +85,9 @@ public:
     [[nodiscard]] bool IsEnabled(tutor::AnswerBox box) const {
         return answers_[AnswerIndex(box)].enabled;
     }
+    [[nodiscard]] bool IsKept(tutor::AnswerBox box) const {
+        return answers_[AnswerIndex(box)].kept;
+    }
     [[nodiscard]] std::optional<tutor::AnswerBox> Focus() const { return focus_; }
     // The box marked since the mark was last taken, which the window does
     // at the learner's next act.
@@ -105,6 +112,7 @@ private:
     struct Answer {
         std::string text;
         bool enabled = true;
+        bool kept = false;
     };
 
     static std::size_t QuestionIndex(tutor::QuestionBox box) {
