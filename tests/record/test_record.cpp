@@ -230,7 +230,7 @@ void RecordTest::stopShownAndTold() {
     QVERIFY2(announced[0][0].toString().startsWith("Right box, yes"),
              qPrintable(announced[0][0].toString()));
     QCOMPARE(Child<QLabel>("RecordStatus")->accessibleName(), reason);
-    Type(fakes::ShownExercise{}.DigitFor(8));
+    Type(ReadExercise().DigitFor(8));
     QCOMPARE(Contents(RecordPath()), before);
 }
 
