@@ -14,13 +14,13 @@ namespace tutor {
 // own act and never reaches the tutor.
 enum class ActKind : std::uint8_t { NewProblem, BoxChosen, DigitEntered, HintAsked };
 
-// A place on the sheet: its line from the top (0 the multiplicand, 1 the
-// multiplier, then the lines of working, then the sum) and its column
+// Where the box acted on stands on the sheet, as the sheet counts its answer
+// cells: its line (1.. the lines of working, then the sum) and its column
 // (0 the ones, counting leftwards).
-struct Cell {
+struct ActCell {
     int line = 0;
     int column = 0;
-    bool operator==(const Cell&) const = default;
+    bool operator==(const ActCell&) const = default;
 };
 
 // One act of the learner, handed to the window once the tutor has judged
@@ -32,32 +32,32 @@ struct Act {
     int multiplier = 0;
     int multiplicandDigits = 0;
     int multiplierDigits = 0;
-    std::optional<int> rung;    // the ladder's rung, when the exercise comes from one
-    std::optional<int> step;    // 1.. the step worked; none for a new problem
-    std::optional<Cell> cell;   // the box acted on: the one chosen, or the step's
-    std::string entered;        // a digit act's whole text, as the learner left it
-    std::optional<bool> right;  // for a box or a digit
-    bool finishes = false;      // the right digit of the exercise's last step
-    std::string mistake;        // the stable key of the mistake named, if one is
-    int hintLevel = 0;          // the levels of help shown in the step so far
-    int points = 0;             // what the act earned by the rules, negative for a loss
+    std::optional<int> rung;      // the ladder's rung, when the exercise comes from one
+    std::optional<int> step;      // 1.. the step worked; none for a new problem
+    std::optional<ActCell> cell;  // the box acted on: the one chosen, or the step's
+    std::string entered;          // a digit act's whole text, as the learner left it
+    std::optional<bool> right;    // for a box or a digit
+    bool finishes = false;        // the right digit of the exercise's last step
+    std::string mistake;          // the stable key of the mistake named, if one is
+    int hintLevel = 0;            // the levels of help shown in the step so far
+    int points = 0;               // what the act earned by the rules, negative for a loss
     int scoreAfter = 0;
     bool operator==(const Act&) const = default;
 };
 
 // The cell of an answer box on today's sheet.
-constexpr Cell CellOf(AnswerBox box) {
+constexpr ActCell CellOf(AnswerBox box) {
     for (const StepEntry& entry : StepTable) {
         if (entry.box != box) {
             continue;
         }
         switch (entry.result) {
             case Result::Partial1:
-                return {2, 3 - entry.position};
+                return {1, 3 - entry.position};
             case Result::Partial2:
-                return {3, 4 - entry.position};
+                return {2, 4 - entry.position};
             case Result::Product:
-                return {4, 4 - entry.position};
+                return {3, 4 - entry.position};
         }
     }
     return {};
