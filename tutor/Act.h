@@ -16,6 +16,15 @@ namespace tutor {
 // own act and never reaches the tutor.
 enum class ActKind : std::uint8_t { NewProblem, BoxChosen, DigitEntered, HintAsked };
 
+// Where the box acted on stands on the sheet, as the sheet counts its answer
+// cells: its line (1.. the lines of working, then the sum) and its column
+// (0 the ones, counting leftwards).
+struct ActCell {
+    int line = 0;
+    int column = 0;
+    bool operator==(const ActCell&) const = default;
+};
+
 // One act of the learner, handed to the window once the tutor has judged
 // it, with everything a record of it needs and nothing the window would
 // have to work out again.
@@ -25,27 +34,23 @@ struct Act {
     int multiplier = 0;
     int multiplicandDigits = 0;
     int multiplierDigits = 0;
-    std::optional<int> rung;  // the ladder's rung, when the exercise comes from one
-    std::optional<int> step;  // 1.. the step worked; none for a new problem
-    // The box acted on, the one chosen or the step's, by its line counted
-    // from the top of the paper (0 the multiplicand, 1 the multiplier, then
-    // the lines of working and the sum) and its column (0 the ones).
-    std::optional<Cell> cell;
-    std::string entered;        // a digit act's whole text, as the learner left it
-    std::optional<bool> right;  // for a box or a digit
-    bool finishes = false;      // the right digit of the exercise's last step
-    std::string mistake;        // the stable key of the mistake named, if one is
-    int hintLevel = 0;          // the levels of help shown in the step so far
-    int points = 0;             // what the act earned by the rules, negative for a loss
+    std::optional<int> rung;      // the ladder's rung, when the exercise comes from one
+    std::optional<int> step;      // 1.. the step worked; none for a new problem
+    std::optional<ActCell> cell;  // the box acted on: the one chosen, or the step's
+    std::string entered;          // a digit act's whole text, as the learner left it
+    std::optional<bool> right;    // for a box or a digit
+    bool finishes = false;        // the right digit of the exercise's last step
+    std::string mistake;          // the stable key of the mistake named, if one is
+    int hintLevel = 0;            // the levels of help shown in the step so far
+    int points = 0;               // what the act earned by the rules, negative for a loss
     int scoreAfter = 0;
     bool operator==(const Act&) const = default;
 };
 
-// An answer cell of the sheet as the act tells it: the sheet counts its
-// lines from the first line of working, the act from the paper's top.
-inline Cell PaperCellOf(const Sheet& sheet, std::size_t cell) {
+// An answer cell of the sheet as the act tells it.
+inline ActCell ActCellOf(const Sheet& sheet, std::size_t cell) {
     const Cell& place = sheet.Cells()[cell];
-    return {place.line + 1, place.column};
+    return {place.line, place.column};
 }
 
 // The number of decimal digits of a positive number.
@@ -74,7 +79,7 @@ inline Act ActOf(const TutorState& state, ActKind kind, int points = 0,
     const Sheet& sheet = state.Sheet;
     if (kind != ActKind::NewProblem && state.Step >= FirstStep && state.Step <= sheet.StepCount()) {
         act.step = state.Step;
-        act.cell = PaperCellOf(sheet, box ? IndexOf(*box) : sheet.CellOfStep(state.Step));
+        act.cell = ActCellOf(sheet, box ? IndexOf(*box) : sheet.CellOfStep(state.Step));
     }
     act.hintLevel = state.Help.Level;
     act.points = points;

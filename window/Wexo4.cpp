@@ -222,7 +222,8 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
       random_(random),
       zoom_(new Zoom(*this)),
       rows_(DefaultRows()),
-      geometry_(LayOutSheet(rows_)) {
+      geometry_(LayOutSheet(rows_)),
+      frameWait_(new QTimer(this)) {
     setObjectName("wexo4f1");
     setWindowTitle(tr(Caption));
     move(geometry_.position);
@@ -253,6 +254,13 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
             [this](int percent) { announcer_->Announce(Zoom::Spoken(percent)); });
     zoom_->SetFits([this](int percent) { return FitsScreen(percent); });
     connect(new FitWatch(*this), &FitWatch::Changed, this, &Twexo4f1::FitWindow);
+    frameWait_->setSingleShot(true);
+    frameWait_->setInterval(FrameWait);
+    connect(frameWait_, &QTimer::timeout, this, [this] {
+        if (!outerSizeFitted_ && isVisible()) {
+            FitWindow();
+        }
+    });
     SetBaseFont(WindowFont());
 }
 
@@ -706,11 +714,7 @@ void Twexo4f1::showEvent(QShowEvent* event) {
     }
     FitOuterSize();
     BringOntoScreen();
-    QTimer::singleShot(FrameWait, this, [this] {
-        if (!outerSizeFitted_ && isVisible()) {
-            FitWindow();
-        }
-    });
+    frameWait_->start();
 }
 
 void Twexo4f1::moveEvent(QMoveEvent* event) {

@@ -23,6 +23,7 @@ class QMouseEvent;
 class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace wexo4 {
 
@@ -159,6 +160,7 @@ private:
     // The answer box under a left press that may still become a click.
     std::optional<tutor::AnswerBox> pressedBox_;
     bool outerSizeFitted_ = false;
+    QTimer* frameWait_ = nullptr;  // till a window manager would have told the frame
 
     Announcer* announcer_ = nullptr;
     std::unique_ptr<TutorActs> acts_;

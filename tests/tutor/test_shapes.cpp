@@ -591,9 +591,9 @@ void TestShapes::actsTellTheSheetsCellAndRung() {
     QCOMPARE(finishing.rung, std::optional<int>(10));
     QCOMPARE(finishing.multiplicandDigits, 4);
     QCOMPARE(finishing.multiplierDigits, 3);
-    // The sum's leftmost cell: below the two factors and the three lines.
+    // The sum's leftmost cell: the line after the three lines of working.
     const int sumColumns = static_cast<int>(run.state.Sheet.LineOf(4).digits.size());
-    QVERIFY(finishing.cell == (tutor::Cell{5, sumColumns - 1}));
+    QVERIFY(finishing.cell == (tutor::ActCell{4, sumColumns - 1}));
 }
 
 QTEST_GUILESS_MAIN(TestShapes)
