@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QProcessEnvironment>
 #include <QTextStream>
@@ -51,11 +50,8 @@ int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
 // The rung the learner's last exercise in the record came from, or the
 // first rung when the record has none, names no rung there is, or cannot be read.
 int ContinuedRung(const wexo4::RecordOptions& record) {
-    QFile file(wexo4::RecordPathFor(record.file));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return tutor::FirstRung;
-    }
-    const int rung = wexo4::LastRung(file.readAll(), record.learner).value_or(tutor::FirstRung);
+    const int rung = wexo4::LastRungReachedIn(wexo4::RecordPathFor(record.file), record.learner)
+                         .value_or(tutor::FirstRung);
     // A record edited by hand may name any number.
     return rung >= tutor::FirstRung && rung <= tutor::LastRung ? rung : tutor::FirstRung;
 }
