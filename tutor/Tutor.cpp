@@ -17,7 +17,8 @@ namespace tutor {
 
 namespace {
 
-// No draw can produce this, so the first exercise avoids nothing.
+// No draw of the specified rule can produce this, so the first exercise
+// avoids nothing.
 constexpr int NoExercise = 999;
 constexpr std::uint16_t LastDrawOfCycle = 65000;
 constexpr std::int16_t HighestScore = std::numeric_limits<std::int16_t>::max();
@@ -76,13 +77,21 @@ void Tutor::MakeProblem() {
     } else {
         ClimbIfEarned();
         const Rung rung = practice.Current();
-        const Factors factors = DrawExercise(
-            rung.shape, rung.carries, {state_.LastMultiplicand, state_.LastMultiplier}, random_);
+        const Factors factors = DrawExercise(rung.shape, rung.carries, LastFactors(), random_);
         state_.Multiplicand = factors.multiplicand;
         state_.Multiplier = factors.multiplier;
     }
     AcceptDraw();
     ShowLevel();
+}
+
+// The exercise before, for the generator of every shape, where 999 is a
+// factor like any other: none before the run's first.
+Factors Tutor::LastFactors() const {
+    if (state_.LastMultiplicand == NoExercise && state_.LastMultiplier == NoExercise) {
+        return {};
+    }
+    return {state_.LastMultiplicand, state_.LastMultiplier};
 }
 
 // The rule that poses the specified three digits times two.

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "tutor/Exercises.h"
 #include "tutor/RandomSource.h"
 #include "tutor/Text.h"
 #include "tutor/TutorState.h"
@@ -63,6 +64,7 @@ public:
 
 private:
     void PoseSpecified();
+    [[nodiscard]] Factors LastFactors() const;
     void ClimbIfEarned();
     void CountFinished();
     void ShowLevel();
