@@ -259,14 +259,23 @@ void Tutor::StepWentWrong() {
 }
 
 void Tutor::Hint() {
-    if (state_.Phase == Phase::Finished || NameMistake()) {
+    if (state_.Phase == Phase::Finished) {
+        return;
+    }
+    const std::optional<Diagnosis> mistake = MistakeToName();
+    if (mistake && mistake->kind) {
+        window_.SetCaption(Label::Msgs2, mistake->message);
         return;
     }
     HelpState& help = state_.Help;
     help.Level = static_cast<std::uint8_t>(std::min<int>(help.Level + 1, LastHintLevel));
     if (state_.Phase == Phase::EnterDigit) {
-        window_.SetCaption(Label::Msgs2,
-                           Hints::ForDigit(Hints::WorkingOf(state_, state_.Step), help.Level));
+        // An entry that several mistakes explain is told "Not N." with the first level.
+        const bool notThat = mistake && help.Level == 1;
+        window_.SetCaption(
+            Label::Msgs2, notThat
+                              ? mistake->message
+                              : Hints::ForDigit(Hints::WorkingOf(state_, state_.Step), help.Level));
         return;
     }
     window_.SetCaption(Label::Msgs2, Hints::ForBox(state_.Step, help.Level));
@@ -275,17 +284,25 @@ void Tutor::Hint() {
     }
 }
 
-// Only the first hint after a wrong entry names its mistake.
-bool Tutor::NameMistake() {
-    if (!std::exchange(state_.Help.EntryToName, false)) {
-        return false;
+std::string_view Tutor::MistakeKey() const {
+    if (state_.Phase != Phase::EnterDigit) {
+        return {};
     }
+    const std::optional<Diagnosis> mistake = DiagnoseEntry();
+    return mistake ? mistake->Key() : std::string_view{};
+}
+
+std::optional<Diagnosis> Tutor::DiagnoseEntry() const {
     const std::string text = window_.AnswerText(StepEntryOf(state_.Step).box);
-    const std::optional<Message> mistake = Hints::MistakeIn(state_, state_.Step, text);
-    if (mistake) {
-        window_.SetCaption(Label::Msgs2, *mistake);
+    return Hints::Diagnose(Hints::ContextOf(state_, state_.Step), text);
+}
+
+// Only the first hint after a wrong entry tells its mistake.
+std::optional<Diagnosis> Tutor::MistakeToName() {
+    if (!std::exchange(state_.Help.EntryToName, false)) {
+        return std::nullopt;
     }
-    return mistake.has_value();
+    return DiagnoseEntry();
 }
 
 }  // namespace tutor
