@@ -37,8 +37,8 @@ started=$(awk '/APP START/ { print substr($1, 1, 15) }' "$out/acts.log")
 echo "== start-up: the window gets the focus"
 awk -v t="$started" '$1 >= t && /SPEECH OUTPUT/' "$out/orca.orcalog" |
     sed -E "s/^[0-9:.]+ - SPEECH OUTPUT: (.*)\{.*$/  \1/"
-read -r multiplicand multiplier < <(grep -o 'Exercise: [0-9]* times [0-9]*' "$out/orca.orcalog" |
-    head -1 | awk '{ print $2, $4 }')
+read -r multiplicand multiplier < <(grep -o 'The exercise is [0-9]* times [0-9]*' "$out/orca.orcalog" |
+    head -1 | awk '{ print $4, $6 }')
 [[ -n $multiplier ]] || fail "Orca spoke no exercise at start-up"
 
 # The answer boxes are Edit6..Edit15 in tab order; the steps take them in the

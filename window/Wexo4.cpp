@@ -56,68 +56,68 @@ constexpr QSize BoxSize{38, 35};
 constexpr int QuestionBoxCount = 5;
 
 // Edit1..Edit5 show the exercise; Edit6..Edit15 take the answer. The grid's
-// columns are 48 pixels apart: thousands, hundreds, tens, units.
+// columns are 48 pixels apart: thousands, hundreds, tens, ones.
 constexpr std::array<BoxLayout, 15> Boxes{{
     {"Edit1",
      {152, 96},
      //: A box of the exercise, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplicand, hundreds")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "top number, hundreds")},
     {"Edit2",
      {200, 96},
      //: A box of the exercise, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplicand, tens")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "top number, tens")},
     {"Edit3",
      {248, 96},
      //: A box of the exercise, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplicand, units")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "top number, ones")},
     {"Edit4",
      {200, 136},
      //: A box of the exercise, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplier, tens")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "bottom number, tens")},
     {"Edit5",
      {248, 136},
      //: A box of the exercise, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplier, units")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "bottom number, ones")},
     {"Edit6",
      {152, 192},
      //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first partial product, hundreds")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first line, hundreds")},
     {"Edit7",
      {200, 192},
      //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first partial product, tens")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first line, tens")},
     {"Edit8",
      {248, 192},
      //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first partial product, units")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first line, ones")},
     {"Edit9",
      {104, 232},
      //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second partial product, thousands column")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second line, thousands")},
     {"Edit10",
      {152, 232},
      //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second partial product, hundreds column")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second line, hundreds")},
     {"Edit11",
      {200, 232},
      //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second partial product, tens column")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second line, tens")},
     {"Edit12",
      {104, 288},
      //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, thousands")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, thousands")},
     {"Edit13",
      {152, 288},
      //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, hundreds")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, hundreds")},
     {"Edit14",
      {200, 288},
      //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, tens")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, tens")},
     {"Edit15",
      {248, 288},
      //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, units")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, ones")},
 }};
 
 constexpr QSize PanelSize{185, 9};
@@ -125,11 +125,11 @@ constexpr std::array<BoxLayout, 2> Panels{{
     {"Panel1",
      {104, 176},
      //: A rule across the exercise, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the multiplier")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the bottom number")},
     {"Panel2",
      {104, 272},
      //: A rule across the exercise, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the second partial product")},
+     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the second line")},
 }};
 
 struct LabelLayout {

@@ -463,7 +463,7 @@ void TranslationsTest::wholeExerciseSpeaksTheLanguage() {
     const int multiplicand = state_->Multiplicand;
     const int multiplier = state_->Multiplier;
     const QString exercise = fakes::TranslationsIn(Catalogue(language), "wexo4::Twexo4f1")
-                                 .value("Exercise: %1 times %2.")
+                                 .value("The exercise is %1 times %2.")
                                  .arg(multiplicand)
                                  .arg(multiplier);
     auto* announcer = Child<wexo4::Announcer>("Announcer");

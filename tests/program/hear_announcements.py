@@ -91,9 +91,9 @@ def expect_exercise(label, lines):
     """The act poses an exercise: told once, the lines and then the exercise
     as two numbers. Returns the factors, or None."""
     got = heard_since_last(True)
-    pattern = re.escape(lines) + r" Exercise: (\d{3}) times (\d{2})\."
+    pattern = re.escape(lines) + r" The exercise is (\d{3}) times (\d{2})\."
     found = re.fullmatch(pattern, got[0]) if len(got) == 1 else None
-    check(label, got, got if found else [lines + " Exercise: <multiplicand> times <multiplier>."])
+    check(label, got, got if found else [lines + " The exercise is <multiplicand> times <multiplier>."])
     return tuple(map(int, found.groups())) if found else None
 
 
@@ -111,25 +111,25 @@ try:
     wrong = str((int(digits[0]) + 1) % 10)
 
     xdotool("key", "Tab", "Tab")
-    expect("Tab twice to the first partial product's units", None)
+    expect("Tab twice to the first line's ones", None)
     xdotool("key", "Return")
     expect("Return chooses it",
            "Right box, yes. Now enter correct digit for that box. Score is 4.")
     xdotool("key", "Return")
     expect("Return on the chosen box again", None)
     xdotool("type", wrong)
-    expect("a wrong digit", "No, sorry... Score is 3.")
+    expect("a wrong digit", "No, sorry. Score is 3.")
     xdotool("key", "BackSpace")
-    expect("deleting it", "No, sorry... Score is 2.")
+    expect("deleting it", "No, sorry. Score is 2.")
     xdotool("type", digits[0])
     expect("the right digit",
            "Correct digit, good. Click on the box which should be done next. Score is 6.")
     xdotool("key", "Left")
     expect("an arrow key", None)
     xdotool("key", "Tab", "Return")
-    expect("a wrong box", "No, sorry... try again. Score is 4.")
+    expect("a wrong box", "No, sorry, try again. Score is 4.")
     xdotool("key", "alt+n")
-    expect_exercise("New problem", "Now try this one....")
+    expect_exercise("New problem", "Now try this one.")
     # The 1024x768 screen holds the window up to 175 %.
     for percent in (125, 150, 175):
         xdotool("key", "ctrl+plus")

@@ -30,15 +30,15 @@ time.sleep(1)
 import pyatspi  # noqa: E402
 from PIL import Image  # noqa: E402
 
-GIVEN = ["multiplicand, hundreds", "multiplicand, tens", "multiplicand, units",
-         "multiplier, tens", "multiplier, units"]
-ANSWERS = ["first partial product, hundreds", "first partial product, tens",
-           "first partial product, units", "second partial product, thousands column",
-           "second partial product, hundreds column", "second partial product, tens column",
-           "product, thousands", "product, hundreds", "product, tens", "product, units"]
-CHOSEN = "first partial product, units"
+GIVEN = ["top number, hundreds", "top number, tens", "top number, ones",
+         "bottom number, tens", "bottom number, ones"]
+ANSWERS = ["first line, hundreds", "first line, tens",
+           "first line, ones", "second line, thousands",
+           "second line, hundreds", "second line, tens",
+           "answer line, thousands", "answer line, hundreds", "answer line, tens", "answer line, ones"]
+CHOSEN = "first line, ones"
 # Each sign and the box its row starts with.
-SIGNS = {"\u00d7": "multiplier, tens", "+": "second partial product, thousands column"}
+SIGNS = {"\u00d7": "bottom number, tens", "+": "second line, thousands"}
 
 TEXT_CONTRAST = 4.5
 INDICATOR_CONTRAST = 3.0

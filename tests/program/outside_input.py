@@ -80,13 +80,13 @@ try:
     xdotool("windowfocus", "--sync", window)
     app = application_of(program.pid)
     box = {}
-    for name in ["multiplicand, hundreds", "multiplicand, tens", "multiplicand, units",
-                 "multiplier, tens", "multiplier, units", "first partial product, units",
-                 "first partial product, tens"]:
+    for name in ["top number, hundreds", "top number, tens", "top number, ones",
+                 "bottom number, tens", "bottom number, ones", "first line, ones",
+                 "first line, tens"]:
         box[name] = find(app, lambda node, name=name: node.name == name)
     score_line = find(app, lambda node: node.description == "score")
-    chosen = box["first partial product, units"]
-    second = box["first partial product, tens"]
+    chosen = box["first line, ones"]
+    second = box["first line, tens"]
 
     def score():
         score_line.clearCache()
@@ -135,8 +135,8 @@ try:
 
     # Text from the accessibility interface.
     for label, target, before in [("a disabled answer box", second, ""),
-                                  ("a question box", box["multiplicand, hundreds"],
-                                   text_of(box["multiplicand, hundreds"]))]:
+                                  ("a question box", box["top number, hundreds"],
+                                   text_of(box["top number, hundreds"]))]:
         check(f"{label} reports itself", not editable(target), "not editable wanted")
         target.queryEditableText().setTextContents("9")
         time.sleep(0.3)
