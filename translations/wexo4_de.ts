@@ -85,7 +85,7 @@
     <message>
         <source>This line multiplies. %1 × %2, not %1 + %2.</source>
         <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
-        <translation>Hier rechnest du mal. %1 × %2, nicht %1 + %2.</translation>
+        <translation>Hier wird malgenommen. %1 × %2, nicht %1 + %2.</translation>
     </message>
     <message>
         <source>Go on left along the first line.</source>
@@ -100,22 +100,8 @@
         <translation>Mach beim Ergebnis nach links weiter.</translation>
     </message>
     <message>
-        <source>The first line starts under the units.</source>
-        <extracomment>A hint for choosing the next box: where the written method goes next. The first and second line are the two lines of working (partial products), the answer line the sum under them.</extracomment>
-        <translation>Die erste Zeile beginnt unter den Einern.</translation>
-    </message>
-    <message>
         <source>The second line starts under the tens.</source>
         <translation>Die zweite Zeile beginnt unter den Zehnern.</translation>
-    </message>
-    <message>
-        <source>Now add. The answer starts under the units.</source>
-        <translation>Jetzt addieren. Das Ergebnis beginnt bei den Einern.</translation>
-    </message>
-    <message>
-        <source>First line, units column.</source>
-        <extracomment>A hint naming the box to choose by its line and its column.</extracomment>
-        <translation>Erste Zeile, Einerspalte.</translation>
     </message>
     <message>
         <source>First line, tens column.</source>
@@ -136,10 +122,6 @@
     <message>
         <source>Second line, thousands column.</source>
         <translation>Zweite Zeile, Tausenderspalte.</translation>
-    </message>
-    <message>
-        <source>Answer line, units column.</source>
-        <translation>Ergebnis, Einerspalte.</translation>
     </message>
     <message>
         <source>Answer line, tens column.</source>
@@ -176,7 +158,7 @@
     <message>
         <source>Only %1 is in this column. Bring it down.</source>
         <extracomment>A hint for the answer line: %1 is the only digit in the column, and nothing is carried into it.</extracomment>
-        <translation>Nur die %1 steht in der Spalte. Schreib sie runter.</translation>
+        <translation>Nur die %1 steht in der Spalte. Schreib sie unten hin.</translation>
     </message>
     <message>
         <source>Nothing to add, %1 comes down.</source>
@@ -204,34 +186,97 @@
         <translation>%1 passt nicht ins Kästchen. Merk dir die %2.</translation>
     </message>
     <message>
-        <source>One digit only. Press Ctrl+A, then type it.</source>
-        <extracomment>A mistake named: the box holds more than one character. Ctrl+A selects all of it, so that the digit typed replaces it; use the name the learner&apos;s keyboard gives the key.</extracomment>
-        <translation>Nur eine Ziffer. Drück Strg+A und tipp sie ein.</translation>
-    </message>
-    <message>
         <source>You forgot to add the carry %1.</source>
         <extracomment>A mistake named: %1 is the carry the learner did not add.</extracomment>
         <translation>Du hast den Übertrag %1 vergessen.</translation>
     </message>
     <message>
-        <source>%1 is the carry. The box takes the units.</source>
-        <extracomment>A mistake named: the learner wrote %1, the digit to carry, where the units digit belongs.</extracomment>
-        <translation>%1 ist der Übertrag. Ins Kästchen kommen die Einer.</translation>
-    </message>
-    <message>
-        <source>The second line is one column to the left.</source>
-        <extracomment>A mistake named: the learner added the second line of working as if it stood straight under the first.</extracomment>
-        <translation>Die zweite Zeile steht eine Spalte weiter links.</translation>
-    </message>
-    <message>
-        <source>Use the top digit of this column, %1.</source>
-        <extracomment>A mistake named: the learner multiplied the top digit of another column; %1 is the one above this box.</extracomment>
-        <translation>Nimm die obere Ziffer dieser Spalte, %1.</translation>
-    </message>
-    <message>
         <source>Check %1 × %2 in the times table.</source>
         <extracomment>A mistake named: the learner&apos;s digit is a neighbour of %1 × %2 in the times table.</extracomment>
         <translation>Schau im Einmaleins nach, was %1 × %2 ist.</translation>
+    </message>
+    <message>
+        <source>The first line starts under the ones.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first and second line are the two lines of working (partial products), the answer line the sum under them.</extracomment>
+        <translation>Die erste Zeile beginnt unter den Einern.</translation>
+    </message>
+    <message>
+        <source>Now add. The answer starts under the ones.</source>
+        <translation>Jetzt addieren. Das Ergebnis beginnt bei den Einern.</translation>
+    </message>
+    <message>
+        <source>First line, ones column.</source>
+        <extracomment>A hint naming the box to choose by its line and its column.</extracomment>
+        <translation>Erste Zeile, Einerspalte.</translation>
+    </message>
+    <message>
+        <source>Answer line, ones column.</source>
+        <translation>Ergebnis, Einerspalte.</translation>
+    </message>
+    <message>
+        <source>Not %1. Multiply %2 by %3.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s.</extracomment>
+        <translation>Nicht %1. Rechne %2 mal %3.</translation>
+    </message>
+    <message>
+        <source>Not %1. Multiply %2 by %3, then add the carry %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s, %4 the carry from the column to the right.</extracomment>
+        <translation>Nicht %1. Rechne %2 mal %3 plus den Übertrag %4.</translation>
+    </message>
+    <message>
+        <source>Not %1. Only %2 is in this column. Bring it down.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, and nothing is carried.</extracomment>
+        <translation>Nicht %1. Nur die %2 steht da. Schreib sie unten hin.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add the carry %3 to %2.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, %3 the carry.</extracomment>
+        <translation>Nicht %1. Rechne %2 plus den Übertrag %3.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2 and %3.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first.</extracomment>
+        <translation>Nicht %1. Addiere %2 und %3.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and the carry %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first, %4 the carry.</extracomment>
+        <translation>Nicht %1. Addiere %2, %3 und den Übertrag %4.</translation>
+    </message>
+    <message>
+        <source>One digit only. Empty the box, then type one digit.</source>
+        <extracomment>A mistake named: the box holds more than one character. Emptying it (with the key that rubs out) and typing one digit needs no shortcut a child may not know.</extracomment>
+        <translation>Nur eine Ziffer. Mach das Kästchen leer, tipp dann eine.</translation>
+    </message>
+    <message>
+        <source>%1 is the carry. Write the ones digit of %2 here.</source>
+        <extracomment>A mistake named: the learner wrote %1, the digit to carry; the box takes the ones digit of %2, what the working comes to.</extracomment>
+        <translation>%1 ist der Übertrag. Schreib die Einer von %2 hin.</translation>
+    </message>
+    <message>
+        <source>Use the digit %1 of the top number.</source>
+        <extracomment>A mistake named: the learner multiplied another digit of the top number (the multiplicand); %1 is the one this box takes.</extracomment>
+        <translation>Nimm die Ziffer %1 der oberen Zahl.</translation>
+    </message>
+    <message>
+        <source>This line multiplies by %1, not by %2.</source>
+        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
+        <translation>Hier wird mit %1 malgenommen, nicht mit %2.</translation>
+    </message>
+    <message>
+        <source>First multiply %1 by %2, then add the carry %3.</source>
+        <extracomment>A mistake named: the learner added the carry %3 to %1 before multiplying by %2.</extracomment>
+        <translation>Rechne erst %1 mal %2, dann plus den Übertrag %3.</translation>
+    </message>
+    <message>
+        <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
+        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
+        <translation>Hier malnehmen. %1 × %2 + %3, nicht %1 + %2 + %3.</translation>
+    </message>
+    <message>
+        <source>The second line is one column left. Add this column.</source>
+        <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
+        <translation>Die zweite Zeile ist versetzt. Addiere diese Spalte.</translation>
     </message>
 </context>
 <context>
@@ -303,91 +348,6 @@ Freie Software unter der MIT-Lizenz; siehe /usr/share/doc/wexo4/copyright.
         <translation>wexo4- Schriftlich malnehmen    ver 21Dec96</translation>
     </message>
     <message>
-        <source>multiplicand, hundreds</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>erster Faktor, Hunderter</translation>
-    </message>
-    <message>
-        <source>multiplicand, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>erster Faktor, Zehner</translation>
-    </message>
-    <message>
-        <source>multiplicand, units</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>erster Faktor, Einer</translation>
-    </message>
-    <message>
-        <source>multiplier, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>zweiter Faktor, Zehner</translation>
-    </message>
-    <message>
-        <source>multiplier, units</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>zweiter Faktor, Einer</translation>
-    </message>
-    <message>
-        <source>first partial product, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>erstes Teilprodukt, Hunderter</translation>
-    </message>
-    <message>
-        <source>first partial product, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>erstes Teilprodukt, Zehner</translation>
-    </message>
-    <message>
-        <source>first partial product, units</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>erstes Teilprodukt, Einer</translation>
-    </message>
-    <message>
-        <source>second partial product, thousands column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>zweites Teilprodukt, Tausenderspalte</translation>
-    </message>
-    <message>
-        <source>second partial product, hundreds column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>zweites Teilprodukt, Hunderterspalte</translation>
-    </message>
-    <message>
-        <source>second partial product, tens column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>zweites Teilprodukt, Zehnerspalte</translation>
-    </message>
-    <message>
-        <source>product, thousands</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>Ergebnis, Tausender</translation>
-    </message>
-    <message>
-        <source>product, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>Ergebnis, Hunderter</translation>
-    </message>
-    <message>
-        <source>product, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>Ergebnis, Zehner</translation>
-    </message>
-    <message>
-        <source>product, units</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>Ergebnis, Einer</translation>
-    </message>
-    <message>
-        <source>rule under the multiplier</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
-        <translation>Strich unter dem zweiten Faktor</translation>
-    </message>
-    <message>
-        <source>rule under the second partial product</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
-        <translation>Strich unter dem zweiten Teilprodukt</translation>
-    </message>
-    <message>
         <source>message line 1</source>
         <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>Meldungszeile 1</translation>
@@ -443,11 +403,6 @@ Freie Software unter der MIT-Lizenz; siehe /usr/share/doc/wexo4/copyright.
         <translation>Hinweise</translation>
     </message>
     <message>
-        <source>Exercise: %1 times %2.</source>
-        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
-        <translation>Aufgabe: %1 mal %2.</translation>
-    </message>
-    <message>
         <source>wexo4 is free software under the MIT licence.</source>
         <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
         <translation>wexo4 ist freie Software unter der MIT-Lizenz.</translation>
@@ -498,14 +453,104 @@ Freie Software unter der MIT-Lizenz; siehe /usr/share/doc/wexo4/copyright.
         <translation>Hängst du fest? Drücke F1 für einen Tipp.</translation>
     </message>
     <message>
-        <source>The marked box is %1.</source>
-        <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation>Markiert ist %1.</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <extracomment>The button beside the grid that asks for a hint, shown once a step has gone wrong; about 12 characters fit at 100 %.</extracomment>
         <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>The exercise is %1 times %2.</source>
+        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by. Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
+        <translation>Die Aufgabe ist %1 mal %2.</translation>
+    </message>
+    <message>
+        <source>Marked box, %1.</source>
+        <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;answer line, tens&quot;. Spoken only.</extracomment>
+        <translation>Markiertes Kästchen, %1.</translation>
+    </message>
+    <message>
+        <source>top number, hundreds</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
+        <translation>obere Zahl, Hunderter</translation>
+    </message>
+    <message>
+        <source>top number, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
+        <translation>obere Zahl, Zehner</translation>
+    </message>
+    <message>
+        <source>top number, ones</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
+        <translation>obere Zahl, Einer</translation>
+    </message>
+    <message>
+        <source>bottom number, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
+        <translation>untere Zahl, Zehner</translation>
+    </message>
+    <message>
+        <source>bottom number, ones</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
+        <translation>untere Zahl, Einer</translation>
+    </message>
+    <message>
+        <source>first line, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>erste Zeile, Hunderter</translation>
+    </message>
+    <message>
+        <source>first line, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>erste Zeile, Zehner</translation>
+    </message>
+    <message>
+        <source>first line, ones</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>erste Zeile, Einer</translation>
+    </message>
+    <message>
+        <source>second line, thousands</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>zweite Zeile, Tausender</translation>
+    </message>
+    <message>
+        <source>second line, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>zweite Zeile, Hunderter</translation>
+    </message>
+    <message>
+        <source>second line, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>zweite Zeile, Zehner</translation>
+    </message>
+    <message>
+        <source>answer line, thousands</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>Ergebnis, Tausender</translation>
+    </message>
+    <message>
+        <source>answer line, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>Ergebnis, Hunderter</translation>
+    </message>
+    <message>
+        <source>answer line, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>Ergebnis, Zehner</translation>
+    </message>
+    <message>
+        <source>answer line, ones</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>Ergebnis, Einer</translation>
+    </message>
+    <message>
+        <source>rule under the bottom number</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
+        <translation>Strich unter der unteren Zahl</translation>
+    </message>
+    <message>
+        <source>rule under the second line</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
+        <translation>Strich unter der zweiten Zeile</translation>
     </message>
 </context>
 <context>

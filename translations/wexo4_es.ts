@@ -100,22 +100,8 @@
         <translation>Sigue hacia la izquierda en el resultado.</translation>
     </message>
     <message>
-        <source>The first line starts under the units.</source>
-        <extracomment>A hint for choosing the next box: where the written method goes next. The first and second line are the two lines of working (partial products), the answer line the sum under them.</extracomment>
-        <translation>La primera fila empieza bajo las unidades.</translation>
-    </message>
-    <message>
         <source>The second line starts under the tens.</source>
         <translation>La segunda fila empieza bajo las decenas.</translation>
-    </message>
-    <message>
-        <source>Now add. The answer starts under the units.</source>
-        <translation>Ahora suma. El resultado empieza por las unidades.</translation>
-    </message>
-    <message>
-        <source>First line, units column.</source>
-        <extracomment>A hint naming the box to choose by its line and its column.</extracomment>
-        <translation>Primera fila, columna de las unidades.</translation>
     </message>
     <message>
         <source>First line, tens column.</source>
@@ -136,10 +122,6 @@
     <message>
         <source>Second line, thousands column.</source>
         <translation>Segunda fila, columna de las unidades de millar.</translation>
-    </message>
-    <message>
-        <source>Answer line, units column.</source>
-        <translation>Resultado, columna de las unidades.</translation>
     </message>
     <message>
         <source>Answer line, tens column.</source>
@@ -176,7 +158,7 @@
     <message>
         <source>Only %1 is in this column. Bring it down.</source>
         <extracomment>A hint for the answer line: %1 is the only digit in the column, and nothing is carried into it.</extracomment>
-        <translation>Solo hay %1 en esta columna. Bájalo.</translation>
+        <translation>Solo está el %1 en esta columna. Bájalo.</translation>
     </message>
     <message>
         <source>Nothing to add, %1 comes down.</source>
@@ -204,34 +186,97 @@
         <translation>%1 no cabe en una casilla. Te llevas %2.</translation>
     </message>
     <message>
-        <source>One digit only. Press Ctrl+A, then type it.</source>
-        <extracomment>A mistake named: the box holds more than one character. Ctrl+A selects all of it, so that the digit typed replaces it; use the name the learner&apos;s keyboard gives the key.</extracomment>
-        <translation>Solo una cifra. Pulsa Ctrl+A y escríbela.</translation>
-    </message>
-    <message>
         <source>You forgot to add the carry %1.</source>
         <extracomment>A mistake named: %1 is the carry the learner did not add.</extracomment>
         <translation>Se te ha olvidado sumar la llevada %1.</translation>
     </message>
     <message>
-        <source>%1 is the carry. The box takes the units.</source>
-        <extracomment>A mistake named: the learner wrote %1, the digit to carry, where the units digit belongs.</extracomment>
-        <translation>%1 es la llevada. Escribe las unidades.</translation>
-    </message>
-    <message>
-        <source>The second line is one column to the left.</source>
-        <extracomment>A mistake named: the learner added the second line of working as if it stood straight under the first.</extracomment>
-        <translation>La segunda fila va una columna a la izquierda.</translation>
-    </message>
-    <message>
-        <source>Use the top digit of this column, %1.</source>
-        <extracomment>A mistake named: the learner multiplied the top digit of another column; %1 is the one above this box.</extracomment>
-        <translation>Usa la cifra de arriba de esta columna, %1.</translation>
-    </message>
-    <message>
         <source>Check %1 × %2 in the times table.</source>
         <extracomment>A mistake named: the learner&apos;s digit is a neighbour of %1 × %2 in the times table.</extracomment>
         <translation>Repasa %1 × %2 en la tabla de multiplicar.</translation>
+    </message>
+    <message>
+        <source>The first line starts under the ones.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first and second line are the two lines of working (partial products), the answer line the sum under them.</extracomment>
+        <translation>La primera fila empieza bajo las unidades.</translation>
+    </message>
+    <message>
+        <source>Now add. The answer starts under the ones.</source>
+        <translation>Ahora suma. El resultado empieza por las unidades.</translation>
+    </message>
+    <message>
+        <source>First line, ones column.</source>
+        <extracomment>A hint naming the box to choose by its line and its column.</extracomment>
+        <translation>Primera fila, columna de las unidades.</translation>
+    </message>
+    <message>
+        <source>Answer line, ones column.</source>
+        <translation>Resultado, columna de las unidades.</translation>
+    </message>
+    <message>
+        <source>Not %1. Multiply %2 by %3.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s.</extracomment>
+        <translation>No es %1. Multiplica %2 por %3.</translation>
+    </message>
+    <message>
+        <source>Not %1. Multiply %2 by %3, then add the carry %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s, %4 the carry from the column to the right.</extracomment>
+        <translation>No es %1. Multiplica %2 por %3 y suma la llevada %4.</translation>
+    </message>
+    <message>
+        <source>Not %1. Only %2 is in this column. Bring it down.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, and nothing is carried.</extracomment>
+        <translation>No es %1. Solo está el %2 en esta columna. Bájalo.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add the carry %3 to %2.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, %3 the carry.</extracomment>
+        <translation>No es %1. Suma la llevada %3 al %2.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2 and %3.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first.</extracomment>
+        <translation>No es %1. Suma %2 y %3.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and the carry %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first, %4 the carry.</extracomment>
+        <translation>No es %1. Suma %2, %3 y la llevada %4.</translation>
+    </message>
+    <message>
+        <source>One digit only. Empty the box, then type one digit.</source>
+        <extracomment>A mistake named: the box holds more than one character. Emptying it (with the key that rubs out) and typing one digit needs no shortcut a child may not know.</extracomment>
+        <translation>Solo una cifra. Vacía la casilla y escribe una cifra.</translation>
+    </message>
+    <message>
+        <source>%1 is the carry. Write the ones digit of %2 here.</source>
+        <extracomment>A mistake named: the learner wrote %1, the digit to carry; the box takes the ones digit of %2, what the working comes to.</extracomment>
+        <translation>%1 es la llevada. Escribe aquí las unidades de %2.</translation>
+    </message>
+    <message>
+        <source>Use the digit %1 of the top number.</source>
+        <extracomment>A mistake named: the learner multiplied another digit of the top number (the multiplicand); %1 is the one this box takes.</extracomment>
+        <translation>Usa la cifra %1 del número de arriba.</translation>
+    </message>
+    <message>
+        <source>This line multiplies by %1, not by %2.</source>
+        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
+        <translation>Esta fila multiplica por %1, no por %2.</translation>
+    </message>
+    <message>
+        <source>First multiply %1 by %2, then add the carry %3.</source>
+        <extracomment>A mistake named: the learner added the carry %3 to %1 before multiplying by %2.</extracomment>
+        <translation>Multiplica primero %1 por %2 y luego suma la llevada %3.</translation>
+    </message>
+    <message>
+        <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
+        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
+        <translation>Aquí se multiplica. %1 × %2 + %3, no %1 + %2 + %3.</translation>
+    </message>
+    <message>
+        <source>The second line is one column left. Add this column.</source>
+        <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
+        <translation>La segunda fila está corrida. Suma esta columna.</translation>
     </message>
 </context>
 <context>
@@ -303,91 +348,6 @@ Software libre con licencia MIT; véase /usr/share/doc/wexo4/copyright.
         <translation>wexo4- Multiplicar paso a paso    ver 21Dec96</translation>
     </message>
     <message>
-        <source>multiplicand, hundreds</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>multiplicando, centenas</translation>
-    </message>
-    <message>
-        <source>multiplicand, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>multiplicando, decenas</translation>
-    </message>
-    <message>
-        <source>multiplicand, units</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>multiplicando, unidades</translation>
-    </message>
-    <message>
-        <source>multiplier, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>multiplicador, decenas</translation>
-    </message>
-    <message>
-        <source>multiplier, units</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>multiplicador, unidades</translation>
-    </message>
-    <message>
-        <source>first partial product, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primer producto parcial, centenas</translation>
-    </message>
-    <message>
-        <source>first partial product, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primer producto parcial, decenas</translation>
-    </message>
-    <message>
-        <source>first partial product, units</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primer producto parcial, unidades</translation>
-    </message>
-    <message>
-        <source>second partial product, thousands column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>segundo producto parcial, columna de las unidades de millar</translation>
-    </message>
-    <message>
-        <source>second partial product, hundreds column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>segundo producto parcial, columna de las centenas</translation>
-    </message>
-    <message>
-        <source>second partial product, tens column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>segundo producto parcial, columna de las decenas</translation>
-    </message>
-    <message>
-        <source>product, thousands</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, unidades de millar</translation>
-    </message>
-    <message>
-        <source>product, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, centenas</translation>
-    </message>
-    <message>
-        <source>product, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, decenas</translation>
-    </message>
-    <message>
-        <source>product, units</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, unidades</translation>
-    </message>
-    <message>
-        <source>rule under the multiplier</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
-        <translation>raya bajo el multiplicador</translation>
-    </message>
-    <message>
-        <source>rule under the second partial product</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
-        <translation>raya bajo el segundo producto parcial</translation>
-    </message>
-    <message>
         <source>message line 1</source>
         <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>línea de mensaje 1</translation>
@@ -443,11 +403,6 @@ Software libre con licencia MIT; véase /usr/share/doc/wexo4/copyright.
         <translation>información</translation>
     </message>
     <message>
-        <source>Exercise: %1 times %2.</source>
-        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
-        <translation>Cuenta: %1 por %2.</translation>
-    </message>
-    <message>
         <source>wexo4 is free software under the MIT licence.</source>
         <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
         <translation>wexo4 es software libre con licencia MIT.</translation>
@@ -498,14 +453,104 @@ Software libre con licencia MIT; véase /usr/share/doc/wexo4/copyright.
         <translation>¿Te has atascado? Pulsa F1 para ver una pista.</translation>
     </message>
     <message>
-        <source>The marked box is %1.</source>
-        <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation>La casilla marcada es %1.</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <extracomment>The button beside the grid that asks for a hint, shown once a step has gone wrong; about 12 characters fit at 100 %.</extracomment>
         <translation>Pista</translation>
+    </message>
+    <message>
+        <source>The exercise is %1 times %2.</source>
+        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by. Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
+        <translation>La cuenta es %1 por %2.</translation>
+    </message>
+    <message>
+        <source>Marked box, %1.</source>
+        <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;answer line, tens&quot;. Spoken only.</extracomment>
+        <translation>Casilla marcada, %1.</translation>
+    </message>
+    <message>
+        <source>top number, hundreds</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
+        <translation>número de arriba, centenas</translation>
+    </message>
+    <message>
+        <source>top number, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
+        <translation>número de arriba, decenas</translation>
+    </message>
+    <message>
+        <source>top number, ones</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
+        <translation>número de arriba, unidades</translation>
+    </message>
+    <message>
+        <source>bottom number, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
+        <translation>número de abajo, decenas</translation>
+    </message>
+    <message>
+        <source>bottom number, ones</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
+        <translation>número de abajo, unidades</translation>
+    </message>
+    <message>
+        <source>first line, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>primera fila, centenas</translation>
+    </message>
+    <message>
+        <source>first line, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>primera fila, decenas</translation>
+    </message>
+    <message>
+        <source>first line, ones</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>primera fila, unidades</translation>
+    </message>
+    <message>
+        <source>second line, thousands</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>segunda fila, unidades de millar</translation>
+    </message>
+    <message>
+        <source>second line, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>segunda fila, centenas</translation>
+    </message>
+    <message>
+        <source>second line, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>segunda fila, decenas</translation>
+    </message>
+    <message>
+        <source>answer line, thousands</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>resultado, unidades de millar</translation>
+    </message>
+    <message>
+        <source>answer line, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>resultado, centenas</translation>
+    </message>
+    <message>
+        <source>answer line, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>resultado, decenas</translation>
+    </message>
+    <message>
+        <source>answer line, ones</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>resultado, unidades</translation>
+    </message>
+    <message>
+        <source>rule under the bottom number</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
+        <translation>raya bajo el número de abajo</translation>
+    </message>
+    <message>
+        <source>rule under the second line</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
+        <translation>raya bajo la segunda fila</translation>
     </message>
 </context>
 <context>

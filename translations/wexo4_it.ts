@@ -100,22 +100,8 @@
         <translation>Continua verso sinistra nel risultato.</translation>
     </message>
     <message>
-        <source>The first line starts under the units.</source>
-        <extracomment>A hint for choosing the next box: where the written method goes next. The first and second line are the two lines of working (partial products), the answer line the sum under them.</extracomment>
-        <translation>La prima riga comincia sotto le unità.</translation>
-    </message>
-    <message>
         <source>The second line starts under the tens.</source>
         <translation>La seconda riga comincia sotto le decine.</translation>
-    </message>
-    <message>
-        <source>Now add. The answer starts under the units.</source>
-        <translation>Ora somma. Il risultato comincia dalle unità.</translation>
-    </message>
-    <message>
-        <source>First line, units column.</source>
-        <extracomment>A hint naming the box to choose by its line and its column.</extracomment>
-        <translation>Prima riga, colonna delle unità.</translation>
     </message>
     <message>
         <source>First line, tens column.</source>
@@ -135,11 +121,7 @@
     </message>
     <message>
         <source>Second line, thousands column.</source>
-        <translation>Seconda riga, colonna delle migliaia.</translation>
-    </message>
-    <message>
-        <source>Answer line, units column.</source>
-        <translation>Risultato, colonna delle unità.</translation>
+        <translation>Seconda riga, colonna delle unità di migliaia.</translation>
     </message>
     <message>
         <source>Answer line, tens column.</source>
@@ -151,7 +133,7 @@
     </message>
     <message>
         <source>Answer line, thousands column.</source>
-        <translation>Risultato, colonna delle migliaia.</translation>
+        <translation>Risultato, colonna delle unità di migliaia.</translation>
     </message>
     <message>
         <source>Write %1 and carry %2.</source>
@@ -204,34 +186,97 @@
         <translation>%1 non sta in una casella. Riporta %2.</translation>
     </message>
     <message>
-        <source>One digit only. Press Ctrl+A, then type it.</source>
-        <extracomment>A mistake named: the box holds more than one character. Ctrl+A selects all of it, so that the digit typed replaces it; use the name the learner&apos;s keyboard gives the key.</extracomment>
-        <translation>Una sola cifra. Premi Ctrl+A e poi scrivila.</translation>
-    </message>
-    <message>
         <source>You forgot to add the carry %1.</source>
         <extracomment>A mistake named: %1 is the carry the learner did not add.</extracomment>
         <translation>Hai dimenticato il riporto %1.</translation>
     </message>
     <message>
-        <source>%1 is the carry. The box takes the units.</source>
-        <extracomment>A mistake named: the learner wrote %1, the digit to carry, where the units digit belongs.</extracomment>
-        <translation>%1 è il riporto. Nella casella scrivi le unità.</translation>
-    </message>
-    <message>
-        <source>The second line is one column to the left.</source>
-        <extracomment>A mistake named: the learner added the second line of working as if it stood straight under the first.</extracomment>
-        <translation>La seconda riga è una colonna più a sinistra.</translation>
-    </message>
-    <message>
-        <source>Use the top digit of this column, %1.</source>
-        <extracomment>A mistake named: the learner multiplied the top digit of another column; %1 is the one above this box.</extracomment>
-        <translation>Usa la cifra in alto in questa colonna, %1.</translation>
-    </message>
-    <message>
         <source>Check %1 × %2 in the times table.</source>
         <extracomment>A mistake named: the learner&apos;s digit is a neighbour of %1 × %2 in the times table.</extracomment>
         <translation>Controlla %1 × %2 sulla tabellina.</translation>
+    </message>
+    <message>
+        <source>The first line starts under the ones.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first and second line are the two lines of working (partial products), the answer line the sum under them.</extracomment>
+        <translation>La prima riga comincia sotto le unità.</translation>
+    </message>
+    <message>
+        <source>Now add. The answer starts under the ones.</source>
+        <translation>Ora somma. Il risultato comincia dalle unità.</translation>
+    </message>
+    <message>
+        <source>First line, ones column.</source>
+        <extracomment>A hint naming the box to choose by its line and its column.</extracomment>
+        <translation>Prima riga, colonna delle unità.</translation>
+    </message>
+    <message>
+        <source>Answer line, ones column.</source>
+        <translation>Risultato, colonna delle unità.</translation>
+    </message>
+    <message>
+        <source>Not %1. Multiply %2 by %3.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s.</extracomment>
+        <translation>Non %1. Moltiplica %2 per %3.</translation>
+    </message>
+    <message>
+        <source>Not %1. Multiply %2 by %3, then add the carry %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s, %4 the carry from the column to the right.</extracomment>
+        <translation>Non %1. Moltiplica %2 per %3, poi aggiungi il riporto %4.</translation>
+    </message>
+    <message>
+        <source>Not %1. Only %2 is in this column. Bring it down.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, and nothing is carried.</extracomment>
+        <translation>Non %1. C’è solo %2 in questa colonna. Scrivilo sotto.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add the carry %3 to %2.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, %3 the carry.</extracomment>
+        <translation>Non %1. Aggiungi il riporto %3 a %2.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2 and %3.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first.</extracomment>
+        <translation>Non %1. Somma %2 e %3.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and the carry %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first, %4 the carry.</extracomment>
+        <translation>Non %1. Somma %2, %3 e il riporto %4.</translation>
+    </message>
+    <message>
+        <source>One digit only. Empty the box, then type one digit.</source>
+        <extracomment>A mistake named: the box holds more than one character. Emptying it (with the key that rubs out) and typing one digit needs no shortcut a child may not know.</extracomment>
+        <translation>Una sola cifra. Svuota la casella e scrivi una cifra.</translation>
+    </message>
+    <message>
+        <source>%1 is the carry. Write the ones digit of %2 here.</source>
+        <extracomment>A mistake named: the learner wrote %1, the digit to carry; the box takes the ones digit of %2, what the working comes to.</extracomment>
+        <translation>%1 è il riporto. Qui scrivi le unità di %2.</translation>
+    </message>
+    <message>
+        <source>Use the digit %1 of the top number.</source>
+        <extracomment>A mistake named: the learner multiplied another digit of the top number (the multiplicand); %1 is the one this box takes.</extracomment>
+        <translation>Usa la cifra %1 del numero in alto.</translation>
+    </message>
+    <message>
+        <source>This line multiplies by %1, not by %2.</source>
+        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
+        <translation>Questa riga moltiplica per %1, non per %2.</translation>
+    </message>
+    <message>
+        <source>First multiply %1 by %2, then add the carry %3.</source>
+        <extracomment>A mistake named: the learner added the carry %3 to %1 before multiplying by %2.</extracomment>
+        <translation>Prima moltiplica %1 per %2, poi aggiungi il riporto %3.</translation>
+    </message>
+    <message>
+        <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
+        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
+        <translation>Qui si moltiplica. %1 × %2 + %3, non %1 + %2 + %3.</translation>
+    </message>
+    <message>
+        <source>The second line is one column left. Add this column.</source>
+        <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
+        <translation>La seconda riga è spostata. Somma questa colonna.</translation>
     </message>
 </context>
 <context>
@@ -303,91 +348,6 @@ Software libero con licenza MIT; vedi /usr/share/doc/wexo4/copyright.
         <translation>wexo4- Moltiplicare in colonna    ver 21Dec96</translation>
     </message>
     <message>
-        <source>multiplicand, hundreds</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>primo fattore, centinaia</translation>
-    </message>
-    <message>
-        <source>multiplicand, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>primo fattore, decine</translation>
-    </message>
-    <message>
-        <source>multiplicand, units</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>primo fattore, unità</translation>
-    </message>
-    <message>
-        <source>multiplier, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>secondo fattore, decine</translation>
-    </message>
-    <message>
-        <source>multiplier, units</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>secondo fattore, unità</translation>
-    </message>
-    <message>
-        <source>first partial product, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primo prodotto parziale, centinaia</translation>
-    </message>
-    <message>
-        <source>first partial product, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primo prodotto parziale, decine</translation>
-    </message>
-    <message>
-        <source>first partial product, units</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primo prodotto parziale, unità</translation>
-    </message>
-    <message>
-        <source>second partial product, thousands column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>secondo prodotto parziale, colonna delle migliaia</translation>
-    </message>
-    <message>
-        <source>second partial product, hundreds column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>secondo prodotto parziale, colonna delle centinaia</translation>
-    </message>
-    <message>
-        <source>second partial product, tens column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>secondo prodotto parziale, colonna delle decine</translation>
-    </message>
-    <message>
-        <source>product, thousands</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>risultato, migliaia</translation>
-    </message>
-    <message>
-        <source>product, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>risultato, centinaia</translation>
-    </message>
-    <message>
-        <source>product, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>risultato, decine</translation>
-    </message>
-    <message>
-        <source>product, units</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>risultato, unità</translation>
-    </message>
-    <message>
-        <source>rule under the multiplier</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
-        <translation>linea sotto il secondo fattore</translation>
-    </message>
-    <message>
-        <source>rule under the second partial product</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
-        <translation>linea sotto il secondo prodotto parziale</translation>
-    </message>
-    <message>
         <source>message line 1</source>
         <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>riga dei messaggi 1</translation>
@@ -443,11 +403,6 @@ Software libero con licenza MIT; vedi /usr/share/doc/wexo4/copyright.
         <translation>informazioni</translation>
     </message>
     <message>
-        <source>Exercise: %1 times %2.</source>
-        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
-        <translation>Operazione: %1 per %2.</translation>
-    </message>
-    <message>
         <source>wexo4 is free software under the MIT licence.</source>
         <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
         <translation>wexo4 è software libero con licenza MIT.</translation>
@@ -495,17 +450,107 @@ Software libero con licenza MIT; vedi /usr/share/doc/wexo4/copyright.
     <message>
         <source>Stuck? Press F1 for a hint.</source>
         <extracomment>A line of the About notice: F1 shows a hint for the next step.</extracomment>
-        <translation>Non sai andare avanti? Premi F1 per un aiuto.</translation>
-    </message>
-    <message>
-        <source>The marked box is %1.</source>
-        <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation>La casella segnata è %1.</translation>
+        <translation>Non sai come andare avanti? Premi F1 per un indizio.</translation>
     </message>
     <message>
         <source>Hint</source>
         <extracomment>The button beside the grid that asks for a hint, shown once a step has gone wrong; about 12 characters fit at 100 %.</extracomment>
-        <translation>Aiuto</translation>
+        <translation>Indizio</translation>
+    </message>
+    <message>
+        <source>The exercise is %1 times %2.</source>
+        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by. Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
+        <translation>L’operazione è %1 per %2.</translation>
+    </message>
+    <message>
+        <source>Marked box, %1.</source>
+        <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;answer line, tens&quot;. Spoken only.</extracomment>
+        <translation>Casella segnata, %1.</translation>
+    </message>
+    <message>
+        <source>top number, hundreds</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
+        <translation>numero in alto, centinaia</translation>
+    </message>
+    <message>
+        <source>top number, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
+        <translation>numero in alto, decine</translation>
+    </message>
+    <message>
+        <source>top number, ones</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
+        <translation>numero in alto, unità</translation>
+    </message>
+    <message>
+        <source>bottom number, tens</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
+        <translation>numero in basso, decine</translation>
+    </message>
+    <message>
+        <source>bottom number, ones</source>
+        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
+        <translation>numero in basso, unità</translation>
+    </message>
+    <message>
+        <source>first line, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>prima riga, centinaia</translation>
+    </message>
+    <message>
+        <source>first line, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>prima riga, decine</translation>
+    </message>
+    <message>
+        <source>first line, ones</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>prima riga, unità</translation>
+    </message>
+    <message>
+        <source>second line, thousands</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>seconda riga, unità di migliaia</translation>
+    </message>
+    <message>
+        <source>second line, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>seconda riga, centinaia</translation>
+    </message>
+    <message>
+        <source>second line, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>seconda riga, decine</translation>
+    </message>
+    <message>
+        <source>answer line, thousands</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>risultato, unità di migliaia</translation>
+    </message>
+    <message>
+        <source>answer line, hundreds</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>risultato, centinaia</translation>
+    </message>
+    <message>
+        <source>answer line, tens</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>risultato, decine</translation>
+    </message>
+    <message>
+        <source>answer line, ones</source>
+        <extracomment>An answer box, as a screen reader names it.</extracomment>
+        <translation>risultato, unità</translation>
+    </message>
+    <message>
+        <source>rule under the bottom number</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
+        <translation>linea sotto il numero in basso</translation>
+    </message>
+    <message>
+        <source>rule under the second line</source>
+        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
+        <translation>linea sotto la seconda riga</translation>
     </message>
 </context>
 <context>

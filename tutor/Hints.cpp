@@ -325,7 +325,16 @@ struct MistakeTest {
     Message (*named)(const MistakeContext&, const Entry&);
 };
 
-const std::array<MistakeTest, 11>& MistakeTests() {
+// The table of the kinds, in a class of its own only so that the translation
+// tools file its texts with the tutor's other texts.
+class MistakeKinds {
+    TRANSLATION_CONTEXT(Tutor)
+
+public:
+    static const std::array<MistakeTest, 11>& Table();
+};
+
+const std::array<MistakeTest, 11>& MistakeKinds::Table() {
     static const std::array<MistakeTest, 11> tests{{
         {MistakeKind::WholeNumber, "whole-number", IsWholeNumber,
          [](const MistakeContext& context, const Entry&) {
@@ -438,9 +447,8 @@ const std::array<MistakeTest, 11>& MistakeTests() {
          [](const MistakeContext&, const Entry&) {
              //: A mistake named: the learner added a line of working as if it
              //: stood straight under the first; the digits to add are those
-             //: written in this box's column.
-             return Message{Translatable(
-                 "The second line is one column to the left. Add the digits above this box.")};
+             //: written in this box's own column.
+             return Message{Translatable("The second line is one column left. Add this column.")};
          }},
     }};
     return tests;
@@ -492,7 +500,7 @@ std::optional<Diagnosis> Hints::Diagnose(const MistakeContext& context, std::str
         return std::nullopt;
     }
     std::optional<Diagnosis> found;
-    for (const MistakeTest& test : MistakeTests()) {
+    for (const MistakeTest& test : MistakeKinds::Table()) {
         if (!test.fits(context, entry)) {
             continue;
         }
@@ -515,7 +523,7 @@ std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t st
 }
 
 std::string_view Hints::KeyOf(MistakeKind kind) {
-    for (const MistakeTest& test : MistakeTests()) {
+    for (const MistakeTest& test : MistakeKinds::Table()) {
         if (test.kind == kind) {
             return test.key;
         }

@@ -495,11 +495,11 @@ void TestJudge::mistakesAreNamed_data() {
                                         << "times-table";
     QTest::newRow("the ones added with the second line's last digit")
         << 7 << "6"
-        << "The second line is one column to the left. Add the digits above this box."
+        << "The second line is one column left. Add this column."
         << "second-line-shift";
     QTest::newRow("the second line added without its shift")
         << 8 << "7"
-        << "The second line is one column to the left. Add the digits above this box."
+        << "The second line is one column left. Add this column."
         << "second-line-shift";
     // Several kinds fit: none is named, and the first level comes at once.
     QTest::newRow("carry forgotten or another top digit")
