@@ -260,7 +260,7 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     CreateControls(area);
     acts_ = std::make_unique<TutorActs>(TheWorksheet(), state, random);
     // The question boxes are disabled but carry the exercise.
-    new ReadableColours(*this, {signs_.begin(), signs_.end()});
+    new ReadableColours(*this, {signs_.begin(), signs_.end()}, {panels_.begin(), panels_.end()});
     ConnectAnswerBoxes();
     SetTabOrder();
     FormCreate();
