@@ -194,7 +194,9 @@ void MainWindowTest::Play(const QString& acts) {
 
 QString MainWindowTest::ExerciseSentence() const {
     const Exercise exercise = ReadExercise();
-    return QString("The exercise is %1 times %2.").arg(exercise.multiplicand).arg(exercise.multiplier);
+    return QString("The exercise is %1 times %2.")
+        .arg(exercise.multiplicand)
+        .arg(exercise.multiplier);
 }
 
 void MainWindowTest::startUpState() {
