@@ -506,6 +506,7 @@ std::optional<Diagnosis> Hints::Diagnose(const MistakeContext& context, std::str
         }
         if (found) {
             // Only a wrong single digit can fit two kinds.
+            VERIFY(entry.digit.has_value());
             return Diagnosis{std::nullopt, NotAndFirstLevel(context.working, *entry.digit)};
         }
         found = Diagnosis{test.kind, test.named(context, entry)};

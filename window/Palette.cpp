@@ -99,8 +99,11 @@ QColor BorderColour(const QPalette& palette) {
 }
 
 QColor RuleColour(const QPalette& palette) {
-    return WithContrast(palette.color(QPalette::Active, QPalette::Dark),
-                        {palette.color(QPalette::Active, QPalette::Window)}, RuleContrast);
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    const QColor light = palette.color(QPalette::Active, QPalette::Light);
+    const QColor dark = palette.color(QPalette::Active, QPalette::Dark);
+    const QColor edge = ContrastRatio(light, window) > ContrastRatio(dark, window) ? light : dark;
+    return WithContrast(edge, {window}, RuleContrast);
 }
 
 ReadableColours::ReadableColours(QWidget& window, std::vector<QWidget*> signs,

@@ -46,8 +46,9 @@ constexpr double RuleContrast = 3.0;
 // stands out against the window and against the boxes, enabled or not.
 [[nodiscard]] QColor BorderColour(const QPalette& palette);
 
-// The colour of the rules across the exercise: the shadow the desktop gives
-// a raised edge, made to stand out against the window.
+// The colour of the rules across the exercise: whichever edge of a raised
+// panel, light or shadow, stands out more against the window, made to stand
+// out enough.
 [[nodiscard]] QColor RuleColour(const QPalette& palette);
 
 // Gives the window ReadablePalette of the desktop's palette and the signs

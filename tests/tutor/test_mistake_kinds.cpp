@@ -184,10 +184,14 @@ private slots:
     void everyWrongDigitIsToldTruly();
     void cleanupTestCase();
 
-private:
-    int wrongDigits_ = 0;
-    int named_ = 0;
-    int notThat_ = 0;
+    // Outside the slots, so that Qt Test does not take it for a test.
+private:  // NOLINT(readability-redundant-access-specifiers)
+    // How the wrong digits of every exercise were told, over the whole run.
+    struct Tally {
+        int wrongDigits = 0;
+        int named = 0;
+        int notThat = 0;
+    } tally;
 };
 
 void TestMistakeKinds::everyWrongDigitIsToldTruly_data() {
@@ -196,7 +200,7 @@ void TestMistakeKinds::everyWrongDigitIsToldTruly_data() {
     const std::vector<std::pair<int, int>> exercises = EveryExercise();
     QCOMPARE(exercises.size(), std::size_t{2841});
     for (const auto& [a, b] : exercises) {
-        QTest::addRow("%d x %d", a, b) << a << b;
+        QTest::newRow(qPrintable(QString("%1 x %2").arg(a).arg(b))) << a << b;
     }
 }
 
@@ -223,7 +227,7 @@ void TestMistakeKinds::everyWrongDigitIsToldTruly() {
             if (typed == model.Value() % 10) {
                 continue;
             }
-            ++wrongDigits_;
+            ++tally.wrongDigits;
             const std::string where =
                 "step " + std::to_string(step) + " typed " + std::to_string(typed);
             const auto fitting = KindsFitting(a, b, model, typed);
@@ -235,7 +239,7 @@ void TestMistakeKinds::everyWrongDigitIsToldTruly() {
             }
             QVERIFY2(told, where.c_str());
             if (fitting.size() > 1) {
-                ++notThat_;
+                ++tally.notThat;
                 QVERIFY2(!told->kind && told->Key() == "unclear", where.c_str());
                 QVERIFY2(std::string_view(told->message.source).starts_with("Not %1. "),
                          where.c_str());
@@ -245,18 +249,23 @@ void TestMistakeKinds::everyWrongDigitIsToldTruly() {
                 QVERIFY2(told->message.numbers == numbers, where.c_str());
                 continue;
             }
-            ++named_;
+            ++tally.named;
             const auto& [key, numbers] = *fitting.begin();
-            QVERIFY2(told->kind && told->Key() == key, (where + " named " + key).c_str());
-            QVERIFY2(told->message.numbers == numbers, (where + " " + key).c_str());
+            std::string named = where;
+            named += " named " + key;
+            QVERIFY2(told->kind && told->Key() == key, named.c_str());
+            QVERIFY2(told->message.numbers == numbers, named.c_str());
         }
     }
 }
 
 void TestMistakeKinds::cleanupTestCase() {
-    const auto share = [this](int count) { return 100.0 * count / wrongDigits_; };
-    qInfo("%d wrong single digits: %.1f %% named, %.1f %% told \"Not N.\" with the first level",
-          wrongDigits_, share(named_), share(notThat_));
+    const auto share = [this](int count) {
+        return QString::number(100.0 * count / tally.wrongDigits, 'f', 1);
+    };
+    qInfo().noquote() << tally.wrongDigits << "wrong single digits:" << share(tally.named)
+                      << "% named," << share(tally.notThat)
+                      << "% told \"Not N.\" with the first level";
 }
 
 QTEST_GUILESS_MAIN(TestMistakeKinds)
