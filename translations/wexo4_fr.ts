@@ -287,25 +287,6 @@
         <translation>Utilisation&#xa0;: wexo4 [OPTION]...</translation>
     </message>
     <message>
-        <source>Opens a window for practising long multiplication by the written method.
-
-  -h, --help     show this help and exit
-      --version  show the version and exit
-
-The options of the Qt toolkit, such as -platform, -style and -display,
-work as in every Qt program. See also: man wexo4
-</source>
-        <extracomment>The answer to &quot;wexo4 --help&quot; in a terminal, under the usage line; lines of at most 79 characters. Keep the options&apos; names (--help, -h, --version, -platform, -style, -display) as they are: they are typed.</extracomment>
-        <translation>Ouvre une fenêtre pour s’entraîner à la multiplication posée.
-
-  -h, --help     affiche cette aide et quitte
-      --version  affiche la version et quitte
-
-Les options de la bibliothèque Qt, comme -platform, -style et -display,
-fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
-</translation>
-    </message>
-    <message>
         <source>wexo4 %1
 Free software under the MIT licence; see /usr/share/doc/wexo4/copyright.
 </source>
@@ -330,6 +311,102 @@ Logiciel libre sous licence MIT&#xa0;; voir /usr/share/doc/wexo4/copyright.
         <extracomment>Printed to the terminal under an unknown option or argument. Keep &quot;wexo4 --help&quot; as it is: it is the command to type.</extracomment>
         <translation>Essayez «&#xa0;wexo4 --help&#xa0;» pour plus d’informations.
 </translation>
+    </message>
+    <message>
+        <source>wexo4: invalid level &apos;%1&apos;: give a number from 1 to 10, or continue</source>
+        <extracomment>Printed to the terminal for a bad value of --level; %1 is the value as typed. Keep &quot;continue&quot;: it is typed.</extracomment>
+        <translation>wexo4&#xa0;: niveau «&#xa0;%1&#xa0;» invalide&#xa0;: donnez un nombre de 1 à 10, ou continue</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid size &apos;%1&apos;: give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3</source>
+        <extracomment>Printed to the terminal for a bad value of --size; %1 is the value as typed. The sizes are typed as they stand: digits times digits.</extracomment>
+        <translation>wexo4&#xa0;: taille «&#xa0;%1&#xa0;» invalide&#xa0;: donnez 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 ou 4x3</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid carries &apos;%1&apos;: give none, any or many</source>
+        <extracomment>Printed to the terminal for a bad value of --carries; %1 is the value as typed. Keep none, any and many: they are typed.</extracomment>
+        <translation>wexo4&#xa0;: retenues «&#xa0;%1&#xa0;» invalides&#xa0;: donnez none, any ou many</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: what -h and --help do. The descriptions stand beside the options: keep each under 50 characters.</extracomment>
+        <translation>affiche cette aide et quitte</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: what --version does; under 50 characters.</extracomment>
+        <translation>affiche la version et quitte</translation>
+    </message>
+    <message>
+        <source>practise by levels, from level K (1 to 10)</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of ten levels, from 2x1 with no carry to 4x3, at level K; under 50 characters.</extracomment>
+        <translation>s’entraîne par niveaux, dès le niveau K (1 à 10)</translation>
+    </message>
+    <message>
+        <source>go on at the level of the record (--record)</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
+        <translation>reprend au niveau atteint dans le journal (--record)</translation>
+    </message>
+    <message>
+        <source>practise one size only, from 2x1 to 4x3</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; under 50 characters.</extracomment>
+        <translation>s’entraîne à une seule taille, de 2x1 à 4x3</translation>
+    </message>
+    <message>
+        <source>with --size: carries none, any (default) or many</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have. Keep none, any and many: they are typed; under 50 characters.</extracomment>
+        <translation>avec --size&#xa0;: retenues none, any (défaut) ou many</translation>
+    </message>
+    <message>
+        <source>record every act in FILE, or the default record</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --record keeps a record of every act of the learner in a CSV file; under 50 characters.</extracomment>
+        <translation>note chaque geste dans FILE, ou le journal par défaut</translation>
+    </message>
+    <message>
+        <source>with --record: the learner&apos;s name on each row</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: the learner&apos;s name written on each row of the record; under 50 characters.</extracomment>
+        <translation>avec --record&#xa0;: le nom de l’élève sur chaque ligne</translation>
+    </message>
+    <message>
+        <source>print a summary of the record and exit</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --summary prints what the record holds, per learner and day, with no window; under 50 characters.</extracomment>
+        <translation>affiche un résumé du journal et quitte</translation>
+    </message>
+    <message>
+        <source>with --summary: a line per exercise too</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --summary, a line per exercise as well; under 50 characters.</extracomment>
+        <translation>avec --summary&#xa0;: une ligne par exercice en plus</translation>
+    </message>
+    <message>
+        <source>Opens a window for practising long multiplication by the written method.
+</source>
+        <extracomment>The answer to &quot;wexo4 --help&quot; in a terminal, under the usage line: what the program does, in a line of at most 79 characters.</extracomment>
+        <translation>Ouvre une fenêtre pour s’entraîner à la multiplication posée.
+</translation>
+    </message>
+    <message>
+        <source>The options of the Qt toolkit, such as -platform, -style and -display,
+work as in every Qt program. See also: man wexo4
+</source>
+        <extracomment>The end of &quot;wexo4 --help&quot;; lines of at most 79 characters. Keep the options&apos; names (-platform, -style, -display) as they are: they are typed.</extracomment>
+        <translation>Les options de la bibliothèque Qt, comme -platform, -style et -display,
+fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
+</translation>
+    </message>
+    <message>
+        <source>wexo4: option &apos;%1&apos; needs a value</source>
+        <extracomment>Printed to the terminal for an option given without its value; %1 is the option, such as --level.</extracomment>
+        <translation>wexo4&#xa0;: l’option «&#xa0;%1&#xa0;» demande une valeur</translation>
+    </message>
+    <message>
+        <source>wexo4: &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <extracomment>Printed to the terminal for two options that exclude each other; %1 and %2 are the options, such as --size and --level.</extracomment>
+        <translation>wexo4&#xa0;: «&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>wexo4: &apos;%1&apos; works only together with &apos;%2&apos;</source>
+        <extracomment>Printed to the terminal for an option given without the one it belongs to; %1 is the option, %2 the one it needs, such as --carries and --size.</extracomment>
+        <translation>wexo4&#xa0;: «&#xa0;%1&#xa0;» ne va qu’avec «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>

@@ -287,25 +287,6 @@
         <translation>Użycie: wexo4 [OPCJA]...</translation>
     </message>
     <message>
-        <source>Opens a window for practising long multiplication by the written method.
-
-  -h, --help     show this help and exit
-      --version  show the version and exit
-
-The options of the Qt toolkit, such as -platform, -style and -display,
-work as in every Qt program. See also: man wexo4
-</source>
-        <extracomment>The answer to &quot;wexo4 --help&quot; in a terminal, under the usage line; lines of at most 79 characters. Keep the options&apos; names (--help, -h, --version, -platform, -style, -display) as they are: they are typed.</extracomment>
-        <translation>Otwiera okno do ćwiczenia mnożenia pisemnego.
-
-  -h, --help     pokazuje tę pomoc i kończy
-      --version  pokazuje wersję i kończy
-
-Opcje biblioteki Qt, takie jak -platform, -style i -display,
-działają jak w każdym programie Qt. Zobacz też: man wexo4
-</translation>
-    </message>
-    <message>
         <source>wexo4 %1
 Free software under the MIT licence; see /usr/share/doc/wexo4/copyright.
 </source>
@@ -330,6 +311,102 @@ Wolne oprogramowanie na licencji MIT; zob. /usr/share/doc/wexo4/copyright.
         <extracomment>Printed to the terminal under an unknown option or argument. Keep &quot;wexo4 --help&quot; as it is: it is the command to type.</extracomment>
         <translation>Więcej informacji: „wexo4 --help”.
 </translation>
+    </message>
+    <message>
+        <source>wexo4: invalid level &apos;%1&apos;: give a number from 1 to 10, or continue</source>
+        <extracomment>Printed to the terminal for a bad value of --level; %1 is the value as typed. Keep &quot;continue&quot;: it is typed.</extracomment>
+        <translation>wexo4: nieprawidłowy poziom „%1”: podaj liczbę od 1 do 10 lub continue</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid size &apos;%1&apos;: give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3</source>
+        <extracomment>Printed to the terminal for a bad value of --size; %1 is the value as typed. The sizes are typed as they stand: digits times digits.</extracomment>
+        <translation>wexo4: nieprawidłowy rozmiar „%1”: podaj 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 lub 4x3</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid carries &apos;%1&apos;: give none, any or many</source>
+        <extracomment>Printed to the terminal for a bad value of --carries; %1 is the value as typed. Keep none, any and many: they are typed.</extracomment>
+        <translation>wexo4: nieprawidłowe przeniesienia „%1”: podaj none, any lub many</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: what -h and --help do. The descriptions stand beside the options: keep each under 50 characters.</extracomment>
+        <translation>pokazuje tę pomoc i kończy</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: what --version does; under 50 characters.</extracomment>
+        <translation>pokazuje wersję i kończy</translation>
+    </message>
+    <message>
+        <source>practise by levels, from level K (1 to 10)</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of ten levels, from 2x1 with no carry to 4x3, at level K; under 50 characters.</extracomment>
+        <translation>ćwiczenie poziomami, od poziomu K (1 do 10)</translation>
+    </message>
+    <message>
+        <source>go on at the level of the record (--record)</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
+        <translation>kontynuuje od poziomu z dziennika (--record)</translation>
+    </message>
+    <message>
+        <source>practise one size only, from 2x1 to 4x3</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; under 50 characters.</extracomment>
+        <translation>ćwiczenie jednego rozmiaru, od 2x1 do 4x3</translation>
+    </message>
+    <message>
+        <source>with --size: carries none, any (default) or many</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have. Keep none, any and many: they are typed; under 50 characters.</extracomment>
+        <translation>z --size: przeniesienia none, any (domyślnie) lub many</translation>
+    </message>
+    <message>
+        <source>record every act in FILE, or the default record</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --record keeps a record of every act of the learner in a CSV file; under 50 characters.</extracomment>
+        <translation>zapisuje każdą czynność w FILE lub domyślnym dzienniku</translation>
+    </message>
+    <message>
+        <source>with --record: the learner&apos;s name on each row</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: the learner&apos;s name written on each row of the record; under 50 characters.</extracomment>
+        <translation>z --record: imię ucznia w każdym wierszu</translation>
+    </message>
+    <message>
+        <source>print a summary of the record and exit</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --summary prints what the record holds, per learner and day, with no window; under 50 characters.</extracomment>
+        <translation>wypisuje podsumowanie dziennika i kończy</translation>
+    </message>
+    <message>
+        <source>with --summary: a line per exercise too</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --summary, a line per exercise as well; under 50 characters.</extracomment>
+        <translation>z --summary: także wiersz na każde zadanie</translation>
+    </message>
+    <message>
+        <source>Opens a window for practising long multiplication by the written method.
+</source>
+        <extracomment>The answer to &quot;wexo4 --help&quot; in a terminal, under the usage line: what the program does, in a line of at most 79 characters.</extracomment>
+        <translation>Otwiera okno do ćwiczenia mnożenia pisemnego.
+</translation>
+    </message>
+    <message>
+        <source>The options of the Qt toolkit, such as -platform, -style and -display,
+work as in every Qt program. See also: man wexo4
+</source>
+        <extracomment>The end of &quot;wexo4 --help&quot;; lines of at most 79 characters. Keep the options&apos; names (-platform, -style, -display) as they are: they are typed.</extracomment>
+        <translation>Opcje biblioteki Qt, takie jak -platform, -style i -display,
+działają jak w każdym programie Qt. Zobacz też: man wexo4
+</translation>
+    </message>
+    <message>
+        <source>wexo4: option &apos;%1&apos; needs a value</source>
+        <extracomment>Printed to the terminal for an option given without its value; %1 is the option, such as --level.</extracomment>
+        <translation>wexo4: opcja „%1” wymaga wartości</translation>
+    </message>
+    <message>
+        <source>wexo4: &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <extracomment>Printed to the terminal for two options that exclude each other; %1 and %2 are the options, such as --size and --level.</extracomment>
+        <translation>wexo4: „%1” i „%2” nie mogą być użyte razem</translation>
+    </message>
+    <message>
+        <source>wexo4: &apos;%1&apos; works only together with &apos;%2&apos;</source>
+        <extracomment>Printed to the terminal for an option given without the one it belongs to; %1 is the option, %2 the one it needs, such as --carries and --size.</extracomment>
+        <translation>wexo4: „%1” działa tylko razem z „%2”</translation>
     </message>
 </context>
 <context>

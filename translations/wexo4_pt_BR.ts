@@ -287,25 +287,6 @@
         <translation>Uso: wexo4 [OPÇÃO]...</translation>
     </message>
     <message>
-        <source>Opens a window for practising long multiplication by the written method.
-
-  -h, --help     show this help and exit
-      --version  show the version and exit
-
-The options of the Qt toolkit, such as -platform, -style and -display,
-work as in every Qt program. See also: man wexo4
-</source>
-        <extracomment>The answer to &quot;wexo4 --help&quot; in a terminal, under the usage line; lines of at most 79 characters. Keep the options&apos; names (--help, -h, --version, -platform, -style, -display) as they are: they are typed.</extracomment>
-        <translation>Abre uma janela para praticar a conta de multiplicar armada.
-
-  -h, --help     mostra esta ajuda e sai
-      --version  mostra a versão e sai
-
-As opções da biblioteca Qt, como -platform, -style e -display,
-funcionam como em qualquer programa Qt. Veja também: man wexo4
-</translation>
-    </message>
-    <message>
         <source>wexo4 %1
 Free software under the MIT licence; see /usr/share/doc/wexo4/copyright.
 </source>
@@ -330,6 +311,102 @@ Software livre sob a licença MIT; veja /usr/share/doc/wexo4/copyright.
         <extracomment>Printed to the terminal under an unknown option or argument. Keep &quot;wexo4 --help&quot; as it is: it is the command to type.</extracomment>
         <translation>Use “wexo4 --help” para mais informações.
 </translation>
+    </message>
+    <message>
+        <source>wexo4: invalid level &apos;%1&apos;: give a number from 1 to 10, or continue</source>
+        <extracomment>Printed to the terminal for a bad value of --level; %1 is the value as typed. Keep &quot;continue&quot;: it is typed.</extracomment>
+        <translation>wexo4: nível “%1” inválido: informe um número de 1 a 10, ou continue</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid size &apos;%1&apos;: give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3</source>
+        <extracomment>Printed to the terminal for a bad value of --size; %1 is the value as typed. The sizes are typed as they stand: digits times digits.</extracomment>
+        <translation>wexo4: tamanho “%1” inválido: informe 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 ou 4x3</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid carries &apos;%1&apos;: give none, any or many</source>
+        <extracomment>Printed to the terminal for a bad value of --carries; %1 is the value as typed. Keep none, any and many: they are typed.</extracomment>
+        <translation>wexo4: reserva “%1” inválida: informe none, any ou many</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: what -h and --help do. The descriptions stand beside the options: keep each under 50 characters.</extracomment>
+        <translation>mostra esta ajuda e sai</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: what --version does; under 50 characters.</extracomment>
+        <translation>mostra a versão e sai</translation>
+    </message>
+    <message>
+        <source>practise by levels, from level K (1 to 10)</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of ten levels, from 2x1 with no carry to 4x3, at level K; under 50 characters.</extracomment>
+        <translation>pratica por níveis, a partir do nível K (1 a 10)</translation>
+    </message>
+    <message>
+        <source>go on at the level of the record (--record)</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
+        <translation>continua no nível do registro (--record)</translation>
+    </message>
+    <message>
+        <source>practise one size only, from 2x1 to 4x3</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; under 50 characters.</extracomment>
+        <translation>pratica um só tamanho, de 2x1 a 4x3</translation>
+    </message>
+    <message>
+        <source>with --size: carries none, any (default) or many</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have. Keep none, any and many: they are typed; under 50 characters.</extracomment>
+        <translation>com --size: reserva none, any (padrão) ou many</translation>
+    </message>
+    <message>
+        <source>record every act in FILE, or the default record</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --record keeps a record of every act of the learner in a CSV file; under 50 characters.</extracomment>
+        <translation>registra cada ação em FILE ou no registro padrão</translation>
+    </message>
+    <message>
+        <source>with --record: the learner&apos;s name on each row</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: the learner&apos;s name written on each row of the record; under 50 characters.</extracomment>
+        <translation>com --record: o nome do aluno em cada linha</translation>
+    </message>
+    <message>
+        <source>print a summary of the record and exit</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --summary prints what the record holds, per learner and day, with no window; under 50 characters.</extracomment>
+        <translation>mostra um resumo do registro e sai</translation>
+    </message>
+    <message>
+        <source>with --summary: a line per exercise too</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --summary, a line per exercise as well; under 50 characters.</extracomment>
+        <translation>com --summary: também uma linha por exercício</translation>
+    </message>
+    <message>
+        <source>Opens a window for practising long multiplication by the written method.
+</source>
+        <extracomment>The answer to &quot;wexo4 --help&quot; in a terminal, under the usage line: what the program does, in a line of at most 79 characters.</extracomment>
+        <translation>Abre uma janela para praticar a conta de multiplicar armada.
+</translation>
+    </message>
+    <message>
+        <source>The options of the Qt toolkit, such as -platform, -style and -display,
+work as in every Qt program. See also: man wexo4
+</source>
+        <extracomment>The end of &quot;wexo4 --help&quot;; lines of at most 79 characters. Keep the options&apos; names (-platform, -style, -display) as they are: they are typed.</extracomment>
+        <translation>As opções da biblioteca Qt, como -platform, -style e -display,
+funcionam como em qualquer programa Qt. Veja também: man wexo4
+</translation>
+    </message>
+    <message>
+        <source>wexo4: option &apos;%1&apos; needs a value</source>
+        <extracomment>Printed to the terminal for an option given without its value; %1 is the option, such as --level.</extracomment>
+        <translation>wexo4: a opção “%1” precisa de um valor</translation>
+    </message>
+    <message>
+        <source>wexo4: &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <extracomment>Printed to the terminal for two options that exclude each other; %1 and %2 are the options, such as --size and --level.</extracomment>
+        <translation>wexo4: “%1” e “%2” não podem ser usadas juntas</translation>
+    </message>
+    <message>
+        <source>wexo4: &apos;%1&apos; works only together with &apos;%2&apos;</source>
+        <extracomment>Printed to the terminal for an option given without the one it belongs to; %1 is the option, %2 the one it needs, such as --carries and --size.</extracomment>
+        <translation>wexo4: “%1” só funciona junto com “%2”</translation>
     </message>
 </context>
 <context>

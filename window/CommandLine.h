@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 
 namespace wexo4 {
 
@@ -11,18 +13,58 @@ enum class CommandLineRequest {
     Run,      // open the window
     Help,     // --help or -h
     Version,  // --version
-    Misuse,   // an option or argument the program does not know
+    Misuse,   // an option or argument the program does not know, or a bad value
+    Summary,  // --summary: print the record's summary, with no window
+};
+
+// Why arguments were refused.
+enum class Refusal : std::uint8_t {
+    Unknown,       // an option or argument the program does not know
+    MissingValue,  // an option given without the value it needs
+    BadValue,      // a value the option does not take
+    Together,      // two options that exclude each other
+    Needs,         // an option that works only with another one
+};
+
+// What the learner practises: a rung of the ladder, or one shape.
+struct PracticeOptions {
+    std::optional<int> level;    // --level K, 1..10
+    bool levelContinue = false;  // --level continue: where the record last was
+    std::optional<int> multiplicandDigits, multiplierDigits;  // --size MxN
+    enum class Carries : std::uint8_t { None, Any, Many } carries = Carries::Any;
+};
+
+struct RecordOptions {
+    bool enabled = false;
+    QString file;  // empty: $XDG_DATA_HOME/wexo4/record.csv
+    QString learner;
+};
+
+struct SummaryOptions {
+    bool requested = false;
+    QString file;  // empty: the default record
+    bool detail = false;
 };
 
 struct CommandLineReading {
     CommandLineRequest request = CommandLineRequest::Run;
-    QString misused;  // the first unknown option or argument, when one was given
+    // The first unknown option or argument, or the option refused.
+    QString misused;
+    Refusal refusal = Refusal::Unknown;
+    QString value;  // a bad value, as typed
+    QString other;  // the option it clashes with, or needs
+    PracticeOptions practice;
+    RecordOptions record;
+    SummaryOptions summary;
 };
 
 // Reads the arguments after the program's name. The toolkit's own options
 // (-platform NAME, -style=NAME, --display NAME, ...) are left for it, with
-// the value they take; anything else is misuse. Misuse outweighs --help,
-// which outweighs --version.
+// the value they take. The program's own options are written with two
+// dashes, a value after a space or an "=" (--record's only after "="), and
+// the last of a repeated one counts; anything else is misuse, and so are bad
+// values and options that do not go together. Misuse outweighs --help,
+// which outweighs --version, which outweighs --summary.
 [[nodiscard]] CommandLineReading ReadCommandLine(const QStringList& arguments);
 
 // What the program prints for a request other than Run, in the language the

@@ -104,21 +104,24 @@ QFont NoticeFont(const QPlainTextEdit& notice, const QFont& font) {
 }
 
 void ControlPlaces::Place(QWidget& control, const QRect& design) {
-    const auto entry =
-        std::find_if(entries_.begin(), entries_.end(),
-                     [&control](const Entry& each) { return each.control == &control; });
-    if (entry != entries_.end()) {
-        entry->design = design;
-        Apply(*entry);
-        return;
-    }
-    entries_.push_back({&control, design, nullptr});
-    Apply(entries_.back());
+    Apply(Entered({&control, design, nullptr}));
 }
 
 void ControlPlaces::PlaceLine(QLabel& line, QPoint design, int designHeight) {
-    entries_.push_back({&line, QRect(design, QSize(0, designHeight)), &line});
-    Apply(entries_.back());
+    Apply(Entered({&line, QRect(design, QSize(0, designHeight)), &line}));
+}
+
+// A control placed again keeps its one entry.
+const ControlPlaces::Entry& ControlPlaces::Entered(const Entry& entry) {
+    const auto known = std::find_if(entries_.begin(), entries_.end(), [&entry](const Entry& each) {
+        return each.control == entry.control;
+    });
+    if (known != entries_.end()) {
+        *known = entry;
+        return *known;
+    }
+    entries_.push_back(entry);
+    return entries_.back();
 }
 
 void ControlPlaces::Refit(const QWidget& control) const {

@@ -80,8 +80,8 @@ private:
 [[nodiscard]] QFont NoticeFont(const QPlainTextEdit& notice, const QFont& font);
 
 // The design rectangle of every control, so that the window can be laid out
-// again at another scale. A text line keeps its design's left, top and height
-// and is as wide as its text.
+// again at another scale; a control placed again is moved. A text line keeps its design's left, top
+// and height and is as wide as its text.
 class ControlPlaces {
 public:
     void Place(QWidget& control, const QRect& design);
@@ -96,6 +96,7 @@ private:
         QRect design;
         QLabel* line = nullptr;  // set for a text line, which is sized to its text
     };
+    const Entry& Entered(const Entry& entry);
     void Apply(const Entry& entry) const;
 
     LayoutScale scale_{LayoutScale::DesignTextHeight, 100};

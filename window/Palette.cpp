@@ -107,7 +107,7 @@ QColor RuleColour(const QPalette& palette) {
 }
 
 ReadableColours::ReadableColours(QWidget& window, std::vector<QWidget*> signs,
-                                 std::vector<QWidget*> rules)
+                                 std::function<std::vector<QWidget*>()> rules)
     : QObject(&window), window_(window), signs_(std::move(signs)), rules_(std::move(rules)) {
     Apply();
     QApplication::instance()->installEventFilter(this);
@@ -136,7 +136,7 @@ void ReadableColours::Apply() {
          {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
         rules.setColor(edge, RuleColour(window_.palette()));
     }
-    for (QWidget* rule : rules_) {
+    for (QWidget* rule : rules_()) {
         rule->setPalette(rules);
     }
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPalette>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -58,17 +59,20 @@ class ReadableColours final : public QObject {
     Q_OBJECT
 
 public:
-    ReadableColours(QWidget& window, std::vector<QWidget*> signs, std::vector<QWidget*> rules);
+    // The rules are asked for at each change, since a sheet may bring more.
+    ReadableColours(QWidget& window, std::vector<QWidget*> signs,
+                    std::function<std::vector<QWidget*>()> rules);
+
+    // Colours the window again, as after a change of the desktop's palette.
+    void Apply();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Apply();
-
     QWidget& window_;
     std::vector<QWidget*> signs_;
-    std::vector<QWidget*> rules_;
+    std::function<std::vector<QWidget*>()> rules_;
 };
 
 }  // namespace wexo4

@@ -34,154 +34,84 @@ using tutor::AnswerBox;
 //: window manager's title bar shows about 45 characters of it.
 constexpr auto Caption =
     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "wexo4- Long Multiplication    ver 21Dec96");
-constexpr QPoint WindowPosition{272, 98};
-constexpr QSize OuterSize{435, 436};
 
-// The layout below was drawn for a font whose text is 16 pixels high; it is
+// The layout was drawn for a font whose text is 16 pixels high; it is
 // scaled by the real text height of a 13-pixel font and by the zoom.
 constexpr int FontPixelSize = 13;
 
-struct Place {
-    int left;
-    int top;
+// What a screen reader calls each box of the exercise posed with no option:
+// the top and bottom number, the two lines of working and the answer line.
+constexpr std::array<const char*, 15> DefaultBoxNames{
+    //: A box of the exercise, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "top number, hundreds"),
+    //: A box of the exercise, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "top number, tens"),
+    //: A box of the exercise, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "top number, ones"),
+    //: A box of the exercise, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "bottom number, tens"),
+    //: A box of the exercise, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "bottom number, ones"),
+    //: An answer box, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first line, hundreds"),
+    //: An answer box, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first line, tens"),
+    //: An answer box, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first line, ones"),
+    //: An answer box, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second line, thousands"),
+    //: An answer box, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second line, hundreds"),
+    //: An answer box, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second line, tens"),
+    //: An answer box, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, thousands"),
+    //: An answer box, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, hundreds"),
+    //: An answer box, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, tens"),
+    //: An answer box, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, ones"),
 };
 
-struct BoxLayout {
-    const char* name;
-    Place place;
-    const char* accessibleName;
+constexpr std::array<const char*, 2> DefaultRuleNames{
+    //: A rule across the exercise, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the bottom number"),
+    //: A rule across the exercise, as a screen reader names it.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the second line"),
 };
 
-constexpr QSize BoxSize{38, 35};
-constexpr int QuestionBoxCount = 5;
-
-// Edit1..Edit5 show the exercise; Edit6..Edit15 take the answer. The grid's
-// columns are 48 pixels apart: thousands, hundreds, tens, ones.
-constexpr std::array<BoxLayout, 15> Boxes{{
-    {"Edit1",
-     {152, 96},
-     //: A box of the exercise, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "top number, hundreds")},
-    {"Edit2",
-     {200, 96},
-     //: A box of the exercise, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "top number, tens")},
-    {"Edit3",
-     {248, 96},
-     //: A box of the exercise, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "top number, ones")},
-    {"Edit4",
-     {200, 136},
-     //: A box of the exercise, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "bottom number, tens")},
-    {"Edit5",
-     {248, 136},
-     //: A box of the exercise, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "bottom number, ones")},
-    {"Edit6",
-     {152, 192},
-     //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first line, hundreds")},
-    {"Edit7",
-     {200, 192},
-     //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first line, tens")},
-    {"Edit8",
-     {248, 192},
-     //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first line, ones")},
-    {"Edit9",
-     {104, 232},
-     //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second line, thousands")},
-    {"Edit10",
-     {152, 232},
-     //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second line, hundreds")},
-    {"Edit11",
-     {200, 232},
-     //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second line, tens")},
-    {"Edit12",
-     {104, 288},
-     //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, thousands")},
-    {"Edit13",
-     {152, 288},
-     //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, hundreds")},
-    {"Edit14",
-     {200, 288},
-     //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, tens")},
-    {"Edit15",
-     {248, 288},
-     //: An answer box, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, ones")},
-}};
-
-constexpr QSize PanelSize{185, 9};
-constexpr std::array<BoxLayout, 2> Panels{{
-    {"Panel1",
-     {104, 176},
-     //: A rule across the exercise, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the bottom number")},
-    {"Panel2",
-     {104, 272},
-     //: A rule across the exercise, as a screen reader names it.
-     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the second line")},
-}};
-
-struct LabelLayout {
+struct TextLine {
     const char* name;
-    Place place;
     const char* role;
 };
 
-constexpr int LabelHeight = 16;
-// The three text lines come first, in the order of tutor::Label; the five
-// labels beside the rows of boxes stay empty.
-constexpr std::array<LabelLayout, 8> Labels{{
+// In the order of tutor::Label.
+constexpr std::array<TextLine, 3> TextLines{{
     {"LabelMsgs1",
-     {16, 8},
      //: One of the text lines at the top, as a screen reader describes it.
      QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "message line 1")},
     {"LabelMsgs2",
-     {16, 40},
      //: One of the text lines at the top, as a screen reader describes it.
      QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "message line 2")},
     {"LabelScore",
-     {16, 72},
      //: One of the text lines at the top, as a screen reader describes it.
      QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "score")},
-    {"Label1", {328, 104}, ""},
-    {"Label2", {328, 144}, ""},
-    {"Label3", {328, 200}, ""},
-    {"Label4", {328, 240}, ""},
-    {"Label5", {328, 296}, ""},
 }};
-constexpr std::size_t TextLineCount = 3;
 
-// In the room right of the rows, beside the first line of working.
-constexpr QRect HintButtonDesignRect{312, 192, 96, 35};
-struct SignLayout {
+struct SignLook {
     const char* name;
-    Place place;
     const char* sign;
 };
 
 // The signs of the sum stand in the empty cells left of their rows, as on
-// paper; they are the layout's, the same in every language.
-constexpr std::array<SignLayout, 2> Signs{{
-    {"TimesSign", {152, 136}, "\u00d7"},
-    {"PlusSign", {56, 232}, "+"},
+// paper; they are the layout's, the same in every language. In the order of
+// Sign, from Times.
+constexpr std::array<SignLook, 2> Signs{{
+    {"TimesSign", "\u00d7"},
+    {"PlusSign", "+"},
 }};
 
-constexpr QRect MemoDesignRect{16, 336, 401, 49};
-constexpr int NoticeTop = 0;
-constexpr int NoticeHeight = 330;
-// Narrower than the text box's default of 4, so that the notice's 19 lines
-// keep whole in the system font.
 constexpr int NoticeMargin = 1;
 
 // The notice, one text per line; the empty lines stay empty in every language.
@@ -249,20 +179,31 @@ bool IsAltText(const QKeyEvent& event) {
 }  // namespace
 
 Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidget* parent)
-    : QMainWindow(parent), random_(random), zoom_(new Zoom(*this)) {
+    : QMainWindow(parent),
+      random_(random),
+      zoom_(new Zoom(*this)),
+      rows_(DefaultRows()),
+      geometry_(LayOutSheet(rows_)) {
     setObjectName("wexo4f1");
     setWindowTitle(tr(Caption));
-    move(WindowPosition);
+    move(geometry_.position);
 
+    for (const char* name : DefaultBoxNames) {
+        boxNames_ << tr(name);
+    }
+    for (const char* name : DefaultRuleNames) {
+        ruleNames_ << tr(name);
+    }
     CreateMenu();
     auto* area = new QWidget(this);
     setCentralWidget(area);
     CreateControls(area);
     acts_ = std::make_unique<TutorActs>(TheWorksheet(), state, random);
     // The question boxes are disabled but carry the exercise.
-    new ReadableColours(*this, {signs_.begin(), signs_.end()}, {panels_.begin(), panels_.end()});
+    colours_ = new ReadableColours(*this, {signs_.begin(), signs_.end()}, [this] {
+        return std::vector<QWidget*>(panels_.begin(), panels_.end());
+    });
     ConnectAnswerBoxes();
-    SetTabOrder();
     FormCreate();
     connect(zoom_, &Zoom::Changed, this, &Twexo4f1::LayOut);
     connect(zoom_, &Zoom::Stepped, announcer_,
@@ -299,8 +240,9 @@ void Twexo4f1::CreateMenu() {
     connect(hintKey, &QAction::triggered, this, &Twexo4f1::Hint1Click);
 }
 
-// Created in tab order, so the keyboard's way through the window follows it.
+// Created in the order a screen reader lists them.
 void Twexo4f1::CreateControls(QWidget* area) {
+    area_ = area;
     Memo1 = new NoticeEdit(area);
     Memo1->setObjectName("Memo1");
     //: The name of the About notice's text box, read out by a screen reader.
@@ -312,46 +254,23 @@ void Twexo4f1::CreateControls(QWidget* area) {
     // one appears, and then they no longer fit the height.
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    places_.Place(*Memo1, MemoDesignRect);
+    places_.Place(*Memo1, geometry_.notice);
 
     // Made after the central widget, so that the window deletes it after the boxes.
     boxStyle_ = new BoxStyle;
     boxStyle_->setParent(this);
-    for (std::size_t index = 0; index < Boxes.size(); ++index) {
-        const BoxLayout& layout = Boxes[index];
-        auto* edit = new AnswerEdit(area);
-        edit->setObjectName(layout.name);
-        edit->setAccessibleName(tr(layout.accessibleName));
-        edit->setStyle(boxStyle_);
-        // As on squared paper; a text too long for the box shows from its start.
-        edit->setAlignment(Qt::AlignCenter);
-        places_.Place(*edit, {{layout.place.left, layout.place.top}, BoxSize});
-        edit->setEnabled(index >= QuestionBoxCount);
-        edits_[index] = edit;
-    }
+    GrowBoxes(geometry_.boxes.size());
+    GrowRules(geometry_.rules.size());
 
-    for (std::size_t index = 0; index < Panels.size(); ++index) {
-        const BoxLayout& layout = Panels[index];
-        auto* panel = new QFrame(area);
-        panel->setObjectName(layout.name);
-        panel->setAccessibleName(tr(layout.accessibleName));
-        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        panel->setLineWidth(1);
-        places_.Place(*panel, {{layout.place.left, layout.place.top}, PanelSize});
-        panels_[index] = panel;
-    }
-
-    for (std::size_t index = 0; index < Labels.size(); ++index) {
-        const LabelLayout& layout = Labels[index];
+    for (std::size_t index = 0; index < TextLines.size(); ++index) {
         auto* label = new QLabel(area);
-        label->setObjectName(layout.name);
+        label->setObjectName(TextLines[index].name);
         label->setTextFormat(Qt::PlainText);
-        label->setAccessibleDescription(tr(layout.role));
-        places_.PlaceLine(*label, {layout.place.left, layout.place.top}, LabelHeight);
-        if (index < TextLineCount) {
-            textLines_[index] = label;
-        }
+        label->setAccessibleDescription(tr(TextLines[index].role));
+        places_.PlaceLine(*label, geometry_.textLines[index], geometry_.textLineHeight);
+        textLines_[index] = label;
     }
+    GrowRowLabels(geometry_.rowLabels.size());
 
     // Out of the Tab chain, which runs through the answer boxes only; F1 does
     // the same from the keyboard.
@@ -361,21 +280,128 @@ void Twexo4f1::CreateControls(QWidget* area) {
     Hint1->setObjectName("Hint1");
     Hint1->setFocusPolicy(Qt::NoFocus);
     Hint1->hide();
-    places_.Place(*Hint1, HintButtonDesignRect);
     connect(Hint1, &QPushButton::clicked, this, &Twexo4f1::Hint1Click);
     mark_ = new BoxMark(area);
     for (std::size_t index = 0; index < Signs.size(); ++index) {
-        const SignLayout& layout = Signs[index];
-        auto* sign = new QLabel(QString::fromUtf8(layout.sign), area);
-        sign->setObjectName(layout.name);
+        auto* sign = new QLabel(QString::fromUtf8(Signs[index].sign), area);
+        sign->setObjectName(Signs[index].name);
         sign->setAlignment(Qt::AlignCenter);
-        places_.Place(*sign, {{layout.place.left, layout.place.top}, BoxSize});
         signs_[index] = sign;
     }
+    PlaceSheet();
 
     // The notice lies over the three text lines when it is shown.
     Memo1->raise();
     announcer_ = Announcer::Create(area);
+}
+
+// Boxes, rules and row labels are made as a sheet first needs them and kept
+// for later sheets; those a sheet does not use stay hidden, so that the
+// tutor's hold on a box never outlives it.
+void Twexo4f1::GrowBoxes(std::size_t count) {
+    while (edits_.size() < count) {
+        auto* edit = new AnswerEdit(area_);
+        edit->setObjectName(QString("Edit%1").arg(edits_.size() + 1));
+        edit->setStyle(boxStyle_);
+        // As on squared paper; a text too long for the box shows from its start.
+        edit->setAlignment(Qt::AlignCenter);
+        edit->hide();
+        edits_.push_back(edit);
+    }
+}
+
+void Twexo4f1::GrowRules(std::size_t count) {
+    while (panels_.size() < count) {
+        auto* panel = new QFrame(area_);
+        panel->setObjectName(QString("Panel%1").arg(panels_.size() + 1));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setLineWidth(1);
+        panel->hide();
+        panels_.push_back(panel);
+    }
+}
+
+// Beside the rows of boxes; they stay empty.
+void Twexo4f1::GrowRowLabels(std::size_t count) {
+    while (rowLabels_.size() < count) {
+        auto* label = new QLabel(area_);
+        label->setObjectName(QString("Label%1").arg(rowLabels_.size() + 1));
+        label->setTextFormat(Qt::PlainText);
+        label->hide();
+        rowLabels_.push_back(label);
+    }
+}
+
+// Places every control of the grid and what stands right of it, and names
+// the boxes and rules of the sheet; the boxes of the two factors take no typing.
+void Twexo4f1::PlaceSheet() {
+    const std::size_t factorBoxes = FactorBoxCount();
+    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
+        AnswerEdit* edit = edits_[index];
+        edit->setAccessibleName(boxNames_.value(static_cast<qsizetype>(index)));
+        edit->setEnabled(index >= factorBoxes);
+        places_.Place(*edit, geometry_.boxes[index]);
+    }
+    for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
+        panels_[index]->setAccessibleName(ruleNames_.value(static_cast<qsizetype>(index)));
+        places_.Place(*panels_[index], geometry_.rules[index]);
+    }
+    for (std::size_t index = 0; index < geometry_.rowLabels.size(); ++index) {
+        places_.PlaceLine(*rowLabels_[index], geometry_.rowLabels[index], geometry_.textLineHeight);
+    }
+    places_.Place(*Hint1, geometry_.hintButton);
+    for (const SignPlace& place : geometry_.signs) {
+        places_.Place(*SignLabel(place.sign), place.rect);
+    }
+    SetTabOrder();
+}
+
+std::size_t Twexo4f1::FactorBoxCount() const {
+    std::size_t count = 0;
+    for (std::size_t row = 0; row < std::min<std::size_t>(2, rows_.size()); ++row) {
+        count += static_cast<std::size_t>(rows_[row].boxes);
+    }
+    return count;
+}
+
+QLabel* Twexo4f1::SignLabel(Sign sign) const {
+    return signs_[static_cast<std::size_t>(sign) - 1];
+}
+
+bool Twexo4f1::SignShown(Sign sign) const {
+    return std::any_of(geometry_.signs.begin(), geometry_.signs.end(),
+                       [sign](const SignPlace& place) { return place.sign == sign; });
+}
+
+void Twexo4f1::SetSheet(const std::vector<LayoutRow>& rows, const QStringList& boxNames,
+                        const QStringList& ruleNames) {
+    rows_ = rows;
+    geometry_ = LayOutSheet(rows_);
+    boxNames_ = boxNames;
+    ruleNames_ = ruleNames;
+    pressedBox_.reset();
+    mark_->Clear();
+    GrowBoxes(geometry_.boxes.size());
+    GrowRules(geometry_.rules.size());
+    if (colours_ != nullptr) {
+        colours_->Apply();  // the rules just made
+    }
+    GrowRowLabels(geometry_.rowLabels.size());
+    for (AnswerEdit* edit : edits_) {
+        edit->SetProgramText(QString());
+    }
+    PlaceSheet();
+    Memo1->raise();
+    if (Memo1->isHidden()) {
+        ShowGrid();
+    }
+    // The home zoom and the window's size follow the new sheet.
+    zoom_->Settle();
+    LayOut();
+}
+
+std::vector<const AnswerEdit*> Twexo4f1::SheetBoxes() const {
+    return {edits_.begin(), edits_.begin() + static_cast<std::ptrdiff_t>(geometry_.boxes.size())};
 }
 
 Twexo4f1::~Twexo4f1() = default;
@@ -387,8 +413,9 @@ Worksheet Twexo4f1::TheWorksheet() const {
         sheet.questions[index] = edits_[index];
     }
     for (std::size_t index = 0; index < sheet.answers.size(); ++index) {
-        sheet.answers[index] = edits_[QuestionBoxCount + index];
-        sheet.answerNames[index] = tr(Boxes[QuestionBoxCount + index].accessibleName);
+        const std::size_t box = sheet.questions.size() + index;
+        sheet.answers[index] = edits_[box];
+        sheet.answerNames[index] = boxNames_.value(static_cast<qsizetype>(box));
     }
     sheet.places = &places_;
     sheet.announcer = announcer_;
@@ -419,18 +446,17 @@ void Twexo4f1::SetTabOrder() {
         setTabOrder(previous, next);
         previous = next;
     };
-    for (AnswerEdit* edit : edits_) {
-        chain(edit);
+    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
+        chain(edits_[index]);
     }
-    for (QFrame* panel : panels_) {
-        chain(panel);
+    for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
+        chain(panels_[index]);
     }
 }
 
 void Twexo4f1::FormCreate() {
     random_.Randomize();
     Memo1->hide();
-    places_.Place(*Memo1, {MemoDesignRect.left(), NoticeTop, MemoDesignRect.width(), NoticeHeight});
     ShowGrid();
     acts_->Start();
 }
@@ -475,15 +501,19 @@ void Twexo4f1::Edit6Change(AnswerBox sender) {
     acts_->Change(sender);
 }
 
+// Only what the sheet uses; the rest of what earlier sheets needed stays hidden.
 void Twexo4f1::ShowGrid() {
-    for (AnswerEdit* edit : edits_) {
-        edit->show();
+    for (std::size_t index = 0; index < edits_.size(); ++index) {
+        edits_[index]->setVisible(index < geometry_.boxes.size());
     }
-    for (QLabel* sign : signs_) {
-        sign->show();
+    for (std::size_t index = 0; index < panels_.size(); ++index) {
+        panels_[index]->setVisible(index < geometry_.rules.size());
     }
-    for (QFrame* panel : panels_) {
-        panel->show();
+    for (std::size_t index = 0; index < rowLabels_.size(); ++index) {
+        rowLabels_[index]->setVisible(index < geometry_.rowLabels.size());
+    }
+    for (const Sign sign : {Sign::Times, Sign::Plus}) {
+        SignLabel(sign)->setVisible(SignShown(sign));
     }
     Hint1->setVisible(acts_->HintOffered());
 }
@@ -627,7 +657,7 @@ void Twexo4f1::LayOut() {
 // screen's edge is moved back only as far as it must. A maximised or full
 // screen window keeps the size it has, and the layout grows within it.
 void Twexo4f1::FitWindow() {
-    const QSize client = scale_.Size(OuterSize - frame_);
+    const QSize client = scale_.Size(geometry_.outerSize - frame_);
     setMinimumSize(client);
     if (isMaximized() || isFullScreen()) {
         return;
@@ -643,7 +673,8 @@ void Twexo4f1::FitWindow() {
 }
 
 bool Twexo4f1::FitsScreen(int percent) const {
-    const QSize outer = LayoutScale(textHeight_, percent).Size(OuterSize - frame_) + frame_;
+    const QSize outer =
+        LayoutScale(textHeight_, percent).Size(geometry_.outerSize - frame_) + frame_;
     return FitsOn(outer, screen()->availableGeometry().size());
 }
 

@@ -2,14 +2,17 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "tutor/SeededRandom.h"
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
 #include "window/Layout.h"
+#include "window/SheetLayout.h"
 #include "window/TutorActs.h"
 
 class QAction;
@@ -28,6 +31,7 @@ class Announcer;
 class BoxMark;
 class BoxStyle;
 class MenuBarStyle;
+class ReadableColours;
 class Zoom;
 
 // The program's one window: the exercise laid out as on paper, the three
@@ -57,6 +61,18 @@ public:
     void SetBaseFont(const QFont& font);
     [[nodiscard]] const QFont& BaseFont() const { return baseFont_; }
 
+    // Builds the grid again for another sheet, between exercises: its boxes,
+    // rules and signs, the tab order through the boxes row by row and left to
+    // right, and the window's size, kept on the screen, with the home zoom
+    // found again for it. The names are what a screen reader calls each box,
+    // in the order of the rows, and each rule, top to bottom. The first two
+    // rows are the factors, whose boxes take no typing. The window starts
+    // with DefaultRows() and their names.
+    void SetSheet(const std::vector<LayoutRow>& rows, const QStringList& boxNames,
+                  const QStringList& ruleNames);
+    // The boxes of the sheet, in the order of its rows.
+    [[nodiscard]] std::vector<const AnswerEdit*> SheetBoxes() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -76,6 +92,13 @@ private:
     [[nodiscard]] static QString Notice();
     void ConnectAnswerBoxes();
     void SetTabOrder();
+    void GrowBoxes(std::size_t count);
+    void GrowRules(std::size_t count);
+    void GrowRowLabels(std::size_t count);
+    void PlaceSheet();
+    [[nodiscard]] std::size_t FactorBoxCount() const;
+    [[nodiscard]] QLabel* SignLabel(Sign sign) const;
+    [[nodiscard]] bool SignShown(Sign sign) const;
     void ShowGrid();
     void HideGrid();
     void ShowTextLines(bool shown);
@@ -99,6 +122,7 @@ private:
     Zoom* zoom_ = nullptr;
     MenuBarStyle* menuBarStyle_ = nullptr;
     BoxStyle* boxStyle_ = nullptr;
+    ReadableColours* colours_ = nullptr;
     LayoutScale scale_{LayoutScale::DesignTextHeight, 100};
     ControlPlaces places_;
     QSize frame_{0, 0};  // drawn by the window manager, once known
@@ -110,10 +134,17 @@ private:
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* Hint1 = nullptr;  // shown once the open step has gone wrong
     BoxMark* mark_ = nullptr;
-    std::array<AnswerEdit*, 15> edits_{};
-    std::array<QFrame*, 2> panels_{};
+    QWidget* area_ = nullptr;
+    // Every box, rule and row label made so far; a sheet uses the first ones.
+    std::vector<AnswerEdit*> edits_;
+    std::vector<QFrame*> panels_;
+    std::vector<QLabel*> rowLabels_;
     std::array<QLabel*, 3> textLines_{};  // in the order of tutor::Label
-    std::array<QLabel*, 2> signs_{};
+    std::array<QLabel*, 2> signs_{};      // in the order of Sign, from Times
+    std::vector<LayoutRow> rows_;
+    SheetGeometry geometry_;
+    QStringList boxNames_;
+    QStringList ruleNames_;
 
     // The answer box under a left press that may still become a click.
     std::optional<tutor::AnswerBox> pressedBox_;

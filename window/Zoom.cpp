@@ -88,11 +88,19 @@ void Zoom::Reset() {
     StepTo(home_);
 }
 
+// A step the learner zoomed in to that the window no longer fits comes down
+// only as far as it must.
 void Zoom::Settle() {
     home_ = HomeStep(fits_);
     if (step_ <= DesignStep) {
         SetStep(home_);
+        return;
     }
+    std::size_t step = step_;
+    while (step > home_ && !fits_(Steps[step])) {
+        --step;
+    }
+    SetStep(step);
 }
 
 QString Zoom::Spoken(int percent) {

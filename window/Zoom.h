@@ -44,7 +44,8 @@ public:
 
     // Until told, the window fits at every step.
     void SetFits(FitsAt fits) { fits_ = std::move(fits); }
-    // Finds the home step again and, unless the learner has zoomed in, goes there.
+    // Finds the home step again and, unless the learner has zoomed in, goes
+    // there; a zoom the window no longer fits at comes down to one it fits.
     void Settle();
 
     // What a screen reader says after a zoom.

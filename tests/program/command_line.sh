@@ -32,6 +32,19 @@ rows=(
     "Qt's style|x11|C.UTF-8|-style fusion|0|window|"
     "Qt's style joined|x11|C.UTF-8|--style=fusion -reverse|0|window|"
     "Qt's display|none|C.UTF-8|-display $display -qwindowgeometry +10+10|0|window|"
+    "size 5x1|none|C.UTF-8|--size 5x1|2|err|wexo4: invalid size '5x1': give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3"
+    "size 2x3 on X|x11|C.UTF-8|--size 2x3|2|err|wexo4: invalid size '2x3': give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3"
+    "size 3x|none|C.UTF-8|--size=3x|2|err|wexo4: invalid size '3x': give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3"
+    "level 0|none|C.UTF-8|--level 0|2|err|wexo4: invalid level '0': give a number from 1 to 10, or continue"
+    "level 11 on X|x11|C.UTF-8|--level 11|2|err|wexo4: invalid level '11': give a number from 1 to 10, or continue"
+    "level x|none|C.UTF-8|--level x|2|err|wexo4: invalid level 'x': give a number from 1 to 10, or continue"
+    "size and level|none|C.UTF-8|--size 3x2 --level 2|2|err|wexo4: '--size' and '--level' cannot be used together"
+    "carries without size|none|C.UTF-8|--carries none|2|err|wexo4: '--carries' works only together with '--size'"
+    "detail without summary|none|C.UTF-8|--detail|2|err|wexo4: '--detail' works only together with '--summary'"
+    "continue without record|none|C.UTF-8|--level continue|2|err|wexo4: '--level continue' works only together with '--record'"
+    "bad level in German|none|de_DE.UTF-8|--level 0|2|err|wexo4: ungültige Stufe „0“: eine Zahl von 1 bis 10 angeben, oder continue"
+    "practise by levels|x11|C.UTF-8|--level 1|0|window|"
+    "practise one size|x11|C.UTF-8|--size 4x3 --carries many|0|window|"
 )
 
 run_row() {

@@ -10,6 +10,11 @@ class CommandLineTest : public QObject {
 private slots:
     void argumentsAreRead_data();
     void argumentsAreRead();
+    void optionsAreTaken_data();
+    void optionsAreTaken();
+    void badValuesAreRefused_data();
+    void badValuesAreRefused();
+    void helpListsEveryOption();
     void answersGoWhereTheyShould_data();
     void answersGoWhereTheyShould();
 };
@@ -44,6 +49,16 @@ void CommandLineTest::argumentsAreRead_data() {
     row("joined form of a spaced-only option", {"-platform=xcb"}, CommandLineRequest::Misuse,
         "-platform=xcb");
     row("toolkit option then help", {"-reverse", "--help"}, CommandLineRequest::Help);
+    row("own option with one dash", {"-level", "3"}, CommandLineRequest::Misuse, "-level");
+    row("summary", {"--summary"}, CommandLineRequest::Summary);
+    row("help outweighs summary", {"--summary", "--help"}, CommandLineRequest::Help);
+    row("misuse outweighs help", {"--help", "--level", "0"}, CommandLineRequest::Misuse, "--level");
+    row("second summary file", {"--summary", "a.csv", "b.csv"}, CommandLineRequest::Misuse,
+        "b.csv");
+    row("file before summary", {"a.csv", "--summary"}, CommandLineRequest::Misuse, "a.csv");
+    row("flag with a value", {"--detail=yes", "--summary"}, CommandLineRequest::Misuse,
+        "--detail=yes");
+    row("practice and toolkit", {"--level", "4", "-style", "fusion"}, CommandLineRequest::Run);
 }
 
 void CommandLineTest::argumentsAreRead() {
@@ -53,6 +68,154 @@ void CommandLineTest::argumentsAreRead() {
     const wexo4::CommandLineReading reading = wexo4::ReadCommandLine(arguments);
     QCOMPARE(reading.request, request);
     QCOMPARE(reading.misused, misused);
+}
+
+// What each option leaves in the reading, written as "field=value" pairs
+// of what differs from no option at all.
+QStringList Taken(const wexo4::CommandLineReading& reading) {
+    QStringList taken;
+    const wexo4::PracticeOptions& practice = reading.practice;
+    if (practice.level) {
+        taken << QString("level=%1").arg(*practice.level);
+    }
+    if (practice.levelContinue) {
+        taken << "level=continue";
+    }
+    if (practice.multiplicandDigits) {
+        taken << QString("size=%1x%2")
+                     .arg(*practice.multiplicandDigits)
+                     .arg(practice.multiplierDigits.value_or(0));
+    }
+    if (practice.carries != wexo4::PracticeOptions::Carries::Any) {
+        taken << QString("carries=%1").arg(static_cast<int>(practice.carries));
+    }
+    if (reading.record.enabled) {
+        taken << "record=" + reading.record.file;
+    }
+    if (!reading.record.learner.isEmpty()) {
+        taken << "learner=" + reading.record.learner;
+    }
+    if (reading.summary.requested) {
+        taken << "summary=" + reading.summary.file;
+    }
+    if (reading.summary.detail) {
+        taken << "detail";
+    }
+    return taken;
+}
+
+void CommandLineTest::optionsAreTaken_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("taken");
+    const auto row = [](const char* name, const QStringList& arguments, const QStringList& taken) {
+        QTest::newRow(name) << arguments << taken;
+    };
+    row("none", {}, {});
+    row("level", {"--level", "1"}, {"level=1"});
+    row("top level, joined", {"--level=10"}, {"level=10"});
+    row("last level counts", {"--level", "3", "--level", "7"}, {"level=7"});
+    row("level continue", {"--record", "--level", "continue"}, {"level=continue", "record="});
+    row("size", {"--size", "2x1"}, {"size=2x1"});
+    row("largest size", {"--size=4X3"}, {"size=4x3"});
+    row("no carries", {"--size", "2x2", "--carries", "none"}, {"size=2x2", "carries=0"});
+    row("many carries", {"--carries=many", "--size", "3x2"}, {"size=3x2", "carries=2"});
+    row("record", {"--record"}, {"record="});
+    row("record to a file", {"--record=/tmp/r.csv"}, {"record=/tmp/r.csv"});
+    row("record does not take the next argument", {"--record", "--level", "2"},
+        {"level=2", "record="});
+    row("learner", {"--learner", "Ann Lee", "--record"}, {"record=", "learner=Ann Lee"});
+    row("learner that looks like an option", {"--record", "--learner", "-x"},
+        {"record=", "learner=-x"});
+    row("summary of the default record", {"--summary"}, {"summary="});
+    row("summary of a file", {"--summary", "r.csv"}, {"summary=r.csv"});
+    row("summary of a file, joined", {"--summary=r.csv", "--detail"}, {"summary=r.csv", "detail"});
+    row("detail before summary", {"--detail", "--summary", "r.csv"}, {"summary=r.csv", "detail"});
+}
+
+void CommandLineTest::optionsAreTaken() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, taken);
+    const wexo4::CommandLineReading reading = wexo4::ReadCommandLine(arguments);
+    QVERIFY2(reading.request != CommandLineRequest::Misuse, qPrintable(reading.misused));
+    QCOMPARE(Taken(reading), taken);
+}
+
+void CommandLineTest::badValuesAreRefused_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const auto row = [](const char* name, const QStringList& arguments, const char* message) {
+        QTest::newRow(name) << arguments << QString(message);
+    };
+    const char* badSize = "wexo4: invalid size '%1': give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3";
+    row("size 5x1", {"--size", "5x1"}, badSize);
+    row("size 2x3", {"--size", "2x3"}, badSize);
+    row("size 3x", {"--size", "3x"}, badSize);
+    row("size 1x1", {"--size", "1x1"}, badSize);
+    row("size 3x0", {"--size=3x0"}, badSize);
+    row("size 3*2", {"--size", "3*2"}, badSize);
+    const char* badLevel = "wexo4: invalid level '%1': give a number from 1 to 10, or continue";
+    row("level 0", {"--level", "0"}, badLevel);
+    row("level 11", {"--level", "11"}, badLevel);
+    row("level x", {"--level", "x"}, badLevel);
+    row("level +5", {"--level", "+5"}, badLevel);
+    row("level 007", {"--level=007"}, badLevel);
+    row("carries", {"--size", "2x1", "--carries", "few"},
+        "wexo4: invalid carries '%1': give none, any or many");
+    row("level without its value", {"--level"}, "wexo4: option '--level' needs a value");
+    row("size with an empty value", {"--size="}, "wexo4: option '--size' needs a value");
+    row("record to no file", {"--record="}, "wexo4: option '--record' needs a value");
+    row("learner without a name", {"--record", "--learner"},
+        "wexo4: option '--learner' needs a value");
+    row("size and level", {"--size", "3x2", "--level", "2"},
+        "wexo4: '--size' and '--level' cannot be used together");
+    row("size and level continue", {"--record", "--level", "continue", "--size", "3x2"},
+        "wexo4: '--size' and '--level' cannot be used together");
+    row("carries without size", {"--carries", "none"},
+        "wexo4: '--carries' works only together with '--size'");
+    row("carries with a level", {"--level", "1", "--carries", "any"},
+        "wexo4: '--carries' works only together with '--size'");
+    row("detail without summary", {"--detail"},
+        "wexo4: '--detail' works only together with '--summary'");
+    row("level continue without record", {"--level", "continue"},
+        "wexo4: '--level continue' works only together with '--record'");
+    row("learner without record", {"--learner", "Ann"},
+        "wexo4: '--learner' works only together with '--record'");
+    row("summary and record", {"--summary", "--record"},
+        "wexo4: '--summary' and '--record' cannot be used together");
+    row("summary and a level", {"--level", "3", "--summary"},
+        "wexo4: '--summary' and '--level' cannot be used together");
+}
+
+// Refused with one clear line naming what was wrong, on standard error,
+// with exit code 2, and the usage under it.
+void CommandLineTest::badValuesAreRefused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const wexo4::CommandLineReading reading = wexo4::ReadCommandLine(arguments);
+    QCOMPARE(reading.request, CommandLineRequest::Misuse);
+    const wexo4::CommandLineAnswer answer = wexo4::AnswerCommandLine(reading);
+    QCOMPARE(answer.text.section('\n', 0, 0),
+             message.contains("%1") ? message.arg(reading.value) : message);
+    QCOMPARE(answer.text.section('\n', 1),
+             QString("Usage: wexo4 [OPTION]...\nTry 'wexo4 --help' for more information.\n"));
+    QVERIFY(answer.isError);
+    QCOMPARE(answer.exitCode, 2);
+}
+
+// Every option the program takes is listed, each on its line, and no line
+// is longer than a terminal's 79 characters.
+void CommandLineTest::helpListsEveryOption() {
+    wexo4::CommandLineReading reading;
+    reading.request = CommandLineRequest::Help;
+    const QString help = wexo4::AnswerCommandLine(reading).text;
+    for (const char* option :
+         {"--help", "--version", "--level K", "--level continue", "--size MxN", "--carries",
+          "--record[=FILE]", "--learner NAME", "--summary [FILE]", "--detail"}) {
+        QVERIFY2(help.contains(QString(" %1 ").arg(option)), option);
+    }
+    for (const QString& line : help.split('\n')) {
+        QVERIFY2(line.size() <= 79, qPrintable(line));
+    }
 }
 
 void CommandLineTest::answersGoWhereTheyShould_data() {
@@ -71,7 +234,10 @@ void CommandLineTest::answersGoWhereTheyShould() {
     QFETCH(QString, firstLine);
     QFETCH(bool, isError);
     QFETCH(int, exitCode);
-    const wexo4::CommandLineAnswer answer = wexo4::AnswerCommandLine({request, "--bogus"});
+    wexo4::CommandLineReading reading;
+    reading.request = request;
+    reading.misused = "--bogus";
+    const wexo4::CommandLineAnswer answer = wexo4::AnswerCommandLine(reading);
     QCOMPARE(answer.text.section('\n', 0, 0), firstLine);
     QVERIFY2(answer.text.endsWith('\n'), qPrintable(answer.text));
     QCOMPARE(answer.isError, isError);

@@ -17,18 +17,23 @@
 #include <QWheelEvent>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "support/TextHeightFont.h"
 #include "support/WindowFixture.h"
 #include "tutor/StepTable.h"
 #include "window/Announcer.h"
+#include "window/AnswerEdit.h"
 #include "window/Layout.h"
 #include "window/Palette.h"
+#include "window/SheetLayout.h"
 #include "window/Zoom.h"
 
 namespace {
 
 constexpr QPoint DesignPosition{272, 98};
+using wexo4::LayoutRow;
+using wexo4::Sign;
 constexpr QSize DesignOuterSize{435, 436};
 
 // Each box's column: 0 thousands, 1 hundreds, 2 tens, 3 units.
@@ -49,6 +54,27 @@ struct ZoomAct {
     int to = 100;
 };
 
+// Four digits times three, each line of working and the sum of the most digits.
+std::vector<LayoutRow> FourByThree() {
+    return {
+        {4, 0, Sign::None, false}, {3, 0, Sign::Times, false}, {5, 0, Sign::None, true},
+        {5, 1, Sign::None, false}, {5, 2, Sign::Plus, false},  {7, 0, Sign::None, true},
+    };
+}
+
+std::vector<LayoutRow> TwoByOne() {
+    return {{2, 0, Sign::None, false}, {1, 0, Sign::Times, false}, {3, 0, Sign::None, true}};
+}
+
+// Names as a caller hands them, one per box and rule.
+QStringList NamesOf(const wexo4::SheetGeometry& sheet) {
+    QStringList names;
+    for (std::size_t box = 0; box < sheet.boxes.size() + sheet.rules.size(); ++box) {
+        names << QString("cell %1").arg(box + 1);
+    }
+    return names;
+}
+
 QString YesNo(bool yes) {
     return yes ? "yes" : "no";
 }
@@ -57,6 +83,7 @@ QString YesNo(bool yes) {
 
 Q_DECLARE_METATYPE(Phase)
 Q_DECLARE_METATYPE(ZoomAct)
+Q_DECLARE_METATYPE(std::vector<LayoutRow>)
 
 class WindowZoomTest : public QObject, fakes::WindowFixture {
     Q_OBJECT
@@ -76,6 +103,9 @@ private slots:
     void signsStandLeftOfTheirRows_data();
     void signsStandLeftOfTheirRows();
     void longTextShowsFromItsStart();
+    void anotherSheetRebuildsTheGrid_data();
+    void anotherSheetRebuildsTheGrid();
+    void aLargerSheetBringsTheZoomDown();
     void coloursFollowTheDesktopsPalette_data();
     void coloursFollowTheDesktopsPalette();
 
@@ -526,6 +556,99 @@ void WindowZoomTest::signsStandLeftOfTheirRows() {
     Child<QAction>("About1")->trigger();
     QVERIFY(!Child<QLabel>("TimesSign")->isVisible());
     QVERIFY(!Child<QLabel>("PlusSign")->isVisible());
+}
+
+void WindowZoomTest::anotherSheetRebuildsTheGrid_data() {
+    QTest::addColumn<std::vector<LayoutRow>>("rows");
+    QTest::newRow("4x3") << FourByThree();
+    QTest::newRow("2x1") << TwoByOne();
+}
+
+// At design scale every box, rule and sign stands where the sheet's layout
+// puts it, named as the caller said, the factors' boxes closed to typing;
+// Tab goes through the boxes row by row, left to right; the window holds the
+// grid and stays on the screen at 100 %. What the sheet does not use is
+// hidden, and the design's sheet comes back exactly.
+void WindowZoomTest::anotherSheetRebuildsTheGrid() {
+    QFETCH(std::vector<LayoutRow>, rows);
+    window_->SetBaseFont(fakes::FontOfTextHeight(16));
+    const wexo4::SheetGeometry sheet = wexo4::LayOutSheet(rows);
+    const QStringList names = NamesOf(sheet);
+    const auto boxCount = static_cast<qsizetype>(sheet.boxes.size());
+    window_->SetSheet(rows, names.first(boxCount), names.sliced(boxCount));
+
+    const std::vector<const wexo4::AnswerEdit*> boxes = window_->SheetBoxes();
+    QCOMPARE(boxes.size(), sheet.boxes.size());
+    const std::size_t factors =
+        static_cast<std::size_t>(rows[0].boxes) + static_cast<std::size_t>(rows[1].boxes);
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const QLineEdit* box = boxes[index];
+        QCOMPARE(box->geometry(), sheet.boxes[index]);
+        QCOMPARE(box->accessibleName(), names[static_cast<qsizetype>(index)]);
+        QVERIFY2(box->isVisible(), qPrintable(box->objectName()));
+        QCOMPARE(box->isEnabled(), index >= factors);
+        QVERIFY(box->text().isEmpty());
+    }
+    Child<QLineEdit>(boxes[factors]->objectName())->setFocus(Qt::TabFocusReason);
+    for (std::size_t index = factors + 1; index < boxes.size(); ++index) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), boxes[index]);
+    }
+    for (std::size_t index = 0; index < sheet.rules.size(); ++index) {
+        const auto* rule = Child<QFrame>(QString("Panel%1").arg(index + 1));
+        QCOMPARE(rule->geometry(), sheet.rules[index]);
+        QCOMPARE(rule->accessibleName(), names[boxCount + static_cast<qsizetype>(index)]);
+        QVERIFY(rule->isVisible());
+    }
+    for (const wexo4::SignPlace& place : sheet.signs) {
+        const char* name = place.sign == Sign::Times ? "TimesSign" : "PlusSign";
+        QCOMPARE(Child<QLabel>(name)->geometry(), place.rect);
+        QVERIFY(Child<QLabel>(name)->isVisible());
+    }
+    QCOMPARE(Child<QLabel>("PlusSign")->isVisible(), sheet.signs.size() == 2);
+    QVERIFY(!Box(15)->isVisible() || boxes.size() >= 15);
+    QCOMPARE(WindowZoom().Percent(), 100);
+    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+    QCOMPARE(window_->size(), sheet.outerSize - frame);
+    QVERIFY(window_->screen()->availableGeometry().contains(window_->frameGeometry()));
+    const QRect client = window_->centralWidget()->rect();
+    QVERIFY(client.contains(sheet.grid));
+    QVERIFY(client.contains(sheet.hintButton));
+
+    const QStringList defaultNames = NamesOf(wexo4::LayOutSheet(wexo4::DefaultRows()));
+    window_->SetSheet(wexo4::DefaultRows(), defaultNames.first(15), defaultNames.sliced(15));
+    QCOMPARE(window_->frameGeometry().size(), DesignOuterSize);
+    for (int number = 1; number <= 15; ++number) {
+        QCOMPARE(
+            Box(number)->geometry(),
+            wexo4::LayOutSheet(wexo4::DefaultRows()).boxes[static_cast<std::size_t>(number - 1)]);
+        QVERIFY(Box(number)->isVisible());
+    }
+    QVERIFY(Child<QLabel>("PlusSign")->isVisible());
+    for (QLineEdit* box : window_->findChildren<QLineEdit*>()) {
+        QCOMPARE(box->isVisible(), box->objectName().mid(4).toInt() <= 15);
+    }
+}
+
+// A zoom the learner chose that the larger sheet's window would not fit at
+// comes down to the largest step it fits, and no further.
+void WindowZoomTest::aLargerSheetBringsTheZoomDown() {
+    for (int press = 0; press < 10; ++press) {
+        PressZoomKey(Qt::Key_Plus);
+    }
+    const int before = WindowZoom().Percent();
+    const wexo4::SheetGeometry sheet = wexo4::LayOutSheet(FourByThree());
+    const QStringList names = NamesOf(sheet);
+    const auto boxCount = static_cast<qsizetype>(sheet.boxes.size());
+    window_->SetSheet(FourByThree(), names.first(boxCount), names.sliced(boxCount));
+    const int after = WindowZoom().Percent();
+    QVERIFY2(after < before, qPrintable(QString("%1 %").arg(after)));
+    QVERIFY(window_->screen()->availableGeometry().contains(window_->frameGeometry()));
+    const auto* next = std::find(wexo4::Zoom::Steps.begin(), wexo4::Zoom::Steps.end(), after) + 1;
+    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+    const int textHeight = QFontMetrics(window_->BaseFont()).height();
+    const QSize outerAtNext = wexo4::LayoutScale(textHeight, *next).Size(sheet.outerSize - frame);
+    QVERIFY(!wexo4::FitsOn(outerAtNext + frame, window_->screen()->availableGeometry().size()));
 }
 
 // Centring is for what fits the box: a longer text is laid out as in a

@@ -1,0 +1,141 @@
+#include "window/SheetLayout.h"
+
+#include <algorithm>
+
+namespace wexo4 {
+
+namespace {
+
+constexpr QSize BoxSize{38, 35};
+constexpr int ColumnPitch = 48;
+// The ones column's left edge, and the leftmost column the design has room
+// for before the grid must move right.
+constexpr int OnesLeft = 248;
+constexpr int RoomyColumns = 4;
+
+constexpr int FirstRowTop = 96;
+constexpr int RowPitch = 40;
+// A rule stands one row pitch below the row above it; the row below it
+// starts this far under the rule's top.
+constexpr int RuleRoom = 16;
+constexpr int RuleHeight = 9;
+// A rule reaches a little past the right edge of the ones column.
+constexpr int RuleOverhang = 3;
+
+// The design's window, for the exercise its last row's top belongs to.
+constexpr QSize DesignOuterSize{435, 436};
+constexpr int DesignLastRowTop = 288;
+constexpr QPoint DesignPosition{272, 98};
+
+// Right of the rows: an empty label beside each, and the hint button beside
+// the first line of working.
+constexpr int RowLabelLeft = 328;
+constexpr int RowLabelDrop = 8;
+constexpr QSize HintButtonSize{96, 35};
+constexpr int HintButtonLeft = 312;
+
+constexpr int TextLineLeft = 16;
+constexpr std::array<int, 3> TextLineTops{8, 40, 72};
+constexpr int TextLineHeight = 16;
+constexpr QRect NoticeRect{16, 0, 401, 330};
+
+// The columns a row covers, its sign's cell included.
+int LeftmostColumn(const LayoutRow& row) {
+    return row.rightColumn + row.boxes - (row.sign == Sign::None ? 1 : 0);
+}
+
+int LeftmostBoxColumn(const std::vector<LayoutRow>& rows) {
+    int column = 0;
+    for (const LayoutRow& row : rows) {
+        column = std::max(column, row.rightColumn + row.boxes - 1);
+    }
+    return column;
+}
+
+int GridShift(const std::vector<LayoutRow>& rows) {
+    int column = 0;
+    for (const LayoutRow& row : rows) {
+        column = std::max(column, LeftmostColumn(row));
+    }
+    return std::max(0, column - RoomyColumns) * ColumnPitch;
+}
+
+// The row tops, a rule's room added above each row that has one.
+std::vector<int> RowTops(const std::vector<LayoutRow>& rows) {
+    std::vector<int> tops;
+    int top = FirstRowTop;
+    for (const LayoutRow& row : rows) {
+        if (!tops.empty()) {
+            top += RowPitch + (row.ruleAbove ? RuleRoom : 0);
+        }
+        tops.push_back(top);
+    }
+    return tops;
+}
+
+// Beside the first line of working: the first row under a rule.
+int HintButtonTop(const std::vector<LayoutRow>& rows, const std::vector<int>& tops) {
+    const auto first =
+        std::find_if(rows.begin(), rows.end(), [](const LayoutRow& row) { return row.ruleAbove; });
+    if (first == rows.end()) {
+        return tops.empty() ? FirstRowTop : tops.front();
+    }
+    return tops[static_cast<std::size_t>(first - rows.begin())];
+}
+
+}  // namespace
+
+std::vector<LayoutRow> DefaultRows() {
+    return {
+        {3, 0, Sign::None, false}, {2, 0, Sign::Times, false}, {3, 0, Sign::None, true},
+        {3, 1, Sign::Plus, false}, {4, 0, Sign::None, true},
+    };
+}
+
+SheetGeometry LayOutSheet(const std::vector<LayoutRow>& rows) {
+    SheetGeometry sheet;
+    const int shift = GridShift(rows);
+    const auto columnLeft = [shift](int column) { return OnesLeft + shift - column * ColumnPitch; };
+    const int ruleLeft = columnLeft(LeftmostBoxColumn(rows));
+    const int ruleWidth = columnLeft(0) + BoxSize.width() + RuleOverhang - ruleLeft;
+    const std::vector<int> tops = RowTops(rows);
+
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const LayoutRow& row = rows[index];
+        const int top = tops[index];
+        if (row.ruleAbove) {
+            sheet.rules.emplace_back(ruleLeft, top - RuleRoom, ruleWidth, RuleHeight);
+        }
+        const int leftColumn = row.rightColumn + row.boxes - 1;
+        for (int column = leftColumn; column >= row.rightColumn; --column) {
+            sheet.boxes.emplace_back(QPoint(columnLeft(column), top), BoxSize);
+        }
+        if (row.sign != Sign::None) {
+            sheet.signs.push_back({row.sign, {QPoint(columnLeft(leftColumn + 1), top), BoxSize}});
+        }
+        sheet.rowLabels.emplace_back(RowLabelLeft + shift, top + RowLabelDrop);
+    }
+
+    for (const QRect& box : sheet.boxes) {
+        sheet.grid |= box;
+    }
+    for (const QRect& rule : sheet.rules) {
+        sheet.grid |= rule;
+    }
+    for (const SignPlace& sign : sheet.signs) {
+        sheet.grid |= sign.rect;
+    }
+
+    sheet.hintButton = {QPoint(HintButtonLeft + shift, HintButtonTop(rows, tops)), HintButtonSize};
+    for (std::size_t line = 0; line < TextLineTops.size(); ++line) {
+        sheet.textLines[line] = {TextLineLeft, TextLineTops[line]};
+    }
+    sheet.textLineHeight = TextLineHeight;
+    sheet.notice = NoticeRect;
+    const int lastTop = tops.empty() ? FirstRowTop : tops.back();
+    sheet.outerSize = DesignOuterSize + QSize(shift, std::max(0, lastTop - DesignLastRowTop));
+    sheet.position = DesignPosition;
+    return sheet;
+}
+
+}  // namespace wexo4

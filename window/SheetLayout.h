@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace wexo4 {
+
+// The sign drawn in the empty cell left of a row, as on paper: the times
+// sign before the multiplier, the plus sign before the last line of working.
+enum class Sign : std::uint8_t { None, Times, Plus };
+
+// One row of the sheet as the window draws it, top to bottom: the two
+// factors, the lines of working, then the sum, if any.
+struct LayoutRow {
+    int boxes = 0;
+    int rightColumn = 0;  // the column of the row's rightmost box; 0 is the ones
+    Sign sign = Sign::None;
+    bool ruleAbove = false;
+};
+
+struct SignPlace {
+    Sign sign = Sign::None;
+    QRect rect;
+};
+
+// Where everything of the window stands at design scale, for one sheet.
+struct SheetGeometry {
+    std::vector<QRect> boxes;  // row by row, each row left to right
+    std::vector<QRect> rules;  // top to bottom
+    std::vector<SignPlace> signs;
+    std::vector<QPoint> rowLabels;  // the empty label right of each row
+    QRect grid;                     // around every box, rule and sign
+    QRect hintButton;
+    std::array<QPoint, 3> textLines{};  // in the order of tutor::Label
+    int textLineHeight = 0;
+    QRect notice;
+    QSize outerSize;  // the window with its frame
+    QPoint position;  // of the window's frame, where it starts
+};
+
+// The rows of the exercise the program poses with no option: three digits
+// times two.
+[[nodiscard]] std::vector<LayoutRow> DefaultRows();
+
+// The boxes' columns are a fixed pitch apart, and the ones column stays
+// where the design has it unless a row reaches further left than the
+// design's room, when the whole grid, and all right of it, moves right.
+// The window is never smaller than the design's, so the text lines and the
+// notice keep their room; it grows by the columns and the rows the sheet
+// has beyond the design's.
+[[nodiscard]] SheetGeometry LayOutSheet(const std::vector<LayoutRow>& rows);
+
+}  // namespace wexo4
