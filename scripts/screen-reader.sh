@@ -34,12 +34,15 @@ act() { bash "$kit/act.sh" "$out" "$@"; }
 # spoken by then: it is read from Orca's log since the program started.
 bash "$kit/start.sh" "$out" "$program"
 started=$(awk '/APP START/ { print substr($1, 1, 15) }' "$out/acts.log")
+# The exercise is told as its two numbers with a word between them, in
+# whichever language the locale asks for; a loaded machine may keep Orca
+# from speaking it for a while.
+exercise='[0-9]{3} [[:alpha:]]+ [0-9]{2}\.'
+poll 60 grep -qE "$exercise" "$out/orca.orcalog" || fail "Orca spoke no exercise at start-up"
 echo "== start-up: the window gets the focus"
 awk -v t="$started" '$1 >= t && /SPEECH OUTPUT/' "$out/orca.orcalog" |
     sed -E "s/^[0-9:.]+ - SPEECH OUTPUT: (.*)\{.*$/  \1/"
-# The exercise is told as its two numbers with a word between them, in
-# whichever language the locale asks for.
-read -r multiplicand multiplier < <(grep -oE '[0-9]{3} [[:alpha:]]+ [0-9]{2}\.' "$out/orca.orcalog" |
+read -r multiplicand multiplier < <(grep -oE "$exercise" "$out/orca.orcalog" |
     head -1 | tr -d . | awk '{ print $1, $3 }')
 [[ -n $multiplier ]] || fail "Orca spoke no exercise at start-up"
 
