@@ -3,11 +3,20 @@
 #include <QProcessEnvironment>
 #include <QTextStream>
 #include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
 #include <span>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
 #include "window/CommandLine.h"
+#include "window/Display.h"
+#include "window/RecordSummary.h"
+#include "window/Recorder.h"
 #include "window/ScaleBelowOne.h"
 #include "window/SessionBus.h"
 #include "window/Translations.h"
@@ -24,19 +33,41 @@ QStringList ArgumentsAfterName(std::span<char*> argv) {
     return arguments;
 }
 
-// Answers --help, --version or a misuse in the terminal, with no window
-// system, so that it works without a display as well.
+// Answers --help, --version, --summary or a misuse in the terminal, with no
+// window system, so that it works without a display as well.
 int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
-    const wexo4::CommandLineAnswer answer = wexo4::AnswerCommandLine(reading);
-    QTextStream(answer.isError ? stderr : stdout) << answer.text;
-    return answer.exitCode;
+    const wexo4::CommandLineAnswer answer =
+        reading.request == wexo4::CommandLineRequest::Summary
+            ? wexo4::AnswerSummary(reading.summary.file, reading.summary.detail,
+                                   translations.Language())
+            : wexo4::AnswerCommandLine(reading);
+    return wexo4::WriteAnswer(answer, stdout, stderr);
 }
+
+// A standard output or error the program was started without is held by
+// /dev/null opened for reading, so that no file the program opens takes its
+// place and every write to it fails, as it would have.
+// NOLINTBEGIN(cppcoreguidelines-pro-type-vararg): fcntl(2) and open(2) are variadic
+void HoldClosedStandardStreams() {
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) != -1) {
+            continue;
+        }
+        const int null = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (null >= 0 && null != stream) {
+            dup2(null, stream);
+            close(null);
+        }
+    }
+}
+// NOLINTEND(cppcoreguidelines-pro-type-vararg)
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    HoldClosedStandardStreams();
     const wexo4::CommandLineReading reading =
         wexo4::ReadCommandLine(ArgumentsAfterName({argv, static_cast<std::size_t>(argc)}));
     if (reading.request != wexo4::CommandLineRequest::Run) {
@@ -45,6 +76,11 @@ int main(int argc, char* argv[]) {
     wexo4::KeepOffAbsentSessionBus();
     const double scaleBelowOne = wexo4::TakeScaleBelowOne();
     QApplication application(argc, argv);
+    // Before any window is made, let alone painted.
+    if (const std::optional<QString> problem = wexo4::DisplayProblem()) {
+        QTextStream(stderr) << *problem;
+        return 1;
+    }
     // Lets a Wayland compositor or a task bar match the window to its
     // installed desktop entry and icon.
     QGuiApplication::setDesktopFileName("org.wexo4.wexo4");
@@ -54,7 +90,15 @@ int main(int argc, char* argv[]) {
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
     tutor::TutorState state;
     tutor::ClockRandom random;
+    std::unique_ptr<wexo4::Recorder> recorder;
+    if (reading.record.enabled) {
+        recorder = std::make_unique<wexo4::Recorder>(wexo4::RecordPathFor(reading.record.file),
+                                                     reading.record.learner, wexo4::LocalNow);
+    }
     wexo4::Twexo4f1 wexo4f1(state, random);
+    if (recorder) {
+        wexo4f1.AttachRecorder(*recorder);
+    }
     wexo4::ApplyScaleBelowOne(wexo4f1, scaleBelowOne);
     wexo4f1.show();
     return QApplication::exec();

@@ -408,6 +408,11 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <extracomment>Printed to the terminal for an option given without the one it belongs to; %1 is the option, %2 the one it needs, such as --carries and --size.</extracomment>
         <translation>wexo4: „%1“ geht nur zusammen mit „%2“</translation>
     </message>
+    <message>
+        <source>wexo4: write error: %1</source>
+        <extracomment>Printed to the terminal when the answer to --help, --version or a misuse could not be written, as to a full disk; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>wexo4: Schreibfehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::MenuWords</name>
@@ -415,6 +420,127 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <source>          (Click &apos;%1&apos; or &apos;%2&apos;)</source>
         <extracomment>The second message line at the end of an exercise. %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot; as the menu shows them. The ten spaces in front set the line in under the one above; the line has room for about 50 characters.</extracomment>
         <translation>          (Klicke auf „%1“ oder „%2“)</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::Record</name>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why the record cannot be written: no room left for it.</extracomment>
+        <translation>die Festplatte ist voll</translation>
+    </message>
+    <message>
+        <source>it may not be written</source>
+        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
+        <translation>sie darf nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why the record cannot be written: the name is that of a folder.</extracomment>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <extracomment>Why the record cannot be written: a folder on its way is missing.</extracomment>
+        <translation>ihr Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>Not recording to %1: %2.</source>
+        <extracomment>Shown in the window and printed when the program cannot record; %1 is the record&apos;s file, %2 why, such as &quot;the disk is full&quot;.</extracomment>
+        <translation>Keine Aufzeichnung in %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a record of this program</source>
+        <extracomment>Why the program will not record to a file: it holds something else.</extracomment>
+        <translation>sie ist keine Aufzeichnung dieses Programms</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>At the far end of the menu bar, before the record&apos;s file, while the program records what the learner does.</extracomment>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Recording what is done here to %1.</source>
+        <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
+        <translation>Was hier getan wird, wird in %1 aufgezeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::Summary</name>
+    <message>
+        <source>wrong box</source>
+        <extracomment>A kind of wrong act in the summary: the learner chose a box that was not the next one.</extracomment>
+        <translation>falsches Kästchen</translation>
+    </message>
+    <message>
+        <source>no kind named</source>
+        <extracomment>A kind of wrong act in the summary: a wrong digit for which the program named no particular mistake.</extracomment>
+        <translation>keine Art genannt</translation>
+    </message>
+    <message>
+        <source>%1 %2: finished in %3, wrong acts %4, hints %5</source>
+        <extracomment>A line of the summary&apos;s detail for a finished exercise: %1 the time it started, %2 the exercise such as 295x23, %3 how long it took (minutes:seconds), %4 the wrong acts, %5 the hints.</extracomment>
+        <translation>%1 %2: fertig in %3, falsche Eingaben %4, Tipps %5</translation>
+    </message>
+    <message>
+        <source>%1 %2: abandoned, steps worked %3, wrong acts %4, hints %5</source>
+        <extracomment>A line of the summary&apos;s detail for an exercise left unfinished: %1 the time it started, %2 the exercise, %3 the steps reached, %4 the wrong acts, %5 the hints.</extracomment>
+        <translation>%1 %2: abgebrochen, bearbeitete Schritte %3, falsche Eingaben %4, Tipps %5</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <extracomment>The summary&apos;s heading for a learner recorded without a name.</extracomment>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>others %1</source>
+        <extracomment>The wrong acts of every kind after the three most common.</extracomment>
+        <translation>andere %1</translation>
+    </message>
+    <message>
+        <source>Exercises: %1 finished, %2 abandoned</source>
+        <extracomment>The summary&apos;s line of exercises: %1 finished, %2 left unfinished.</extracomment>
+        <translation>Aufgaben: %1 fertig, %2 abgebrochen</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try: %1 of %2</source>
+        <extracomment>%1 of the %2 steps worked had no wrong box or digit, and no hint.</extracomment>
+        <translation>Schritte beim ersten Versuch richtig: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Wrong acts: %1</source>
+        <extracomment>%1 is the number of wrong boxes and digits and, in brackets, how many were of each kind, the most common first.</extracomment>
+        <translation>Falsche Eingaben: %1</translation>
+    </message>
+    <message>
+        <source>Hints: %1 naming the mistake, %2 at level 1, %3 at level 2, %4 at level 3</source>
+        <extracomment>Hints asked: %1 the first hints that named a mistake, %2..%4 those of the three levels of help.</extracomment>
+        <translation>Tipps: %1 zum Fehler, %2 auf Stufe 1, %3 auf Stufe 2, %4 auf Stufe 3</translation>
+    </message>
+    <message>
+        <source>Median time per exercise: %1</source>
+        <extracomment>The median time a finished exercise took, minutes:seconds.</extracomment>
+        <translation>Mittlere Zeit je Aufgabe (Median): %1</translation>
+    </message>
+    <message>
+        <source>Rung reached: %1</source>
+        <extracomment>The highest rung of the ladder worked that day; &quot;-&quot; without a ladder.</extracomment>
+        <translation>Erreichte Stufe der Leiter: %1</translation>
+    </message>
+    <message>
+        <source>Rows that could not be read: %1 (lines %2)</source>
+        <extracomment>After the summary: %1 rows of the record could not be read and were left out; %2 lists the lines they start on.</extracomment>
+        <translation>Nicht lesbare Zeilen: %1 (Zeilen %2)</translation>
+    </message>
+    <message>
+        <source>wexo4: cannot read %1: %2</source>
+        <extracomment>Printed for --summary when the record cannot be read; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>wexo4: %1 is not a record of this program</source>
+        <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
+        <translation>wexo4: %1 ist keine Aufzeichnung dieses Programms</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "tutor/Act.h"
 #include "tutor/Hints.h"
 #include "tutor/StepTable.h"
 #include "tutor/Text.h"
@@ -164,6 +165,7 @@ void Tutor::AcceptDraw() {
     BeginStep();
     window_.SetCaption(Label::Msgs1, Translatable("Now try this one...."));
     SetAllAnswersEnabled(true);
+    window_.ReportAct(ActOf(state_, ActKind::NewProblem));
 }
 
 void Tutor::AddToScore(std::uint8_t n) {
@@ -183,6 +185,10 @@ void Tutor::ShowScore() {
 bool Tutor::IsRightBox(AnswerBox sender) const {
     return state_.Step >= FirstStep && state_.Step <= StepCount &&
            StepEntryOf(state_.Step).box == sender;
+}
+
+std::string Tutor::StepText() const {
+    return window_.AnswerText(StepEntryOf(state_.Step).box);
 }
 
 bool Tutor::IsRightDigit() const {
@@ -208,10 +214,12 @@ void Tutor::Edit8Click(AnswerBox sender) {
     if (!IsRightBox(sender)) {
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry... try again"));
         TakeFromScore(WrongBoxPenalty);
+        window_.ReportAct(BoxAct(state_, sender, false, -WrongBoxPenalty));
         StepWentWrong();
         return;
     }
     AddToScore(Hints::PointsAfter(state_.Help.Level));
+    window_.ReportAct(BoxAct(state_, sender, true, Hints::PointsAfter(state_.Help.Level)));
     BeginStep();
     state_.Phase = Phase::EnterDigit;
     window_.SetCaption(Label::Msgs1, Translatable("Right box, yes"));
@@ -229,12 +237,16 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
     }
     if (!IsRightDigit()) {
         TakeFromScore(WrongDigitPenalty);
+        window_.ReportAct(
+            DigitAct(state_, StepText(), false, -WrongDigitPenalty, std::string(MistakeKey())));
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry..."));
         StepWentWrong();
         state_.Help.EntryToName = true;
         return;
     }
     AddToScore(Hints::PointsAfter(state_.Help.Level));
+    window_.ReportAct(DigitAct(state_, StepText(), true, Hints::PointsAfter(state_.Help.Level)));
+    window_.KeepAnswer(StepEntryOf(state_.Step).box);
     BeginStep();
     ++state_.Step;
     state_.Phase = Phase::ChooseBox;
@@ -264,14 +276,16 @@ void Tutor::Hint() {
     }
     const std::optional<Diagnosis> mistake = MistakeToName();
     if (mistake && mistake->kind) {
+        window_.ReportAct(HintAct(state_, std::string(mistake->Key())));
         window_.SetCaption(Label::Msgs2, mistake->message);
         return;
     }
     HelpState& help = state_.Help;
     help.Level = static_cast<std::uint8_t>(std::min<int>(help.Level + 1, LastHintLevel));
+    // An entry that several mistakes explain is told "Not N." with the first level.
+    const bool notThat = mistake && state_.Phase == Phase::EnterDigit && help.Level == 1;
+    window_.ReportAct(HintAct(state_, notThat ? std::string(mistake->Key()) : std::string()));
     if (state_.Phase == Phase::EnterDigit) {
-        // An entry that several mistakes explain is told "Not N." with the first level.
-        const bool notThat = mistake && help.Level == 1;
         window_.SetCaption(
             Label::Msgs2, notThat
                               ? mistake->message

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "tutor/Hints.h"
@@ -70,6 +71,8 @@ private:
     void ReportExhaustedCycle();
     void AcceptDraw();
     void ShowScore();
+    // The text in the box of the open step.
+    [[nodiscard]] std::string StepText() const;
     void SetAllAnswersEnabled(bool enabled);
     void BeginStep();
     void StepWentWrong();

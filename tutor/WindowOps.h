@@ -8,6 +8,8 @@
 
 namespace tutor {
 
+struct Act;  // tutor/Act.h
+
 enum class Label : std::uint8_t { Msgs1, Msgs2, Score };
 
 // The five boxes that show the exercise: multiplicand hundreds, tens,
@@ -55,7 +57,11 @@ public:
     virtual void SetQuestionDigit(QuestionBox box, std::uint8_t digit) = 0;
     // The box's whole current text.
     [[nodiscard]] virtual std::string AnswerText(AnswerBox box) const = 0;
+    // Empties the box; it takes text again.
     virtual void ClearAnswer(AnswerBox box) = 0;
+    // The box's digit is judged right: its text stays as it is, and the box
+    // takes no more until it is cleared. Its enabled state is untouched.
+    virtual void KeepAnswer(AnswerBox box) = 0;
     // A disabled box shows greyed, takes no focus and raises nothing.
     virtual void SetAnswerEnabled(AnswerBox box, bool enabled) = 0;
     // Gives the box the keyboard focus with its whole text selected.
@@ -66,6 +72,8 @@ public:
     virtual void MarkAnswer(AnswerBox box) = 0;
     // Offers or withdraws the means of asking for a hint beside the keyboard's.
     virtual void OfferHint(bool offered) = 0;
+    // Tells of one act of the learner once it is judged, the score already changed.
+    virtual void ReportAct(const Act& act) = 0;
 };
 
 }  // namespace tutor

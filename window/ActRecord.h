@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,8 @@ struct ActRecord {
     std::optional<tutor::AnswerBox> focus;
     std::optional<tutor::AnswerBox> marked;
     std::optional<bool> hintOffered;
+    // What the window has to tell besides, in the act's one announcement.
+    QStringList told;
 
     static constexpr std::size_t PlaceOf(tutor::AnswerBox box) {
         return static_cast<std::size_t>(box) - static_cast<std::size_t>(tutor::AnswerBoxes.front());

@@ -9,6 +9,10 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
+#include <vector>
+
+#include "window/AccessibleText.h"
 
 namespace wexo4 {
 
@@ -24,7 +28,13 @@ class AccessibleAnswerEdit final : public QAccessibleWidget,
                                    public QAccessibleEditableTextInterface {
 public:
     explicit AccessibleAnswerEdit(AnswerEdit* edit)
-        : QAccessibleWidget(edit, QAccessible::EditableText) {}
+        : QAccessibleWidget(edit, QAccessible::EditableText),
+          length_(static_cast<int>(edit->text().size())) {
+        // The text itself, not the signal's: a change may be undone while
+        // it is told.
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [this, edit] { length_ = static_cast<int>(edit->text().size()); });
+    }
 
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -71,41 +81,68 @@ public:
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int /*index*/) override { Edit()->deselect(); }
     void setSelection(int /*index*/, int start, int end) override {
-        Edit()->setSelection(start, end - start);
+        const TextRange range = ClampedRange(start, end, characterCount());
+        Edit()->setSelection(range.start, range.end - range.start);
     }
 
     [[nodiscard]] int cursorPosition() const override { return Edit()->cursorPosition(); }
-    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    void setCursorPosition(int position) override {
+        Edit()->setCursorPosition(ClampedOffset(position, characterCount()));
+    }
 
     [[nodiscard]] QString text(int start, int end) const override {
-        return Edit()->text().mid(start, end - start);
+        const TextRange range = ClampedRange(start, end, characterCount());
+        return Edit()->text().mid(range.start, range.end - range.start);
     }
     [[nodiscard]] int characterCount() const override {
         return static_cast<int>(Edit()->text().size());
     }
 
-    // Measured from where the box draws its text, unscrolled: centred.
+    [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                                       int* end) const override {
+        return TextAtOffset(Edit()->text(), offset, type, start, end);
+    }
+    [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type,
+                                           int* start, int* end) const override {
+        return TextBeforeOffset(Edit()->text(), offset, type, start, end);
+    }
+    [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType type,
+                                          int* start, int* end) const override {
+        return TextAfterOffset(Edit()->text(), offset, type, start, end);
+    }
+
+    // Measured from where the box draws its text, unscrolled: centred. A
+    // screen reader asks for the extents of a range one offset at a time,
+    // so an offset outside the text costs nothing and one inside it only a
+    // look-up.
     [[nodiscard]] QRect characterRect(int offset) const override {
-        const QFontMetrics metrics(Edit()->font());
-        const QString text = Edit()->text();
-        const int left = TextLeft(metrics) + metrics.horizontalAdvance(text.left(offset));
-        const int width = metrics.horizontalAdvance(text.mid(offset, 1));
-        const QRect local(left, TextArea().top(), width, TextArea().height());
+        if (offset < 0 || offset >= length_) {
+            return {};
+        }
+        const Advances& advances = Measured();
+        const auto at = static_cast<std::size_t>(offset);
+        if (at + 1 >= advances.lefts.size()) {
+            return {};
+        }
+        const QRect area = TextArea();
+        const int left = TextLeft(area, advances.lefts.back()) + advances.lefts[at];
+        const QRect local(left, area.top(), advances.lefts[at + 1] - advances.lefts[at],
+                          area.height());
         return {Edit()->mapToGlobal(local.topLeft()), local.size()};
     }
-    // One pass along the text, so that a full box answers at once.
     [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
-        const QFontMetrics metrics(Edit()->font());
-        const QString text = Edit()->text();
-        int right = TextLeft(metrics);
-        const int x = Edit()->mapFromGlobal(point).x();
-        for (int offset = 0; offset < text.size(); ++offset) {
-            right += metrics.horizontalAdvance(text.at(offset));
-            if (right > x) {
-                return offset;
-            }
+        // Compared before it is mapped, which could overflow far outside.
+        if (!QRect(Edit()->mapToGlobal(QPoint(0, 0)), Edit()->size()).contains(point)) {
+            return -1;
         }
-        return -1;
+        const Advances& advances = Measured();
+        const int x =
+            Edit()->mapFromGlobal(point).x() - TextLeft(TextArea(), advances.lefts.back());
+        const auto right = std::upper_bound(advances.lefts.begin() + 1, advances.lefts.end(), x);
+        if (x < 0 || right == advances.lefts.end()) {
+            return -1;
+        }
+        return static_cast<int>(right - advances.lefts.begin()) - 1;
     }
     void scrollToSubstring(int /*start*/, int /*end*/) override {}
     [[nodiscard]] QString attributes(int /*offset*/, int* start, int* end) const override {
@@ -114,17 +151,43 @@ public:
         return {};
     }
 
+    // Only characters of the text are ever removed or replaced.
     void deleteText(int start, int end) override { replaceText(start, end, {}); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString& text) override {
-        setText(QAccessible::Value, Edit()->text().replace(start, end - start, text));
+        const TextRange range = ClampedRange(start, end, characterCount());
+        setText(QAccessible::Value,
+                Edit()->text().replace(range.start, range.end - range.start, text));
     }
 
 private:
+    // Where each character of the text starts, and its end, measured once
+    // for each text and font.
+    struct Advances {
+        QString text;
+        QFont font;
+        std::vector<int> lefts;
+    };
+
+    [[nodiscard]] const Advances& Measured() const {
+        const QString text = Edit()->text();
+        if (advances_.lefts.empty() || !text.isSharedWith(advances_.text) ||
+            advances_.font != Edit()->font()) {
+            const QFontMetrics metrics(Edit()->font());
+            advances_ = {text, Edit()->font(), {0}};
+            advances_.lefts.reserve(static_cast<std::size_t>(text.size()) + 1);
+            int left = 0;
+            for (const QChar character : text) {
+                left += metrics.horizontalAdvance(character);
+                advances_.lefts.push_back(left);
+            }
+        }
+        return advances_;
+    }
+
     // Where the text starts, as the box's alignment places it in its area.
-    [[nodiscard]] int TextLeft(const QFontMetrics& metrics) const {
-        const QRect area = TextArea();
-        const QSize text(metrics.horizontalAdvance(Edit()->text()), area.height());
+    [[nodiscard]] int TextLeft(const QRect& area, int textWidth) const {
+        const QSize text(textWidth, area.height());
         return QStyle::alignedRect(Edit()->layoutDirection(), Edit()->alignment(), text, area)
             .left();
     }
@@ -138,6 +201,9 @@ private:
         option.initFrom(Edit());
         return Edit()->style()->subElementRect(QStyle::SE_LineEditContents, &option, Edit());
     }
+
+    mutable Advances advances_;
+    int length_;  // followed as the text changes, so that it costs no copy
 };
 
 QAccessibleInterface* AccessibleOf(const QString& className, QObject* object) {
@@ -157,7 +223,7 @@ AnswerEdit::AnswerEdit(QWidget* parent) : QLineEdit(parent) {
     }();
     Q_UNUSED(accessibleInstalled)
     setMaxLength(Capacity);
-    setReadOnly(!isEnabled());
+    FollowState();
     connect(this, &QLineEdit::textChanged, this, &AnswerEdit::OnTextChanged);
     connect(this, &QLineEdit::inputRejected, this, [this] { refused_ = true; });
 }
@@ -198,9 +264,18 @@ void AnswerEdit::SetOutsideText(const QString& text) {
     }
 }
 
+void AnswerEdit::SetKept(bool kept) {
+    keepsText_ = kept;
+    FollowState();
+}
+
+void AnswerEdit::FollowState() {
+    setReadOnly(!isEnabled() || keepsText_);
+}
+
 void AnswerEdit::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange) {
-        setReadOnly(!isEnabled());
+        FollowState();
     }
     QLineEdit::changeEvent(event);
 }
@@ -216,13 +291,17 @@ void AnswerEdit::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 // A read-only box takes no change; one that comes all the same, by a way
-// into the box that minds no state, is undone.
+// into the box that minds no state, is undone. Typing a digit over itself,
+// or an undo that shows nothing new, changes no text.
 void AnswerEdit::OnTextChanged() {
     if (programChange_) {
         return;
     }
     if (isReadOnly()) {
         SetProgramText(kept_);
+        return;
+    }
+    if (text() == kept_) {
         return;
     }
     changed_ = true;

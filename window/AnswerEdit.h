@@ -10,10 +10,12 @@ namespace wexo4 {
 // It tells the text the program sets apart from every other change. The
 // program's text starts a fresh undo history, so that undo and redo never
 // bring back what was there before it, and it is never taken for the
-// learner's. Any other change, from a key, a paste, a drop, an input method
-// or the accessibility interface, is the learner's: LearnerChanged, once
-// each. A disabled box, and so every question box, is read-only: it reports
-// itself not editable and refuses a change from outside.
+// learner's. Any other change of the text, from a key, a paste, a drop, an
+// input method, an undo or the accessibility interface, is the learner's:
+// LearnerChanged, once each; an edit that leaves the text as it was is none.
+// A disabled box, and so every question box, is read-only, and so is a box
+// whose text is kept (a digit judged right): it reports itself not editable
+// and refuses a change from outside. A kept box stays enabled, to be chosen.
 //
 // A box keeps at most Capacity characters, so that it stays fast to lay out,
 // draw and read whatever is pasted into it; what goes past that is dropped.
@@ -32,6 +34,8 @@ public:
     // A text from outside, as the accessibility interface sets it; a
     // read-only box refuses it.
     void SetOutsideText(const QString& text);
+    // Whether the box keeps its text, taking no more, while enabled.
+    void SetKept(bool kept);
 
 signals:
     void LearnerChanged();
@@ -44,9 +48,11 @@ protected:
 private:
     void OnTextChanged();
     void SettleInput();
+    void FollowState();
 
     QString kept_;  // the text last set or taken
     bool programChange_ = false;
+    bool keepsText_ = false;
     int eventDepth_ = 0;
     // Since the input began: whether the capacity refused some of it, and
     // whether the text changed all the same.

@@ -1,8 +1,10 @@
 #include "window/CommandLine.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -12,6 +14,7 @@ namespace wexo4 {
 namespace {
 
 constexpr int MisuseExitCode = 2;
+constexpr int WriteErrorExitCode = 1;
 
 // The options that Qt's application classes and its X11 platform take out of
 // the arguments, as Qt 6 knows them; each may also be written with "--".
@@ -461,6 +464,31 @@ CommandLineAnswer AnswerCommandLine(const CommandLineReading& reading) {
             break;
     }
     return {};
+}
+
+namespace {
+
+// Whether the whole text reached the stream's file, flushed.
+bool WriteWhole(const QByteArray& text, std::FILE* stream) {
+    const auto size = static_cast<std::size_t>(text.size());
+    return std::fwrite(text.constData(), 1, size, stream) == size && std::fflush(stream) == 0;
+}
+
+}  // namespace
+
+int WriteAnswer(const CommandLineAnswer& answer, std::FILE* out, std::FILE* err) {
+    errno = 0;
+    if (WriteWhole(answer.text.toLocal8Bit(), answer.isError ? err : out)) {
+        return answer.exitCode;
+    }
+    //: Printed to the terminal when the answer to --help, --version or a
+    //: misuse could not be written, as to a full disk; %1 is the system's
+    //: reason, such as "No space left on device".
+    const QString problem =
+        QCoreApplication::translate("wexo4::CommandLine", "wexo4: write error: %1")
+            .arg(qt_error_string(errno));
+    static_cast<void>(WriteWhole((problem + '\n').toLocal8Bit(), err));
+    return WriteErrorExitCode;
 }
 
 }  // namespace wexo4

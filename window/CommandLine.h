@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 
 namespace wexo4 {
@@ -75,5 +76,10 @@ struct CommandLineAnswer {
     int exitCode = 0;
 };
 [[nodiscard]] CommandLineAnswer AnswerCommandLine(const CommandLineReading& reading);
+
+// Writes the answer to `out`, or to `err` if it is an error, and returns the
+// exit code. An answer that cannot be written whole ends with exit code 1
+// and the reason on `err`, as far as that can be written.
+[[nodiscard]] int WriteAnswer(const CommandLineAnswer& answer, std::FILE* out, std::FILE* err);
 
 }  // namespace wexo4

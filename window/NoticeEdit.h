@@ -19,6 +19,14 @@ public:
 
     explicit NoticeEdit(QWidget* parent = nullptr);
 
+    // Where the lines lie in the viewport: line n's text starts at origin
+    // plus n times the height; it costs the same however long the text is.
+    struct Lines {
+        QPointF origin;
+        qreal height = 0;
+    };
+    [[nodiscard]] Lines LineGrid() const;
+
 protected:
     [[nodiscard]] bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;

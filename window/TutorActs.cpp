@@ -116,7 +116,16 @@ void TutorActs::Announce(const ActRecord& act) const {
         lines << QCoreApplication::translate("wexo4::Twexo4f1", MarkedSentence)
                      .arg(sheet_.answerNames[ActRecord::PlaceOf(*act.marked)]);
     }
+    lines << act.told;
     sheet_.announcer->Announce(AsSentences(lines));
+}
+
+void TutorActs::Tell(const QString& sentence) {
+    if (act_) {
+        act_->told << sentence;
+    } else {
+        sheet_.announcer->Announce(sentence);
+    }
 }
 
 void TutorActs::SetCaption(tutor::Label label, const tutor::Message& message) {
@@ -157,6 +166,11 @@ std::string TutorActs::AnswerText(AnswerBox box) const {
 
 void TutorActs::ClearAnswer(AnswerBox box) {
     Edit(box)->SetProgramText({});
+    Edit(box)->SetKept(false);
+}
+
+void TutorActs::KeepAnswer(AnswerBox box) {
+    Edit(box)->SetKept(true);
 }
 
 void TutorActs::SetAnswerEnabled(AnswerBox box, bool enabled) {
@@ -181,6 +195,22 @@ void TutorActs::MarkAnswer(AnswerBox box) {
 void TutorActs::OfferHint(bool offered) {
     VERIFY(act_);
     act_->hintOffered = offered;
+}
+
+void TutorActs::ReportAct(const tutor::Act& act) {
+    if (act.kind == tutor::ActKind::NewProblem) {
+        posed_ = act;
+    }
+    if (actListener_) {
+        actListener_(act);
+    }
+}
+
+void TutorActs::ListenToActs(std::function<void(const tutor::Act&)> listener) {
+    actListener_ = std::move(listener);
+    if (actListener_ && posed_) {
+        actListener_(*posed_);
+    }
 }
 
 AnswerEdit* TutorActs::Edit(AnswerBox box) const {

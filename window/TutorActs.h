@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "tutor/Act.h"
 #include "tutor/RandomSource.h"
 #include "tutor/Tutor.h"
 #include "tutor/TutorState.h"
@@ -54,16 +55,24 @@ public:
     void Change(tutor::AnswerBox box);
     // A hint is always heard, the same one again included.
     void Hint();
+    // Tells the sentence with the act in progress, or on its own when none is.
+    void Tell(const QString& sentence);
 
     void SetCaption(tutor::Label label, const tutor::Message& message) override;
     void SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) override;
     [[nodiscard]] std::string AnswerText(tutor::AnswerBox box) const override;
     void ClearAnswer(tutor::AnswerBox box) override;
+    void KeepAnswer(tutor::AnswerBox box) override;
     void SetAnswerEnabled(tutor::AnswerBox box, bool enabled) override;
     void FocusAnswer(tutor::AnswerBox box) override;
     void ShowMessage(const tutor::Message& message) override;
     void MarkAnswer(tutor::AnswerBox box) override;
     void OfferHint(bool offered) override;
+    void ReportAct(const tutor::Act& act) override;
+
+    // Hands every act the tutor reports from now on to the listener, first
+    // the one that posed the exercise on screen, if one is.
+    void ListenToActs(std::function<void(const tutor::Act&)> listener);
 
     // Whether the hint button is offered, whichever view shows.
     [[nodiscard]] bool HintOffered() const { return hintOffered_; }
@@ -79,6 +88,8 @@ private:
     std::array<QString, 3> shown_;  // by tutor::Label
     std::optional<ActRecord> act_;  // while the tutor handles an act
     bool hintOffered_ = false;
+    std::function<void(const tutor::Act&)> actListener_;
+    std::optional<tutor::Act> posed_;  // the act that posed the exercise on screen
 };
 
 }  // namespace wexo4

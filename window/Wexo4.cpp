@@ -1,6 +1,7 @@
 #include "window/Wexo4.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
 
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
@@ -22,6 +25,8 @@
 #include "window/MenuWords.h"
 #include "window/NoticeEdit.h"
 #include "window/Palette.h"
+#include "window/RecordIndicator.h"
+#include "window/Recorder.h"
 #include "window/Zoom.h"
 
 namespace wexo4 {
@@ -34,6 +39,8 @@ using tutor::AnswerBox;
 //: window manager's title bar shows about 45 characters of it.
 constexpr auto Caption =
     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "wexo4- Long Multiplication    ver 21Dec96");
+// A window manager tells the frame within a few milliseconds of the map.
+constexpr std::chrono::milliseconds FrameWait{250};
 
 // The layout was drawn for a font whose text is 16 pixels high; it is
 // scaled by the real text height of a 13-pixel font and by the zoom.
@@ -474,6 +481,20 @@ void Twexo4f1::Newproblem1Click() {
     }
 }
 
+void Twexo4f1::AttachRecorder(Recorder& recorder) {
+    acts_->ListenToActs([&recorder](const tutor::Act& act) { recorder.Hear(act); });
+    connect(this, &Twexo4f1::Closing, &recorder, &Recorder::Quit);
+    ShowRecordingStatus(*MainMenu1, recorder);
+    announcer_->Announce(RecordingStatus(recorder));
+    connect(&recorder, &Recorder::Stopped, this,
+            [this](const QString& reason) { acts_->Tell(reason); });
+}
+
+void Twexo4f1::closeEvent(QCloseEvent* event) {
+    emit Closing();
+    QMainWindow::closeEvent(event);
+}
+
 void Twexo4f1::N1Click() {
     close();
 }
@@ -602,14 +623,37 @@ bool Twexo4f1::OnAnswerKeyPress(AnswerBox box, const QKeyEvent& event) {
     return false;
 }
 
+// Without a window manager no frame ever comes: a window placed off the
+// screen is brought onto it as it maps and wherever it is placed then
+// (-geometry places it after it is shown), and one that reaches past an
+// edge once a window manager would have told its frame.
 void Twexo4f1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     FitOuterSize();
+    BringOntoScreen();
+    QTimer::singleShot(FrameWait, this, [this] {
+        if (!outerSizeFitted_ && isVisible()) {
+            FitWindow();
+        }
+    });
 }
 
 void Twexo4f1::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     FitOuterSize();
+    BringOntoScreen();
+}
+
+// Until a frame is known, only a window whose corner lies off the screen is
+// moved: a window manager places a window that is on it, frame and all.
+void Twexo4f1::BringOntoScreen() {
+    if (outerSizeFitted_ || !isVisible() || screen() == nullptr) {
+        return;
+    }
+    const QRect available = screen()->availableGeometry();
+    if (!available.contains(pos())) {
+        move(KeptOnScreen({pos(), size()}, available));
+    }
 }
 
 // The window manager tells the frame's size only after the window maps, so

@@ -32,6 +32,7 @@ class BoxMark;
 class BoxStyle;
 class MenuBarStyle;
 class ReadableColours;
+class Recorder;
 class Zoom;
 
 // The program's one window: the exercise laid out as on paper, the three
@@ -73,8 +74,17 @@ public:
     // The boxes of the sheet, in the order of its rows.
     [[nodiscard]] std::vector<const AnswerEdit*> SheetBoxes() const;
 
+    // Records the learner's acts with the recorder, which outlives the
+    // window, and shows and tells once whether it records, and where.
+    void AttachRecorder(Recorder& recorder);
+
+signals:
+    // The window is closing, by Quit or by the window manager.
+    void Closing();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -105,6 +115,7 @@ private:
     void FitOuterSize();
     void LayOut();
     void FitWindow();
+    void BringOntoScreen();
     [[nodiscard]] bool FitsScreen(int percent) const;
 
     [[nodiscard]] Worksheet TheWorksheet() const;

@@ -4,6 +4,7 @@
 # Usage: catalogues_cover_every_text.sh LUPDATE OPTIONS SOURCES CATALOGUES
 # (each of the last three a CMake list, separated by semicolons)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/testlib.sh"
 
 lupdate=$1
 IFS=';' read -ra options <<<"$2"
@@ -11,20 +12,20 @@ IFS=';' read -ra sources <<<"$3"
 IFS=';' read -ra catalogues <<<"$4"
 
 copies=$(mktemp -d)
-trap 'rm -rf "$copies"' EXIT
+add_cleanup 'rm -rf "$copies"'
 for catalogue in "${catalogues[@]}"; do
     cp "$catalogue" "$copies/"
 done
 "$lupdate" "${options[@]}" "${sources[@]}" -ts "$copies"/*.ts >"$copies/lupdate.log" 2>&1 ||
-    { cat "$copies/lupdate.log"; exit 1; }
+    fail "lupdate failed:"$'\n'"$(cat "$copies/lupdate.log")"
 
-status=0
+stale=()
 for copy in "$copies"/*.ts; do
     if grep -q 'type="\(unfinished\|vanished\|obsolete\)"' "$copy"; then
-        echo "FAIL: $(basename "$copy") is not up to date with the sources:"
+        echo "$(basename "$copy") is not up to date with the sources:"
         grep -B2 'type="\(unfinished\|vanished\|obsolete\)"' "$copy" | grep '<source>'
-        status=1
+        stale+=("$(basename "$copy")")
     fi
 done
-((status == 0)) && echo "PASS: ${#catalogues[@]} catalogues cover every text of ${#sources[@]} sources"
-exit $status
+((${#stale[@]} == 0)) || fail "catalogues not up to date with the sources: ${stale[*]}"
+echo "PASS: ${#catalogues[@]} catalogues cover every text of ${#sources[@]} sources"

@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -34,6 +35,7 @@
 #include "window/AnswerEdit.h"
 #include "window/MessageBox.h"
 #include "window/NoticeEdit.h"
+#include "window/ScaleBelowOne.h"
 #include "window/Wexo4.h"
 
 namespace {
@@ -208,6 +210,9 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void DropOnNotice(const QMimeData* data);
     void UndoAfterNewProblem();
     void AccessibleEdit();
+    void AccessibleExtremes();
+    void RetypeJudged();
+    void RetypeSame();
     void TimedAct();
     void KeepDeadline(qint64 elapsedMs);
     void DismissPopups();
@@ -217,6 +222,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void Break(std::string rule);
     [[nodiscard]] rules::Observed Seen() const;
     [[nodiscard]] std::optional<std::string> Broken() const;
+    [[nodiscard]] std::optional<std::string> KeptDigitBroken() const;
     [[nodiscard]] std::string Failure(const std::string& rule) const;
     void Note(std::string action);
 
@@ -259,7 +265,15 @@ void WindowMonkeyTest::cleanup() {
 void WindowMonkeyTest::OpenWindow(int score) {
     CloseWindow();
     random_ = std::make_unique<tutor::ClockRandom>();
-    if (!MakeWindow(random_.get())) {
+    wexo4::Twexo4f1& window = MakeHiddenWindow(random_.get());
+    // As the environment may ask for, sane or not: what the window draws at
+    // by its own scale, from 0.5 to 1.
+    static const std::array<const char*, 8> scales{"0.5",  "0.75", "nan", "-1",
+                                                   "0.01", "1",    "inf", "0.9"};
+    const char* scale = scales[static_cast<std::size_t>(Below(static_cast<int>(scales.size())))];
+    Note(std::string("a window at QT_SCALE_FACTOR=") + scale);
+    wexo4::ApplyScaleBelowOne(window, wexo4::SettleScale(QString(scale), {}, {}).belowOne);
+    if (!fakes::ShowActive(window)) {
         qFatal("the window did not become active");
     }
     // An exhausted draw cycle may report itself; the learner presses OK.
@@ -468,8 +482,14 @@ void WindowMonkeyTest::Act() {
         OnNotice();
     } else if (choice < 985) {
         UndoAfterNewProblem();
-    } else {
+    } else if (choice < 990) {
         AccessibleEdit();
+    } else if (choice < 994) {
+        AccessibleExtremes();
+    } else if (choice < 997) {
+        RetypeJudged();
+    } else {
+        RetypeSame();
     }
     DismissPopups();
 }
@@ -621,8 +641,8 @@ void WindowMonkeyTest::Paste(qsizetype length, bool plain) {
     if (actions_ == pageAt_) {
         KeepDeadline(timer.elapsed());
     }
-    // A paste stays whole unless it fills the box.
-    if (box != 0 && Box(box)->isEnabled() && !Box(box)->text().contains(text) &&
+    // A paste stays whole unless it fills the box; a kept digit takes none.
+    if (box != 0 && !Box(box)->isReadOnly() && !Box(box)->text().contains(text) &&
         Box(box)->text().size() != wexo4::AnswerEdit::Capacity) {
         Break("Edit" + std::to_string(box) + " kept " + std::to_string(Box(box)->text().size()) +
               " characters of a paste of " + std::to_string(text.size()));
@@ -717,13 +737,19 @@ void WindowMonkeyTest::UndoAfterNewProblem() {
 
 // What a voice control or switch access program does: it sets, inserts or
 // deletes text through the accessibility interface, on any box. An enabled
-// answer box takes it as the learner's change; any other box refuses it.
+// answer box whose digit is still open takes it as the learner's change; any
+// other box refuses it (the rule of kept digits tells which boxes those are).
 void WindowMonkeyTest::AccessibleEdit() {
     const int box = 1 + Below(15);
     QLineEdit* edit = Box(box);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
     QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
     const QString before = edit->text();
+    const bool takes = box > 5 && edit->isEnabled() && !edit->isReadOnly();
+    if (takes != static_cast<bool>(accessible->state().editable)) {
+        Break("Edit" + std::to_string(box) + " reports itself " +
+              (takes ? "not editable" : "editable"));
+    }
     const QString text = Text(1 + Below(3), false);
     const int length = static_cast<int>(before.size());
     const int choice = Below(4);
@@ -742,15 +768,109 @@ void WindowMonkeyTest::AccessibleEdit() {
     } else {
         editable->replaceText(0, length, text);
     }
-    const bool takes = box > 5 && edit->isEnabled();
-    if (takes != static_cast<bool>(accessible->state().editable)) {
-        Break("Edit" + std::to_string(box) + " reports itself " +
-              (takes ? "not editable" : "editable"));
-    }
     if (!takes && edit->text() != before) {
         Break("Edit" + std::to_string(box) + " took \"" + edit->text().toStdString() +
               "\" through accessibility");
     }
+}
+
+// A screen reader's and a voice control's calls with offsets from the ends
+// of int, past the text and in the wrong order, word navigation among them,
+// on any box: a query answers within the text, a delete removes one run of
+// the text's characters at most, and an insert or a replacement leaves the
+// text around it whole.
+void WindowMonkeyTest::AccessibleExtremes() {
+    const int box = 1 + Below(15);
+    QLineEdit* edit = Box(box);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+    const QString before = edit->text();
+    const int length = static_cast<int>(before.size());
+    const std::array<int, 9> ends{INT_MIN, -4096, -2, -1, 0, 1, length, length + 1, INT_MAX};
+    const auto any = [&] {
+        return ends[static_cast<std::size_t>(Below(static_cast<int>(ends.size())))];
+    };
+    const int first = any();
+    const int second = any();
+    const std::string where = "Edit" + std::to_string(box) + " (" + std::to_string(first) + ", " +
+                              std::to_string(second) + ")";
+    const int choice = Below(4);
+    if (choice == 0) {
+        Note("through accessibility, word, sentence and line at " + where);
+        for (const auto type : {QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                                QAccessible::LineBoundary, QAccessible::CharBoundary}) {
+            int start = 0;
+            int end = 0;
+            for (const QString& piece : {text->textAtOffset(first, type, &start, &end),
+                                         text->textBeforeOffset(first, type, &start, &end),
+                                         text->textAfterOffset(first, type, &start, &end)}) {
+                if (!before.contains(piece)) {
+                    Break("a query at " + where + " found \"" + piece.toStdString() + "\"");
+                }
+            }
+        }
+        QTest::keyClick(Handle(), Chance(500) ? Qt::Key_Left : Qt::Key_Right, Qt::ControlModifier);
+        return;
+    }
+    if (choice == 1) {
+        Note("through accessibility, delete " + where);
+        editable->deleteText(first, second);
+        const QString after = edit->text();
+        const auto removed = before.size() - after.size();
+        const bool oneRun = removed >= 0;
+        for (qsizetype at = 0; oneRun && at <= after.size(); ++at) {
+            if (before.left(at) + before.mid(at + removed) == after) {
+                return;
+            }
+        }
+        Break("a delete at " + where + " turned \"" + before.toStdString() + "\" into \"" +
+              after.toStdString() + "\"");
+        return;
+    }
+    Note("through accessibility, " + std::string(choice == 2 ? "insert at " : "replace ") + where);
+    if (choice == 2) {
+        editable->insertText(first, "7");
+    } else {
+        editable->replaceText(first, second, "7");
+    }
+    if (edit->text().size() > before.size() + 1) {
+        Break("an edit at " + where + " turned \"" + before.toStdString() + "\" into \"" +
+              edit->text().toStdString() + "\"");
+    }
+}
+
+// A box whose digit was judged right, chosen again and typed over: the
+// rule of kept digits tells whether it stayed.
+void WindowMonkeyTest::RetypeJudged() {
+    const int done = learner_->CurrentStep() - 1;
+    if (done < 1 || view_ == View::Notice) {
+        return;
+    }
+    const int box = model::Steps[static_cast<std::size_t>(Below(done))].box;
+    const QRect rect = BoxRect(box);
+    MouseClick(rect.center(), false);
+    Note("select all, type \"7\", Backspace");
+    QTest::keyClick(Handle(), Qt::Key_A, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, Handle(), Qt::Key_7, "7", Qt::NoModifier);
+    QTest::keyClick(Handle(), Qt::Key_Backspace);
+}
+
+// The text a box holds typed over itself, or undone and redone: no change.
+void WindowMonkeyTest::RetypeSame() {
+    const int box = FocusedAnswerBox();
+    if (box == 0 || Box(box)->text().isEmpty() || Box(box)->text().size() > 8) {
+        return;
+    }
+    const QString same = Box(box)->text();
+    Note("select all and type \"" + same.toStdString() + "\" over itself, undo, redo");
+    QTest::keyClick(Handle(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar character : same) {
+        QTest::sendKeyEvent(QTest::Click, Handle(), Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
+    QTest::keyClick(Handle(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(Handle(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 // A context menu left open would take the next action; it is either
@@ -840,6 +960,10 @@ std::optional<std::string> WindowMonkeyTest::Broken() const {
         }
     }
 
+    if (auto broken = KeptDigitBroken()) {
+        return broken;
+    }
+
     const bool notice = view_ == View::Notice;
     if (Child<QPlainTextEdit>("Memo1")->isVisible() != notice) {
         return std::string("the notice is ") + (notice ? "hidden" : "shown");
@@ -853,6 +977,32 @@ std::optional<std::string> WindowMonkeyTest::Broken() const {
         if (Box(box)->isVisible() == notice) {
             return "Edit" + std::to_string(box) +
                    (notice ? " shows over the notice" : " is hidden in the work view");
+        }
+    }
+    return std::nullopt;
+}
+
+// Every step done shows its right digit and takes no more text; the open
+// step's box still takes it, unless it is disabled.
+std::optional<std::string> WindowMonkeyTest::KeptDigitBroken() const {
+    const auto done = static_cast<std::size_t>(learner_->CurrentStep() - 1);
+    for (std::size_t index = 0; index < model::Steps.size(); ++index) {
+        const model::Step& step = model::Steps[index];
+        const QLineEdit* edit = Box(step.box);
+        const std::string name = "Edit" + std::to_string(step.box);
+        if (index >= done) {
+            if (edit->isEnabled() && edit->isReadOnly()) {
+                return name + ", not yet worked, takes no text";
+            }
+            continue;
+        }
+        const QString digit = QString::number(exercise_.DigitOf(step));
+        if (edit->text() != digit) {
+            return name + " reads \"" + edit->text().toStdString() + "\" after its digit " +
+                   digit.toStdString() + " was judged right";
+        }
+        if (!edit->isReadOnly()) {
+            return name + " takes text after its digit was judged right";
         }
     }
     return std::nullopt;

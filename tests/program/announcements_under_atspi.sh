@@ -8,10 +8,4 @@ here=$(dirname "${BASH_SOURCE[0]}")
 
 source "$here/../support/testlib.sh"
 start_test_display
-runtime=$(mktemp -d)
-add_cleanup 'rm -rf "$runtime"'
-
-# Qt 6.4 starts no accessibility bus and, without one, sends no event.
-export XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# Debian's own Python, which has the AT-SPI bindings.
-dbus-run-session -- /usr/bin/python3 "$here/${2:-hear_announcements.py}" "$1"
+run_atspi_client "$here/${2:-hear_announcements.py}" "$1"

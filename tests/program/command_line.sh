@@ -13,6 +13,7 @@ display=$DISPLAY
 
 # name | display (x11 or none) | locale | arguments | exit code | stream | first line
 # A row whose stream is "window" expects the window and prints nothing.
+# shellcheck disable=SC1111 # the German message's quotes are its own
 rows=(
     "help|none|C.UTF-8|--help|0|out|Usage: wexo4 [OPTION]..."
     "help on X|x11|C.UTF-8|--help|0|out|Usage: wexo4 [OPTION]..."
@@ -79,8 +80,44 @@ run_row() {
     echo "ok: $name"
 }
 
+# An answer that cannot be written ends with exit code 1, as in the GNU
+# tools, and says why on standard error while that can be written.
+# name | arguments | where the answer's stream goes (full, closed) | stream | reason
+unwritable=(
+    "help to a full device|--help|full|out|No space left on device"
+    "version to a full device|--version|full|out|No space left on device"
+    "help to a closed output|--help|closed|out|Bad file descriptor"
+    "version to a closed output|--version|closed|out|Bad file descriptor"
+    "usage to a full device|--bogus|full|err|"
+    "usage to a closed error stream|--level 0|closed|err|"
+)
+
+check_unwritable() {
+    local name=$1 arguments=$2 where=$3 stream=$4 reason=$5 err status=0
+    local -a environment=(env -u DISPLAY LANG=C.UTF-8 LC_ALL=C.UTF-8)
+    err=$(mktemp)
+    # shellcheck disable=SC2086 # the row's arguments are words
+    case $where/$stream in
+        full/out) timeout 20 "${environment[@]}" "$program" $arguments >/dev/full 2>"$err" || status=$? ;;
+        closed/out) timeout 20 "${environment[@]}" "$program" $arguments >&- 2>"$err" || status=$? ;;
+        full/err) timeout 20 "${environment[@]}" "$program" $arguments 2>/dev/full || status=$? ;;
+        closed/err) timeout 20 "${environment[@]}" "$program" $arguments 2>&- || status=$? ;;
+    esac
+    ((status == 1)) || fail "$name: exit code $status, not 1"
+    if [[ -n $reason ]]; then
+        [[ $(cat "$err") == "wexo4: write error: $reason" ]] ||
+            fail "$name: expected the reason on standard error, got: $(cat "$err")"
+    fi
+    rm -f "$err"
+    echo "ok: $name"
+}
+
 for row in "${rows[@]}"; do
     IFS='|' read -r name where locale arguments code stream line <<<"$row"
     run_row "$name" "$where" "$locale" "$arguments" "$code" "$stream" "$line"
 done
-echo "PASS: ${#rows[@]} command lines"
+for row in "${unwritable[@]}"; do
+    IFS='|' read -r name arguments where stream reason <<<"$row"
+    check_unwritable "$name" "$arguments" "$where" "$stream" "$reason"
+done
+echo "PASS: $((${#rows[@]} + ${#unwritable[@]})) command lines"

@@ -15,9 +15,8 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../support/testlib.sh"
 need Xvfb xdotool xwininfo xprop import
 
-runtime=$(mktemp -d)
 config=$(mktemp -d)
-add_cleanup "rm -rf $runtime $config"
+add_cleanup "rm -rf $config"
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME
 # Takes a scheme of qt6ct's, with the Fusion style.
 use_qt6ct() {
@@ -47,10 +46,8 @@ else
     start_openbox || fail "openbox did not start"
 fi
 
-# Qt 6.4 starts no accessibility bus and, without one, sends no event.
-export XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 if [[ $mode == contrast ]]; then
-    dbus-run-session -- /usr/bin/python3 "$here/look_under_atspi.py" "$program" contrast "$3"
+    run_atspi_client "$here/look_under_atspi.py" "$program" contrast "$3"
 else
-    dbus-run-session -- /usr/bin/python3 "$here/look_under_atspi.py" "$program" zoom "${5:-}"
+    run_atspi_client "$here/look_under_atspi.py" "$program" zoom "${5:-}"
 fi

@@ -14,21 +14,18 @@ them, and measures what the screen shows of them from screenshots.
                     that no larger step fits), with the signs left of their
                     rows; Ctrl+0 goes back
 
-Run inside its own session bus on its own X display.
-usage: look_under_atspi.py PROGRAM MODE [PALETTE]"""
+Each look waits for what it looks at: the window drawn in its palette, the
+act's announcement and the box drawn anew, the zoom heard and the window
+grown and drawn, and, where a key is to change nothing, a Tab after it that
+moves the focus (the program handles keys in order).
+
+Run by look.sh. usage: look_under_atspi.py PROGRAM MODE [PALETTE]"""
 
 import os
-import subprocess
 import sys
-import tempfile
-import time
 
-# The accessibility bus must be up before the AT-SPI client and the program connect.
-bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-time.sleep(1)
-
-import pyatspi  # noqa: E402
-from PIL import Image  # noqa: E402
+import atspi_client as client
+from atspi_client import check, extents
 
 GIVEN = ["top number, hundreds", "top number, tens", "top number, ones",
          "bottom number, tens", "bottom number, ones"]
@@ -49,17 +46,8 @@ INDICATOR_WIDTH = 2
 # A pixel this far from the background belongs to the digit's ink.
 INK_CONTRAST = 1.3
 
-failures = []
-
-
-def check(label, passed, detail):
-    print(f"{'PASS' if passed else 'FAIL'}: {label}: {detail}")
-    if not passed:
-        failures.append(label)
-
-
-def run(*args):
-    return subprocess.run(list(args), check=True, capture_output=True, text=True).stdout
+pyatspi = client.start()
+heard = client.Heard()
 
 
 def luminance(rgb):
@@ -77,35 +65,6 @@ def contrast(one, other):
 
 def hex_of(rgb):
     return "#%02x%02x%02x" % tuple(rgb[:3])
-
-
-def screenshot():
-    with tempfile.NamedTemporaryFile(suffix=".png") as file:
-        run("import", "-window", "root", file.name)
-        return Image.open(file.name).convert("RGB").load()
-
-
-def accessibles(pid):
-    """Every showing accessible of the program's window, by name."""
-    desktop = pyatspi.Registry.getDesktop(0)
-    apps = [app for app in desktop if app is not None and app.get_process_id() == pid]
-    found = {}
-
-    def walk(node):
-        for child in node:
-            if child is None:
-                continue
-            if child.getState().contains(pyatspi.STATE_SHOWING) and child.name:
-                found.setdefault(child.name, child)
-            walk(child)
-    for app in apps:
-        walk(app)
-    return found
-
-
-def extents(accessible):
-    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x, box.y, box.width, box.height
 
 
 def most_common(pixels, points):
@@ -218,44 +177,87 @@ def measure_sign(pixels, label, sign, rect):
     return ratio
 
 
-def start(program):
-    process = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
-    window = run("xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                 str(process.pid)).split()[0]
-    run("xdotool", "windowfocus", "--sync", window)
-    time.sleep(1)
-    return process, window
-
 
 def digits_of(found):
-    """The right digit of the chosen box: the units of the first partial product."""
-    multiplicand = int("".join(found[name].queryText().getText(0, -1) for name in GIVEN[:3]))
-    units = int(found[GIVEN[4]].queryText().getText(0, -1))
+    """The right digit of the chosen box: the ones of the first line."""
+    multiplicand = int("".join(client.text_of(found[name]) for name in GIVEN[:3]))
+    units = int(client.text_of(found[GIVEN[4]]))
     return str(multiplicand * units % 10)
 
 
-def look_at_contrast(program, scheme):
+def around(rect, margin=4):
+    """A box with its ring."""
+    x, y, width, height = rect
+    return x - margin, y - margin, width + 2 * margin, height + 2 * margin
+
+
+def boxes_of(program):
+    """The program's accessibles by name, once every box and sign is there."""
+    wanted = GIVEN + ANSWERS + list(SIGNS)
+    missing = []
+
+    def found():
+        named = program.accessibles()
+        missing[:] = [name for name in wanted if name not in named]
+        return None if missing else named
+    return client.poll(found) or client.fail(f"not in the AT-SPI tree: {missing}")
+
+
+def window_colour(pixels, found):
+    """The window's colour left of the first question box."""
+    x, y, _, height = extents(found[GIVEN[0]])
+    return pixels[x - 3, y + height // 2]
+
+
+def zoom_to(program, percent, presses, found):
+    """Presses Ctrl+plus PRESSES times, hears the zoom reach PERCENT and
+    returns the screen's pixels and the accessibles once the window has
+    grown and is drawn at its new size."""
+    before = client.outer_geometry(program.window)
+    first_box = extents(found[GIVEN[0]])
+    heard.take()
+    for _ in range(presses):
+        client.xdotool("key", "--clearmodifiers", "ctrl+plus")
+    heard.wait_for_announcement(f"the zoom to {percent} %", presses)
+    said = heard.take()
+    if said[-1] != f"Zoom {percent} %":
+        client.fail(f"Ctrl+plus {presses} times said {said}, not \"Zoom {percent} %\" last")
+    client.wait_for(f"the window growing to {percent} %",
+                    lambda: client.outer_geometry(program.window) != before)
+    found = boxes_of(program)
+    client.wait_for(f"the boxes laid out at {percent} %",
+                    lambda: extents(found[GIVEN[0]]) != first_box)
+    # The whole screen, window and all, drawn and no longer changing.
+    pixels = client.settled_screenshot(f"the window at {percent} %")
+    return pixels, boxes_of(program)
+
+
+def look_at_contrast(path, scheme):
     fonts = os.environ.get("LOOK_FONTS")
     palette = f"{scheme} in {fonts}" if fonts else scheme
-    process, _ = start(program)
-    try:
-        run("xdotool", "key", "Tab", "Tab", "Return")
-        time.sleep(1)
-        found = accessibles(process.pid)
-        pixels = screenshot()
-        x, y, _, height = extents(found[GIVEN[0]])
-        window_colour = pixels[x - 3, y + height // 2]
+    with client.Program(path) as program:
+        program.focus()
+        found = boxes_of(program)
         # A palette that did not take would leave Qt's light one in its place.
-        check(f"{palette}: the palette is in use",
-              (luminance(window_colour) < 0.2) == (scheme != "light"),
-              f"the window is {hex_of(window_colour)}")
+        shown = client.poll(lambda: (lambda pixels: pixels if (
+            luminance(window_colour(pixels, found)) < 0.2) == (scheme != "light") else None)(
+                client.screenshot().load()), 5)
+        pixels = shown or client.screenshot().load()
+        check(f"{palette}: the palette is in use", shown is not None,
+              f"the window is {hex_of(window_colour(pixels, found))}")
+        chosen_area = around(extents(found[CHOSEN]))
+        before = client.region_of(client.screenshot(), chosen_area)
+        client.xdotool("key", "Tab", "Tab", "Return")
+        heard.wait_for_announcement("the first box chosen with Return")
+        pixels = client.settled_screenshot("the chosen box's ring", chosen_area, before)
+        found = boxes_of(program)
         digits = [measure_digit(pixels, f"{palette}: {name}", extents(found[name]))
                   for name in GIVEN]
         width, indicator = measure_indicator(pixels, f"{palette}: chosen box",
                                              extents(found[CHOSEN]))
         borders = [measure_border(pixels, f"{palette}: empty {name}", extents(found[name]))
-                   for name in ANSWERS
-                   if name != CHOSEN and not found[name].getState().contains(pyatspi.STATE_ENABLED)]
+                   for name in ANSWERS if name != CHOSEN and
+                   not client.has_state(found[name], pyatspi.STATE_ENABLED)]
         check(f"{palette}: empty disabled boxes seen", len(borders) == len(ANSWERS) - 1,
               f"{len(borders)} of {len(ANSWERS) - 1}")
         signs = [measure_sign(pixels, palette, sign, extents(found[sign])) for sign in SIGNS]
@@ -263,24 +265,27 @@ def look_at_contrast(program, scheme):
 
         right = digits_of(found)
         wrong = str((int(right) + 1) % 10)
+        chosen = found[CHOSEN]
         # A wrong digit is left in the chosen box, selected: its text is measured
         # once the selection is gone.
-        run("xdotool", "type", wrong)
-        run("xdotool", "key", "End")
-        time.sleep(0.7)
-        typed = measure_digit(screenshot(), f"{palette}: typed digit", extents(found[CHOSEN]))
-        run("xdotool", "key", "BackSpace")
-        run("xdotool", "type", right)
-        time.sleep(0.7)
-        done = measure_digit(screenshot(), f"{palette}: the right digit",
-                             extents(found[CHOSEN]))
+        before = client.region_of(client.screenshot(), chosen_area)
+        client.xdotool("type", wrong)
+        client.xdotool("key", "End")
+        client.wait_for("the wrong digit in the chosen box, no longer selected", lambda: (
+            client.text_of(chosen) == wrong and chosen.queryText().getNSelections() == 0))
+        pixels = client.settled_screenshot("the typed digit", chosen_area, before)
+        typed = measure_digit(pixels, f"{palette}: typed digit", extents(chosen))
+        before = client.region_of(client.screenshot(), chosen_area)
+        heard.take()
+        client.xdotool("key", "BackSpace")
+        client.xdotool("type", right)
+        client.wait_for("the right digit judged", lambda: any(
+            said.startswith("Correct digit") for said in heard.announcements))
+        pixels = client.settled_screenshot("the right digit", chosen_area, before)
+        done = measure_digit(pixels, f"{palette}: the right digit", extents(chosen))
         # Larger, the digits stay readable and in the middle.
         for percent, presses in ((150, 2), (200, 2)):
-            for _ in range(presses):
-                run("xdotool", "key", "--clearmodifiers", "ctrl+plus")
-            time.sleep(1)
-            pixels = screenshot()
-            found = accessibles(process.pid)
+            pixels, found = zoom_to(program, percent, presses, found)
             digits += [measure_digit(pixels, f"{palette} at {percent} %: {name}",
                                      extents(found[name])) for name in GIVEN]
         known = [ratio for ratio in digits + [typed, done] + signs if ratio is not None]
@@ -289,45 +294,6 @@ def look_at_contrast(program, scheme):
               f" signs {min(signs):.2f}); indicator {width} px, {indicator or 0:.2f}:1;"
               f" empty borders at least {min(borders) if borders else 0:.2f}:1;"
               f" rules at least {min(rules):.2f}:1")
-    finally:
-        process.terminate()
-        process.wait(10)
-
-
-def outer_geometry(window):
-    info = run("xwininfo", "-id", window)
-    values = {}
-    for line in info.splitlines():
-        key, _, value = line.strip().partition(":")
-        values[key] = value.strip()
-    x, y = int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
-    width, height = int(values["Width"]), int(values["Height"])
-    extents_line = run("xprop", "-id", window, "_NET_FRAME_EXTENTS")
-    left, right, top, bottom = (int(part) for part in extents_line.split("=")[1].split(",")) \
-        if "=" in extents_line else (0, 0, 0, 0)
-    return x - left, y - top, width + left + right, height + top + bottom
-
-
-def settled(window):
-    last, same = None, 0
-    for _ in range(50):
-        now = outer_geometry(window)
-        same = same + 1 if now == last else 0
-        if same >= 4:
-            break
-        last = now
-        time.sleep(0.1)
-    return last
-
-
-def screen_size():
-    for line in run("xwininfo", "-root").splitlines():
-        key, _, value = line.strip().partition(":")
-        if key == "Width":
-            width = int(value)
-        if key == "Height":
-            height = int(value)
-    return width, height
 
 
 def on_screen(rect, screen):
@@ -335,22 +301,33 @@ def on_screen(rect, screen):
     return x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1]
 
 
-def look_at_zoom(program, can_grow):
-    screen = screen_size()
+def zoom_key(program, key, label, before, expect_change):
+    """Presses KEY and returns the window's geometry once it has settled: if
+    the key zoomed (it said so before the Tab after it moved the focus), or
+    EXPECT_CHANGE says it must, once the window has left BEFORE first; if
+    not, once it is the same on two looks, as nothing was asked of it."""
+    heard.take()
+    client.xdotool("key", "--clearmodifiers", key)
+    zoomed = any(said.startswith("Zoom") for said in heard.after_sentinel(label))
+    if zoomed or expect_change:
+        return client.settled_geometry(program.window, before)
+    return client.settled_geometry(program.window, looks=client.PICTURE_LOOKS)
+
+
+def look_at_zoom(path, can_grow):
+    screen = client.screen_size()
     label = f"{screen[0]}x{screen[1]}"
-    process, window = start(program)
-    try:
-        first = settled(window)
+    with client.Program(path) as program:
+        program.focus()
+        first = client.settled_geometry(program.window)
         # Where even 100 % would not fit, the window starts smaller.
         check(f"{label}: the window starts on the screen", on_screen(first, screen),
               f"window {first[2]}x{first[3]} at {first[0]},{first[1]}")
         sizes = [first]
         for press in range(1, 11):
-            run("xdotool", "key", "--clearmodifiers", "ctrl+plus")
-            time.sleep(0.4)
-            outer = settled(window)
+            outer = zoom_key(program, "ctrl+plus", f"Ctrl+plus {press}", sizes[-1], False)
             sizes.append(outer)
-            found = accessibles(process.pid)
+            found = program.accessibles()
             boxes = GIVEN + ANSWERS
             off = [name for name in boxes if name not in found or
                    not on_screen(extents(found[name]), screen)]
@@ -371,22 +348,13 @@ def look_at_zoom(program, can_grow):
         check(f"{label}: the zoom grew the window and stopped where it fits",
               (grown or not can_grow) and sizes[-1] == sizes[-2],
               f"{first[2]}x{first[3]} to {sizes[-1][2]}x{sizes[-1][3]}")
-        run("xdotool", "key", "--clearmodifiers", "ctrl+0")
-        time.sleep(0.4)
-        back = settled(window)
+        back = zoom_key(program, "ctrl+0", "Ctrl+0", sizes[-1], sizes[-1][2:] != first[2:])
         check(f"{label}: Ctrl+0 gives 100 % back", back[2:] == first[2:],
               f"{back[2]}x{back[3]}, at first {first[2]}x{first[3]}")
-    finally:
-        process.terminate()
-        process.wait(10)
 
 
-try:
-    if sys.argv[2] == "contrast":
-        look_at_contrast(sys.argv[1], sys.argv[3])
-    else:
-        look_at_zoom(sys.argv[1], sys.argv[3] != "no-larger-step")
-finally:
-    bus.terminate()
-
-sys.exit(1 if failures else 0)
+if sys.argv[2] == "contrast":
+    look_at_contrast(sys.argv[1], sys.argv[3])
+else:
+    look_at_zoom(sys.argv[1], sys.argv[3] != "no-larger-step")
+sys.exit(client.exit_code())

@@ -15,10 +15,17 @@ command -v dbus-launch >/dev/null || fail "dbus-launch (dbus-x11) is missing: th
 
 bus_pid=
 add_cleanup '[[ -z $bus_pid ]] || kill "$bus_pid" 2>/dev/null'
+# What the program left: the processes whose environment holds its HOME.
+left=
 
 # The processes whose environment holds this HOME: the program's and whatever it started.
 processes_of_home() {
     grep -lsxzF "HOME=$1" /proc/[0-9]*/environ | cut -d/ -f3 || true
+}
+
+no_process_of_home() {
+    left=$(processes_of_home "$1")
+    [[ -z $left ]]
 }
 
 # Whether a process of that pid is a connection of the bus at that address.
@@ -53,27 +60,21 @@ for row in "${rows[@]}"; do
         [[ $where == address ]] && environment+=(DBUS_SESSION_BUS_ADDRESS="$address")
     fi
 
-    "${environment[@]}" "$program" &
-    program_pid=$!
-    window=$(window_of "$program_pid") || fail "$name: no window mapped"
-    if [[ -n $address ]]; then
-        # The bridge connects as the window is made; give it a moment.
-        for _ in $(seq 50); do is_on_bus "$address" "$program_pid" && break; sleep 0.1; done
-        is_on_bus "$address" "$program_pid" || fail "$name: the program is not on the session bus"
-    fi
+    start_program "${environment[@]}" "$program"
+    # The bridge connects as the window is made.
+    [[ -z $address ]] ||
+        wait_until 5 "$name: the program is not on the session bus" is_on_bus "$address" "$program_pid"
     xdotool windowfocus --sync "$window" key --clearmodifiers alt+q
-    timeout 10 tail --pid="$program_pid" -f /dev/null || fail "$name: Alt+Q did not end the program"
-    wait "$program_pid" || fail "$name: the program did not end with 0"
-    program_pid=
+    program_ends "$name: Alt+Q"
     if [[ -n $bus_pid ]]; then
         kill "$bus_pid"
         wait "$bus_pid" || true
         bus_pid=
     fi
 
-    sleep 0.5
-    left=$(processes_of_home "$home")
-    [[ -z $left ]] || fail "$name: processes outlive the program: $(ps -o pid=,args= -p "$(echo $left | tr " " ,)")"
+    # A process the program started may take a moment to end after it, not more.
+    poll 1 no_process_of_home "$home" ||
+        fail "$name: processes outlive the program: $(ps -o pid=,args= -p "$(echo $left | tr " " ,)")"
     files=$(find "$home" -mindepth 1)
     [[ -z $files ]] || fail "$name: the program left files under its HOME: $files"
     rm -rf "$home" "$runtime"

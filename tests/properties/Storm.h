@@ -157,8 +157,8 @@ private:
 };
 
 // One run of the program's logic as the learner meets it, behind a window
-// that, like the real one, delivers nothing from a disabled box and no
-// change when a box's text stays the same.
+// that, like the real one, delivers nothing from a disabled box or from one
+// whose digit it keeps, and no change when a box's text stays the same.
 class Session {
 public:
     Session(std::uint32_t seed, int score) : tutor_(state_, window_, random_), learner_(score) {
@@ -189,7 +189,8 @@ public:
                 break;
             case ActKind::Change: {
                 std::string text = TextOf(act, DigitOfStep());
-                if (window_.IsEnabled(act.box) && window_.AnswerText(act.box) != text) {
+                if (window_.IsEnabled(act.box) && !window_.IsKept(act.box) &&
+                    window_.AnswerText(act.box) != text) {
                     learner_.Act(model::Event::Change, box, text);
                     window_.Type(act.box, std::move(text));
                     tutor_.Edit6Change(act.box);
@@ -229,10 +230,28 @@ public:
             window_.Focus() != static_cast<tutor::AnswerBox>(*learner_.BoxOfStep())) {
             return "the box of step " + std::to_string(state_.Step) + " lacks the focus";
         }
-        return std::nullopt;
+        return KeptBroken();
     }
 
 private:
+    // Exactly the steps done keep their boxes' texts, each its right digit.
+    [[nodiscard]] std::optional<std::string> KeptBroken() const {
+        const auto done = static_cast<std::size_t>(learner_.CurrentStep() - 1);
+        for (std::size_t index = 0; index < model::Steps.size(); ++index) {
+            const model::Step& step = model::Steps[index];
+            const auto box = static_cast<tutor::AnswerBox>(step.box);
+            if (window_.IsKept(box) != (index < done)) {
+                return BoxName(box) + (index < done ? " does not keep its digit, judged right"
+                                                    : " keeps a digit not yet judged right");
+            }
+            const std::string digit = std::to_string(exercise_.DigitOf(step));
+            if (index < done && window_.AnswerText(box) != digit) {
+                return BoxName(box) + " keeps \"" + window_.AnswerText(box) + "\", not " + digit;
+            }
+        }
+        return std::nullopt;
+    }
+
     [[nodiscard]] rules::Observed Seen() const {
         rules::Observed seen;
         for (std::size_t index = 0; index < seen.question.size(); ++index) {

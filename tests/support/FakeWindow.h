@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tutor/Act.h"
 #include "tutor/WindowOps.h"
 
 namespace fakes {
@@ -46,7 +47,11 @@ public:
     [[nodiscard]] std::string AnswerText(tutor::AnswerBox box) const override {
         return answers_[AnswerIndex(box)].text;
     }
-    void ClearAnswer(tutor::AnswerBox box) override { answers_[AnswerIndex(box)].text.clear(); }
+    void ClearAnswer(tutor::AnswerBox box) override {
+        answers_[AnswerIndex(box)].text.clear();
+        answers_[AnswerIndex(box)].kept = false;
+    }
+    void KeepAnswer(tutor::AnswerBox box) override { answers_[AnswerIndex(box)].kept = true; }
     void SetAnswerEnabled(tutor::AnswerBox box, bool enabled) override {
         answers_[AnswerIndex(box)].enabled = enabled;
         if (!enabled && focus_ == box) {
@@ -63,6 +68,7 @@ public:
 
     void MarkAnswer(tutor::AnswerBox box) override { marked_ = box; }
     void OfferHint(bool offered) override { hintOffered_ = offered; }
+    void ReportAct(const tutor::Act& act) override { acts_.push_back(act); }
 
     // What the learner's typing leaves in a box, before the tutor hears of it.
     void Type(tutor::AnswerBox box, std::string text) {
@@ -79,12 +85,17 @@ public:
     [[nodiscard]] bool IsEnabled(tutor::AnswerBox box) const {
         return answers_[AnswerIndex(box)].enabled;
     }
+    [[nodiscard]] bool IsKept(tutor::AnswerBox box) const {
+        return answers_[AnswerIndex(box)].kept;
+    }
     [[nodiscard]] std::optional<tutor::AnswerBox> Focus() const { return focus_; }
     // The box marked since the mark was last taken, which the window does
     // at the learner's next act.
     [[nodiscard]] std::optional<tutor::AnswerBox> TakeMark() { return std::exchange(marked_, {}); }
     [[nodiscard]] bool HintOffered() const { return hintOffered_; }
     [[nodiscard]] const std::vector<std::string>& Messages() const { return messages_; }
+    // The acts reported since the last call.
+    [[nodiscard]] std::vector<tutor::Act> TakeActs() { return std::exchange(acts_, {}); }
 
     // The answer boxes that are enabled, as a string such as "6 7 8" for readable failures.
     [[nodiscard]] std::string EnabledBoxes() const {
@@ -101,6 +112,7 @@ private:
     struct Answer {
         std::string text;
         bool enabled = true;
+        bool kept = false;
     };
 
     static std::size_t QuestionIndex(tutor::QuestionBox box) {
@@ -117,6 +129,7 @@ private:
     std::optional<tutor::AnswerBox> marked_;
     bool hintOffered_ = false;
     std::vector<std::string> messages_;
+    std::vector<tutor::Act> acts_;
     std::function<void()> onMessage_;
 };
 

@@ -9,6 +9,7 @@
 
 [[ -z ${testlib_loaded:-} ]] || return 0
 testlib_loaded=1
+testlib_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # A script's verdict on a fault: the reason on stderr, exit code 1.
 fail() {
@@ -50,14 +51,15 @@ testlib_now() {
     echo "${EPOCHREALTIME//[!0-9]/}"
 }
 
-# poll SECONDS COMMAND...: runs COMMAND every tenth of a second until it
-# succeeds (0) or SECONDS (a whole number) have passed (1).
+# poll SECONDS COMMAND...: runs COMMAND every fiftieth of a second (every
+# poll_interval seconds, if set) until it succeeds (0) or SECONDS (a whole
+# number) have passed (1).
 poll() {
     local deadline=$(($(testlib_now) + $1 * 1000000))
     shift
     until "$@"; do
         (($(testlib_now) < deadline)) || return 1
-        sleep 0.1
+        sleep "${poll_interval:-0.02}"
     done
 }
 
@@ -77,7 +79,9 @@ start_xvfb() {
     local screen=${1:-1024x768x24} display_file
     display_file=$(mktemp)
     # Xvfb writes the number of the free display it took to the given fd.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" 2>/dev/null &
+    # Without -noreset the server resets as its last client leaves, and a
+    # program started then may find no display to connect to.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
     xvfb_pid=$!
     add_cleanup "kill $xvfb_pid 2>/dev/null"
     poll 10 test -s "$display_file" || true
@@ -111,11 +115,17 @@ start_openbox() {
 
 # window_of PID: the window the process PID maps, once it is mapped; fails if
 # none is within twenty seconds. Found by the process, not by the caption,
-# which the language and the legacy name's encoding change.
+# which the language and the legacy name's encoding change; looked for here
+# rather than by xdotool's --sync, which waits half a second between looks.
 window_of() {
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$1" | head -1) || true
-    [[ -n $window ]] || fail "the program (pid $1) mapped no window"
+    testlib_mapped() {
+        window=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1)
+        [[ -n $window ]] && return 0
+        kill -0 "$1" 2>/dev/null || fail "the program (pid $1) ended before it mapped a window"
+        return 1
+    }
+    poll 20 testlib_mapped "$1" || fail "the program (pid $1) mapped no window"
     echo "$window"
 }
 
@@ -143,6 +153,19 @@ program_ends() {
     wait "$program_pid" || status=$?
     program_pid=
     ((status == 0)) || fail "the program ended with exit code $status after $1"
+}
+
+# run_atspi_client CLIENT ARGUMENTS...: runs the Python AT-SPI client (one of
+# those built on tests/support/atspi_client.py) in a session bus and a runtime
+# directory of its own, where the client starts the accessibility bus.
+run_atspi_client() {
+    local runtime
+    runtime=$(mktemp -d)
+    add_cleanup "rm -rf $runtime"
+    # Qt 6.4 starts no accessibility bus and, without one, sends no event.
+    # Debian's own Python, which has the AT-SPI bindings.
+    XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        PYTHONPATH="$testlib_folder${PYTHONPATH:+:$PYTHONPATH}" dbus-run-session -- /usr/bin/python3 "$@"
 }
 
 # The client area on the screen, as the X server has it.
@@ -190,7 +213,7 @@ settled_geometry() {
         last=$now
         return 1
     }
-    poll 5 testlib_settled || fail "the window's geometry did not settle (last $now)"
+    poll_interval=0.1 poll 5 testlib_settled || fail "the window's geometry did not settle (last $now)"
     echo "$now"
 }
 
@@ -209,7 +232,7 @@ settled_picture() {
         cp "$file" "$previous"
         [[ $differing == 0 ]]
     }
-    poll 5 testlib_same_picture || fail "the window's drawing did not settle"
+    poll_interval=0.1 poll 5 testlib_same_picture || fail "the window's drawing did not settle"
 }
 
 # use_fonts FOLDER makes the fonts in FOLDER the only ones the program finds,

@@ -142,6 +142,7 @@ private slots:
     void hintsLowerThePoints_data();
     void hintsLowerThePoints();
     void finishedExerciseHasNoHint();
+    void rightDigitsAreKeptUntilCleared();
     void hintIsOfferedOnceAStepGoesWrong_data();
     void hintIsOfferedOnceAStepGoesWrong();
 };
@@ -607,6 +608,32 @@ void TestJudge::finishedExerciseHasNoHint() {
     QCOMPARE(Caption(run, Label::Msgs2), "          (Click 'New problem' or 'Quit')");
     QCOMPARE(run.state.Score, 80);
     QVERIFY(!run.window.TakeMark());
+}
+
+// Only a digit judged right is kept, each of them, and a new exercise's
+// boxes take text again.
+void TestJudge::rightDigitsAreKeptUntilCleared() {
+    Run run;
+    const auto kept = [&run] {
+        QStringList boxes;
+        for (const AnswerBox box : tutor::AnswerBoxes) {
+            if (run.window.IsKept(box)) {
+                boxes << QString::number(static_cast<int>(box));
+            }
+        }
+        return boxes.join(' ');
+    };
+    run.Play({"work2", "box"});
+    const AnswerBox third = Worked105x11[2].box;
+    run.Type(third, "x");
+    QCOMPARE(kept(), "7 8");
+    run.Type(third, Worked105x11[2].digit);
+    QCOMPARE(kept(), "6 7 8");
+    run.WorkSteps(Worked105x11.size() - 3);
+    QCOMPARE(run.state.Phase, Phase::Finished);
+    QCOMPARE(kept(), AllBoxes);
+    run.NewProblem();
+    QCOMPARE(kept(), "");
 }
 
 void TestJudge::hintIsOfferedOnceAStepGoesWrong_data() {

@@ -1,4 +1,6 @@
 #include <QTest>
+#include <cstdio>
+#include <memory>
 
 #include "window/CommandLine.h"
 
@@ -15,6 +17,8 @@ private slots:
     void badValuesAreRefused_data();
     void badValuesAreRefused();
     void helpListsEveryOption();
+    void answersThatCannotBeWrittenAreErrors_data();
+    void answersThatCannotBeWrittenAreErrors();
     void answersGoWhereTheyShould_data();
     void answersGoWhereTheyShould();
 };
@@ -242,6 +246,53 @@ void CommandLineTest::answersGoWhereTheyShould() {
     QVERIFY2(answer.text.endsWith('\n'), qPrintable(answer.text));
     QCOMPARE(answer.isError, isError);
     QCOMPARE(answer.exitCode, exitCode);
+}
+
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+QString ContentOf(std::FILE* file) {
+    std::rewind(file);
+    QByteArray content;
+    for (int character = std::fgetc(file); character != EOF; character = std::fgetc(file)) {
+        content += static_cast<char>(character);
+    }
+    return QString::fromLocal8Bit(content);
+}
+
+}  // namespace
+
+void CommandLineTest::answersThatCannotBeWrittenAreErrors_data() {
+    QTest::addColumn<bool>("isError");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("help") << false << 0;
+    QTest::newRow("usage") << true << 2;
+}
+
+// Written whole, the answer ends with its own exit code; to a full device
+// it ends with 1 and the reason, on the error stream that still works.
+void CommandLineTest::answersThatCannotBeWrittenAreErrors() {
+    QFETCH(bool, isError);
+    QFETCH(int, exitCode);
+    const wexo4::CommandLineAnswer answer{"Usage: wexo4 [OPTION]...\n", isError, exitCode};
+    const File out(std::tmpfile(), &std::fclose);
+    const File err(std::tmpfile(), &std::fclose);
+    QVERIFY(out && err);
+    QCOMPARE(wexo4::WriteAnswer(answer, out.get(), err.get()), exitCode);
+    QCOMPARE(ContentOf(isError ? err.get() : out.get()), answer.text);
+
+    const File full(std::fopen("/dev/full", "w"), &std::fclose);
+    const File reasons(std::tmpfile(), &std::fclose);
+    QVERIFY(full && reasons);
+    const bool toError = answer.isError;
+    QCOMPARE(wexo4::WriteAnswer(answer, toError ? out.get() : full.get(),
+                                toError ? full.get() : reasons.get()),
+             1);
+    if (!toError) {
+        QCOMPARE(ContentOf(reasons.get()),
+                 QString("wexo4: write error: No space left on device\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "support/AccessibilityEvents.h"
 #include "support/ScriptedRandom.h"
 #include "support/WindowFixture.h"
 #include "window/Announcer.h"
@@ -36,9 +37,10 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void Click(int box) const { QTest::mouseClick(Box(box), Qt::LeftButton); }
     void PressF1() const { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); }
     // What the next press of F1 announces; empty if it announces nothing.
-    [[nodiscard]] QString HeardAfterF1() const;
+    [[nodiscard]] QString HeardAfterF1();
 
     std::unique_ptr<fakes::ScriptedRandom> random_;
+    fakes::AccessibilityEvents events_;
 };
 
 void HintWindowTest::init() {
@@ -51,12 +53,18 @@ void HintWindowTest::cleanup() {
     EndWindow();
 }
 
-QString HintWindowTest::HeardAfterF1() const {
+QString HintWindowTest::HeardAfterF1() {
     auto* announcer = Child<wexo4::Announcer>("Announcer");
     const QSignalSpy announced(announcer, &wexo4::Announcer::Announced);
+    events_.Clear();
     PressF1();
     if (announced.count() > 1) {
         qFatal("one press of F1 was announced %lld times", announced.count());
+    }
+    const QStringList sent = events_.Announcements();
+    if (sent.size() != announced.count() ||
+        (!sent.isEmpty() && sent.front() != announcer->Text())) {
+        qFatal("one press of F1 sent the screen reader %s", qPrintable(sent.join(" / ")));
     }
     return announced.isEmpty() ? QString() : announced.front().front().toString();
 }

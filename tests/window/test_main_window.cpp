@@ -18,6 +18,7 @@
 #include <array>
 #include <memory>
 
+#include "support/AccessibilityEvents.h"
 #include "support/TextHeightFont.h"
 #include "support/WindowFixture.h"
 #include "window/ActRecord.h"
@@ -110,6 +111,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     [[nodiscard]] QString ExerciseSentence() const;
 
     std::size_t step_ = 0;  // the place in StepBoxes of the box to do next
+    fakes::AccessibilityEvents events_;
 };
 
 void MainWindowTest::init() {
@@ -718,26 +720,24 @@ void MainWindowTest::focusIsTakenBeforeBoxesAreDisabled() {
 // What the window tells before the learner arrives waits for the window to
 // become active, and is then told once.
 void MainWindowTest::startUpIsHeardOnceActive() {
-    window_.reset();
-    tutor::TutorState state;
-    tutor::ClockRandom random;
-    wexo4::Twexo4f1 window(state, random);
-    auto* announcer = fakes::ChildNamed<wexo4::Announcer>(window, "Announcer");
+    wexo4::Twexo4f1& window = MakeHiddenWindow();
+    auto* announcer = Child<wexo4::Announcer>("Announcer");
     QVERIFY(announcer->Text().isEmpty());
     const QSignalSpy announced(announcer, &wexo4::Announcer::Announced);
 
     window.show();
+    // The announcer shows with the window, with nothing told yet.
+    QVERIFY(announcer->Text().isEmpty());
+    events_.Clear();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(announced.count(), 1);
-    QString digits;
-    for (int box = 1; box <= 5; ++box) {
-        digits += fakes::ChildNamed<QLineEdit>(window, QString("Edit%1").arg(box))->text();
-    }
-    QCOMPARE(announcer->Text(),
-             QString("Welcome to the long multiplication helper! Click on the box which should be "
-                     "done first. Score is 0. The exercise is %1 times %2.")
-                 .arg(digits.left(3), digits.mid(3)));
+    const QString told =
+        "Welcome to the long multiplication helper! Click on the box which should be done "
+        "first. Score is 0. " +
+        ExerciseSentence();
+    QCOMPARE(announcer->Text(), told);
+    QCOMPARE(events_.Announcements(), QStringList{told});
 }
 
 void MainWindowTest::announcements_data() {
@@ -791,10 +791,12 @@ void MainWindowTest::announcements() {
     Play(before);
     const QString earlier = announcer->Text();
     const QSignalSpy announcements(announcer, &wexo4::Announcer::Announced);
+    events_.Clear();
     Play(act);
     announced.replace("%E", ExerciseSentence());
 
     QCOMPARE(announcements.count(), announced.isEmpty() ? 0 : 1);
+    QCOMPARE(events_.Announcements(), announced.isEmpty() ? QStringList() : QStringList{announced});
     QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
     QVERIFY(notification != nullptr);
     QCOMPARE(notification->role(), QAccessible::Notification);

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/AccessibilityEvents.h"
 #include "support/TextHeightFont.h"
 #include "support/WindowFixture.h"
 #include "tutor/StepTable.h"
@@ -106,6 +107,7 @@ private slots:
     void anotherSheetRebuildsTheGrid_data();
     void anotherSheetRebuildsTheGrid();
     void aLargerSheetBringsTheZoomDown();
+    void aSheetBuiltBehindTheNoticeShowsWithTheNextProblem();
     void coloursFollowTheDesktopsPalette_data();
     void coloursFollowTheDesktopsPalette();
 
@@ -126,6 +128,8 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void CheckTextFits() const;
     void CheckNoticeWhole() const;
     void CheckWindowOnScreen() const;
+
+    fakes::AccessibilityEvents events_;
 };
 
 void WindowZoomTest::init() {
@@ -474,7 +478,10 @@ void WindowZoomTest::zoomKeepsTheExercise() {
 void WindowZoomTest::zoomStopsWhereTheWindowFits() {
     const int textHeight = QFontMetrics(Box(6)->font()).height();
     const QSignalSpy told(Child<wexo4::Announcer>("Announcer"), &wexo4::Announcer::Announced);
+    // What each press sent a screen reader.
     QStringList expected;
+    QStringList sent;
+    events_.Clear();
     for (int press = 0; press < 10; ++press) {
         const int before = WindowZoom().Percent();
         PressZoomKey(Qt::Key_Plus);
@@ -485,6 +492,7 @@ void WindowZoomTest::zoomStopsWhereTheWindowFits() {
         if (WindowZoom().Percent() != before) {
             expected << QString("Zoom %1 %").arg(WindowZoom().Percent());
         }
+        sent << events_.Announcements();
     }
     const int largest = WindowZoom().Percent();
     QVERIFY(largest > 100 && largest < 400);
@@ -493,13 +501,16 @@ void WindowZoomTest::zoomStopsWhereTheWindowFits() {
     QVERIFY(!FitsAt(textHeight, *next));
     PressZoomKey(Qt::Key_0);
     expected << "Zoom 100 %";
+    sent << events_.Announcements();
     PressZoomKey(Qt::Key_Minus);
+    sent << events_.Announcements();
     QCOMPARE(WindowZoom().Percent(), 100);
     QStringList heard;
     for (const QList<QVariant>& announcement : told) {
         heard << announcement.front().toString();
     }
     QCOMPARE(heard, expected);
+    QCOMPARE(sent, expected);
 }
 
 // A window too large for the screen at 100 % starts at the largest smaller
@@ -649,6 +660,27 @@ void WindowZoomTest::aLargerSheetBringsTheZoomDown() {
     const int textHeight = QFontMetrics(window_->BaseFont()).height();
     const QSize outerAtNext = wexo4::LayoutScale(textHeight, *next).Size(sheet.outerSize - frame);
     QVERIFY(!wexo4::FitsOn(outerAtNext + frame, window_->screen()->availableGeometry().size()));
+}
+
+// Built while the notice shows, the grid stays hidden until New problem
+// brings the exercise back.
+void WindowZoomTest::aSheetBuiltBehindTheNoticeShowsWithTheNextProblem() {
+    Child<QAction>("About1")->trigger();
+    const wexo4::SheetGeometry sheet = wexo4::LayOutSheet(FourByThree());
+    const QStringList names = NamesOf(sheet);
+    const auto boxCount = static_cast<qsizetype>(sheet.boxes.size());
+    window_->SetSheet(FourByThree(), names.first(boxCount), names.sliced(boxCount));
+    QVERIFY(Child<QPlainTextEdit>("Memo1")->isVisible());
+    for (const QLineEdit* box : window_->findChildren<QLineEdit*>()) {
+        QVERIFY2(!box->isVisible(), qPrintable(box->objectName()));
+    }
+    QVERIFY(!Child<QLabel>("PlusSign")->isVisible());
+    Child<QAction>("Newproblem1")->trigger();
+    for (const wexo4::AnswerEdit* box : window_->SheetBoxes()) {
+        QVERIFY2(box->isVisible(), qPrintable(box->objectName()));
+    }
+    QVERIFY(Child<QLabel>("PlusSign")->isVisible());
+    QVERIFY(Child<QFrame>("Panel2")->isVisible());
 }
 
 // Centring is for what fits the box: a longer text is laid out as in a

@@ -1,0 +1,395 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+#include <csignal>
+#include <memory>
+
+#include "support/ScriptedRandom.h"
+#include "support/WindowFixture.h"
+#include "window/Announcer.h"
+#include "window/RecordFormat.h"
+#include "window/Recorder.h"
+#include "window/Zoom.h"
+
+namespace {
+
+// From 08:30:00 at +01:00, a second further at each reading.
+wexo4::Recorder::Clock SteppingClock() {
+    return [tick = 0]() mutable {
+        return QDateTime(QDate(2026, 3, 5), QTime(8, 30, 0), QTimeZone(3600)).addSecs(tick++);
+    };
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(absent)");
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Lowers the largest file this process may write, as a full disk would stop it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        (void)std::signal(SIGXFSZ, SIG_IGN);
+        if (getrlimit(RLIMIT_FSIZE, &saved_) != 0) {
+            qFatal("the file size limit cannot be read");
+        }
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            qFatal("the file size limit cannot be set");
+        }
+    }
+    ~FileSizeLimit() { (void)setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    FileSizeLimit(FileSizeLimit&&) = delete;
+    FileSizeLimit& operator=(FileSizeLimit&&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+}  // namespace
+
+// The record as the real window writes it, and the files it refuses.
+class RecordTest : public QObject, public fakes::WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void wholeExerciseRows();
+    void statusShownAndToldOnce();
+    void refusalShownAndTold();
+    void stopShownAndTold();
+    void menuKeepsItsItemsBesideTheStatus_data();
+    void menuKeepsItsItemsBesideTheStatus();
+    void formulaTextStaysText_data();
+    void formulaTextStaysText();
+    void enteredTextIsCut();
+    void lineEndsInTextBecomeSpaces();
+    void refusedFileStaysAsItWas_data();
+    void refusedFileStaysAsItWas();
+    void fullDiskStopsRecordingMidway();
+    void newFileOnAFullDiskLeavesNothing();
+    void tornRowIsTakenOff_data();
+    void tornRowIsTakenOff();
+
+private:  // NOLINT(readability-redundant-access-specifiers)
+    void Click(int box) const { QTest::mouseClick(Box(box), Qt::LeftButton); }
+    static void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    static void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    [[nodiscard]] QString RecordPath() const { return dir_->filePath("record.csv"); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<fakes::ScriptedRandom> random_;
+    std::unique_ptr<wexo4::Recorder> recorder_;
+};
+
+void RecordTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    random_ = std::make_unique<fakes::ScriptedRandom>();
+    std::vector<std::int16_t> draws = fakes::EarlyDraw(295, 23);
+    const std::vector<std::int16_t> second = fakes::EarlyDraw(168, 25);
+    draws.insert(draws.end(), second.begin(), second.end());
+    random_->Script(draws);
+}
+
+void RecordTest::cleanup() {
+    EndWindow();
+    recorder_.reset();
+}
+
+// A wrong box, a hint, a wrong digit and its mending in the first step, the
+// other nine steps straight, a new problem and the end.
+void RecordTest::wholeExerciseRows() {
+    recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "Ada", SteppingClock());
+    wexo4::Twexo4f1& window = MakeHiddenWindow(random_.get());
+    window.AttachRecorder(*recorder_);
+    QVERIFY(fakes::ShowActive(window));
+    Click(6);
+    Click(8);
+    Key(Qt::Key_F1);
+    Type("4");
+    Key(Qt::Key_F1);
+    Key(Qt::Key_Backspace);
+    Type("5");
+    const fakes::ShownExercise exercise = ReadExercise();
+    for (std::size_t step = 1; step < fakes::StepBoxes.size(); ++step) {
+        const int box = fakes::StepBoxes[step];
+        Click(box);
+        Type(exercise.DigitFor(box));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    window.close();
+    const QByteArray expected =
+        wexo4::HeaderRow() +
+        "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,,,,new-problem,,,,,0,0,0\r\n"
+        "2026-03-05T08:30:01+01:00,Ada,295x23,3x2,,1,2,2,box,,wrong,,,0,-2,0\r\n"
+        "2026-03-05T08:30:02+01:00,Ada,295x23,3x2,,1,2,0,box,,right,,,0,4,4\r\n"
+        "2026-03-05T08:30:03+01:00,Ada,295x23,3x2,,1,2,0,hint,,,,,1,0,4\r\n"
+        "2026-03-05T08:30:04+01:00,Ada,295x23,3x2,,1,2,0,digit,4,wrong,,,1,-1,3\r\n"
+        "2026-03-05T08:30:05+01:00,Ada,295x23,3x2,,1,2,0,hint,,,,,2,0,3\r\n"
+        "2026-03-05T08:30:06+01:00,Ada,295x23,3x2,,1,2,0,digit,,wrong,,,2,-1,2\r\n"
+        "2026-03-05T08:30:07+01:00,Ada,295x23,3x2,,1,2,0,digit,5,right,,,2,2,4\r\n"
+        "2026-03-05T08:30:08+01:00,Ada,295x23,3x2,,2,2,1,box,,right,,,0,4,8\r\n"
+        "2026-03-05T08:30:09+01:00,Ada,295x23,3x2,,2,2,1,digit,8,right,,,0,4,12\r\n"
+        "2026-03-05T08:30:10+01:00,Ada,295x23,3x2,,3,2,2,box,,right,,,0,4,16\r\n"
+        "2026-03-05T08:30:11+01:00,Ada,295x23,3x2,,3,2,2,digit,8,right,,,0,4,20\r\n"
+        "2026-03-05T08:30:12+01:00,Ada,295x23,3x2,,4,3,1,box,,right,,,0,4,24\r\n"
+        "2026-03-05T08:30:13+01:00,Ada,295x23,3x2,,4,3,1,digit,0,right,,,0,4,28\r\n"
+        "2026-03-05T08:30:14+01:00,Ada,295x23,3x2,,5,3,2,box,,right,,,0,4,32\r\n"
+        "2026-03-05T08:30:15+01:00,Ada,295x23,3x2,,5,3,2,digit,9,right,,,0,4,36\r\n"
+        "2026-03-05T08:30:16+01:00,Ada,295x23,3x2,,6,3,3,box,,right,,,0,4,40\r\n"
+        "2026-03-05T08:30:17+01:00,Ada,295x23,3x2,,6,3,3,digit,5,right,,,0,4,44\r\n"
+        "2026-03-05T08:30:18+01:00,Ada,295x23,3x2,,7,4,0,box,,right,,,0,4,48\r\n"
+        "2026-03-05T08:30:19+01:00,Ada,295x23,3x2,,7,4,0,digit,5,right,,,0,4,52\r\n"
+        "2026-03-05T08:30:20+01:00,Ada,295x23,3x2,,8,4,1,box,,right,,,0,4,56\r\n"
+        "2026-03-05T08:30:21+01:00,Ada,295x23,3x2,,8,4,1,digit,8,right,,,0,4,60\r\n"
+        "2026-03-05T08:30:22+01:00,Ada,295x23,3x2,,9,4,2,box,,right,,,0,4,64\r\n"
+        "2026-03-05T08:30:23+01:00,Ada,295x23,3x2,,9,4,2,digit,7,right,,,0,4,68\r\n"
+        "2026-03-05T08:30:24+01:00,Ada,295x23,3x2,,10,4,3,box,,right,,,0,4,72\r\n"
+        "2026-03-05T08:30:25+01:00,Ada,295x23,3x2,,10,4,3,digit,6,right,yes,,0,4,76\r\n"
+        "2026-03-05T08:30:26+01:00,Ada,168x25,3x2,,,,,new-problem,,,,,0,0,76\r\n"
+        "2026-03-05T08:30:27+01:00,Ada,168x25,3x2,,,,,quit,,,,,,,76\r\n";
+    QCOMPARE(Contents(RecordPath()), expected);
+}
+
+void RecordTest::statusShownAndToldOnce() {
+    recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "", SteppingClock());
+    wexo4::Twexo4f1& window = MakeHiddenWindow(random_.get());
+    window.AttachRecorder(*recorder_);
+    auto* announcer = Child<wexo4::Announcer>("Announcer");
+    const QSignalSpy announced(announcer, &wexo4::Announcer::Announced);
+    QVERIFY(fakes::ShowActive(window));
+    QTRY_COMPARE(announced.count(), 1);
+    const QString told = announced[0][0].toString();
+    QVERIFY2(told.startsWith("Welcome to the long multiplication helper!"), qPrintable(told));
+    QVERIFY2(told.endsWith("Recording what is done here to " + RecordPath() + '.'),
+             qPrintable(told));
+    auto* status = Child<QLabel>("RecordStatus");
+    QVERIFY(status->isVisible());
+    QVERIFY2(status->text().startsWith("Recording: "), qPrintable(status->text()));
+    QCOMPARE(status->accessibleName(), "Recording what is done here to " + RecordPath() + '.');
+    Click(8);
+    QCOMPARE(announced.count(), 2);
+    QVERIFY(!announced[1][0].toString().contains("Recording"));
+}
+
+void RecordTest::refusalShownAndTold() {
+    QVERIFY(QDir().mkdir(RecordPath()));
+    recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "", SteppingClock());
+    wexo4::Twexo4f1& window = MakeHiddenWindow(random_.get());
+    window.AttachRecorder(*recorder_);
+    auto* announcer = Child<wexo4::Announcer>("Announcer");
+    const QSignalSpy announced(announcer, &wexo4::Announcer::Announced);
+    QVERIFY(fakes::ShowActive(window));
+    QTRY_COMPARE(announced.count(), 1);
+    const QString reason = "Not recording to " + RecordPath() + ": it is a folder.";
+    QVERIFY2(announced[0][0].toString().endsWith(reason), qPrintable(announced[0][0].toString()));
+    auto* status = Child<QLabel>("RecordStatus");
+    QVERIFY2(status->text().startsWith("Not recording"), qPrintable(status->text()));
+    QVERIFY2(status->text().endsWith("it is a folder."), qPrintable(status->text()));
+    QCOMPARE(status->accessibleName(), reason);
+    QCOMPARE(status->toolTip(), reason);
+}
+
+// The disk fills up during the run: the next act is not recorded, and the
+// window shows and tells why; the exercise goes on.
+void RecordTest::stopShownAndTold() {
+    recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "", SteppingClock());
+    wexo4::Twexo4f1& window = MakeHiddenWindow(random_.get());
+    window.AttachRecorder(*recorder_);
+    QVERIFY(fakes::ShowActive(window));
+    auto* announcer = Child<wexo4::Announcer>("Announcer");
+    const QByteArray before = Contents(RecordPath());
+    const QSignalSpy announced(announcer, &wexo4::Announcer::Announced);
+    {
+        const FileSizeLimit full(static_cast<rlim_t>(before.size()));
+        Click(8);
+    }
+    const QString reason = "Not recording to " + RecordPath() + ": the disk is full.";
+    QCOMPARE(announced.count(), 1);
+    QVERIFY2(announced[0][0].toString().contains(reason), qPrintable(announced[0][0].toString()));
+    QVERIFY2(announced[0][0].toString().startsWith("Right box, yes"),
+             qPrintable(announced[0][0].toString()));
+    QCOMPARE(Child<QLabel>("RecordStatus")->accessibleName(), reason);
+    Type(fakes::ShownExercise{}.DigitFor(8));
+    QCOMPARE(Contents(RecordPath()), before);
+}
+
+void RecordTest::menuKeepsItsItemsBesideTheStatus_data() {
+    QTest::addColumn<int>("percent");
+    for (const int percent : {100, 175, 400}) {
+        QTest::newRow(qPrintable(QString("%1 %").arg(percent))) << percent;
+    }
+}
+
+// The status takes only the room the menu leaves, and shows in it.
+void RecordTest::menuKeepsItsItemsBesideTheStatus() {
+    QFETCH(int, percent);
+    recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "", SteppingClock());
+    wexo4::Twexo4f1& window = MakeHiddenWindow(random_.get());
+    window.AttachRecorder(*recorder_);
+    QVERIFY(fakes::ShowActive(window));
+    Child<wexo4::Zoom>("zoom")->SetPercent(percent);
+    auto* bar = Child<QMenuBar>("MainMenu1");
+    auto* status = Child<QLabel>("RecordStatus");
+    QTRY_VERIFY(status->geometry().right() < bar->width());
+    for (QAction* action : bar->actions()) {
+        const QRect item = bar->actionGeometry(action);
+        QVERIFY2(!item.isEmpty() && item.right() < status->x(), qPrintable(action->text()));
+    }
+    auto* overflow = bar->findChild<QWidget*>("qt_menubar_ext_button");
+    QVERIFY(overflow == nullptr || !overflow->isVisible());
+    QVERIFY2(status->text().startsWith("Recording: "), qPrintable(status->text()));
+    QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->width());
+}
+
+void RecordTest::formulaTextStaysText_data() {
+    QTest::addColumn<QString>("text");
+    for (const char* text :
+         {"=1+1", "+1", "-1", "@SUM(A1)", "\tx", "\rx", "\n=1", " =1", "'=1", "'a"}) {
+        QTest::newRow(text) << QString::fromUtf8(text);
+    }
+}
+
+void RecordTest::formulaTextStaysText() {
+    QFETCH(QString, text);
+    const QByteArray field = wexo4::CsvField(text);
+    QVERIFY2(field.startsWith('\'') || field.startsWith("\"'"), field.constData());
+    const QList<wexo4::CsvRow> rows = wexo4::ParseCsv(field + ",x\n");
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].fields.size(), 2);
+    // A line end becomes a space, so that only rows end with one.
+    QCOMPARE(wexo4::Unguarded(rows[0].fields[0]),
+             QString(text).replace('\r', ' ').replace('\n', ' '));
+}
+
+void RecordTest::enteredTextIsCut() {
+    QCOMPARE(wexo4::FirstCharacters(QString::fromUtf8("ab😀cdefghijklmnopq"), 16),
+             QString::fromUtf8("ab😀cdefghijklmno"));
+}
+
+// Each file as it is before the program tries it; "(dir)" makes a folder.
+void RecordTest::lineEndsInTextBecomeSpaces() {
+    QCOMPARE(wexo4::CsvField("a\r\nb\nc"), QByteArray("a  b c"));
+    QCOMPARE(wexo4::CsvField("a,\nb"), QByteArray("\"a, b\""));
+}
+
+void RecordTest::refusedFileStaysAsItWas_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << "record.csv" << QByteArray("(dir)") << "it is a folder";
+    QTest::newRow("missing folder")
+        << "none/record.csv" << QByteArray("(absent)") << "its folder does not exist";
+    QTest::newRow("through a file")
+        << "plain/record.csv" << QByteArray("(absent)") << "its folder does not exist";
+    const QString notOurs = "it is not a record of this program";
+    QTest::newRow("other header") << "record.csv" << QByteArray("name,score\nAda,4\n") << notOurs;
+    QTest::newRow("older version")
+        << "record.csv" << QByteArray(wexo4::HeaderRow()).replace("record 1", "record 0")
+        << notOurs;
+    QTest::newRow("header alone, no line end")
+        << "record.csv" << wexo4::HeaderRow().chopped(2) << notOurs;
+    QTest::newRow("header with a bare line feed")
+        << "record.csv" << wexo4::HeaderRow().chopped(2) + "\n"
+        << notOurs;
+    QTest::newRow("binary") << "record.csv" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                            << notOurs;
+    QTest::newRow("empty-looking binary") << "record.csv" << QByteArray(4096, '\0') << notOurs;
+}
+
+void RecordTest::refusedFileStaysAsItWas() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, before);
+    QFETCH(QString, reason);
+    Write(dir_->filePath("plain"), "not a folder");
+    const QString path = dir_->filePath(name);
+    if (before == "(dir)") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (before != "(absent)") {
+        Write(path, before);
+    }
+    recorder_ = std::make_unique<wexo4::Recorder>(path, "Ada", SteppingClock());
+    QVERIFY(!recorder_->IsRecording());
+    QCOMPARE(recorder_->Failure(), "Not recording to " + path + ": " + reason + '.');
+    recorder_->Hear(tutor::Act{});
+    recorder_->Quit();
+    if (before == "(dir)") {
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QDir(path).isEmpty());
+    } else {
+        QCOMPARE(Contents(path), before);
+    }
+}
+
+void RecordTest::fullDiskStopsRecordingMidway() {
+    recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "Ada", SteppingClock());
+    QVERIFY(recorder_->IsRecording());
+    recorder_->Hear(tutor::Act{});
+    const QByteArray before = Contents(RecordPath());
+    const QSignalSpy stopped(recorder_.get(), &wexo4::Recorder::Stopped);
+    {
+        // Room for part of a row, not the whole of it.
+        const FileSizeLimit full(static_cast<rlim_t>(before.size() + 10));
+        recorder_->Hear(tutor::Act{});
+    }
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(stopped[0][0].toString(), "Not recording to " + RecordPath() + ": the disk is full.");
+    QVERIFY(!recorder_->IsRecording());
+    QCOMPARE(Contents(RecordPath()), before);
+    recorder_->Hear(tutor::Act{});
+    recorder_->Quit();
+    QCOMPARE(Contents(RecordPath()), before);
+}
+
+void RecordTest::newFileOnAFullDiskLeavesNothing() {
+    const FileSizeLimit full(10);
+    recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "Ada", SteppingClock());
+    QVERIFY(!recorder_->IsRecording());
+    QVERIFY(!QFile::exists(RecordPath()));
+}
+
+// A copy killed inside its write may leave the start of a row; the next
+// copy takes it off before its own row, whatever the part ends with.
+void RecordTest::tornRowIsTakenOff_data() {
+    QTest::addColumn<QByteArray>("part");
+    QTest::newRow("in a field") << QByteArray("2026-03-05T08:30:00+01:00,Ada,29");
+    QTest::newRow("in quotes") << QByteArray(
+        "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,1,2,0,digit,\"a,");
+    QTest::newRow("before its line feed") << QByteArray("2026-03-05T08:30:00+01:00,Ada,295x23,\r");
+}
+
+void RecordTest::tornRowIsTakenOff() {
+    QFETCH(QByteArray, part);
+    const QByteArray whole =
+        wexo4::HeaderRow() + "2026-03-05T08:29:00+01:00,Ada,,,,,,,quit,,,,,,,0\r\n";
+    Write(RecordPath(), whole + part);
+    recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "Ada", SteppingClock());
+    QVERIFY(recorder_->IsRecording());
+    QCOMPARE(Contents(RecordPath()), whole);
+    Write(RecordPath(), whole + part);
+    recorder_->Quit();
+    QCOMPARE(Contents(RecordPath()), whole + "2026-03-05T08:30:00+01:00,Ada,,,,,,,quit,,,,,,,\r\n");
+}
+
+QTEST_MAIN(RecordTest)
+#include "test_record.moc"

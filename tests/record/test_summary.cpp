@@ -1,0 +1,175 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "window/RecordFormat.h"
+#include "window/RecordSummary.h"
+
+namespace {
+
+// Two learners: Ada finishes one exercise, with wrong acts of four kinds and
+// hints, abandons one and finishes another the next day; Ben, unnamed, asks
+// for a new problem and quits. Rung 2 then 3.
+QByteArray Record() {
+    return wexo4::HeaderRow() +
+           "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,2,,,,new-problem,,,,,0,0,0\r\n"
+           "2026-03-05T08:30:05+01:00,Ada,295x23,3x2,2,1,2,2,box,,wrong,,,0,-2,0\r\n"
+           "2026-03-05T08:30:06+01:00,,168x25,3x2,,,,,new-problem,,,,,0,0,0\r\n"
+           "2026-03-05T08:30:07+01:00,Ada,295x23,3x2,2,1,2,0,box,,right,,,0,4,4\r\n"
+           "2026-03-05T08:30:08+01:00,Ada,295x23,3x2,2,1,2,0,digit,4,wrong,,forgot-carry,0,-1,3\r\n"
+           "2026-03-05T08:30:09+01:00,Ada,295x23,3x2,2,1,2,0,hint,,,,forgot-carry,0,0,3\r\n"
+           "2026-03-05T08:30:10+01:00,Ada,295x23,3x2,2,1,2,0,digit,7,wrong,,forgot-carry,0,-1,2\r\n"
+           "2026-03-05T08:30:11+01:00,Ada,295x23,3x2,2,1,2,0,hint,,,,,1,0,2\r\n"
+           "2026-03-05T08:30:12+01:00,Ada,295x23,3x2,2,1,2,0,digit,'=1,wrong,,,1,-1,1\r\n"
+           "2026-03-05T08:30:13+01:00,Ada,295x23,3x2,2,1,2,0,digit,6,wrong,,times-table,1,-1,0\r\n"
+           "2026-03-05T08:30:14+01:00,Ada,295x23,3x2,2,1,2,0,digit,5,right,,,1,2,2\r\n"
+           "2026-03-05T08:30:20+01:00,Ada,295x23,3x2,2,2,2,1,box,,right,,,0,4,6\r\n"
+           "2026-03-05T08:31:40+01:00,Ada,295x23,3x2,2,10,4,3,digit,6,right,yes,,0,4,10\r\n"
+           "2026-03-05T08:31:41+01:00,,168x25,3x2,,,,,quit,,,,,,,0\r\n"
+           "2026-03-05T08:32:00+01:00,Ada,140x32,3x2,3,,,,new-problem,,,,,0,0,10\r\n"
+           "2026-03-05T08:32:03+01:00,Ada,140x32,3x2,3,1,2,0,hint,,,,,2,0,10\r\n"
+           "2026-03-06T09:00:00+01:00,Ada,123x45,3x2,3,,,,new-problem,,,,,0,0,0\r\n"
+           "2026-03-06T09:00:30+01:00,Ada,123x45,3x2,3,10,4,3,digit,5,right,yes,,3,0,40\r\n";
+}
+
+QLocale English() {
+    return {QLocale::English, QLocale::UnitedKingdom};
+}
+
+}  // namespace
+
+class SummaryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void perLearnerAndDay_data();
+    void perLearnerAndDay();
+    void brokenRowsAreCountedAndNamed();
+    void notARecord_data();
+    void notARecord();
+    void lastRungOfTheLearner();
+    void answerForAFile_data();
+    void answerForAFile();
+};
+
+void SummaryTest::perLearnerAndDay_data() {
+    QTest::addColumn<bool>("detail");
+    QTest::addColumn<QString>("expected");
+    const QString ben =
+        "(no name), Thursday, 5 March 2026\n"
+        "  Exercises: 0 finished, 1 abandoned\n"
+        "  Steps right at the first try: 0 of 0\n"
+        "  Wrong acts: 0\n"
+        "  Hints: 0 naming the mistake, 0 at level 1, 0 at level 2, 0 at level 3\n"
+        "  Median time per exercise: -\n"
+        "  Rung reached: -\n";
+    const QString adaFirst =
+        "Ada, Thursday, 5 March 2026\n"
+        "  Exercises: 1 finished, 1 abandoned\n"
+        "  Steps right at the first try: 2 of 3\n"
+        "  Wrong acts: 5 (forgot-carry 2, no kind named 1, times-table 1, others 1)\n"
+        "  Hints: 1 naming the mistake, 1 at level 1, 1 at level 2, 0 at level 3\n"
+        "  Median time per exercise: 1:40\n"
+        "  Rung reached: 3\n";
+    const QString adaFirstDetail =
+        "  08:30 295x23: finished in 1:40, wrong acts 5, hints 2\n"
+        "  08:32 140x32: abandoned, steps worked 0, wrong acts 0, hints 1\n";
+    const QString adaSecond =
+        "Ada, Friday, 6 March 2026\n"
+        "  Exercises: 1 finished, 0 abandoned\n"
+        "  Steps right at the first try: 1 of 1\n"
+        "  Wrong acts: 0\n"
+        "  Hints: 0 naming the mistake, 0 at level 1, 0 at level 2, 0 at level 3\n"
+        "  Median time per exercise: 0:30\n"
+        "  Rung reached: 3\n";
+    const QString adaSecondDetail = "  09:00 123x45: finished in 0:30, wrong acts 0, hints 0\n";
+    QTest::newRow("summary") << false << ben + adaFirst + adaSecond;
+    QTest::newRow("detail")
+        << true
+        << ben + "  08:30 168x25: abandoned, steps worked 0, wrong acts 0, hints 0\n" + adaFirst +
+               adaFirstDetail + adaSecond + adaSecondDetail;
+}
+
+void SummaryTest::perLearnerAndDay() {
+    QFETCH(bool, detail);
+    QFETCH(QString, expected);
+    const wexo4::Summary summary = wexo4::Summarise(Record(), English(), detail);
+    QVERIFY(summary.isRecord);
+    QCOMPARE(summary.text, expected);
+}
+
+// Cut, shifted, garbled and torn rows, and a quote left open at the end.
+void SummaryTest::brokenRowsAreCountedAndNamed() {
+    const QByteArray broken = Record() +
+                              "2026-03-05T08:33:00+01:00,Ada,140x32\n"
+                              "yesterday,Ada,140x32,3x2,3,,,,new-problem,,,,,0,0,10\n"
+                              "2026-03-05T08:33:00+01:00,Ada,140x32,3x2,3,,,,dance,,,,,0,0,10\n"
+                              "\x89PNG\r\n\x1a\n"
+                              "2026-03-05T08:33:00+01:00,Ada,140x32,3x2,3,1,2,0,hint,,,,,9,0,10\n"
+                              "2026-03-05T08:33:00+01:00,\"Ada,140x32,3x2\n";
+    const wexo4::Summary whole = wexo4::Summarise(Record(), English(), false);
+    const wexo4::Summary summary = wexo4::Summarise(broken, English(), false);
+    QVERIFY(summary.isRecord);
+    QCOMPARE(summary.text,
+             whole.text + "Rows that could not be read: 7 (lines 20, 21, 22, 23, 24, 25, 26)\n");
+}
+
+void SummaryTest::notARecord_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("other header") << QByteArray("name,score\nAda,4\n");
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+}
+
+void SummaryTest::notARecord() {
+    QFETCH(QByteArray, text);
+    QVERIFY(!wexo4::Summarise(text, English(), false).isRecord);
+}
+
+void SummaryTest::lastRungOfTheLearner() {
+    QCOMPARE(wexo4::LastRung(Record(), "Ada"), std::optional<int>(3));
+    QCOMPARE(wexo4::LastRung(Record(), ""), std::nullopt);
+    QCOMPARE(wexo4::LastRung(Record(), "Eve"), std::nullopt);
+    QCOMPARE(wexo4::LastRung("name\n", "Ada"), std::nullopt);
+}
+
+// The file --summary names, or the default one under XDG_DATA_HOME.
+void SummaryTest::answerForAFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("exitCode");
+    const QString ada = "\nAda, Friday, ";
+    QTest::newRow("named") << "mine.csv" << Record() << ada << 0;
+    QTest::newRow("default") << "" << Record() << ada << 0;
+    QTest::newRow("missing") << "none.csv" << QByteArray() << "wexo4: cannot read %1: " << 1;
+    QTest::newRow("not a record") << "mine.csv" << QByteArray("a,b\r\n")
+                                  << "wexo4: %1 is not a record of this program\n"
+                                  << 1;
+}
+
+void SummaryTest::answerForAFile() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, answer);
+    QFETCH(int, exitCode);
+    const QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    const QString path = dir.filePath(name.isEmpty() ? "wexo4/record.csv" : name);
+    QDir().mkpath(QFileInfo(path).path());
+    if (!contents.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    const wexo4::CommandLineAnswer got =
+        wexo4::AnswerSummary(name.isEmpty() ? QString() : path, false, "");
+    QCOMPARE(got.exitCode, exitCode);
+    QCOMPARE(got.isError, exitCode != 0);
+    QVERIFY2(got.text.contains(answer.arg(path)), qPrintable(got.text));
+}
+
+QTEST_GUILESS_MAIN(SummaryTest)
+#include "test_summary.moc"

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "tutor/StepTable.h"
+#include "tutor/TutorState.h"
+
+namespace tutor {
+
+// What the learner did, as the tutor judged it. Quitting is the window's
+// own act and never reaches the tutor.
+enum class ActKind : std::uint8_t { NewProblem, BoxChosen, DigitEntered, HintAsked };
+
+// A place on the sheet: its line from the top (0 the multiplicand, 1 the
+// multiplier, then the lines of working, then the sum) and its column
+// (0 the ones, counting leftwards).
+struct Cell {
+    int line = 0;
+    int column = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+// One act of the learner, handed to the window once the tutor has judged
+// it, with everything a record of it needs and nothing the window would
+// have to work out again.
+struct Act {
+    ActKind kind = ActKind::NewProblem;
+    int multiplicand = 0;
+    int multiplier = 0;
+    int multiplicandDigits = 0;
+    int multiplierDigits = 0;
+    std::optional<int> rung;    // the ladder's rung, when the exercise comes from one
+    std::optional<int> step;    // 1.. the step worked; none for a new problem
+    std::optional<Cell> cell;   // the box acted on: the one chosen, or the step's
+    std::string entered;        // a digit act's whole text, as the learner left it
+    std::optional<bool> right;  // for a box or a digit
+    bool finishes = false;      // the right digit of the exercise's last step
+    std::string mistake;        // the stable key of the mistake named, if one is
+    int hintLevel = 0;          // the levels of help shown in the step so far
+    int points = 0;             // what the act earned by the rules, negative for a loss
+    int scoreAfter = 0;
+    bool operator==(const Act&) const = default;
+};
+
+// The cell of an answer box on today's sheet.
+constexpr Cell CellOf(AnswerBox box) {
+    for (const StepEntry& entry : StepTable) {
+        if (entry.box != box) {
+            continue;
+        }
+        switch (entry.result) {
+            case Result::Partial1:
+                return {2, 3 - entry.position};
+            case Result::Partial2:
+                return {3, 4 - entry.position};
+            case Result::Product:
+                return {4, 4 - entry.position};
+        }
+    }
+    return {};
+}
+
+// The number of decimal digits of a positive number.
+constexpr int DigitCount(int number) {
+    int count = 1;
+    while (number >= 10) {
+        number /= 10;
+        ++count;
+    }
+    return count;
+}
+
+// The act as the state after it shows it: the exercise, the step open and
+// its help, the score; the cell is the step's unless a box is named.
+inline Act ActOf(const TutorState& state, ActKind kind, int points = 0,
+                 std::optional<AnswerBox> box = std::nullopt) {
+    Act act;
+    act.kind = kind;
+    act.multiplicand = state.Multiplicand;
+    act.multiplier = state.Multiplier;
+    act.multiplicandDigits = DigitCount(state.Multiplicand);
+    act.multiplierDigits = DigitCount(state.Multiplier);
+    if (kind != ActKind::NewProblem && state.Step >= FirstStep && state.Step <= StepCount) {
+        act.step = state.Step;
+        act.cell = CellOf(box.value_or(StepEntryOf(state.Step).box));
+    }
+    act.hintLevel = state.Help.Level;
+    act.points = points;
+    act.scoreAfter = state.Score;
+    return act;
+}
+
+inline Act BoxAct(const TutorState& state, AnswerBox chosen, bool right, int points) {
+    Act act = ActOf(state, ActKind::BoxChosen, points, chosen);
+    act.right = right;
+    return act;
+}
+
+inline Act DigitAct(const TutorState& state, std::string entered, bool right, int points,
+                    std::string mistake = {}) {
+    Act act = ActOf(state, ActKind::DigitEntered, points);
+    act.entered = std::move(entered);
+    act.right = right;
+    act.finishes = right && state.Step == StepCount;
+    act.mistake = std::move(mistake);
+    return act;
+}
+
+inline Act HintAct(const TutorState& state, std::string mistake = {}) {
+    Act act = ActOf(state, ActKind::HintAsked);
+    act.mistake = std::move(mistake);
+    return act;
+}
+
+}  // namespace tutor

@@ -1,0 +1,400 @@
+#include "window/RecordSummary.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "window/RecordFile.h"
+#include "window/RecordFormat.h"
+
+namespace wexo4 {
+
+namespace {
+
+constexpr const char* Context = "wexo4::Summary";
+constexpr int MostCommonShown = 3;
+constexpr int LinesNamed = 20;
+constexpr int HintLevels = 4;  // 0 names the mistake, 1..3 the levels of help
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate(Context, text);
+}
+
+// One row as the summary reads it.
+struct Row {
+    QDateTime time;
+    QString learner;
+    QString exercise;
+    std::optional<int> rung;
+    int step = 0;
+    QString act;
+    bool wrong = false;
+    bool finishes = false;
+    QString mistake;
+    int hint = 0;
+};
+
+QString Field(const CsvRow& row, Column column) {
+    return row.fields[static_cast<qsizetype>(column)];
+}
+
+bool IsKnownAct(const QString& act) {
+    static const QStringList acts{
+        ActName(tutor::ActKind::NewProblem), ActName(tutor::ActKind::BoxChosen),
+        ActName(tutor::ActKind::DigitEntered), ActName(tutor::ActKind::HintAsked), QuitName};
+    return acts.contains(act);
+}
+
+std::optional<int> OptionalNumber(const QString& text, bool& ok) {
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    bool number = false;
+    const int value = text.toInt(&number);
+    ok = ok && number;
+    return value;
+}
+
+std::optional<Row> Read(const CsvRow& csv) {
+    if (csv.openQuote || csv.fields.size() != static_cast<qsizetype>(ColumnCount)) {
+        return std::nullopt;
+    }
+    Row row;
+    row.time = QDateTime::fromString(Field(csv, Column::Time), Qt::ISODate);
+    row.learner = Unguarded(Field(csv, Column::Learner));
+    row.exercise = Field(csv, Column::Exercise);
+    row.act = Field(csv, Column::Act);
+    const QString result = Field(csv, Column::Result);
+    row.wrong = result == QLatin1String("wrong");
+    row.finishes = Field(csv, Column::Finished) == QLatin1String("yes");
+    row.mistake = Field(csv, Column::Mistake);
+    bool ok = row.time.isValid() && IsKnownAct(row.act) &&
+              (result.isEmpty() || row.wrong || result == QLatin1String("right"));
+    row.rung = OptionalNumber(Field(csv, Column::Rung), ok);
+    row.step = OptionalNumber(Field(csv, Column::Step), ok).value_or(0);
+    row.hint = OptionalNumber(Field(csv, Column::Hint), ok).value_or(0);
+    ok = ok && row.hint >= 0 && row.hint < HintLevels;
+    return ok ? std::optional<Row>(row) : std::nullopt;
+}
+
+// What one learner did on one day.
+struct Day {
+    int finished = 0;
+    int abandoned = 0;
+    int steps = 0;
+    int stepsAtFirstTry = 0;
+    std::map<QString, int> wrongByKind;
+    std::array<int, HintLevels> hintsByLevel{};
+    std::vector<qint64> finishSeconds;
+    std::optional<int> rung;
+    QStringList exercises;  // a line each, for the detail
+};
+
+// The exercise a learner is working, from the row that posed it.
+struct OpenExercise {
+    QString name;
+    QDateTime start;
+    std::map<int, bool> stepWentWrong;  // by the steps judged
+    std::set<int> stepsHelped;
+    int wrong = 0;
+    int hints = 0;
+};
+
+QString Duration(qint64 seconds) {
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+}
+
+class Reader {
+public:
+    explicit Reader(const QLocale& locale) : locale_(locale) {}
+
+    void Take(const Row& row) {
+        auto open = open_.find(row.learner);
+        const bool poses = row.act == QLatin1String(ActName(tutor::ActKind::NewProblem));
+        if (open != open_.end() &&
+            (poses || row.act == QLatin1String(QuitName) || open->second.name != row.exercise)) {
+            Close(row.learner, open->second, row.time, false);
+            open_.erase(open);
+            open = open_.end();
+        }
+        if (row.act == QLatin1String(QuitName)) {
+            return;
+        }
+        Day& day = days_[{row.learner, row.time.date()}];
+        if (row.rung) {
+            day.rung = std::max(day.rung.value_or(*row.rung), *row.rung);
+        }
+        if (open == open_.end()) {
+            open = open_.emplace(row.learner, OpenExercise{row.exercise, row.time, {}, {}, 0, 0})
+                       .first;
+        }
+        Count(day, open->second, row);
+        if (row.finishes) {
+            Close(row.learner, open->second, row.time, true);
+            open_.erase(open);
+        }
+    }
+
+    void Finish() {
+        for (auto& [learner, exercise] : open_) {
+            Close(learner, exercise, exercise.start, false);
+        }
+        open_.clear();
+    }
+
+    [[nodiscard]] QString Text(bool detail) const {
+        QString text;
+        for (const auto& [key, day] : days_) {
+            text += Heading(key.first, key.second);
+            text += Lines(day, detail);
+        }
+        return text;
+    }
+
+private:
+    static void Count(Day& day, OpenExercise& exercise, const Row& row) {
+        if (row.act == QLatin1String(ActName(tutor::ActKind::HintAsked))) {
+            ++day.hintsByLevel[static_cast<std::size_t>(row.hint)];
+            ++exercise.hints;
+            exercise.stepsHelped.insert(row.step);
+            return;
+        }
+        if (row.step > 0) {
+            exercise.stepWentWrong[row.step] |= row.wrong;
+        }
+        if (!row.wrong) {
+            return;
+        }
+        ++exercise.wrong;
+        if (row.act == QLatin1String(ActName(tutor::ActKind::BoxChosen))) {
+            //: A kind of wrong act in the summary: the learner chose a box
+            //: that was not the next one.
+            ++day.wrongByKind[Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wrong box"))];
+        } else if (row.mistake.isEmpty()) {
+            //: A kind of wrong act in the summary: a wrong digit for which
+            //: the program named no particular mistake.
+            ++day.wrongByKind[Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "no kind named"))];
+        } else {
+            ++day.wrongByKind[row.mistake];
+        }
+    }
+
+    void Close(const QString& learner, const OpenExercise& exercise, const QDateTime& end,
+               bool finished) {
+        Day& day = days_[{learner, exercise.start.date()}];
+        const qint64 seconds = exercise.start.secsTo(end);
+        (finished ? day.finished : day.abandoned) += 1;
+        for (const auto& [step, wentWrong] : exercise.stepWentWrong) {
+            ++day.steps;
+            day.stepsAtFirstTry += wentWrong || exercise.stepsHelped.contains(step) ? 0 : 1;
+        }
+        if (finished) {
+            day.finishSeconds.push_back(seconds);
+        }
+        //: A line of the summary's detail for a finished exercise: %1 the
+        //: time it started, %2 the exercise such as 295x23, %3 how long it
+        //: took (minutes:seconds), %4 the wrong acts, %5 the hints.
+        const char* finishedLine =
+            QT_TRANSLATE_NOOP("wexo4::Summary", "%1 %2: finished in %3, wrong acts %4, hints %5");
+        //: A line of the summary's detail for an exercise left unfinished:
+        //: %1 the time it started, %2 the exercise, %3 the steps reached,
+        //: %4 the wrong acts, %5 the hints.
+        const char* abandonedLine = QT_TRANSLATE_NOOP(
+            "wexo4::Summary", "%1 %2: abandoned, steps worked %3, wrong acts %4, hints %5");
+        const QString third =
+            finished ? Duration(seconds) : QString::number(exercise.stepWentWrong.size());
+        day.exercises << Translated(finished ? finishedLine : abandonedLine)
+                             .arg(locale_.toString(exercise.start.time(), QLocale::ShortFormat),
+                                  exercise.name, third)
+                             .arg(exercise.wrong)
+                             .arg(exercise.hints);
+    }
+
+    [[nodiscard]] QString Heading(const QString& learner, const QDate& date) const {
+        //: The summary's heading for a learner recorded without a name.
+        const QString name = learner.isEmpty()
+                                 ? Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "(no name)"))
+                                 : learner;
+        return name + QStringLiteral(", ") + locale_.toString(date, QLocale::LongFormat) + '\n';
+    }
+
+    [[nodiscard]] static QString WrongActs(const Day& day) {
+        std::vector<std::pair<QString, int>> kinds(day.wrongByKind.begin(), day.wrongByKind.end());
+        std::stable_sort(kinds.begin(), kinds.end(), [](const auto& one, const auto& other) {
+            return one.second > other.second;
+        });
+        int total = 0;
+        int others = 0;
+        QStringList parts;
+        for (std::size_t index = 0; index < kinds.size(); ++index) {
+            total += kinds[index].second;
+            if (index < MostCommonShown) {
+                parts << QStringLiteral("%1 %2").arg(kinds[index].first).arg(kinds[index].second);
+            } else {
+                others += kinds[index].second;
+            }
+        }
+        if (others > 0) {
+            //: The wrong acts of every kind after the three most common.
+            parts << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "others %1")).arg(others);
+        }
+        return parts.isEmpty() ? QString::number(total)
+                               : QStringLiteral("%1 (%2)").arg(total).arg(parts.join(", "));
+    }
+
+    [[nodiscard]] static QString Median(std::vector<qint64> seconds) {
+        if (seconds.empty()) {
+            return QStringLiteral("-");
+        }
+        std::sort(seconds.begin(), seconds.end());
+        const std::size_t middle = seconds.size() / 2;
+        const qint64 median =
+            seconds.size() % 2 == 1 ? seconds[middle] : (seconds[middle - 1] + seconds[middle]) / 2;
+        return Duration(median);
+    }
+
+    [[nodiscard]] static QString Lines(const Day& day, bool detail) {
+        QStringList lines;
+        //: The summary's line of exercises: %1 finished, %2 left unfinished.
+        lines << Translated(
+                     QT_TRANSLATE_NOOP("wexo4::Summary", "Exercises: %1 finished, %2 abandoned"))
+                     .arg(day.finished)
+                     .arg(day.abandoned);
+        //: %1 of the %2 steps worked had no wrong box or digit, and no hint.
+        lines << Translated(
+                     QT_TRANSLATE_NOOP("wexo4::Summary", "Steps right at the first try: %1 of %2"))
+                     .arg(day.stepsAtFirstTry)
+                     .arg(day.steps);
+        //: %1 is the number of wrong boxes and digits and, in brackets, how
+        //: many were of each kind, the most common first.
+        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Wrong acts: %1"))
+                     .arg(WrongActs(day));
+        //: Hints asked: %1 the first hints that named a mistake, %2..%4
+        //: those of the three levels of help.
+        lines
+            << Translated(
+                   QT_TRANSLATE_NOOP(
+                       "wexo4::Summary",
+                       "Hints: %1 naming the mistake, %2 at level 1, %3 at level 2, %4 at level 3"))
+                   .arg(day.hintsByLevel[0])
+                   .arg(day.hintsByLevel[1])
+                   .arg(day.hintsByLevel[2])
+                   .arg(day.hintsByLevel[3]);
+        //: The median time a finished exercise took, minutes:seconds.
+        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Median time per exercise: %1"))
+                     .arg(Median(day.finishSeconds));
+        //: The highest rung of the ladder worked that day; "-" without a ladder.
+        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Rung reached: %1"))
+                     .arg(day.rung ? QString::number(*day.rung) : QStringLiteral("-"));
+        if (detail) {
+            lines << day.exercises;
+        }
+        QString text;
+        for (const QString& line : lines) {
+            text += QStringLiteral("  ") + line + '\n';
+        }
+        return text;
+    }
+
+    QLocale locale_;
+    std::map<std::pair<QString, QDate>, Day> days_;
+    std::map<QString, OpenExercise> open_;
+};
+
+QString Unreadable(const QList<int>& lines) {
+    QStringList named;
+    for (qsizetype index = 0; index < std::min<qsizetype>(lines.size(), LinesNamed); ++index) {
+        named << QString::number(lines[index]);
+    }
+    if (lines.size() > LinesNamed) {
+        named << QStringLiteral("...");
+    }
+    //: After the summary: %1 rows of the record could not be read and were
+    //: left out; %2 lists the lines they start on.
+    return Translated(
+               QT_TRANSLATE_NOOP("wexo4::Summary", "Rows that could not be read: %1 (lines %2)"))
+               .arg(lines.size())
+               .arg(named.join(", ")) +
+           '\n';
+}
+
+bool StartsWithHeader(const QList<CsvRow>& rows) {
+    return !rows.isEmpty() && rows.front().fields.join(',') == QLatin1String(RecordHeader);
+}
+
+}  // namespace
+
+Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail) {
+    const QList<CsvRow> rows = ParseCsv(record);
+    if (!StartsWithHeader(rows)) {
+        return {{}, false};
+    }
+    Reader reader(locale);
+    QList<int> unreadable;
+    for (qsizetype index = 1; index < rows.size(); ++index) {
+        const std::optional<Row> row = Read(rows[index]);
+        if (row) {
+            reader.Take(*row);
+        } else {
+            unreadable << rows[index].line;
+        }
+    }
+    reader.Finish();
+    QString text = reader.Text(detail);
+    if (!unreadable.isEmpty()) {
+        text += Unreadable(unreadable);
+    }
+    return {text, true};
+}
+
+CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString& language) {
+    const QString path = file.isEmpty() ? DefaultRecordPath() : file;
+    QFile record(path);
+    if (!record.open(QIODevice::ReadOnly)) {
+        //: Printed for --summary when the record cannot be read; %1 is its
+        //: file, %2 the system's reason.
+        return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wexo4: cannot read %1: %2"))
+                        .arg(QDir::toNativeSeparators(path), record.errorString()) +
+                    '\n',
+                true, 1};
+    }
+    // English takes the dates of the system's locale if that is English too.
+    const QLocale system = QLocale::system();
+    const QLocale locale = !language.isEmpty()                     ? QLocale(language)
+                           : system.language() == QLocale::English ? system
+                                                                   : QLocale(QLocale::English);
+    const Summary summary = Summarise(record.readAll(), locale, detail);
+    if (!summary.isRecord) {
+        //: Printed for --summary when the file holds something else; %1 is the file.
+        return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary",
+                                             "wexo4: %1 is not a record of this program"))
+                        .arg(QDir::toNativeSeparators(path)) +
+                    '\n',
+                true, 1};
+    }
+    return {summary.text, false, 0};
+}
+
+std::optional<int> LastRung(QByteArrayView record, const QString& learner) {
+    const QList<CsvRow> rows = ParseCsv(record);
+    if (!StartsWithHeader(rows)) {
+        return std::nullopt;
+    }
+    for (qsizetype index = rows.size() - 1; index > 0; --index) {
+        const std::optional<Row> row = Read(rows[index]);
+        if (row && row->learner == learner && row->rung) {
+            return row->rung;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace wexo4

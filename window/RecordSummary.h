@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+#include "window/CommandLine.h"
+
+namespace wexo4 {
+
+// What a record tells an adult, per learner and per day, in the language the
+// program speaks and with the locale's dates: exercises finished and
+// abandoned, steps right at the first try, wrong acts by mistake kind (the
+// most common first), hints by level, the median time of a finished
+// exercise and the rung reached; with `detail` a line per exercise as well.
+// Rows it cannot read are counted and named by their line, and skipped.
+struct Summary {
+    QString text;
+    bool isRecord = true;  // false: the text says why the file is no record of this program
+};
+[[nodiscard]] Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail);
+
+// What `wexo4 --summary [FILE] [--detail]` prints, and where: the summary of
+// the record in FILE, or of the default record for an empty FILE, with the
+// locale's dates in the language the program speaks ("" for English); or,
+// on standard error with exit code 1, why there is none.
+[[nodiscard]] CommandLineAnswer AnswerSummary(const QString& file, bool detail,
+                                              const QString& language);
+
+// The rung of the ladder that the learner's last exercise in the record
+// came from, if any did.
+[[nodiscard]] std::optional<int> LastRung(QByteArrayView record, const QString& learner);
+
+}  // namespace wexo4

@@ -1,0 +1,72 @@
+#include "window/Recorder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <ctime>
+#include <utility>
+
+#include "window/RecordFile.h"
+#include "window/RecordFormat.h"
+
+namespace wexo4 {
+
+Recorder::Recorder(const QString& path, QString learner, Clock clock, QObject* parent)
+    : QObject(parent), path_(path), learner_(std::move(learner)), clock_(std::move(clock)) {
+    RecordFile::Opening opening = RecordFile::Open(path);
+    file_ = std::move(opening.file);
+    if (!file_) {
+        Fail(opening.failure);
+    }
+}
+
+Recorder::~Recorder() = default;
+
+void Recorder::Hear(const tutor::Act& act) {
+    last_ = act;
+    Write(RecordRow(clock_(), learner_, act));
+}
+
+void Recorder::Quit() {
+    Write(QuitRow(clock_(), learner_, last_));
+}
+
+void Recorder::Write(const QByteArray& row) {
+    if (!file_) {
+        return;
+    }
+    const QString failure = file_->Append(row);
+    if (!failure.isEmpty()) {
+        file_.reset();
+        Fail(failure);
+    }
+}
+
+void Recorder::Fail(const QString& reason) {
+    failure_ = reason;
+    QTextStream(stderr) << "wexo4: " << reason << '\n';
+    emit Stopped(reason);
+}
+
+// From the C library's local time, which costs a fraction of Qt's time zone
+// lookup; the offset is the one in force at that moment.
+QDateTime LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    constexpr int FirstYear = 1900;
+    return {QDate(local.tm_year + FirstYear, local.tm_mon + 1, local.tm_mday),
+            QTime(local.tm_hour, local.tm_min, local.tm_sec), Qt::OffsetFromUTC,
+            static_cast<int>(local.tm_gmtoff)};
+}
+
+QString RecordPathFor(const QString& named) {
+    if (!named.isEmpty()) {
+        return named;
+    }
+    QString path = DefaultRecordPath();
+    QDir().mkpath(QFileInfo(path).path());
+    return path;
+}
+
+}  // namespace wexo4
