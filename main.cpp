@@ -3,6 +3,7 @@
 #include <QProcessEnvironment>
 #include <QTextStream>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -46,6 +47,24 @@ int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
     return wexo4::WriteAnswer(answer, stdout, stderr);
 }
 
+// What the run poses: with no option the specified exercise; --size one
+// shape and setting; --level the ladder from its rung. Continuing where a
+// record left off starts from the first rung until the record is read.
+tutor::Practice PracticeOf(const wexo4::PracticeOptions& options) {
+    if (options.multiplicandDigits && options.multiplierDigits) {
+        constexpr std::array<tutor::Carries, 3> Settings{tutor::Carries::None, tutor::Carries::Any,
+                                                         tutor::Carries::Many};
+        return tutor::Practice::Fixed({{*options.multiplicandDigits, *options.multiplierDigits},
+                                       Settings[static_cast<std::size_t>(options.carries)]});
+    }
+    if (options.level) {
+        return tutor::Practice::Ladder(*options.level);
+    }
+    if (options.levelContinue) {
+        return tutor::Practice::Ladder(tutor::FirstRung);
+    }
+    return {};
+}
 // A standard output or error the program was started without is held by
 // /dev/null opened for reading, so that no file the program opens takes its
 // place and every write to it fails, as it would have.
@@ -89,6 +108,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(":/icons/wexo4.png"));
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
     tutor::TutorState state;
+    state.Practice = PracticeOf(reading.practice);
     tutor::ClockRandom random;
     std::unique_ptr<wexo4::Recorder> recorder;
     if (reading.record.enabled) {

@@ -4,7 +4,6 @@
 #include <numeric>
 #include <string>
 
-#include "tutor/StepTable.h"
 #include "tutor/Verify.h"
 
 namespace tutor {
@@ -14,37 +13,20 @@ namespace {
 constexpr std::uint8_t FullPoints = 4;
 constexpr std::uint8_t PointsAfterFirstLevels = 2;
 
-// The carry into the multiplicand's digit at a position (1 = hundreds) when
-// the line multiplies by the digit: the units start with none.
-int CarryIntoDigit(const TutorState& state, int multiplierDigit, std::size_t position) {
-    if (position == 3) {
-        return 0;
+// What a column of the sum adds up to with the lines of working written
+// straight under one another; none where no shifted line reaches it.
+std::optional<int> UnshiftedColumn(const Sheet& sheet, int column) {
+    int sum = 0;
+    bool shiftedLineReaches = false;
+    for (int line = 1; line <= sheet.WorkingLines(); ++line) {
+        const std::vector<Digit>& digits = sheet.LineOf(line).digits;
+        const auto count = static_cast<int>(digits.size());
+        if (column < count) {
+            sum += digits[static_cast<std::size_t>(count - 1 - column)];
+            shiftedLineReaches = shiftedLineReaches || line > 1;
+        }
     }
-    const int below = state.Digits[position + 1] * multiplierDigit;
-    return (below + CarryIntoDigit(state, multiplierDigit, position + 1)) / 10;
-}
-
-// The digits in the product's column at a position (1 = thousands): the first
-// line's digit one place to the right, the second line's digit at the same
-// place, since the second line stands one column to the left.
-std::vector<int> ColumnTerms(const TutorState& state, std::size_t position) {
-    std::vector<int> terms;
-    if (position >= 2) {
-        terms.push_back(state.Partial1Digits[position - 1]);
-    }
-    if (position <= 3) {
-        terms.push_back(state.Partial2Digits[position]);
-    }
-    return terms;
-}
-
-int CarryIntoColumn(const TutorState& state, std::size_t position) {
-    if (position == 4) {
-        return 0;
-    }
-    const std::vector<int> terms = ColumnTerms(state, position + 1);
-    return (std::accumulate(terms.begin(), terms.end(), 0) + CarryIntoColumn(state, position + 1)) /
-           10;
+    return shiftedLineReaches ? std::optional<int>(sum) : std::nullopt;
 }
 
 std::optional<int> SingleDigit(std::string_view text) {
@@ -60,68 +42,152 @@ bool UnitsAre(int value, int digit) {
 
 }  // namespace
 
-int Working::Value() const {
-    if (multiplies) {
-        return terms[0] * terms[1] + carryIn;
-    }
-    return std::accumulate(terms.begin(), terms.end(), 0) + carryIn;
-}
-
 Working Hints::WorkingOf(const TutorState& state, std::uint8_t step) {
-    const StepEntry& entry = StepEntryOf(step);
-    if (entry.result == Result::Product) {
-        return {false, ColumnTerms(state, entry.position), CarryIntoColumn(state, entry.position)};
-    }
-    const int multiplierDigit =
-        entry.result == Result::Partial1 ? state.Digits[5] : state.Digits[4];
-    return {true,
-            {state.Digits[entry.position], multiplierDigit},
-            CarryIntoDigit(state, multiplierDigit, entry.position)};
+    return state.Sheet.WorkingOf(state.Sheet.CellOfStep(step));
 }
 
-Message Hints::ForBox(std::uint8_t step, std::uint8_t level) {
+Message Hints::ForBox(const Sheet& sheet, std::uint8_t step, std::uint8_t level) {
     VERIFY(level >= 1 && level <= LastHintLevel);
-    constexpr const char* FirstLineGoesOn = Translatable("Go on left along the first line.");
-    constexpr const char* SecondLineGoesOn = Translatable("Go on left along the second line.");
-    constexpr const char* AnswerGoesOn = Translatable("Go on left along the answer line.");
-    static constexpr std::array<const char*, StepCount> WhereNext{
-        //: A hint for choosing the next box: where the written method goes next.
-        //: The first and second line are the two lines of working (partial
-        //: products), the answer line the sum under them.
-        Translatable("The first line starts under the units."),
-        FirstLineGoesOn,
-        FirstLineGoesOn,
-        Translatable("The second line starts under the tens."),
-        SecondLineGoesOn,
-        SecondLineGoesOn,
-        Translatable("Now add. The answer starts under the units."),
-        AnswerGoesOn,
-        AnswerGoesOn,
-        AnswerGoesOn,
-    };
-    static constexpr std::array<const char*, StepCount> WhichBox{
-        //: A hint naming the box to choose by its line and its column.
-        Translatable("First line, units column."),
-        Translatable("First line, tens column."),
-        Translatable("First line, hundreds column."),
-        Translatable("Second line, tens column."),
-        Translatable("Second line, hundreds column."),
-        Translatable("Second line, thousands column."),
-        Translatable("Answer line, units column."),
-        Translatable("Answer line, tens column."),
-        Translatable("Answer line, hundreds column."),
-        Translatable("Answer line, thousands column."),
-    };
-    VERIFY(step >= FirstStep && step <= StepCount);
+    const Cell& cell = sheet.Cells()[sheet.CellOfStep(step)];
     switch (level) {
         case 1:
-            return WhereNext[step - FirstStep];
+            return WhereNext(sheet, step);
         case 2:
-            return WhichBox[step - FirstStep];
+            //: A hint naming the box to choose: %1 is its line, such as "First
+            //: line" or "Answer line", %2 its column, such as "units column".
+            return {Translatable("%1, %2."),
+                    {LineName(sheet, cell.line, true), ColumnName(cell.column)},
+                    {}};
         default:
             //: A hint: a striped ring now shows round the box to choose.
             return Translatable("Click the marked box.");
     }
+}
+
+// Where the written method goes next: to the start of a line, which is
+// under its column, or on left along it. A line's words differ with their
+// place in a sentence in many languages, so each line has its sentences.
+Message Hints::WhereNext(const Sheet& sheet, std::uint8_t step) {
+    static constexpr std::array<const char*, 3> LineStarts{
+        //: A hint for choosing the first box of a line of working (a partial
+        //: product): %1 is the column it starts under, such as "units" or "tens".
+        Translatable("The first line starts under the %1."),
+        //: The same for the second line of working, one column further left.
+        Translatable("The second line starts under the %1."),
+        //: The same for the third line of working, two columns further left.
+        Translatable("The third line starts under the %1."),
+    };
+    static constexpr std::array<const char*, 4> GoOn{
+        //: A hint for choosing the next box: where the written method goes
+        //: next. The first, second and third line are the lines of working
+        //: (partial products), the answer line the sum under them.
+        Translatable("Go on left along the first line."),
+        Translatable("Go on left along the second line."),
+        Translatable("Go on left along the third line."),
+        Translatable("Go on left along the answer line."),
+    };
+    const Cell& cell = sheet.Cells()[sheet.CellOfStep(step)];
+    const std::size_t line = LinePlace(sheet, cell.line);
+    if (!sheet.StartsLine(step)) {
+        return GoOn[line];
+    }
+    const char* column = UnderColumn(cell.column);
+    if (sheet.IsSum(cell.line)) {
+        //: A hint for choosing the first box of the sum under the lines of
+        //: working; %1 is its column, "units".
+        return {Translatable("Now add. The answer starts under the %1."), {column}, {}};
+    }
+    return {LineStarts[line], {column}, {}};
+}
+
+// A line by its place: the lines of working counted from the top, then the
+// sum under them.
+std::size_t Hints::LinePlace(const Sheet& sheet, int line) {
+    constexpr std::size_t AnswerLine = 3;
+    const std::size_t place = sheet.IsSum(line) ? AnswerLine : static_cast<std::size_t>(line - 1);
+    VERIFY(place <= AnswerLine);
+    return place;
+}
+
+const char* Hints::LineName(const Sheet& sheet, int line, bool capitalised) {
+    static constexpr std::array<std::array<const char*, 2>, 4> Names{{
+        //: A line of working (a partial product) by its place, from the top,
+        //: as it names a box after a comma, and at the start of a sentence.
+        {Translatable("first line"), Translatable("First line")},
+        {Translatable("second line"), Translatable("Second line")},
+        {Translatable("third line"), Translatable("Third line")},
+        //: The sum under the lines of working.
+        {Translatable("answer line"), Translatable("Answer line")},
+    }};
+    return Names[LinePlace(sheet, line)][capitalised ? 1 : 0];
+}
+
+// A column by its place value, from the ones, as a box's column.
+const char* Hints::ColumnName(int column) {
+    static constexpr std::array<const char*, 7> Names{
+        //: A column by its place value, from the right, as it names a box
+        //: after its line: "First line, units column."
+        Translatable("units column"),         Translatable("tens column"),
+        Translatable("hundreds column"),      Translatable("thousands column"),
+        Translatable("ten-thousands column"), Translatable("hundred-thousands column"),
+        Translatable("millions column"),
+    };
+    VERIFY(column >= 0 && column < static_cast<int>(Names.size()));
+    return Names[static_cast<std::size_t>(column)];
+}
+
+// The same, as a line starts under it.
+const char* Hints::UnderColumn(int column) {
+    static constexpr std::array<const char*, 7> Names{
+        //: A column by its place value, from the right, as a line starts
+        //: under it: "The second line starts under the tens."
+        Translatable("units"),     Translatable("tens"),          Translatable("hundreds"),
+        Translatable("thousands"), Translatable("ten-thousands"), Translatable("hundred-thousands"),
+        Translatable("millions"),
+    };
+    VERIFY(column >= 0 && column < static_cast<int>(Names.size()));
+    return Names[static_cast<std::size_t>(column)];
+}
+
+Message Hints::CellName(const Sheet& sheet, std::size_t cell) {
+    VERIFY(cell < sheet.Cells().size());
+    const Cell& place = sheet.Cells()[cell];
+    //: What a screen reader calls an answer box: %1 is its line, such as
+    //: "third line", %2 its column, such as "ten-thousands column".
+    return {
+        Translatable("%1, %2"), {LineName(sheet, place.line, false), ColumnName(place.column)}, {}};
+}
+
+Message Hints::FactorCellName(const Sheet& sheet, std::size_t digit) {
+    const std::size_t multiplicandDigits = sheet.MultiplicandDigits().size();
+    const bool inMultiplicand = digit < multiplicandDigits;
+    const std::size_t count = inMultiplicand ? multiplicandDigits : sheet.MultiplierDigits().size();
+    const std::size_t place = inMultiplicand ? digit : digit - multiplicandDigits;
+    VERIFY(place < count);
+    //: What a screen reader calls a box of the exercise: %1 is the number it
+    //: belongs to, %2 its column, such as "tens column".
+    return {Translatable("%1, %2"),
+            {inMultiplicand ? Translatable("multiplicand") : Translatable("multiplier"),
+             ColumnName(static_cast<int>(count - 1 - place))},
+            {}};
+}
+
+Message Hints::LevelOf(int rung, int rungs, const Rung& shape) {
+    const std::vector<int> numbers{rung, rungs, shape.shape.multiplicandDigits,
+                                   shape.shape.multiplierDigits};
+    switch (shape.carries) {
+        case Carries::None:
+            //: The rung of the ladder of practice: level %1 of %2, exercises of
+            //: a %3-digit number times a %4-digit one, with no carry.
+            return {Translatable("Level %1 of %2: %3 × %4, no carry."), numbers};
+        case Carries::Many:
+            //: The same, with a carry at least at every other digit.
+            return {Translatable("Level %1 of %2: %3 × %4, many carries."), numbers};
+        case Carries::Any:
+            break;
+    }
+    //: The same, with carries as they come.
+    return {Translatable("Level %1 of %2: %3 × %4."), numbers};
 }
 
 Message Hints::ForDigit(const Working& working, std::uint8_t level) {
@@ -160,24 +226,42 @@ Message Hints::ForDigit(const Working& working, std::uint8_t level) {
         {Translatable("Add %1, %2 and the carry %3."),
          //: A hint's working: %1, %2 and the carry %3 added give %4.
          Translatable("%1 + %2 + %3 = %4")},
+        //: A hint for the answer line: %1, %2 and %3 are the column's digits,
+        //: top first.
+        {Translatable("Add %1, %2 and %3."), Translatable("%1 + %2 + %3 = %4")},
+        //: A hint for the answer line: %1, %2 and %3 are the column's digits,
+        //: top first, %4 the carry from the column to the right.
+        {Translatable("Add %1, %2 and %3, then the carry %4."),
+         //: A hint's working: %1, %2, %3 and the carry %4 added give %5.
+         Translatable("%1 + %2 + %3 + %4 = %5")},
+        //: A hint for the leftmost box of a line: nothing stands above it, and
+        //: %1 is the carry from the column to the right.
+        {Translatable("Only the carry %1 is left. Write it down."),
+         //: A hint's working: the carry %1 is written as it is.
+         Translatable("The carry %1 comes down.")},
     }};
     const bool whatToWorkOut = level == 1;
     return {Words[KindOf(working)][whatToWorkOut ? 0 : 1], NumbersOf(working, whatToWorkOut)};
 }
 
-// Multiplying, with or without a carry; adding one digit or two, with or
-// without a carry.
+// Multiplying, with or without a carry; adding one digit, two or three, with
+// or without a carry; the carry alone.
 std::size_t Hints::KindOf(const Working& working) {
+    constexpr std::size_t CarryAlone = WorkingKinds - 1;
     const bool carried = working.carryIn > 0;
     if (working.multiplies) {
         return carried ? 1 : 0;
     }
-    const std::size_t adding = working.terms.size() == 1 ? 2 : 4;
-    return adding + (carried ? 1 : 0);
+    if (working.terms.empty()) {
+        return CarryAlone;
+    }
+    VERIFY(working.terms.size() <= 3);
+    return 2 * working.terms.size() + (carried ? 1 : 0);
 }
 
 // The terms and the carry; the working also shows the product before the
-// carry is added, and what it all comes to, unless a lone digit comes down.
+// carry is added, and what it all comes to, unless a lone digit or carry
+// comes down.
 std::vector<int> Hints::NumbersOf(const Working& working, bool whatToWorkOut) {
     const bool carried = working.carryIn > 0;
     std::vector<int> numbers = working.terms;
@@ -187,7 +271,7 @@ std::vector<int> Hints::NumbersOf(const Working& working, bool whatToWorkOut) {
     if (carried) {
         numbers.push_back(working.carryIn);
     }
-    const bool comesDown = working.terms.size() == 1 && !carried;
+    const bool comesDown = (working.terms.size() == 1 && !carried) || working.terms.empty();
     if (!whatToWorkOut && !comesDown) {
         numbers.push_back(working.Value());
     }
@@ -235,12 +319,12 @@ std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t st
                        {working.CarryOut()}};
     }
     if (!working.multiplies) {
-        // The second line added as if it stood under the first, not one column left.
-        const StepEntry& entry = StepEntryOf(step);
-        if (entry.position >= 2 &&
-            UnitsAre(state.Partial1Digits[entry.position - 1] +
-                         state.Partial2Digits[entry.position - 1] + working.carryIn,
-                     *typed)) {
+        // The second line added as if it stood under the first, not one
+        // column left; only the sum adds the lines.
+        const Cell& cell = state.Sheet.Cells()[state.Sheet.CellOfStep(step)];
+        const std::optional<int> unshifted =
+            state.Sheet.IsSum(cell.line) ? UnshiftedColumn(state.Sheet, cell.column) : std::nullopt;
+        if (unshifted && UnitsAre(*unshifted + working.carryIn, *typed)) {
             //: A mistake named: the learner added the second line of working as
             //: if it stood straight under the first.
             return Message{Translatable("The second line is one column to the left.")};
@@ -254,8 +338,7 @@ std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t st
         //: line of working multiplies them.
         return Message{Translatable("This line multiplies. %1 × %2, not %1 + %2."), {top, by}};
     }
-    for (std::size_t position = 1; position <= 3; ++position) {
-        const int other = state.Digits[position];
+    for (const int other : state.Sheet.MultiplicandDigits()) {
         if (other != top && UnitsAre(other * by + working.carryIn, *typed)) {
             //: A mistake named: the learner multiplied the top digit of another
             //: column; %1 is the one above this box.

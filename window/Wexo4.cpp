@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "tutor/Hints.h"
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
 #include "window/BoxMark.h"
@@ -27,6 +28,7 @@
 #include "window/Palette.h"
 #include "window/RecordIndicator.h"
 #include "window/Recorder.h"
+#include "window/Translations.h"
 #include "window/Zoom.h"
 
 namespace wexo4 {
@@ -87,6 +89,36 @@ constexpr std::array<const char*, 2> DefaultRuleNames{
     //: A rule across the exercise, as a screen reader names it.
     QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the second partial product"),
 };
+
+//: A rule across the exercise, as a screen reader names it: the one over the
+//: sum, under the last of the lines of working (partial products).
+constexpr auto SumRuleName =
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the last line of working");
+
+// The rows of the sheet as the grid draws them: the factors, the times sign
+// before the multiplier, each line of working one column further left under
+// a rule, the plus sign before the last of them, and the sum under a rule.
+std::vector<LayoutRow> RowsOf(const tutor::Sheet& sheet) {
+    std::vector<LayoutRow> rows{
+        {static_cast<int>(sheet.MultiplicandDigits().size()), 0, Sign::None, false},
+        {static_cast<int>(sheet.MultiplierDigits().size()), 0, Sign::Times, false},
+    };
+    for (const tutor::Line& line : sheet.Lines()) {
+        const bool sum = rows.size() - 2 == static_cast<std::size_t>(sheet.WorkingLines());
+        const bool lastWorking = sheet.HasSum() && line.shift + 1 == sheet.WorkingLines() && !sum;
+        rows.push_back({static_cast<int>(line.digits.size()), line.shift,
+                        lastWorking ? Sign::Plus : Sign::None, line.shift == 0});
+    }
+    return rows;
+}
+
+bool SameRows(const std::vector<LayoutRow>& one, const std::vector<LayoutRow>& other) {
+    return std::equal(one.begin(), one.end(), other.begin(), other.end(),
+                      [](const LayoutRow& a, const LayoutRow& b) {
+                          return a.boxes == b.boxes && a.rightColumn == b.rightColumn &&
+                                 a.sign == b.sign && a.ruleAbove == b.ruleAbove;
+                      });
+}
 
 struct TextLine {
     const char* name;
@@ -206,10 +238,16 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     auto* area = new QWidget(this);
     setCentralWidget(area);
     CreateControls(area);
-    acts_ = std::make_unique<TutorActs>(TheWorksheet(), state, random);
+    acts_ = std::make_unique<TutorActs>(
+        TheWorksheet(),
+        [this](const tutor::Sheet& sheet, Worksheet& worksheet) {
+            if (ShowSheet(sheet)) {
+                worksheet = TheWorksheet();
+            }
+        },
+        state, random);
     // The question boxes are disabled but carry the exercise.
     new ReadableColours(*this, {signs_.begin(), signs_.end()});
-    ConnectAnswerBoxes();
     FormCreate();
     connect(zoom_, &Zoom::Changed, this, &Twexo4f1::LayOut);
     connect(zoom_, &Zoom::Stepped, announcer_,
@@ -311,6 +349,8 @@ void Twexo4f1::CreateControls(QWidget* area) {
 // Boxes, rules and row labels are made as a sheet first needs them and kept
 // for later sheets; those a sheet does not use stay hidden, so that the
 // tutor's hold on a box never outlives it.
+// Which answer box a box is, and so whether it is one, depends on the sheet
+// shown when the learner acts on it.
 void Twexo4f1::GrowBoxes(std::size_t count) {
     while (edits_.size() < count) {
         auto* edit = new AnswerEdit(area_);
@@ -319,6 +359,12 @@ void Twexo4f1::GrowBoxes(std::size_t count) {
         // As on squared paper; a text too long for the box shows from its start.
         edit->setAlignment(Qt::AlignCenter);
         edit->hide();
+        edit->installEventFilter(this);
+        connect(edit, &AnswerEdit::LearnerChanged, this, [this, edit] {
+            if (const std::optional<AnswerBox> box = AnswerBoxOf(edit)) {
+                Edit6Change(*box);
+            }
+        });
         edits_.push_back(edit);
     }
 }
@@ -410,27 +456,64 @@ void Twexo4f1::SetSheet(const std::vector<LayoutRow>& rows, const QStringList& b
     LayOut();
 }
 
+// The default rows keep their names; any other sheet's boxes are named by
+// their line and column.
+bool Twexo4f1::ShowSheet(const tutor::Sheet& sheet) {
+    const std::vector<LayoutRow> rows = RowsOf(sheet);
+    if (SameRows(rows, rows_)) {
+        return false;
+    }
+    QStringList boxNames;
+    QStringList ruleNames;
+    if (SameRows(rows, DefaultRows())) {
+        for (const char* name : DefaultBoxNames) {
+            boxNames << tr(name);
+        }
+        for (const char* name : DefaultRuleNames) {
+            ruleNames << tr(name);
+        }
+    } else {
+        const std::size_t factorDigits =
+            sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size();
+        for (std::size_t digit = 0; digit < factorDigits; ++digit) {
+            boxNames << Rendered(tutor::Hints::FactorCellName(sheet, digit));
+        }
+        for (std::size_t cell = 0; cell < sheet.Cells().size(); ++cell) {
+            boxNames << Rendered(tutor::Hints::CellName(sheet, cell));
+        }
+        ruleNames << tr(DefaultRuleNames[0]);
+        if (sheet.HasSum()) {
+            ruleNames << tr(SumRuleName);
+        }
+    }
+    SetSheet(rows, boxNames, ruleNames);
+    return true;
+}
+
 std::vector<const AnswerEdit*> Twexo4f1::SheetBoxes() const {
     return {edits_.begin(), edits_.begin() + static_cast<std::ptrdiff_t>(geometry_.boxes.size())};
 }
 
 Twexo4f1::~Twexo4f1() = default;
 
-Worksheet Twexo4f1::TheWorksheet() const {
+Worksheet Twexo4f1::TheWorksheet() {
     Worksheet sheet;
     sheet.lines = textLines_;
-    for (std::size_t index = 0; index < sheet.questions.size(); ++index) {
-        sheet.questions[index] = edits_[index];
-    }
-    for (std::size_t index = 0; index < sheet.answers.size(); ++index) {
-        const std::size_t box = sheet.questions.size() + index;
-        sheet.answers[index] = edits_[box];
-        sheet.answerNames[index] = boxNames_.value(static_cast<qsizetype>(box));
+    const std::size_t factorBoxes = FactorBoxCount();
+    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
+        if (index < factorBoxes) {
+            sheet.questions.push_back(edits_[index]);
+        } else {
+            sheet.answers.push_back(edits_[index]);
+            sheet.answerNames.push_back(boxNames_.value(static_cast<qsizetype>(index)));
+        }
     }
     sheet.places = &places_;
     sheet.announcer = announcer_;
     sheet.hintButton = Hint1;
     sheet.mark = mark_;
+    sheet.window = this;
+    sheet.caption = tr(Caption);
     return sheet;
 }
 
@@ -440,14 +523,6 @@ QString Twexo4f1::Notice() {
         lines << tr(line);
     }
     return lines.join('\n');
-}
-
-void Twexo4f1::ConnectAnswerBoxes() {
-    for (const AnswerBox box : tutor::AnswerBoxes) {
-        AnswerEdit* edit = Edit(box);
-        edit->installEventFilter(this);
-        connect(edit, &AnswerEdit::LearnerChanged, this, [this, box] { Edit6Change(box); });
-    }
 }
 
 void Twexo4f1::SetTabOrder() {
@@ -629,9 +704,14 @@ bool Twexo4f1::OnAnswerKeyPress(AnswerBox box, const QKeyEvent& event) {
 // Without a window manager no frame ever comes: a window placed off the
 // screen is brought onto it as it maps and wherever it is placed then
 // (-geometry places it after it is shown), and one that reaches past an
-// edge once a window manager would have told its frame.
+// edge once a window manager would have told its frame. A sheet larger than
+// the design's, laid out before the window first shows, is kept on the
+// screen as it shows.
 void Twexo4f1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (!SameRows(rows_, DefaultRows())) {
+        FitWindow();
+    }
     FitOuterSize();
     BringOntoScreen();
     frameWait_->start();
@@ -726,13 +806,13 @@ AnswerEdit* Twexo4f1::Edit(int number) const {
 }
 
 AnswerEdit* Twexo4f1::Edit(AnswerBox box) const {
-    return Edit(static_cast<int>(box));
+    return Edit(tutor::NumberOf(box, FactorBoxCount()));
 }
 
 std::optional<AnswerBox> Twexo4f1::AnswerBoxOf(const QObject* object) const {
-    for (const AnswerBox box : tutor::AnswerBoxes) {
-        if (Edit(box) == object) {
-            return box;
+    for (std::size_t index = FactorBoxCount(); index < geometry_.boxes.size(); ++index) {
+        if (edits_[index] == object) {
+            return tutor::AnswerCell(index - FactorBoxCount());
         }
     }
     return std::nullopt;

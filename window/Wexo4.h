@@ -100,13 +100,14 @@ private:
     void CreateMenu();
     void CreateControls(QWidget* area);
     [[nodiscard]] static QString Notice();
-    void ConnectAnswerBoxes();
     void SetTabOrder();
     void GrowBoxes(std::size_t count);
     void GrowRules(std::size_t count);
     void GrowRowLabels(std::size_t count);
     void PlaceSheet();
     [[nodiscard]] std::size_t FactorBoxCount() const;
+    // Builds the grid for the sheet unless it already shows its rows.
+    bool ShowSheet(const tutor::Sheet& sheet);
     [[nodiscard]] QLabel* SignLabel(Sign sign) const;
     [[nodiscard]] bool SignShown(Sign sign) const;
     void ShowGrid();
@@ -118,7 +119,7 @@ private:
     void BringOntoScreen();
     [[nodiscard]] bool FitsScreen(int percent) const;
 
-    [[nodiscard]] Worksheet TheWorksheet() const;
+    [[nodiscard]] Worksheet TheWorksheet();
     [[nodiscard]] AnswerEdit* Edit(int number) const;
     [[nodiscard]] AnswerEdit* Edit(tutor::AnswerBox box) const;
     [[nodiscard]] std::optional<tutor::AnswerBox> AnswerBoxOf(const QObject* object) const;

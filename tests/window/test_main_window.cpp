@@ -701,11 +701,13 @@ void MainWindowTest::focusMovesAtMostOnce() {
 void MainWindowTest::focusIsTakenBeforeBoxesAreDisabled() {
     Box(6)->setFocus(Qt::TabFocusReason);
     wexo4::ActRecord act;
-    wexo4::AnswerEdits edits{};
+    act.answerEnabled.resize(tutor::AnswerBoxes.size());
+    wexo4::AnswerEdits edits(tutor::AnswerBoxes.size());
     for (const tutor::AnswerBox box : tutor::AnswerBoxes) {
         const std::size_t place = wexo4::ActRecord::PlaceOf(box);
         act.answerEnabled[place] = box == tutor::AnswerBox::Edit8;
-        edits[place] = Child<wexo4::AnswerEdit>(QString("Edit%1").arg(static_cast<int>(box)));
+        edits[place] = Child<wexo4::AnswerEdit>(
+            QString("Edit%1").arg(tutor::NumberOf(box, tutor::QuestionBoxes.size())));
     }
     act.focus = tutor::AnswerBox::Edit8;
     const QSignalSpy focusChanged(qApp, &QApplication::focusChanged);
