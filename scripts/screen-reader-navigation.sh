@@ -54,8 +54,11 @@ navigate() {
 }
 
 bash "$kit/start.sh" "$out" "$program"
-read -r multiplicand multiplier < <(grep -o 'Exercise: [0-9]* times [0-9]*' "$out/orca.orcalog" |
-    head -1 | awk '{ print $2, $4 }')
+# The exercise is told as its two numbers with a word between them.
+exercise='[0-9]{3} [[:alpha:]]+ [0-9]{2}\.'
+poll 60 grep -qE "$exercise" "$out/orca.orcalog" || fail "Orca spoke no exercise at start-up"
+read -r multiplicand multiplier < <(grep -oE "$exercise" "$out/orca.orcalog" |
+    head -1 | tr -d . | awk '{ print $1, $3 }')
 [[ -n $multiplier ]] || fail "Orca spoke no exercise at start-up"
 units=$(((multiplicand * (multiplier % 10)) % 10))
 

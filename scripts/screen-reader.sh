@@ -4,7 +4,7 @@
 # keyboard (with a wrong box, a wrong digit and its deletion on the way),
 # then New problem, About and Quit, and prints for each act what Orca spoke.
 # It needs orca and speech-dispatcher, which the tests do not.
-# Usage: screen-reader.sh [PROGRAM] [hints]
+# Usage: screen-reader.sh [PROGRAM] [hints]   (in the locale's language)
 #   WEXO4_SCREEN_READER_KIT  the kit's folder (default: ../shared/screen-reader
 #                            beside the checkout); ACT_WAIT: seconds per act
 set -euo pipefail
@@ -34,11 +34,16 @@ act() { bash "$kit/act.sh" "$out" "$@"; }
 # spoken by then: it is read from Orca's log since the program started.
 bash "$kit/start.sh" "$out" "$program"
 started=$(awk '/APP START/ { print substr($1, 1, 15) }' "$out/acts.log")
+# The exercise is told as its two numbers with a word between them, in
+# whichever language the locale asks for; a loaded machine may keep Orca
+# from speaking it for a while.
+exercise='[0-9]{3} [[:alpha:]]+ [0-9]{2}\.'
+poll 60 grep -qE "$exercise" "$out/orca.orcalog" || fail "Orca spoke no exercise at start-up"
 echo "== start-up: the window gets the focus"
 awk -v t="$started" '$1 >= t && /SPEECH OUTPUT/' "$out/orca.orcalog" |
     sed -E "s/^[0-9:.]+ - SPEECH OUTPUT: (.*)\{.*$/  \1/"
-read -r multiplicand multiplier < <(grep -o 'Exercise: [0-9]* times [0-9]*' "$out/orca.orcalog" |
-    head -1 | awk '{ print $2, $4 }')
+read -r multiplicand multiplier < <(grep -oE "$exercise" "$out/orca.orcalog" |
+    head -1 | tr -d . | awk '{ print $1, $3 }')
 [[ -n $multiplier ]] || fail "Orca spoke no exercise at start-up"
 
 # The answer boxes are Edit6..Edit15 in tab order; the steps take them in the

@@ -46,7 +46,7 @@ take_pictures() {
     local prefix=$1
     quiet_program=1 start_program "$program"
     xdotool windowfocus --sync "$window"
-    # From the first answer box to the units of the first partial product, chosen.
+    # From the first answer box to the ones of the first line, chosen.
     press Tab 2
     press Return 1
     shoot "$prefix-work-100"

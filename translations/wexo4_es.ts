@@ -123,7 +123,7 @@
     <message>
         <source>Only %1 is in this column. Bring it down.</source>
         <extracomment>A hint for the answer line: %1 is the only digit in the column, and nothing is carried into it.</extracomment>
-        <translation>Solo hay %1 en esta columna. Bájalo.</translation>
+        <translation>Solo está el %1 en esta columna. Bájalo.</translation>
     </message>
     <message>
         <source>Nothing to add, %1 comes down.</source>
@@ -151,29 +151,9 @@
         <translation>%1 no cabe en una casilla. Te llevas %2.</translation>
     </message>
     <message>
-        <source>One digit only. Press Ctrl+A, then type it.</source>
-        <extracomment>A mistake named: the box holds more than one character. Ctrl+A selects all of it, so that the digit typed replaces it; use the name the learner&apos;s keyboard gives the key.</extracomment>
-        <translation>Solo una cifra. Pulsa Ctrl+A y escríbela.</translation>
-    </message>
-    <message>
         <source>You forgot to add the carry %1.</source>
         <extracomment>A mistake named: %1 is the carry the learner did not add.</extracomment>
         <translation>Se te ha olvidado sumar la llevada %1.</translation>
-    </message>
-    <message>
-        <source>%1 is the carry. The box takes the units.</source>
-        <extracomment>A mistake named: the learner wrote %1, the digit to carry, where the units digit belongs.</extracomment>
-        <translation>%1 es la llevada. Escribe las unidades.</translation>
-    </message>
-    <message>
-        <source>The second line is one column to the left.</source>
-        <extracomment>A mistake named: the learner added the second line of working as if it stood straight under the first.</extracomment>
-        <translation>La segunda fila va una columna a la izquierda.</translation>
-    </message>
-    <message>
-        <source>Use the top digit of this column, %1.</source>
-        <extracomment>A mistake named: the learner multiplied the top digit of another column; %1 is the one above this box.</extracomment>
-        <translation>Usa la cifra de arriba de esta columna, %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
@@ -181,13 +161,73 @@
         <translation>Repasa %1 × %2 en la tabla de multiplicar.</translation>
     </message>
     <message>
+        <source>Not %1. Multiply %2 by %3.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s.</extracomment>
+        <translation>No es %1. Multiplica %2 por %3.</translation>
+    </message>
+    <message>
+        <source>Not %1. Multiply %2 by %3, then add the carry %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s, %4 the carry from the column to the right.</extracomment>
+        <translation>No es %1. Multiplica %2 por %3 y suma la llevada %4.</translation>
+    </message>
+    <message>
+        <source>Not %1. Only %2 is in this column. Bring it down.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, and nothing is carried.</extracomment>
+        <translation>No es %1. Solo está el %2 en esta columna. Bájalo.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add the carry %3 to %2.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, %3 the carry.</extracomment>
+        <translation>No es %1. Suma la llevada %3 al %2.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2 and %3.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first.</extracomment>
+        <translation>No es %1. Suma %2 y %3.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and the carry %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first, %4 the carry.</extracomment>
+        <translation>No es %1. Suma %2, %3 y la llevada %4.</translation>
+    </message>
+    <message>
+        <source>One digit only. Empty the box, then type one digit.</source>
+        <extracomment>A mistake named: the box holds more than one character. Emptying it (with the key that rubs out) and typing one digit needs no shortcut a child may not know.</extracomment>
+        <translation>Solo una cifra. Vacía la casilla y escribe una cifra.</translation>
+    </message>
+    <message>
+        <source>%1 is the carry. Write the ones digit of %2 here.</source>
+        <extracomment>A mistake named: the learner wrote %1, the digit to carry; the box takes the ones digit of %2, what the working comes to.</extracomment>
+        <translation>%1 es la llevada. Escribe aquí las unidades de %2.</translation>
+    </message>
+    <message>
+        <source>Use the digit %1 of the top number.</source>
+        <extracomment>A mistake named: the learner multiplied another digit of the top number (the multiplicand); %1 is the one this box takes.</extracomment>
+        <translation>Usa la cifra %1 del número de arriba.</translation>
+    </message>
+    <message>
+        <source>This line multiplies by %1, not by %2.</source>
+        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
+        <translation>Esta fila multiplica por %1, no por %2.</translation>
+    </message>
+    <message>
+        <source>First multiply %1 by %2, then add the carry %3.</source>
+        <extracomment>A mistake named: the learner added the carry %3 to %1 before multiplying by %2.</extracomment>
+        <translation>Multiplica primero %1 por %2 y luego suma la llevada %3.</translation>
+    </message>
+    <message>
+        <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
+        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
+        <translation>Aquí se multiplica. %1 × %2 + %3, no %1 + %2 + %3.</translation>
+    </message>
+    <message>
         <source>%1, %2.</source>
-        <extracomment>A hint naming the box to choose: %1 is its line, such as &quot;First line&quot; or &quot;Answer line&quot;, %2 its column, such as &quot;units column&quot;.</extracomment>
+        <extracomment>A hint naming the box to choose: %1 is its line, such as &quot;First line&quot; or &quot;Answer line&quot;, %2 its column, such as &quot;ones column&quot;.</extracomment>
         <translation>%1, %2.</translation>
     </message>
     <message>
         <source>The first line starts under the %1.</source>
-        <extracomment>A hint for choosing the first box of a line of working (a partial product): %1 is the column it starts under, such as &quot;units&quot; or &quot;tens&quot;.</extracomment>
+        <extracomment>A hint for choosing the first box of a line of working (a partial product): %1 is the column it starts under, such as &quot;ones&quot; or &quot;tens&quot;.</extracomment>
         <translation>La primera fila empieza bajo %1.</translation>
     </message>
     <message>
@@ -206,7 +246,7 @@
     </message>
     <message>
         <source>Now add. The answer starts under the %1.</source>
-        <extracomment>A hint for choosing the first box of the sum under the lines of working; %1 is its column, &quot;units&quot;.</extracomment>
+        <extracomment>A hint for choosing the first box of the sum under the lines of working; %1 is its column, &quot;ones&quot;.</extracomment>
         <translation>Ahora suma. El resultado empieza por %1.</translation>
     </message>
     <message>
@@ -244,8 +284,8 @@
         <translation>Resultado</translation>
     </message>
     <message>
-        <source>units column</source>
-        <extracomment>A column by its place value, from the right, as it names a box after its line: &quot;First line, units column.&quot;</extracomment>
+        <source>ones column</source>
+        <extracomment>A column by its place value, from the right, as it names a box after its line: &quot;First line, ones column.&quot;</extracomment>
         <translation>columna de las unidades</translation>
     </message>
     <message>
@@ -273,7 +313,7 @@
         <translation>columna de los millones</translation>
     </message>
     <message>
-        <source>units</source>
+        <source>ones</source>
         <extracomment>A column by its place value, from the right, as a line starts under it: &quot;The second line starts under the tens.&quot;</extracomment>
         <translation>las unidades</translation>
     </message>
@@ -309,19 +349,19 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Level %1 of %2: %3 × %4, no carry.</source>
+        <source>Level %1 of %2, %3 × %4, no carry.</source>
         <extracomment>The rung of the ladder of practice: level %1 of %2, exercises of a %3-digit number times a %4-digit one, with no carry.</extracomment>
-        <translation>Nivel %1 de %2: %3 × %4, sin llevadas.</translation>
+        <translation>Nivel %1 de %2, %3 × %4, sin llevadas.</translation>
     </message>
     <message>
-        <source>Level %1 of %2: %3 × %4, many carries.</source>
+        <source>Level %1 of %2, %3 × %4, many carries.</source>
         <extracomment>The same, with a carry at least at every other digit.</extracomment>
-        <translation>Nivel %1 de %2: %3 × %4, con muchas llevadas.</translation>
+        <translation>Nivel %1 de %2, %3 × %4, con muchas llevadas.</translation>
     </message>
     <message>
-        <source>Level %1 of %2: %3 × %4.</source>
+        <source>Level %1 of %2, %3 × %4.</source>
         <extracomment>The same, with carries as they come.</extracomment>
-        <translation>Nivel %1 de %2: %3 × %4.</translation>
+        <translation>Nivel %1 de %2, %3 × %4.</translation>
     </message>
     <message>
         <source>Add %1, %2 and %3.</source>
@@ -349,12 +389,32 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>La llevada %1 baja.</translation>
     </message>
     <message>
-        <source>multiplicand</source>
-        <translation>multiplicando</translation>
+        <source>top number</source>
+        <translation>número de arriba</translation>
     </message>
     <message>
-        <source>multiplier</source>
-        <translation>multiplicador</translation>
+        <source>bottom number</source>
+        <translation>número de abajo</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first.</extracomment>
+        <translation>No es %1. Suma %2, %3 y %4.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and %4, then the carry %5.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first, %5 the carry.</extracomment>
+        <translation>No es %1. Suma %2, %3 y %4, y luego la llevada %5.</translation>
+    </message>
+    <message>
+        <source>Not %1. Only the carry %2 is left. Write it down.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: nothing stands above the box, and %2 is the carry.</extracomment>
+        <translation>No es %1. Solo queda la llevada %2. Escríbela.</translation>
+    </message>
+    <message>
+        <source>The second line is one column left. Add this column.</source>
+        <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
+        <translation>La segunda fila está corrida. Suma esta columna.</translation>
     </message>
 </context>
 <context>
@@ -629,91 +689,6 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <translation>wexo4- Multiplicar paso a paso    ver 21Dec96</translation>
     </message>
     <message>
-        <source>multiplicand, hundreds</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>multiplicando, centenas</translation>
-    </message>
-    <message>
-        <source>multiplicand, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>multiplicando, decenas</translation>
-    </message>
-    <message>
-        <source>multiplicand, units</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>multiplicando, unidades</translation>
-    </message>
-    <message>
-        <source>multiplier, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>multiplicador, decenas</translation>
-    </message>
-    <message>
-        <source>multiplier, units</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>multiplicador, unidades</translation>
-    </message>
-    <message>
-        <source>first partial product, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primer producto parcial, centenas</translation>
-    </message>
-    <message>
-        <source>first partial product, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primer producto parcial, decenas</translation>
-    </message>
-    <message>
-        <source>first partial product, units</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primer producto parcial, unidades</translation>
-    </message>
-    <message>
-        <source>second partial product, thousands column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>segundo producto parcial, columna de las unidades de millar</translation>
-    </message>
-    <message>
-        <source>second partial product, hundreds column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>segundo producto parcial, columna de las centenas</translation>
-    </message>
-    <message>
-        <source>second partial product, tens column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>segundo producto parcial, columna de las decenas</translation>
-    </message>
-    <message>
-        <source>product, thousands</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, unidades de millar</translation>
-    </message>
-    <message>
-        <source>product, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, centenas</translation>
-    </message>
-    <message>
-        <source>product, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, decenas</translation>
-    </message>
-    <message>
-        <source>product, units</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, unidades</translation>
-    </message>
-    <message>
-        <source>rule under the multiplier</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
-        <translation>raya bajo el multiplicador</translation>
-    </message>
-    <message>
-        <source>rule under the second partial product</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
-        <translation>raya bajo el segundo producto parcial</translation>
-    </message>
-    <message>
         <source>message line 1</source>
         <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>línea de mensaje 1</translation>
@@ -769,11 +744,6 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <translation>información</translation>
     </message>
     <message>
-        <source>Exercise: %1 times %2.</source>
-        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
-        <translation>Cuenta: %1 por %2.</translation>
-    </message>
-    <message>
         <source>wexo4 is free software under the MIT licence.</source>
         <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
         <translation>wexo4 es software libre con licencia MIT.</translation>
@@ -824,19 +794,34 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <translation>¿Te has atascado? Pulsa F1 para ver una pista.</translation>
     </message>
     <message>
-        <source>The marked box is %1.</source>
-        <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation>La casilla marcada es %1.</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <extracomment>The button beside the grid that asks for a hint, shown once a step has gone wrong; about 12 characters fit at 100 %.</extracomment>
         <translation>Pista</translation>
     </message>
     <message>
-        <source>rule under the last line of working</source>
-        <extracomment>A rule across the exercise, as a screen reader names it: the one over the sum, under the last of the lines of working (partial products).</extracomment>
-        <translation>raya bajo la última fila de la operación</translation>
+        <source>The exercise is %1 times %2.</source>
+        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by. Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
+        <translation>La cuenta es %1 por %2.</translation>
+    </message>
+    <message>
+        <source>Marked box, %1.</source>
+        <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;answer line, tens&quot;. Spoken only.</extracomment>
+        <translation>Casilla marcada, %1.</translation>
+    </message>
+    <message>
+        <source>rule under the bottom number</source>
+        <extracomment>A rule across the exercise, as a screen reader names it: the one under the two factors.</extracomment>
+        <translation>raya bajo el número de abajo</translation>
+    </message>
+    <message>
+        <source>rule under the second line</source>
+        <extracomment>A rule across the exercise, as a screen reader names it: the one over the sum, under the second line of working (a partial product).</extracomment>
+        <translation>raya bajo la segunda fila</translation>
+    </message>
+    <message>
+        <source>rule under the third line</source>
+        <extracomment>The same under the third line of working.</extracomment>
+        <translation>raya bajo la tercera fila</translation>
     </message>
 </context>
 <context>

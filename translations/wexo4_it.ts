@@ -151,29 +151,9 @@
         <translation>%1 non sta in una casella. Riporta %2.</translation>
     </message>
     <message>
-        <source>One digit only. Press Ctrl+A, then type it.</source>
-        <extracomment>A mistake named: the box holds more than one character. Ctrl+A selects all of it, so that the digit typed replaces it; use the name the learner&apos;s keyboard gives the key.</extracomment>
-        <translation>Una sola cifra. Premi Ctrl+A e poi scrivila.</translation>
-    </message>
-    <message>
         <source>You forgot to add the carry %1.</source>
         <extracomment>A mistake named: %1 is the carry the learner did not add.</extracomment>
         <translation>Hai dimenticato il riporto %1.</translation>
-    </message>
-    <message>
-        <source>%1 is the carry. The box takes the units.</source>
-        <extracomment>A mistake named: the learner wrote %1, the digit to carry, where the units digit belongs.</extracomment>
-        <translation>%1 è il riporto. Nella casella scrivi le unità.</translation>
-    </message>
-    <message>
-        <source>The second line is one column to the left.</source>
-        <extracomment>A mistake named: the learner added the second line of working as if it stood straight under the first.</extracomment>
-        <translation>La seconda riga è una colonna più a sinistra.</translation>
-    </message>
-    <message>
-        <source>Use the top digit of this column, %1.</source>
-        <extracomment>A mistake named: the learner multiplied the top digit of another column; %1 is the one above this box.</extracomment>
-        <translation>Usa la cifra in alto in questa colonna, %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
@@ -181,13 +161,73 @@
         <translation>Controlla %1 × %2 sulla tabellina.</translation>
     </message>
     <message>
+        <source>Not %1. Multiply %2 by %3.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s.</extracomment>
+        <translation>Non %1. Moltiplica %2 per %3.</translation>
+    </message>
+    <message>
+        <source>Not %1. Multiply %2 by %3, then add the carry %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s, %4 the carry from the column to the right.</extracomment>
+        <translation>Non %1. Moltiplica %2 per %3, poi aggiungi il riporto %4.</translation>
+    </message>
+    <message>
+        <source>Not %1. Only %2 is in this column. Bring it down.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, and nothing is carried.</extracomment>
+        <translation>Non %1. C’è solo %2 in questa colonna. Scrivilo sotto.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add the carry %3 to %2.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, %3 the carry.</extracomment>
+        <translation>Non %1. Aggiungi il riporto %3 a %2.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2 and %3.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first.</extracomment>
+        <translation>Non %1. Somma %2 e %3.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and the carry %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first, %4 the carry.</extracomment>
+        <translation>Non %1. Somma %2, %3 e il riporto %4.</translation>
+    </message>
+    <message>
+        <source>One digit only. Empty the box, then type one digit.</source>
+        <extracomment>A mistake named: the box holds more than one character. Emptying it (with the key that rubs out) and typing one digit needs no shortcut a child may not know.</extracomment>
+        <translation>Una sola cifra. Svuota la casella e scrivi una cifra.</translation>
+    </message>
+    <message>
+        <source>%1 is the carry. Write the ones digit of %2 here.</source>
+        <extracomment>A mistake named: the learner wrote %1, the digit to carry; the box takes the ones digit of %2, what the working comes to.</extracomment>
+        <translation>%1 è il riporto. Qui scrivi le unità di %2.</translation>
+    </message>
+    <message>
+        <source>Use the digit %1 of the top number.</source>
+        <extracomment>A mistake named: the learner multiplied another digit of the top number (the multiplicand); %1 is the one this box takes.</extracomment>
+        <translation>Usa la cifra %1 del numero in alto.</translation>
+    </message>
+    <message>
+        <source>This line multiplies by %1, not by %2.</source>
+        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
+        <translation>Questa riga moltiplica per %1, non per %2.</translation>
+    </message>
+    <message>
+        <source>First multiply %1 by %2, then add the carry %3.</source>
+        <extracomment>A mistake named: the learner added the carry %3 to %1 before multiplying by %2.</extracomment>
+        <translation>Prima moltiplica %1 per %2, poi aggiungi il riporto %3.</translation>
+    </message>
+    <message>
+        <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
+        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
+        <translation>Qui si moltiplica. %1 × %2 + %3, non %1 + %2 + %3.</translation>
+    </message>
+    <message>
         <source>%1, %2.</source>
-        <extracomment>A hint naming the box to choose: %1 is its line, such as &quot;First line&quot; or &quot;Answer line&quot;, %2 its column, such as &quot;units column&quot;.</extracomment>
+        <extracomment>A hint naming the box to choose: %1 is its line, such as &quot;First line&quot; or &quot;Answer line&quot;, %2 its column, such as &quot;ones column&quot;.</extracomment>
         <translation>%1, %2.</translation>
     </message>
     <message>
         <source>The first line starts under the %1.</source>
-        <extracomment>A hint for choosing the first box of a line of working (a partial product): %1 is the column it starts under, such as &quot;units&quot; or &quot;tens&quot;.</extracomment>
+        <extracomment>A hint for choosing the first box of a line of working (a partial product): %1 is the column it starts under, such as &quot;ones&quot; or &quot;tens&quot;.</extracomment>
         <translation>La prima riga comincia sotto %1.</translation>
     </message>
     <message>
@@ -206,7 +246,7 @@
     </message>
     <message>
         <source>Now add. The answer starts under the %1.</source>
-        <extracomment>A hint for choosing the first box of the sum under the lines of working; %1 is its column, &quot;units&quot;.</extracomment>
+        <extracomment>A hint for choosing the first box of the sum under the lines of working; %1 is its column, &quot;ones&quot;.</extracomment>
         <translation>Ora somma. Il risultato comincia sotto %1.</translation>
     </message>
     <message>
@@ -244,8 +284,8 @@
         <translation>Risultato</translation>
     </message>
     <message>
-        <source>units column</source>
-        <extracomment>A column by its place value, from the right, as it names a box after its line: &quot;First line, units column.&quot;</extracomment>
+        <source>ones column</source>
+        <extracomment>A column by its place value, from the right, as it names a box after its line: &quot;First line, ones column.&quot;</extracomment>
         <translation>colonna delle unità</translation>
     </message>
     <message>
@@ -258,7 +298,7 @@
     </message>
     <message>
         <source>thousands column</source>
-        <translation>colonna delle migliaia</translation>
+        <translation>colonna delle unità di migliaia</translation>
     </message>
     <message>
         <source>ten-thousands column</source>
@@ -273,7 +313,7 @@
         <translation>colonna dei milioni</translation>
     </message>
     <message>
-        <source>units</source>
+        <source>ones</source>
         <extracomment>A column by its place value, from the right, as a line starts under it: &quot;The second line starts under the tens.&quot;</extracomment>
         <translation>le unità</translation>
     </message>
@@ -287,7 +327,7 @@
     </message>
     <message>
         <source>thousands</source>
-        <translation>le migliaia</translation>
+        <translation>le unità di migliaia</translation>
     </message>
     <message>
         <source>ten-thousands</source>
@@ -309,19 +349,19 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Level %1 of %2: %3 × %4, no carry.</source>
+        <source>Level %1 of %2, %3 × %4, no carry.</source>
         <extracomment>The rung of the ladder of practice: level %1 of %2, exercises of a %3-digit number times a %4-digit one, with no carry.</extracomment>
-        <translation>Livello %1 di %2: %3 × %4, senza riporto.</translation>
+        <translation>Livello %1 di %2, %3 × %4, senza riporto.</translation>
     </message>
     <message>
-        <source>Level %1 of %2: %3 × %4, many carries.</source>
+        <source>Level %1 of %2, %3 × %4, many carries.</source>
         <extracomment>The same, with a carry at least at every other digit.</extracomment>
-        <translation>Livello %1 di %2: %3 × %4, con molti riporti.</translation>
+        <translation>Livello %1 di %2, %3 × %4, con molti riporti.</translation>
     </message>
     <message>
-        <source>Level %1 of %2: %3 × %4.</source>
+        <source>Level %1 of %2, %3 × %4.</source>
         <extracomment>The same, with carries as they come.</extracomment>
-        <translation>Livello %1 di %2: %3 × %4.</translation>
+        <translation>Livello %1 di %2, %3 × %4.</translation>
     </message>
     <message>
         <source>Add %1, %2 and %3.</source>
@@ -349,12 +389,32 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Il riporto %1 scende.</translation>
     </message>
     <message>
-        <source>multiplicand</source>
-        <translation>primo fattore</translation>
+        <source>top number</source>
+        <translation>numero in alto</translation>
     </message>
     <message>
-        <source>multiplier</source>
-        <translation>secondo fattore</translation>
+        <source>bottom number</source>
+        <translation>numero in basso</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first.</extracomment>
+        <translation>Non %1. Somma %2, %3 e %4.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and %4, then the carry %5.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first, %5 the carry.</extracomment>
+        <translation>Non %1. Somma %2, %3 e %4, poi il riporto %5.</translation>
+    </message>
+    <message>
+        <source>Not %1. Only the carry %2 is left. Write it down.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: nothing stands above the box, and %2 is the carry.</extracomment>
+        <translation>Non %1. Resta solo il riporto %2. Scrivilo.</translation>
+    </message>
+    <message>
+        <source>The second line is one column left. Add this column.</source>
+        <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
+        <translation>La seconda riga è spostata. Somma questa colonna.</translation>
     </message>
 </context>
 <context>
@@ -629,91 +689,6 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <translation>wexo4- Moltiplicare in colonna    ver 21Dec96</translation>
     </message>
     <message>
-        <source>multiplicand, hundreds</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>primo fattore, centinaia</translation>
-    </message>
-    <message>
-        <source>multiplicand, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>primo fattore, decine</translation>
-    </message>
-    <message>
-        <source>multiplicand, units</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>primo fattore, unità</translation>
-    </message>
-    <message>
-        <source>multiplier, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>secondo fattore, decine</translation>
-    </message>
-    <message>
-        <source>multiplier, units</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>secondo fattore, unità</translation>
-    </message>
-    <message>
-        <source>first partial product, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primo prodotto parziale, centinaia</translation>
-    </message>
-    <message>
-        <source>first partial product, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primo prodotto parziale, decine</translation>
-    </message>
-    <message>
-        <source>first partial product, units</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primo prodotto parziale, unità</translation>
-    </message>
-    <message>
-        <source>second partial product, thousands column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>secondo prodotto parziale, colonna delle migliaia</translation>
-    </message>
-    <message>
-        <source>second partial product, hundreds column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>secondo prodotto parziale, colonna delle centinaia</translation>
-    </message>
-    <message>
-        <source>second partial product, tens column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>secondo prodotto parziale, colonna delle decine</translation>
-    </message>
-    <message>
-        <source>product, thousands</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>risultato, migliaia</translation>
-    </message>
-    <message>
-        <source>product, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>risultato, centinaia</translation>
-    </message>
-    <message>
-        <source>product, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>risultato, decine</translation>
-    </message>
-    <message>
-        <source>product, units</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>risultato, unità</translation>
-    </message>
-    <message>
-        <source>rule under the multiplier</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
-        <translation>linea sotto il secondo fattore</translation>
-    </message>
-    <message>
-        <source>rule under the second partial product</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
-        <translation>linea sotto il secondo prodotto parziale</translation>
-    </message>
-    <message>
         <source>message line 1</source>
         <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>riga dei messaggi 1</translation>
@@ -769,11 +744,6 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <translation>informazioni</translation>
     </message>
     <message>
-        <source>Exercise: %1 times %2.</source>
-        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
-        <translation>Operazione: %1 per %2.</translation>
-    </message>
-    <message>
         <source>wexo4 is free software under the MIT licence.</source>
         <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
         <translation>wexo4 è software libero con licenza MIT.</translation>
@@ -821,22 +791,37 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     <message>
         <source>Stuck? Press F1 for a hint.</source>
         <extracomment>A line of the About notice: F1 shows a hint for the next step.</extracomment>
-        <translation>Non sai andare avanti? Premi F1 per un aiuto.</translation>
-    </message>
-    <message>
-        <source>The marked box is %1.</source>
-        <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation>La casella segnata è %1.</translation>
+        <translation>Non sai come andare avanti? Premi F1 per un indizio.</translation>
     </message>
     <message>
         <source>Hint</source>
         <extracomment>The button beside the grid that asks for a hint, shown once a step has gone wrong; about 12 characters fit at 100 %.</extracomment>
-        <translation>Aiuto</translation>
+        <translation>Indizio</translation>
     </message>
     <message>
-        <source>rule under the last line of working</source>
-        <extracomment>A rule across the exercise, as a screen reader names it: the one over the sum, under the last of the lines of working (partial products).</extracomment>
-        <translation>linea sotto l’ultima riga del calcolo</translation>
+        <source>The exercise is %1 times %2.</source>
+        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by. Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
+        <translation>L’operazione è %1 per %2.</translation>
+    </message>
+    <message>
+        <source>Marked box, %1.</source>
+        <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;answer line, tens&quot;. Spoken only.</extracomment>
+        <translation>Casella segnata, %1.</translation>
+    </message>
+    <message>
+        <source>rule under the bottom number</source>
+        <extracomment>A rule across the exercise, as a screen reader names it: the one under the two factors.</extracomment>
+        <translation>linea sotto il numero in basso</translation>
+    </message>
+    <message>
+        <source>rule under the second line</source>
+        <extracomment>A rule across the exercise, as a screen reader names it: the one over the sum, under the second line of working (a partial product).</extracomment>
+        <translation>linea sotto la seconda riga</translation>
+    </message>
+    <message>
+        <source>rule under the third line</source>
+        <extracomment>The same under the third line of working.</extracomment>
+        <translation>linea sotto la terza riga</translation>
     </message>
 </context>
 <context>

@@ -113,12 +113,12 @@
     <message>
         <source>Multiply %1 by %2.</source>
         <extracomment>A hint: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit it is multiplied by. On message line 2, like every hint, with room for about 45 characters.</extracomment>
-        <translation>Reken %1 keer %2.</translation>
+        <translation>Reken %1 keer %2 uit.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, then add the carry %3.</source>
         <extracomment>A hint: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit, %3 the carry from the column to the right.</extracomment>
-        <translation>Reken %1 keer %2 en tel de onthouden %3 erbij.</translation>
+        <translation>Reken %1 keer %2 uit en tel de onthouden %3 erbij.</translation>
     </message>
     <message>
         <source>Only %1 is in this column. Bring it down.</source>
@@ -151,29 +151,9 @@
         <translation>%1 past niet in één vakje. Onthoud de %2.</translation>
     </message>
     <message>
-        <source>One digit only. Press Ctrl+A, then type it.</source>
-        <extracomment>A mistake named: the box holds more than one character. Ctrl+A selects all of it, so that the digit typed replaces it; use the name the learner&apos;s keyboard gives the key.</extracomment>
-        <translation>Maar één cijfer. Druk op Ctrl+A en typ het.</translation>
-    </message>
-    <message>
         <source>You forgot to add the carry %1.</source>
         <extracomment>A mistake named: %1 is the carry the learner did not add.</extracomment>
         <translation>Je bent de onthouden %1 vergeten.</translation>
-    </message>
-    <message>
-        <source>%1 is the carry. The box takes the units.</source>
-        <extracomment>A mistake named: the learner wrote %1, the digit to carry, where the units digit belongs.</extracomment>
-        <translation>%1 onthoud je. Schrijf de eenheden op.</translation>
-    </message>
-    <message>
-        <source>The second line is one column to the left.</source>
-        <extracomment>A mistake named: the learner added the second line of working as if it stood straight under the first.</extracomment>
-        <translation>De tweede regel staat één kolom naar links.</translation>
-    </message>
-    <message>
-        <source>Use the top digit of this column, %1.</source>
-        <extracomment>A mistake named: the learner multiplied the top digit of another column; %1 is the one above this box.</extracomment>
-        <translation>Neem het bovenste cijfer van deze kolom, %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
@@ -181,13 +161,73 @@
         <translation>Kijk in de tafels hoeveel %1 × %2 is.</translation>
     </message>
     <message>
+        <source>Not %1. Multiply %2 by %3.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s.</extracomment>
+        <translation>Niet %1. Reken %2 keer %3 uit.</translation>
+    </message>
+    <message>
+        <source>Not %1. Multiply %2 by %3, then add the carry %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s, %4 the carry from the column to the right.</extracomment>
+        <translation>Niet %1. %2 keer %3, tel dan de onthouden %4 erbij.</translation>
+    </message>
+    <message>
+        <source>Not %1. Only %2 is in this column. Bring it down.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, and nothing is carried.</extracomment>
+        <translation>Niet %1. In deze kolom staat alleen %2. Zet die eronder.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add the carry %3 to %2.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, %3 the carry.</extracomment>
+        <translation>Niet %1. Tel de onthouden %3 bij %2 op.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2 and %3.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first.</extracomment>
+        <translation>Niet %1. Tel %2 en %3 op.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and the carry %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first, %4 the carry.</extracomment>
+        <translation>Niet %1. Tel %2, %3 en de onthouden %4 op.</translation>
+    </message>
+    <message>
+        <source>One digit only. Empty the box, then type one digit.</source>
+        <extracomment>A mistake named: the box holds more than one character. Emptying it (with the key that rubs out) and typing one digit needs no shortcut a child may not know.</extracomment>
+        <translation>Maar één cijfer. Maak het vakje leeg en typ één cijfer.</translation>
+    </message>
+    <message>
+        <source>%1 is the carry. Write the ones digit of %2 here.</source>
+        <extracomment>A mistake named: the learner wrote %1, the digit to carry; the box takes the ones digit of %2, what the working comes to.</extracomment>
+        <translation>%1 onthoud je. Schrijf hier de eenheden van %2.</translation>
+    </message>
+    <message>
+        <source>Use the digit %1 of the top number.</source>
+        <extracomment>A mistake named: the learner multiplied another digit of the top number (the multiplicand); %1 is the one this box takes.</extracomment>
+        <translation>Neem het cijfer %1 van het bovenste getal.</translation>
+    </message>
+    <message>
+        <source>This line multiplies by %1, not by %2.</source>
+        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
+        <translation>Deze regel is keer %1, niet keer %2.</translation>
+    </message>
+    <message>
+        <source>First multiply %1 by %2, then add the carry %3.</source>
+        <extracomment>A mistake named: the learner added the carry %3 to %1 before multiplying by %2.</extracomment>
+        <translation>Eerst %1 keer %2, dan de onthouden %3 erbij.</translation>
+    </message>
+    <message>
+        <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
+        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
+        <translation>Hier is het keer. %1 × %2 + %3, niet %1 + %2 + %3.</translation>
+    </message>
+    <message>
         <source>%1, %2.</source>
-        <extracomment>A hint naming the box to choose: %1 is its line, such as &quot;First line&quot; or &quot;Answer line&quot;, %2 its column, such as &quot;units column&quot;.</extracomment>
+        <extracomment>A hint naming the box to choose: %1 is its line, such as &quot;First line&quot; or &quot;Answer line&quot;, %2 its column, such as &quot;ones column&quot;.</extracomment>
         <translation>%1, %2.</translation>
     </message>
     <message>
         <source>The first line starts under the %1.</source>
-        <extracomment>A hint for choosing the first box of a line of working (a partial product): %1 is the column it starts under, such as &quot;units&quot; or &quot;tens&quot;.</extracomment>
+        <extracomment>A hint for choosing the first box of a line of working (a partial product): %1 is the column it starts under, such as &quot;ones&quot; or &quot;tens&quot;.</extracomment>
         <translation>De eerste regel begint onder de %1.</translation>
     </message>
     <message>
@@ -206,7 +246,7 @@
     </message>
     <message>
         <source>Now add. The answer starts under the %1.</source>
-        <extracomment>A hint for choosing the first box of the sum under the lines of working; %1 is its column, &quot;units&quot;.</extracomment>
+        <extracomment>A hint for choosing the first box of the sum under the lines of working; %1 is its column, &quot;ones&quot;.</extracomment>
         <translation>Tel nu op. De uitkomst begint bij de %1.</translation>
     </message>
     <message>
@@ -244,8 +284,8 @@
         <translation>Uitkomst</translation>
     </message>
     <message>
-        <source>units column</source>
-        <extracomment>A column by its place value, from the right, as it names a box after its line: &quot;First line, units column.&quot;</extracomment>
+        <source>ones column</source>
+        <extracomment>A column by its place value, from the right, as it names a box after its line: &quot;First line, ones column.&quot;</extracomment>
         <translation>kolom van de eenheden</translation>
     </message>
     <message>
@@ -273,7 +313,7 @@
         <translation>kolom van de miljoenen</translation>
     </message>
     <message>
-        <source>units</source>
+        <source>ones</source>
         <extracomment>A column by its place value, from the right, as a line starts under it: &quot;The second line starts under the tens.&quot;</extracomment>
         <translation>eenheden</translation>
     </message>
@@ -309,19 +349,19 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Level %1 of %2: %3 × %4, no carry.</source>
+        <source>Level %1 of %2, %3 × %4, no carry.</source>
         <extracomment>The rung of the ladder of practice: level %1 of %2, exercises of a %3-digit number times a %4-digit one, with no carry.</extracomment>
-        <translation>Niveau %1 van %2: %3 × %4, zonder onthouden.</translation>
+        <translation>Niveau %1 van %2, %3 × %4, zonder onthouden.</translation>
     </message>
     <message>
-        <source>Level %1 of %2: %3 × %4, many carries.</source>
+        <source>Level %1 of %2, %3 × %4, many carries.</source>
         <extracomment>The same, with a carry at least at every other digit.</extracomment>
-        <translation>Niveau %1 van %2: %3 × %4, met veel onthouden.</translation>
+        <translation>Niveau %1 van %2, %3 × %4, met veel onthouden.</translation>
     </message>
     <message>
-        <source>Level %1 of %2: %3 × %4.</source>
+        <source>Level %1 of %2, %3 × %4.</source>
         <extracomment>The same, with carries as they come.</extracomment>
-        <translation>Niveau %1 van %2: %3 × %4.</translation>
+        <translation>Niveau %1 van %2, %3 × %4.</translation>
     </message>
     <message>
         <source>Add %1, %2 and %3.</source>
@@ -349,12 +389,32 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>De onthouden %1 komt eronder.</translation>
     </message>
     <message>
-        <source>multiplicand</source>
+        <source>top number</source>
         <translation>bovenste getal</translation>
     </message>
     <message>
-        <source>multiplier</source>
+        <source>bottom number</source>
         <translation>onderste getal</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first.</extracomment>
+        <translation>Niet %1. Tel %2, %3 en %4 op.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and %4, then the carry %5.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first, %5 the carry.</extracomment>
+        <translation>Niet %1. Tel %2, %3 en %4 op, en dan de onthouden %5.</translation>
+    </message>
+    <message>
+        <source>Not %1. Only the carry %2 is left. Write it down.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: nothing stands above the box, and %2 is the carry.</extracomment>
+        <translation>Niet %1. Alleen de onthouden %2 is over. Schrijf die op.</translation>
+    </message>
+    <message>
+        <source>The second line is one column left. Add this column.</source>
+        <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
+        <translation>De tweede regel schuift één plek op. Tel deze kolom op.</translation>
     </message>
 </context>
 <context>
@@ -629,91 +689,6 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <translation>wexo4- Vermenigvuldigen    ver 21Dec96</translation>
     </message>
     <message>
-        <source>multiplicand, hundreds</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>bovenste getal, honderdtallen</translation>
-    </message>
-    <message>
-        <source>multiplicand, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>bovenste getal, tientallen</translation>
-    </message>
-    <message>
-        <source>multiplicand, units</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>bovenste getal, eenheden</translation>
-    </message>
-    <message>
-        <source>multiplier, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>onderste getal, tientallen</translation>
-    </message>
-    <message>
-        <source>multiplier, units</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>onderste getal, eenheden</translation>
-    </message>
-    <message>
-        <source>first partial product, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>eerste tussenantwoord, honderdtallen</translation>
-    </message>
-    <message>
-        <source>first partial product, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>eerste tussenantwoord, tientallen</translation>
-    </message>
-    <message>
-        <source>first partial product, units</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>eerste tussenantwoord, eenheden</translation>
-    </message>
-    <message>
-        <source>second partial product, thousands column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>tweede tussenantwoord, kolom van de duizendtallen</translation>
-    </message>
-    <message>
-        <source>second partial product, hundreds column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>tweede tussenantwoord, kolom van de honderdtallen</translation>
-    </message>
-    <message>
-        <source>second partial product, tens column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>tweede tussenantwoord, kolom van de tientallen</translation>
-    </message>
-    <message>
-        <source>product, thousands</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>uitkomst, duizendtallen</translation>
-    </message>
-    <message>
-        <source>product, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>uitkomst, honderdtallen</translation>
-    </message>
-    <message>
-        <source>product, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>uitkomst, tientallen</translation>
-    </message>
-    <message>
-        <source>product, units</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>uitkomst, eenheden</translation>
-    </message>
-    <message>
-        <source>rule under the multiplier</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
-        <translation>streep onder het onderste getal</translation>
-    </message>
-    <message>
-        <source>rule under the second partial product</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
-        <translation>streep onder het tweede tussenantwoord</translation>
-    </message>
-    <message>
         <source>message line 1</source>
         <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>berichtregel 1</translation>
@@ -769,11 +744,6 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <translation>informatie</translation>
     </message>
     <message>
-        <source>Exercise: %1 times %2.</source>
-        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
-        <translation>Som: %1 keer %2.</translation>
-    </message>
-    <message>
         <source>wexo4 is free software under the MIT licence.</source>
         <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
         <translation>wexo4 is vrije software met de MIT-licentie.</translation>
@@ -824,19 +794,34 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <translation>Zit je vast? Druk op F1 voor een tip.</translation>
     </message>
     <message>
-        <source>The marked box is %1.</source>
-        <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation>Gemarkeerd is %1.</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <extracomment>The button beside the grid that asks for a hint, shown once a step has gone wrong; about 12 characters fit at 100 %.</extracomment>
         <translation>Tip</translation>
     </message>
     <message>
-        <source>rule under the last line of working</source>
-        <extracomment>A rule across the exercise, as a screen reader names it: the one over the sum, under the last of the lines of working (partial products).</extracomment>
-        <translation>streep onder de laatste regel van de som</translation>
+        <source>The exercise is %1 times %2.</source>
+        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by. Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
+        <translation>De som is %1 keer %2.</translation>
+    </message>
+    <message>
+        <source>Marked box, %1.</source>
+        <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;answer line, tens&quot;. Spoken only.</extracomment>
+        <translation>Gemarkeerd vakje, %1.</translation>
+    </message>
+    <message>
+        <source>rule under the bottom number</source>
+        <extracomment>A rule across the exercise, as a screen reader names it: the one under the two factors.</extracomment>
+        <translation>streep onder het onderste getal</translation>
+    </message>
+    <message>
+        <source>rule under the second line</source>
+        <extracomment>A rule across the exercise, as a screen reader names it: the one over the sum, under the second line of working (a partial product).</extracomment>
+        <translation>streep onder de tweede regel</translation>
+    </message>
+    <message>
+        <source>rule under the third line</source>
+        <extracomment>The same under the third line of working.</extracomment>
+        <translation>streep onder de derde regel</translation>
     </message>
 </context>
 <context>

@@ -123,7 +123,7 @@
     <message>
         <source>Only %1 is in this column. Bring it down.</source>
         <extracomment>A hint for the answer line: %1 is the only digit in the column, and nothing is carried into it.</extracomment>
-        <translation>W tej kolumnie jest tylko %1. Przepisz ją niżej.</translation>
+        <translation>Tu jest tylko cyfra %1. Przepisz ją niżej.</translation>
     </message>
     <message>
         <source>Nothing to add, %1 comes down.</source>
@@ -133,7 +133,7 @@
     <message>
         <source>Add the carry %2 to %1.</source>
         <extracomment>A hint for the answer line: %1 is the only digit in the column, %2 the carry from the column to the right.</extracomment>
-        <translation>Dodaj %2 z pamięci do %1.</translation>
+        <translation>Dodaj %1 i %2 z pamięci.</translation>
     </message>
     <message>
         <source>Add %1 and %2.</source>
@@ -151,29 +151,9 @@
         <translation>%1 nie zmieści się w okienku. %2 zapamiętaj.</translation>
     </message>
     <message>
-        <source>One digit only. Press Ctrl+A, then type it.</source>
-        <extracomment>A mistake named: the box holds more than one character. Ctrl+A selects all of it, so that the digit typed replaces it; use the name the learner&apos;s keyboard gives the key.</extracomment>
-        <translation>Tylko jedna cyfra. Naciśnij Ctrl+A i wpisz ją.</translation>
-    </message>
-    <message>
         <source>You forgot to add the carry %1.</source>
         <extracomment>A mistake named: %1 is the carry the learner did not add.</extracomment>
         <translation>Nie zapomnij dodać %1 z pamięci.</translation>
-    </message>
-    <message>
-        <source>%1 is the carry. The box takes the units.</source>
-        <extracomment>A mistake named: the learner wrote %1, the digit to carry, where the units digit belongs.</extracomment>
-        <translation>%1 idzie do pamięci. W okienko wpisz jedności.</translation>
-    </message>
-    <message>
-        <source>The second line is one column to the left.</source>
-        <extracomment>A mistake named: the learner added the second line of working as if it stood straight under the first.</extracomment>
-        <translation>Drugi wiersz jest przesunięty o kolumnę w lewo.</translation>
-    </message>
-    <message>
-        <source>Use the top digit of this column, %1.</source>
-        <extracomment>A mistake named: the learner multiplied the top digit of another column; %1 is the one above this box.</extracomment>
-        <translation>Weź górną cyfrę z tej kolumny, %1.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
@@ -181,13 +161,73 @@
         <translation>Sprawdź %1 × %2 w tabliczce mnożenia.</translation>
     </message>
     <message>
+        <source>Not %1. Multiply %2 by %3.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s.</extracomment>
+        <translation>Nie %1. Pomnóż %2 przez %3.</translation>
+    </message>
+    <message>
+        <source>Not %1. Multiply %2 by %3, then add the carry %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s, %4 the carry from the column to the right.</extracomment>
+        <translation>Nie %1. Pomnóż %2 przez %3 i dodaj %4 z pamięci.</translation>
+    </message>
+    <message>
+        <source>Not %1. Only %2 is in this column. Bring it down.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, and nothing is carried.</extracomment>
+        <translation>Nie %1. Tu jest tylko cyfra %2. Przepisz ją niżej.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add the carry %3 to %2.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, %3 the carry.</extracomment>
+        <translation>Nie %1. Dodaj %2 i %3 z pamięci.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2 and %3.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first.</extracomment>
+        <translation>Nie %1. Dodaj %2 i %3.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and the carry %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first, %4 the carry.</extracomment>
+        <translation>Nie %1. Dodaj %2, %3 i %4 z pamięci.</translation>
+    </message>
+    <message>
+        <source>One digit only. Empty the box, then type one digit.</source>
+        <extracomment>A mistake named: the box holds more than one character. Emptying it (with the key that rubs out) and typing one digit needs no shortcut a child may not know.</extracomment>
+        <translation>Tylko jedna cyfra. Wyczyść okienko i wpisz jedną cyfrę.</translation>
+    </message>
+    <message>
+        <source>%1 is the carry. Write the ones digit of %2 here.</source>
+        <extracomment>A mistake named: the learner wrote %1, the digit to carry; the box takes the ones digit of %2, what the working comes to.</extracomment>
+        <translation>%1 idzie do pamięci. Wpisz tu jedności liczby %2.</translation>
+    </message>
+    <message>
+        <source>Use the digit %1 of the top number.</source>
+        <extracomment>A mistake named: the learner multiplied another digit of the top number (the multiplicand); %1 is the one this box takes.</extracomment>
+        <translation>Weź cyfrę %1 z górnej liczby.</translation>
+    </message>
+    <message>
+        <source>This line multiplies by %1, not by %2.</source>
+        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
+        <translation>Ten wiersz mnożysz przez %1, a nie przez %2.</translation>
+    </message>
+    <message>
+        <source>First multiply %1 by %2, then add the carry %3.</source>
+        <extracomment>A mistake named: the learner added the carry %3 to %1 before multiplying by %2.</extracomment>
+        <translation>Najpierw %1 razy %2, potem dodaj %3 z pamięci.</translation>
+    </message>
+    <message>
+        <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
+        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
+        <translation>Tu mnożysz. %1 × %2 + %3, a nie %1 + %2 + %3.</translation>
+    </message>
+    <message>
         <source>%1, %2.</source>
-        <extracomment>A hint naming the box to choose: %1 is its line, such as &quot;First line&quot; or &quot;Answer line&quot;, %2 its column, such as &quot;units column&quot;.</extracomment>
+        <extracomment>A hint naming the box to choose: %1 is its line, such as &quot;First line&quot; or &quot;Answer line&quot;, %2 its column, such as &quot;ones column&quot;.</extracomment>
         <translation>%1, %2.</translation>
     </message>
     <message>
         <source>The first line starts under the %1.</source>
-        <extracomment>A hint for choosing the first box of a line of working (a partial product): %1 is the column it starts under, such as &quot;units&quot; or &quot;tens&quot;.</extracomment>
+        <extracomment>A hint for choosing the first box of a line of working (a partial product): %1 is the column it starts under, such as &quot;ones&quot; or &quot;tens&quot;.</extracomment>
         <translation>Pierwszy wiersz zaczyna się pod %1.</translation>
     </message>
     <message>
@@ -206,7 +246,7 @@
     </message>
     <message>
         <source>Now add. The answer starts under the %1.</source>
-        <extracomment>A hint for choosing the first box of the sum under the lines of working; %1 is its column, &quot;units&quot;.</extracomment>
+        <extracomment>A hint for choosing the first box of the sum under the lines of working; %1 is its column, &quot;ones&quot;.</extracomment>
         <translation>Teraz dodaj. Wynik zaczyna się pod %1.</translation>
     </message>
     <message>
@@ -244,8 +284,8 @@
         <translation>Wynik</translation>
     </message>
     <message>
-        <source>units column</source>
-        <extracomment>A column by its place value, from the right, as it names a box after its line: &quot;First line, units column.&quot;</extracomment>
+        <source>ones column</source>
+        <extracomment>A column by its place value, from the right, as it names a box after its line: &quot;First line, ones column.&quot;</extracomment>
         <translation>kolumna jedności</translation>
     </message>
     <message>
@@ -273,7 +313,7 @@
         <translation>kolumna milionów</translation>
     </message>
     <message>
-        <source>units</source>
+        <source>ones</source>
         <extracomment>A column by its place value, from the right, as a line starts under it: &quot;The second line starts under the tens.&quot;</extracomment>
         <translation>jednościami</translation>
     </message>
@@ -309,19 +349,19 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Level %1 of %2: %3 × %4, no carry.</source>
+        <source>Level %1 of %2, %3 × %4, no carry.</source>
         <extracomment>The rung of the ladder of practice: level %1 of %2, exercises of a %3-digit number times a %4-digit one, with no carry.</extracomment>
-        <translation>Poziom %1 z %2: %3 × %4, bez przenoszenia.</translation>
+        <translation>Poziom %1 z %2, %3 × %4, bez przenoszenia.</translation>
     </message>
     <message>
-        <source>Level %1 of %2: %3 × %4, many carries.</source>
+        <source>Level %1 of %2, %3 × %4, many carries.</source>
         <extracomment>The same, with a carry at least at every other digit.</extracomment>
-        <translation>Poziom %1 z %2: %3 × %4, z częstym przenoszeniem.</translation>
+        <translation>Poziom %1 z %2, %3 × %4, z częstym przenoszeniem.</translation>
     </message>
     <message>
-        <source>Level %1 of %2: %3 × %4.</source>
+        <source>Level %1 of %2, %3 × %4.</source>
         <extracomment>The same, with carries as they come.</extracomment>
-        <translation>Poziom %1 z %2: %3 × %4.</translation>
+        <translation>Poziom %1 z %2, %3 × %4.</translation>
     </message>
     <message>
         <source>Add %1, %2 and %3.</source>
@@ -349,12 +389,32 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>%1 z pamięci schodzi niżej.</translation>
     </message>
     <message>
-        <source>multiplicand</source>
-        <translation>pierwszy czynnik</translation>
+        <source>top number</source>
+        <translation>górna liczba</translation>
     </message>
     <message>
-        <source>multiplier</source>
-        <translation>drugi czynnik</translation>
+        <source>bottom number</source>
+        <translation>dolna liczba</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first.</extracomment>
+        <translation>Nie %1. Dodaj %2, %3 i %4.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and %4, then the carry %5.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first, %5 the carry.</extracomment>
+        <translation>Nie %1. Dodaj %2, %3 i %4, a potem %5 z pamięci.</translation>
+    </message>
+    <message>
+        <source>Not %1. Only the carry %2 is left. Write it down.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: nothing stands above the box, and %2 is the carry.</extracomment>
+        <translation>Nie %1. Zostało tylko %2 z pamięci. Zapisz to.</translation>
+    </message>
+    <message>
+        <source>The second line is one column left. Add this column.</source>
+        <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
+        <translation>Drugi wiersz jest przesunięty w lewo. Dodaj tę kolumnę.</translation>
     </message>
 </context>
 <context>
@@ -629,91 +689,6 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <translation>wexo4- Mnożenie pisemne    ver 21Dec96</translation>
     </message>
     <message>
-        <source>multiplicand, hundreds</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>pierwszy czynnik, setki</translation>
-    </message>
-    <message>
-        <source>multiplicand, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>pierwszy czynnik, dziesiątki</translation>
-    </message>
-    <message>
-        <source>multiplicand, units</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>pierwszy czynnik, jedności</translation>
-    </message>
-    <message>
-        <source>multiplier, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>drugi czynnik, dziesiątki</translation>
-    </message>
-    <message>
-        <source>multiplier, units</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>drugi czynnik, jedności</translation>
-    </message>
-    <message>
-        <source>first partial product, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>pierwszy iloczyn częściowy, setki</translation>
-    </message>
-    <message>
-        <source>first partial product, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>pierwszy iloczyn częściowy, dziesiątki</translation>
-    </message>
-    <message>
-        <source>first partial product, units</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>pierwszy iloczyn częściowy, jedności</translation>
-    </message>
-    <message>
-        <source>second partial product, thousands column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>drugi iloczyn częściowy, kolumna tysięcy</translation>
-    </message>
-    <message>
-        <source>second partial product, hundreds column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>drugi iloczyn częściowy, kolumna setek</translation>
-    </message>
-    <message>
-        <source>second partial product, tens column</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>drugi iloczyn częściowy, kolumna dziesiątek</translation>
-    </message>
-    <message>
-        <source>product, thousands</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>wynik, tysiące</translation>
-    </message>
-    <message>
-        <source>product, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>wynik, setki</translation>
-    </message>
-    <message>
-        <source>product, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>wynik, dziesiątki</translation>
-    </message>
-    <message>
-        <source>product, units</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>wynik, jedności</translation>
-    </message>
-    <message>
-        <source>rule under the multiplier</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
-        <translation>kreska pod drugim czynnikiem</translation>
-    </message>
-    <message>
-        <source>rule under the second partial product</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
-        <translation>kreska pod drugim iloczynem częściowym</translation>
-    </message>
-    <message>
         <source>message line 1</source>
         <extracomment>One of the text lines at the top, as a screen reader describes it.</extracomment>
         <translation>wiersz komunikatu 1</translation>
@@ -769,11 +744,6 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <translation>informacje</translation>
     </message>
     <message>
-        <source>Exercise: %1 times %2.</source>
-        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
-        <translation>Zadanie: %1 razy %2.</translation>
-    </message>
-    <message>
         <source>wexo4 is free software under the MIT licence.</source>
         <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
         <translation>wexo4 to wolne oprogramowanie na licencji MIT.</translation>
@@ -811,7 +781,7 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
     <message>
         <source>Zoom in and out with Ctrl+plus and Ctrl+minus.</source>
         <extracomment>A line of the About notice. Name the keys as the keyboards of your language label them (German: Strg).</extracomment>
-        <translation>Powiększ: Ctrl+plus, pomniejsz: Ctrl+minus.</translation>
+        <translation>Ctrl+plus powiększa, Ctrl+minus pomniejsza.</translation>
     </message>
     <message>
         <source>Ctrl+0 goes back to 100%; Ctrl+wheel zooms too.</source>
@@ -824,19 +794,34 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <translation>Nie wiesz, co dalej? Naciśnij F1 po podpowiedź.</translation>
     </message>
     <message>
-        <source>The marked box is %1.</source>
-        <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;product, tens&quot;.</extracomment>
-        <translation>Zaznaczone jest okienko %1.</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <extracomment>The button beside the grid that asks for a hint, shown once a step has gone wrong; about 12 characters fit at 100 %.</extracomment>
         <translation>Podpowiedź</translation>
     </message>
     <message>
-        <source>rule under the last line of working</source>
-        <extracomment>A rule across the exercise, as a screen reader names it: the one over the sum, under the last of the lines of working (partial products).</extracomment>
-        <translation>kreska pod ostatnim wierszem działania</translation>
+        <source>The exercise is %1 times %2.</source>
+        <extracomment>Told to a screen reader as a new exercise appears; %1 is the three-digit number, %2 the two-digit number it is multiplied by. Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
+        <translation>Zadanie to %1 razy %2.</translation>
+    </message>
+    <message>
+        <source>Marked box, %1.</source>
+        <extracomment>Told after a hint that marks a box; %1 is the box&apos;s name, such as &quot;answer line, tens&quot;. Spoken only.</extracomment>
+        <translation>Zaznaczone okienko, %1.</translation>
+    </message>
+    <message>
+        <source>rule under the bottom number</source>
+        <extracomment>A rule across the exercise, as a screen reader names it: the one under the two factors.</extracomment>
+        <translation>kreska pod dolną liczbą</translation>
+    </message>
+    <message>
+        <source>rule under the second line</source>
+        <extracomment>A rule across the exercise, as a screen reader names it: the one over the sum, under the second line of working (a partial product).</extracomment>
+        <translation>kreska pod drugim wierszem</translation>
+    </message>
+    <message>
+        <source>rule under the third line</source>
+        <extracomment>The same under the third line of working.</extracomment>
+        <translation>kreska pod trzecim wierszem</translation>
     </message>
 </context>
 <context>

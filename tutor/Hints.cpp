@@ -1,8 +1,11 @@
 #include "tutor/Hints.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "tutor/Verify.h"
 
@@ -13,31 +16,30 @@ namespace {
 constexpr std::uint8_t FullPoints = 4;
 constexpr std::uint8_t PointsAfterFirstLevels = 2;
 
-// What a column of the sum adds up to with the lines of working written
-// straight under one another; none where no shifted line reaches it.
-std::optional<int> UnshiftedColumn(const Sheet& sheet, int column) {
-    int sum = 0;
+// The digits that would stand in a column of the sum had every line of
+// working been written straight under the first; none where no shifted line
+// would reach it.
+std::vector<int> UnshiftedColumn(const Sheet& sheet, int column) {
+    std::vector<int> digits;
     bool shiftedLineReaches = false;
     for (int line = 1; line <= sheet.WorkingLines(); ++line) {
-        const std::vector<Digit>& digits = sheet.LineOf(line).digits;
-        const auto count = static_cast<int>(digits.size());
+        const std::vector<Digit>& lineDigits = sheet.LineOf(line).digits;
+        const auto count = static_cast<int>(lineDigits.size());
         if (column < count) {
-            sum += digits[static_cast<std::size_t>(count - 1 - column)];
+            digits.push_back(lineDigits[static_cast<std::size_t>(count - 1 - column)]);
             shiftedLineReaches = shiftedLineReaches || line > 1;
         }
     }
-    return shiftedLineReaches ? std::optional<int>(sum) : std::nullopt;
-}
-
-std::optional<int> SingleDigit(std::string_view text) {
-    if (text.size() != 1 || text[0] < '0' || text[0] > '9') {
-        return std::nullopt;
-    }
-    return text[0] - '0';
+    return shiftedLineReaches ? digits : std::vector<int>{};
 }
 
 bool UnitsAre(int value, int digit) {
     return value >= 0 && value % 10 == digit;
+}
+
+// The products next to top x by in the times table.
+std::array<int, 4> Neighbours(int top, int by) {
+    return {top * (by - 1), top * (by + 1), (top - 1) * by, (top + 1) * by};
 }
 
 }  // namespace
@@ -54,7 +56,7 @@ Message Hints::ForBox(const Sheet& sheet, std::uint8_t step, std::uint8_t level)
             return WhereNext(sheet, step);
         case 2:
             //: A hint naming the box to choose: %1 is its line, such as "First
-            //: line" or "Answer line", %2 its column, such as "units column".
+            //: line" or "Answer line", %2 its column, such as "ones column".
             return {Translatable("%1, %2."),
                     {LineName(sheet, cell.line, true), ColumnName(cell.column)},
                     {}};
@@ -70,7 +72,7 @@ Message Hints::ForBox(const Sheet& sheet, std::uint8_t step, std::uint8_t level)
 Message Hints::WhereNext(const Sheet& sheet, std::uint8_t step) {
     static constexpr std::array<const char*, 3> LineStarts{
         //: A hint for choosing the first box of a line of working (a partial
-        //: product): %1 is the column it starts under, such as "units" or "tens".
+        //: product): %1 is the column it starts under, such as "ones" or "tens".
         Translatable("The first line starts under the %1."),
         //: The same for the second line of working, one column further left.
         Translatable("The second line starts under the %1."),
@@ -94,7 +96,7 @@ Message Hints::WhereNext(const Sheet& sheet, std::uint8_t step) {
     const char* column = UnderColumn(cell.column);
     if (sheet.IsSum(cell.line)) {
         //: A hint for choosing the first box of the sum under the lines of
-        //: working; %1 is its column, "units".
+        //: working; %1 is its column, "ones".
         return {Translatable("Now add. The answer starts under the %1."), {column}, {}};
     }
     return {LineStarts[line], {column}, {}};
@@ -126,8 +128,8 @@ const char* Hints::LineName(const Sheet& sheet, int line, bool capitalised) {
 const char* Hints::ColumnName(int column) {
     static constexpr std::array<const char*, 7> Names{
         //: A column by its place value, from the right, as it names a box
-        //: after its line: "First line, units column."
-        Translatable("units column"),         Translatable("tens column"),
+        //: after its line: "First line, ones column."
+        Translatable("ones column"),          Translatable("tens column"),
         Translatable("hundreds column"),      Translatable("thousands column"),
         Translatable("ten-thousands column"), Translatable("hundred-thousands column"),
         Translatable("millions column"),
@@ -141,7 +143,7 @@ const char* Hints::UnderColumn(int column) {
     static constexpr std::array<const char*, 7> Names{
         //: A column by its place value, from the right, as a line starts
         //: under it: "The second line starts under the tens."
-        Translatable("units"),     Translatable("tens"),          Translatable("hundreds"),
+        Translatable("ones"),      Translatable("tens"),          Translatable("hundreds"),
         Translatable("thousands"), Translatable("ten-thousands"), Translatable("hundred-thousands"),
         Translatable("millions"),
     };
@@ -167,7 +169,7 @@ Message Hints::FactorCellName(const Sheet& sheet, std::size_t digit) {
     //: What a screen reader calls a box of the exercise: %1 is the number it
     //: belongs to, %2 its column, such as "tens column".
     return {Translatable("%1, %2"),
-            {inMultiplicand ? Translatable("multiplicand") : Translatable("multiplier"),
+            {inMultiplicand ? Translatable("top number") : Translatable("bottom number"),
              ColumnName(static_cast<int>(count - 1 - place))},
             {}};
 }
@@ -179,15 +181,15 @@ Message Hints::LevelOf(int rung, int rungs, const Rung& shape) {
         case Carries::None:
             //: The rung of the ladder of practice: level %1 of %2, exercises of
             //: a %3-digit number times a %4-digit one, with no carry.
-            return {Translatable("Level %1 of %2: %3 × %4, no carry."), numbers};
+            return {Translatable("Level %1 of %2, %3 × %4, no carry."), numbers};
         case Carries::Many:
             //: The same, with a carry at least at every other digit.
-            return {Translatable("Level %1 of %2: %3 × %4, many carries."), numbers};
+            return {Translatable("Level %1 of %2, %3 × %4, many carries."), numbers};
         case Carries::Any:
             break;
     }
     //: The same, with carries as they come.
-    return {Translatable("Level %1 of %2: %3 × %4."), numbers};
+    return {Translatable("Level %1 of %2, %3 × %4."), numbers};
 }
 
 Message Hints::ForDigit(const Working& working, std::uint8_t level) {
@@ -195,53 +197,94 @@ Message Hints::ForDigit(const Working& working, std::uint8_t level) {
     if (level == LastHintLevel) {
         return DigitToWrite(working);
     }
-    // By the kind of working: what to work out, then the working itself.
-    static constexpr std::array<std::array<const char*, 2>, WorkingKinds> Words{{
+    const bool whatToWorkOut = level == 1;
+    return {WordsOf(working)[whatToWorkOut ? 0 : 1], NumbersOf(working, whatToWorkOut)};
+}
+
+// By the kind of working: what to work out, the working itself, and what to
+// work out after an entry that more than one mistake explains.
+const std::array<const char*, 3>& Hints::WordsOf(const Working& working) {
+    static constexpr std::array<std::array<const char*, 3>, WorkingKinds> Words{{
         //: A hint: %1 is the multiplicand's digit above the box, %2 the
         //: multiplier's digit it is multiplied by. On message line 2, like
         //: every hint, with room for about 45 characters.
         {Translatable("Multiply %1 by %2."),
          //: A hint's working: %1 times %2 gives %3. Write the signs as the
          //: learner's school does.
-         Translatable("%1 × %2 = %3")},
+         Translatable("%1 × %2 = %3"),
+         //: A hint after a wrong digit %1 that more than one mistake could
+         //: explain: %2 is the multiplicand's digit, %3 the multiplier's.
+         Translatable("Not %1. Multiply %2 by %3.")},
         //: A hint: %1 is the multiplicand's digit above the box, %2 the
         //: multiplier's digit, %3 the carry from the column to the right.
         {Translatable("Multiply %1 by %2, then add the carry %3."),
          //: A hint's working: %1 times %2 gives %3; the carry %4 added gives %5.
-         Translatable("%1 × %2 = %3, %3 + %4 = %5")},
+         Translatable("%1 × %2 = %3, %3 + %4 = %5"),
+         //: A hint after a wrong digit %1 that more than one mistake could
+         //: explain: %2 is the multiplicand's digit, %3 the multiplier's, %4
+         //: the carry from the column to the right.
+         Translatable("Not %1. Multiply %2 by %3, then add the carry %4.")},
         //: A hint for the answer line: %1 is the only digit in the column, and
         //: nothing is carried into it.
         {Translatable("Only %1 is in this column. Bring it down."),
          //: A hint's working: the digit %1 is written under the line as it is.
-         Translatable("Nothing to add, %1 comes down.")},
+         Translatable("Nothing to add, %1 comes down."),
+         //: A hint after a wrong digit %1 that more than one mistake could
+         //: explain: %2 is the only digit in the column, and nothing is carried.
+         Translatable("Not %1. Only %2 is in this column. Bring it down.")},
         //: A hint for the answer line: %1 is the only digit in the column, %2
         //: the carry from the column to the right.
         {Translatable("Add the carry %2 to %1."),
          //: A hint's working: %1 and %2 added give %3.
-         Translatable("%1 + %2 = %3")},
+         Translatable("%1 + %2 = %3"),
+         //: A hint after a wrong digit %1 that more than one mistake could
+         //: explain: %2 is the only digit in the column, %3 the carry.
+         Translatable("Not %1. Add the carry %3 to %2.")},
         //: A hint for the answer line: %1 and %2 are the column's digits, top first.
-        {Translatable("Add %1 and %2."), Translatable("%1 + %2 = %3")},
+        {Translatable("Add %1 and %2."), Translatable("%1 + %2 = %3"),
+         //: A hint after a wrong digit %1 that more than one mistake could
+         //: explain: %2 and %3 are the column's digits, top first.
+         Translatable("Not %1. Add %2 and %3.")},
         //: A hint for the answer line: %1 and %2 are the column's digits, top
         //: first, %3 the carry from the column to the right.
         {Translatable("Add %1, %2 and the carry %3."),
          //: A hint's working: %1, %2 and the carry %3 added give %4.
-         Translatable("%1 + %2 + %3 = %4")},
+         Translatable("%1 + %2 + %3 = %4"),
+         //: A hint after a wrong digit %1 that more than one mistake could
+         //: explain: %2 and %3 are the column's digits, top first, %4 the carry.
+         Translatable("Not %1. Add %2, %3 and the carry %4.")},
         //: A hint for the answer line: %1, %2 and %3 are the column's digits,
         //: top first.
-        {Translatable("Add %1, %2 and %3."), Translatable("%1 + %2 + %3 = %4")},
+        {Translatable("Add %1, %2 and %3."), Translatable("%1 + %2 + %3 = %4"),
+         //: A hint after a wrong digit %1 that more than one mistake could
+         //: explain: %2, %3 and %4 are the column's digits, top first.
+         Translatable("Not %1. Add %2, %3 and %4.")},
         //: A hint for the answer line: %1, %2 and %3 are the column's digits,
         //: top first, %4 the carry from the column to the right.
         {Translatable("Add %1, %2 and %3, then the carry %4."),
          //: A hint's working: %1, %2, %3 and the carry %4 added give %5.
-         Translatable("%1 + %2 + %3 + %4 = %5")},
+         Translatable("%1 + %2 + %3 + %4 = %5"),
+         //: A hint after a wrong digit %1 that more than one mistake could
+         //: explain: %2, %3 and %4 are the column's digits, top first, %5 the
+         //: carry.
+         Translatable("Not %1. Add %2, %3 and %4, then the carry %5.")},
         //: A hint for the leftmost box of a line: nothing stands above it, and
         //: %1 is the carry from the column to the right.
         {Translatable("Only the carry %1 is left. Write it down."),
          //: A hint's working: the carry %1 is written as it is.
-         Translatable("The carry %1 comes down.")},
+         Translatable("The carry %1 comes down."),
+         //: A hint after a wrong digit %1 that more than one mistake could
+         //: explain: nothing stands above the box, and %2 is the carry.
+         Translatable("Not %1. Only the carry %2 is left. Write it down.")},
     }};
-    const bool whatToWorkOut = level == 1;
-    return {Words[KindOf(working)][whatToWorkOut ? 0 : 1], NumbersOf(working, whatToWorkOut)};
+    return Words[KindOf(working)];
+}
+
+Message Hints::NotAndFirstLevel(const Working& working, int typed) {
+    std::vector<int> numbers{typed};
+    const std::vector<int> firstLevel = NumbersOf(working, true);
+    numbers.insert(numbers.end(), firstLevel.begin(), firstLevel.end());
+    return {WordsOf(working)[2], std::move(numbers)};
 }
 
 // Multiplying, with or without a carry; adding one digit, two or three, with
@@ -288,71 +331,284 @@ Message Hints::DigitToWrite(const Working& working) {
     return {Translatable("Write %1."), {working.Digit()}};
 }
 
-std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t step,
-                                        std::string_view text) {
-    const Working working = WorkingOf(state, step);
-    const int value = working.Value();
-    if (text.size() > 1) {
-        if (value >= 10 && text == std::to_string(value)) {
-            //: A mistake named: the learner wrote the whole number %1 (two digits)
-            //: in one box; %2 is its tens digit, to carry.
-            return Message{Translatable("%1 is too big for one box. Carry the %2."),
-                           {value, working.CarryOut()}};
-        }
-        //: A mistake named: the box holds more than one character. Ctrl+A
-        //: selects all of it, so that the digit typed replaces it; use the
-        //: name the learner's keyboard gives the key.
-        return Message{Translatable("One digit only. Press Ctrl+A, then type it.")};
+namespace {
+
+// An entry as the kinds test it: its text, its length in characters and,
+// if it is one decimal digit, that digit.
+struct Entry {
+    std::string_view text;
+    std::size_t characters = 0;
+    std::optional<int> digit;
+};
+
+// UTF-8: every byte but a continuation byte starts a character.
+std::size_t CharactersIn(std::string_view text) {
+    constexpr unsigned ContinuationMask = 0xC0;
+    constexpr unsigned Continuation = 0x80;
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & ContinuationMask) != Continuation;
+    }));
+}
+
+Entry EntryOf(std::string_view text) {
+    Entry entry{text, CharactersIn(text), std::nullopt};
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
+        entry.digit = text[0] - '0';
     }
-    const std::optional<int> typed = SingleDigit(text);
-    if (!typed || *typed == working.Digit()) {
-        return std::nullopt;
-    }
-    if (working.carryIn > 0 && UnitsAre(value - working.carryIn, *typed)) {
-        //: A mistake named: %1 is the carry the learner did not add.
-        return Message{Translatable("You forgot to add the carry %1."), {working.carryIn}};
-    }
-    if (working.CarryOut() > 0 && *typed == working.CarryOut()) {
-        //: A mistake named: the learner wrote %1, the digit to carry, where the
-        //: units digit belongs.
-        return Message{Translatable("%1 is the carry. The box takes the units."),
-                       {working.CarryOut()}};
-    }
-    if (!working.multiplies) {
-        // The second line added as if it stood under the first, not one
-        // column left; only the sum adds the lines.
-        const Cell& cell = state.Sheet.Cells()[state.Sheet.CellOfStep(step)];
-        const std::optional<int> unshifted =
-            state.Sheet.IsSum(cell.line) ? UnshiftedColumn(state.Sheet, cell.column) : std::nullopt;
-        if (unshifted && UnitsAre(*unshifted + working.carryIn, *typed)) {
-            //: A mistake named: the learner added the second line of working as
-            //: if it stood straight under the first.
-            return Message{Translatable("The second line is one column to the left.")};
-        }
-        return std::nullopt;
-    }
-    const int top = working.terms[0];
-    const int by = working.terms[1];
-    if (UnitsAre(top + by + working.carryIn, *typed)) {
-        //: A mistake named: the learner added the digits %1 and %2 where the
-        //: line of working multiplies them.
-        return Message{Translatable("This line multiplies. %1 × %2, not %1 + %2."), {top, by}};
-    }
-    for (const int other : state.Sheet.MultiplicandDigits()) {
-        if (other != top && UnitsAre(other * by + working.carryIn, *typed)) {
-            //: A mistake named: the learner multiplied the top digit of another
-            //: column; %1 is the one above this box.
-            return Message{Translatable("Use the top digit of this column, %1."), {top}};
-        }
-    }
-    for (const int slip : {top * (by - 1), top * (by + 1), (top - 1) * by, (top + 1) * by}) {
-        if (UnitsAre(slip + working.carryIn, *typed)) {
-            //: A mistake named: the learner's digit is a neighbour of %1 × %2 in
-            //: the times table.
-            return Message{Translatable("Check %1 × %2 in the times table."), {top, by}};
+    return entry;
+}
+
+bool TypedIsUnitsOf(const Entry& entry, int value) {
+    return entry.digit && UnitsAre(value, *entry.digit);
+}
+
+bool IsWholeNumber(const MistakeContext& context, const Entry& entry) {
+    const int value = context.working.Value();
+    return value >= 10 && entry.text == std::to_string(value);
+}
+
+// The multiplying step's digits: the multiplicand's, then the multiplier's.
+int Top(const MistakeContext& context) {
+    return context.working.terms[0];
+}
+int By(const MistakeContext& context) {
+    return context.working.terms[1];
+}
+
+// The first digit of a row, other than the one used, whose working the
+// typed digit's ones fit.
+std::optional<int> OtherDigitFitting(const std::vector<int>& row, int used,
+                                     const std::function<int(int)>& workingWith,
+                                     const Entry& entry) {
+    for (const int other : row) {
+        if (other != used && TypedIsUnitsOf(entry, workingWith(other))) {
+            return other;
         }
     }
     return std::nullopt;
+}
+
+std::optional<int> OtherTopDigitFitting(const MistakeContext& context, const Entry& entry) {
+    const int carry = context.working.carryIn;
+    return OtherDigitFitting(
+        context.multiplicandDigits, Top(context),
+        [&](int other) { return other * By(context) + carry; }, entry);
+}
+
+std::optional<int> OtherMultiplierDigitFitting(const MistakeContext& context, const Entry& entry) {
+    const int carry = context.working.carryIn;
+    return OtherDigitFitting(
+        context.multiplierDigits, By(context),
+        [&](int other) { return Top(context) * other + carry; }, entry);
+}
+
+bool IsTimesTableSlip(const MistakeContext& context, const Entry& entry) {
+    const int top = Top(context);
+    const int by = By(context);
+    const int carry = context.working.carryIn;
+    const std::array<int, 4> slips = Neighbours(top, by);
+    return std::any_of(slips.begin(), slips.end(),
+                       [&](int slip) { return TypedIsUnitsOf(entry, slip + carry); });
+}
+
+// A kind of mistake: its key, whether it fits the entry at a step, and what
+// is said when it alone does. A kind fits only a wrong entry.
+struct MistakeTest {
+    MistakeKind kind;
+    const char* key;
+    bool (*fits)(const MistakeContext&, const Entry&);
+    Message (*named)(const MistakeContext&, const Entry&);
+};
+
+// The table of the kinds, in a class of its own only so that the translation
+// tools file its texts with the tutor's other texts.
+class MistakeKinds {
+    TRANSLATION_CONTEXT(Tutor)
+
+public:
+    static const std::array<MistakeTest, 11>& Table();
+};
+
+const std::array<MistakeTest, 11>& MistakeKinds::Table() {
+    static const std::array<MistakeTest, 11> tests{{
+        {MistakeKind::WholeNumber, "whole-number", IsWholeNumber,
+         [](const MistakeContext& context, const Entry&) {
+             //: A mistake named: the learner wrote the whole number %1 (two digits)
+             //: in one box; %2 is its tens digit, to carry.
+             return Message{Translatable("%1 is too big for one box. Carry the %2."),
+                            {context.working.Value(), context.working.CarryOut()}};
+         }},
+        {MistakeKind::NotOneDigit, "not-one-digit",
+         [](const MistakeContext& context, const Entry& entry) {
+             return entry.characters > 1 && !IsWholeNumber(context, entry);
+         },
+         [](const MistakeContext&, const Entry&) {
+             //: A mistake named: the box holds more than one character. Emptying
+             //: it (with the key that rubs out) and typing one digit needs no
+             //: shortcut a child may not know.
+             return Message{Translatable("One digit only. Empty the box, then type one digit.")};
+         }},
+        {MistakeKind::ForgotCarry, "forgot-carry",
+         [](const MistakeContext& context, const Entry& entry) {
+             const Working& working = context.working;
+             return working.carryIn > 0 && TypedIsUnitsOf(entry, working.Value() - working.carryIn);
+         },
+         [](const MistakeContext& context, const Entry&) {
+             //: A mistake named: %1 is the carry the learner did not add.
+             return Message{Translatable("You forgot to add the carry %1."),
+                            {context.working.carryIn}};
+         }},
+        {MistakeKind::WroteCarry, "wrote-carry",
+         [](const MistakeContext& context, const Entry& entry) {
+             return context.working.CarryOut() > 0 && entry.digit == context.working.CarryOut();
+         },
+         [](const MistakeContext& context, const Entry&) {
+             //: A mistake named: the learner wrote %1, the digit to carry; the box
+             //: takes the ones digit of %2, what the working comes to.
+             return Message{Translatable("%1 is the carry. Write the ones digit of %2 here."),
+                            {context.working.CarryOut(), context.working.Value()}};
+         }},
+        {MistakeKind::AddedNotMultiplied, "added-not-multiplied",
+         [](const MistakeContext& context, const Entry& entry) {
+             return context.working.multiplies && TypedIsUnitsOf(entry, Top(context) + By(context));
+         },
+         [](const MistakeContext& context, const Entry&) {
+             //: A mistake named: the learner added the digits %1 and %2 where the
+             //: line of working multiplies them.
+             return Message{Translatable("This line multiplies. %1 × %2, not %1 + %2."),
+                            {Top(context), By(context)}};
+         }},
+        {MistakeKind::OtherTopDigit, "other-top-digit",
+         [](const MistakeContext& context, const Entry& entry) {
+             return context.working.multiplies && OtherTopDigitFitting(context, entry).has_value();
+         },
+         [](const MistakeContext& context, const Entry&) {
+             //: A mistake named: the learner multiplied another digit of the top
+             //: number (the multiplicand); %1 is the one this box takes.
+             return Message{Translatable("Use the digit %1 of the top number."), {Top(context)}};
+         }},
+        {MistakeKind::TimesTable, "times-table",
+         [](const MistakeContext& context, const Entry& entry) {
+             return context.working.multiplies && IsTimesTableSlip(context, entry);
+         },
+         [](const MistakeContext& context, const Entry&) {
+             //: A mistake named: the learner's digit is a neighbour of %1 × %2 in
+             //: the times table.
+             return Message{Translatable("Check %1 × %2 in the times table."),
+                            {Top(context), By(context)}};
+         }},
+        {MistakeKind::OtherMultiplierDigit, "other-multiplier-digit",
+         [](const MistakeContext& context, const Entry& entry) {
+             return context.working.multiplies &&
+                    OtherMultiplierDigitFitting(context, entry).has_value();
+         },
+         [](const MistakeContext& context, const Entry& entry) {
+             //: A mistake named: the learner multiplied by %2, the multiplier's
+             //: digit of another line, where this line multiplies by %1.
+             return Message{Translatable("This line multiplies by %1, not by %2."),
+                            {By(context), *OtherMultiplierDigitFitting(context, entry)}};
+         }},
+        {MistakeKind::CarryBeforeMultiplying, "carry-before-multiplying",
+         [](const MistakeContext& context, const Entry& entry) {
+             const int carry = context.working.carryIn;
+             return context.working.multiplies && carry > 0 &&
+                    TypedIsUnitsOf(entry, (Top(context) + carry) * By(context));
+         },
+         [](const MistakeContext& context, const Entry&) {
+             //: A mistake named: the learner added the carry %3 to %1 before
+             //: multiplying by %2.
+             return Message{Translatable("First multiply %1 by %2, then add the carry %3."),
+                            {Top(context), By(context), context.working.carryIn}};
+         }},
+        {MistakeKind::AddedWithCarry, "added-with-carry",
+         [](const MistakeContext& context, const Entry& entry) {
+             const int carry = context.working.carryIn;
+             return context.working.multiplies && carry > 0 &&
+                    TypedIsUnitsOf(entry, Top(context) + By(context) + carry);
+         },
+         [](const MistakeContext& context, const Entry&) {
+             //: A mistake named: the learner added %1, %2 and the carry %3 where
+             //: the line of working multiplies %1 by %2 and then adds the carry.
+             return Message{Translatable("This line multiplies. %1 × %2 + %3, not %1 + %2 + %3."),
+                            {Top(context), By(context), context.working.carryIn}};
+         }},
+        {MistakeKind::SecondLineShift, "second-line-shift",
+         [](const MistakeContext& context, const Entry& entry) {
+             const std::vector<int>& unshifted = context.unshiftedColumn;
+             return !context.working.multiplies && !unshifted.empty() &&
+                    TypedIsUnitsOf(entry, std::accumulate(unshifted.begin(), unshifted.end(),
+                                                          context.working.carryIn));
+         },
+         [](const MistakeContext&, const Entry&) {
+             //: A mistake named: the learner added a line of working as if it
+             //: stood straight under the first; the digits to add are those
+             //: written in this box's own column.
+             return Message{Translatable("The second line is one column left. Add this column.")};
+         }},
+    }};
+    return tests;
+}
+
+std::vector<int> AsNumbers(const std::vector<Digit>& digits) {
+    return {digits.begin(), digits.end()};
+}
+
+}  // namespace
+
+MistakeContext Hints::ContextOf(const TutorState& state, std::uint8_t step) {
+    const Sheet& sheet = state.Sheet;
+    MistakeContext context{WorkingOf(state, step),
+                           AsNumbers(sheet.MultiplicandDigits()),
+                           AsNumbers(sheet.MultiplierDigits()),
+                           {}};
+    const Cell& cell = sheet.Cells()[sheet.CellOfStep(step)];
+    if (sheet.IsSum(cell.line)) {
+        context.unshiftedColumn = UnshiftedColumn(sheet, cell.column);
+    }
+    return context;
+}
+
+std::optional<Diagnosis> Hints::Diagnose(const MistakeContext& context, std::string_view text) {
+    const Entry entry = EntryOf(text);
+    if (entry.digit == context.working.Digit()) {
+        return std::nullopt;
+    }
+    std::optional<Diagnosis> found;
+    for (const MistakeTest& test : MistakeKinds::Table()) {
+        if (!test.fits(context, entry)) {
+            continue;
+        }
+        if (found) {
+            // Only a wrong single digit can fit two kinds.
+            VERIFY(entry.digit.has_value());
+            return Diagnosis{std::nullopt, NotAndFirstLevel(context.working, *entry.digit)};
+        }
+        found = Diagnosis{test.kind, test.named(context, entry)};
+    }
+    return found;
+}
+
+std::optional<Message> Hints::MistakeIn(const TutorState& state, std::uint8_t step,
+                                        std::string_view text) {
+    const std::optional<Diagnosis> diagnosis = Diagnose(ContextOf(state, step), text);
+    if (!diagnosis || !diagnosis->kind) {
+        return std::nullopt;
+    }
+    return diagnosis->message;
+}
+
+std::string_view Hints::KeyOf(MistakeKind kind) {
+    for (const MistakeTest& test : MistakeKinds::Table()) {
+        if (test.kind == kind) {
+            return test.key;
+        }
+    }
+    VERIFY(false);
+    return {};
+}
+
+std::string_view Diagnosis::Key() const {
+    return kind ? Hints::KeyOf(*kind) : "unclear";
 }
 
 std::uint8_t Hints::PointsAfter(std::uint8_t level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,46 @@ namespace tutor {
 
 inline constexpr std::uint8_t NoHint = 0;
 inline constexpr std::uint8_t LastHintLevel = 3;
+
+// The kinds of mistake the tutor can name. Each is a test of the entry;
+// their keys are stable, for the record.
+enum class MistakeKind : std::uint8_t {
+    WholeNumber,             // the whole product or sum written in one box
+    NotOneDigit,             // more than one character, not the whole number
+    ForgotCarry,             // the working without the carry
+    WroteCarry,              // the digit to carry written for the ones
+    AddedNotMultiplied,      // the two digits added where the step multiplies
+    OtherTopDigit,           // a digit of the multiplicand from another place
+    TimesTable,              // a neighbour in the times table
+    OtherMultiplierDigit,    // the multiplier's digit of another line
+    CarryBeforeMultiplying,  // (t + c) x m
+    AddedWithCarry,          // t + m + c where the step multiplies
+    SecondLineShift,         // a line added as if it stood under the first
+};
+
+// What the tests of the kinds look at: the step's working, the factors'
+// digits and, in a sum, the column's digits had no line been shifted. It is
+// filled in one place from the exercise, so that any shape of sheet can
+// fill it.
+struct MistakeContext {
+    Working working;
+    std::vector<int> multiplicandDigits;  // most significant first
+    std::vector<int> multiplierDigits;    // most significant first
+    // Adding: the digits that would stand in this column had every line
+    // been written straight under the first one.
+    std::vector<int> unshiftedColumn;
+};
+
+// What a wrong entry shows: the one kind of mistake that explains it, named;
+// or, where several kinds explain it, none, and the first level of the hint
+// told at once after "Not N.".
+struct Diagnosis {
+    std::optional<MistakeKind> kind;
+    Message message;
+
+    // The kind's key, or "unclear" when several fit.
+    [[nodiscard]] std::string_view Key() const;
+};
 
 // What the learner is told when stuck: three levels for choosing a box and
 // three for its digit, and the name of a known mistake. Each is worked out
@@ -34,9 +75,15 @@ public:
     // write, and the one to carry.
     [[nodiscard]] static Message ForDigit(const Working& working, std::uint8_t level);
 
-    // The known mistake that the text in the box of the step shows, if any.
+    // What the kinds of mistake are tested against, for a step of the sheet.
+    [[nodiscard]] static MistakeContext ContextOf(const TutorState& state, std::uint8_t step);
+    // What the text in the box shows, if it is wrong and any kind fits it.
+    [[nodiscard]] static std::optional<Diagnosis> Diagnose(const MistakeContext& context,
+                                                           std::string_view text);
+    // The mistake named for the text in the box of the step, if one kind alone fits.
     [[nodiscard]] static std::optional<Message> MistakeIn(const TutorState& state,
                                                           std::uint8_t step, std::string_view text);
+    [[nodiscard]] static std::string_view KeyOf(MistakeKind kind);
 
     // What a screen reader calls an answer cell: its line and column, in the
     // words of the box hints.
@@ -58,8 +105,10 @@ private:
     [[nodiscard]] static const char* ColumnName(int column);
     [[nodiscard]] static const char* UnderColumn(int column);
     [[nodiscard]] static std::size_t KindOf(const Working& working);
+    [[nodiscard]] static const std::array<const char*, 3>& WordsOf(const Working& working);
     [[nodiscard]] static std::vector<int> NumbersOf(const Working& working, bool whatToWorkOut);
     [[nodiscard]] static Message DigitToWrite(const Working& working);
+    [[nodiscard]] static Message NotAndFirstLevel(const Working& working, int typed);
 };
 
 }  // namespace tutor

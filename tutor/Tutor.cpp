@@ -267,7 +267,8 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
     if (!IsRightDigit()) {
         TakeFromScore(WrongDigitPenalty);
         ++state_.Practice.wrongActs;
-        window_.ReportAct(DigitAct(state_, StepText(), false, -WrongDigitPenalty));
+        window_.ReportAct(
+            DigitAct(state_, StepText(), false, -WrongDigitPenalty, std::string(MistakeKey())));
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry..."));
         StepWentWrong();
         state_.Help.EntryToName = true;
@@ -305,15 +306,22 @@ void Tutor::Hint() {
         return;
     }
     state_.Practice.hinted = true;
-    if (NameMistake()) {
+    const std::optional<Diagnosis> mistake = MistakeToName();
+    if (mistake && mistake->kind) {
+        window_.ReportAct(HintAct(state_, std::string(mistake->Key())));
+        window_.SetCaption(Label::Msgs2, mistake->message);
         return;
     }
     HelpState& help = state_.Help;
     help.Level = static_cast<std::uint8_t>(std::min<int>(help.Level + 1, LastHintLevel));
-    window_.ReportAct(HintAct(state_));
+    // An entry that several mistakes explain is told "Not N." with the first level.
+    const bool notThat = mistake && state_.Phase == Phase::EnterDigit && help.Level == 1;
+    window_.ReportAct(HintAct(state_, notThat ? std::string(mistake->Key()) : std::string()));
     if (state_.Phase == Phase::EnterDigit) {
-        window_.SetCaption(Label::Msgs2,
-                           Hints::ForDigit(Hints::WorkingOf(state_, state_.Step), help.Level));
+        window_.SetCaption(
+            Label::Msgs2, notThat
+                              ? mistake->message
+                              : Hints::ForDigit(Hints::WorkingOf(state_, state_.Step), help.Level));
         return;
     }
     window_.SetCaption(Label::Msgs2, Hints::ForBox(state_.Sheet, state_.Step, help.Level));
@@ -322,18 +330,25 @@ void Tutor::Hint() {
     }
 }
 
-// Only the first hint after a wrong entry names its mistake.
-bool Tutor::NameMistake() {
-    if (!std::exchange(state_.Help.EntryToName, false)) {
-        return false;
+std::string_view Tutor::MistakeKey() const {
+    if (state_.Phase != Phase::EnterDigit) {
+        return {};
     }
+    const std::optional<Diagnosis> mistake = DiagnoseEntry();
+    return mistake ? mistake->Key() : std::string_view{};
+}
+
+std::optional<Diagnosis> Tutor::DiagnoseEntry() const {
     const std::string text = window_.AnswerText(BoxOfStep());
-    const std::optional<Message> mistake = Hints::MistakeIn(state_, state_.Step, text);
-    if (mistake) {
-        window_.ReportAct(HintAct(state_));
-        window_.SetCaption(Label::Msgs2, *mistake);
+    return Hints::Diagnose(Hints::ContextOf(state_, state_.Step), text);
+}
+
+// Only the first hint after a wrong entry tells its mistake.
+std::optional<Diagnosis> Tutor::MistakeToName() {
+    if (!std::exchange(state_.Help.EntryToName, false)) {
+        return std::nullopt;
     }
-    return mistake.has_value();
+    return DiagnoseEntry();
 }
 
 // An exercise counts towards the climb when finished with no hint and at most one

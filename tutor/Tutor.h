@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "tutor/Hints.h"
 #include "tutor/RandomSource.h"
 #include "tutor/Text.h"
 #include "tutor/TutorState.h"
@@ -60,6 +62,10 @@ public:
     // 2, or first the name of the mistake its last entry shows. It takes no
     // points, but the act that completes the step earns fewer.
     void Hint();
+    // The kind of mistake the entry in the box of the open step shows, by its
+    // key: "unclear" where several kinds fit, empty where none does or no
+    // digit is open.
+    [[nodiscard]] std::string_view MistakeKey() const;
 
 private:
     void PoseSpecified();
@@ -78,7 +84,8 @@ private:
     void SetAllAnswersEnabled(bool enabled);
     void BeginStep();
     void StepWentWrong();
-    bool NameMistake();
+    [[nodiscard]] std::optional<Diagnosis> DiagnoseEntry() const;
+    std::optional<Diagnosis> MistakeToName();
     Digit RandomBelow(std::int16_t n);
 
     TutorState& state_;

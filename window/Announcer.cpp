@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QRegularExpression>
 
 namespace wexo4 {
 
@@ -30,11 +31,52 @@ QAccessibleInterface* AnnouncerInterfaceFor(const QString& className, QObject* o
 }
 
 bool EndsAsSentence(const QString& line) {
-    return line.endsWith('.') || line.endsWith('!') || line.endsWith('?') ||
-           line.endsWith(QChar(0x2026));
+    return line.endsWith('.') || line.endsWith('!') || line.endsWith('?');
+}
+
+// Marks a screen reader names aloud instead of hearing them: colons,
+// brackets and quotation marks of every language's kind.
+bool IsNamedMark(QChar mark) {
+    static const QString Marks =
+        QStringLiteral(":()[]{}<>\"\u201C\u201D\u201E\u00AB\u00BB\u2039\u203A\u201A\u2018");
+    return Marks.contains(mark);
+}
+
+// An apostrophe between two letters is part of a word, as in "don't";
+// anywhere else it quotes.
+bool IsQuotingApostrophe(const QString& line, qsizetype index) {
+    const QChar mark = line[index];
+    if (mark != '\'' && mark != QChar(0x2019)) {
+        return false;
+    }
+    const bool letterBefore = index > 0 && line[index - 1].isLetter();
+    const bool letterAfter = index + 1 < line.size() && line[index + 1].isLetter();
+    return !(letterBefore && letterAfter);
 }
 
 }  // namespace
+
+QString Spoken(const QString& line) {
+    QString words;
+    for (qsizetype index = 0; index < line.size(); ++index) {
+        if (!IsNamedMark(line[index]) && !IsQuotingApostrophe(line, index)) {
+            words += line[index];
+        }
+    }
+    // A trailing-off, three dots or an ellipsis, is a pause where words go
+    // on, and the sentence's end where they do not.
+    static const QRegularExpression TrailingOff(QStringLiteral("\\s*(\\.{2,}|\u2026)+"));
+    words.replace(TrailingOff, QStringLiteral(","));
+    static const QRegularExpression SpaceBeforeStop(QStringLiteral("\\s+([,.!?])"));
+    words.replace(SpaceBeforeStop, QStringLiteral("\\1"));
+    words = words.simplified();
+    if (words.endsWith(',')) {
+        words.back() = '.';
+    }
+    return words;
+}
+
+namespace {}  // namespace
 
 Announcer* Announcer::Create(QWidget* parent) {
     // Installing the same factory again keeps one copy of it.
@@ -77,7 +119,7 @@ bool Announcer::event(QEvent* event) {
 QString AsSentences(const QStringList& lines) {
     QStringList sentences;
     for (const QString& line : lines) {
-        const QString sentence = line.trimmed();
+        const QString sentence = Spoken(line);
         if (!sentence.isEmpty()) {
             sentences << (EndsAsSentence(sentence) ? sentence : sentence + '.');
         }

@@ -42,7 +42,11 @@ private:
     QString held_;
 };
 
-// The lines as one announcement: trimmed, empty ones left out, each ending as
+// The words of a line as a screen reader should hear them: without the
+// colons, brackets, quotation marks and trailing dots it would name aloud.
+[[nodiscard]] QString Spoken(const QString& line);
+
+// The lines as one announcement: spoken, empty ones left out, each ending as
 // a sentence does, with a full stop where it has no closing punctuation.
 [[nodiscard]] QString AsSentences(const QStringList& lines);
 

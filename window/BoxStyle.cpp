@@ -15,13 +15,6 @@ constexpr int BoxHeightPerIndicatorPixel = 17;
 constexpr int SmallestIndicatorWidth = 2;
 constexpr qreal CornerRadius = 2;
 
-// The outline Fusion gives an edit field, as dark as it must be to show.
-QColor BorderColour(const QPalette& palette) {
-    const QColor window = palette.color(QPalette::Active, QPalette::Window);
-    constexpr int Darker = 140;
-    return WithContrast(window.darker(Darker), {window}, BorderContrast);
-}
-
 // Against the window outside the box and its background inside.
 QColor IndicatorColour(const QPalette& palette) {
     return WithContrast(palette.color(QPalette::Active, QPalette::Highlight),

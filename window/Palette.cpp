@@ -88,8 +88,27 @@ QColor SignColour(const QPalette& palette) {
                         {palette.color(QPalette::Active, QPalette::Window)}, DigitContrast);
 }
 
-ReadableColours::ReadableColours(QWidget& window, std::vector<QWidget*> signs)
-    : QObject(&window), window_(window), signs_(std::move(signs)) {
+QColor BorderColour(const QPalette& palette) {
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    // The outline Fusion gives an edit field, as dark as it must be to show.
+    constexpr int Darker = 140;
+    return WithContrast(window.darker(Darker),
+                        {window, palette.color(QPalette::Active, QPalette::Base),
+                         palette.color(QPalette::Disabled, QPalette::Base)},
+                        BorderContrast);
+}
+
+QColor RuleColour(const QPalette& palette) {
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    const QColor light = palette.color(QPalette::Active, QPalette::Light);
+    const QColor dark = palette.color(QPalette::Active, QPalette::Dark);
+    const QColor edge = ContrastRatio(light, window) > ContrastRatio(dark, window) ? light : dark;
+    return WithContrast(edge, {window}, RuleContrast);
+}
+
+ReadableColours::ReadableColours(QWidget& window, std::vector<QWidget*> signs,
+                                 std::function<std::vector<QWidget*>()> rules)
+    : QObject(&window), window_(window), signs_(std::move(signs)), rules_(std::move(rules)) {
     Apply();
     QApplication::instance()->installEventFilter(this);
 }
@@ -109,6 +128,16 @@ void ReadableColours::Apply() {
     signs.setColor(QPalette::WindowText, SignColour(signs));
     for (QWidget* sign : signs_) {
         sign->setPalette(signs);
+    }
+    // A raised edge's light side hardly shows on a light window: the rule
+    // is outlined in one colour all round.
+    QPalette rules = window_.palette();
+    for (const QPalette::ColorRole edge :
+         {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
+        rules.setColor(edge, RuleColour(window_.palette()));
+    }
+    for (QWidget* rule : rules_()) {
+        rule->setPalette(rules);
     }
 }
 

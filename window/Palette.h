@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPalette>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -19,8 +20,10 @@ constexpr double TextContrast = 4.5;
 // their thinnest anti-aliased strokes keep above TextContrast.
 constexpr double DigitContrast = 7.0;
 constexpr double IndicatorContrast = 3.0;
-// A box's border against the window, so that an empty disabled box shows.
+// A box's border against the window and the box's own background, so that
+// an empty box shows; the rules across the exercise against the window.
 constexpr double BorderContrast = 3.0;
+constexpr double RuleContrast = 3.0;
 
 [[nodiscard]] double ContrastRatio(const QColor& one, const QColor& other);
 
@@ -40,23 +43,36 @@ constexpr double BorderContrast = 3.0;
 // readable on the window.
 [[nodiscard]] QColor SignColour(const QPalette& palette);
 
+// The outline of the digit boxes: a shade of the window's colour that
+// stands out against the window and against the boxes, enabled or not.
+[[nodiscard]] QColor BorderColour(const QPalette& palette);
+
+// The colour of the rules across the exercise: whichever edge of a raised
+// panel, light or shadow, stands out more against the window, made to stand
+// out enough.
+[[nodiscard]] QColor RuleColour(const QPalette& palette);
+
 // Gives the window ReadablePalette of the desktop's palette and the signs
-// SignColour, now and again whenever the desktop's palette changes, as when
-// it turns from light to dark.
+// SignColour and the rules RuleColour, now and again whenever the desktop's palette changes, as
+// when it turns from light to dark.
 class ReadableColours final : public QObject {
     Q_OBJECT
 
 public:
-    ReadableColours(QWidget& window, std::vector<QWidget*> signs);
+    // The rules are asked for at each change, since a sheet may bring more.
+    ReadableColours(QWidget& window, std::vector<QWidget*> signs,
+                    std::function<std::vector<QWidget*>()> rules);
+
+    // Colours the window again, as after a change of the desktop's palette.
+    void Apply();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Apply();
-
     QWidget& window_;
     std::vector<QWidget*> signs_;
+    std::function<std::vector<QWidget*>()> rules_;
 };
 
 }  // namespace wexo4

@@ -20,10 +20,13 @@ namespace {
 using tutor::AnswerBox;
 
 //: Told to a screen reader as a new exercise appears; %1 is the
-//: three-digit number, %2 the two-digit number it is multiplied by.
-constexpr auto ExerciseSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Exercise: %1 times %2.");
-//: Told after a hint that marks a box; %1 is the box's name, such as "product, tens".
-constexpr auto MarkedSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "The marked box is %1.");
+//: three-digit number, %2 the two-digit number it is multiplied by. Spoken
+//: only: no colon, bracket or quotation mark, which it would name aloud.
+constexpr auto ExerciseSentence =
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "The exercise is %1 times %2.");
+//: Told after a hint that marks a box; %1 is the box's name, such as
+//: "answer line, tens". Spoken only.
+constexpr auto MarkedSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Marked box, %1.");
 
 // The number that digits stand for, most significant first.
 int NumberOf(const std::vector<std::uint8_t>& digits, std::size_t first, std::size_t count) {

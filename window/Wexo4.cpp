@@ -48,52 +48,20 @@ constexpr std::chrono::milliseconds FrameWait{250};
 // scaled by the real text height of a 13-pixel font and by the zoom.
 constexpr int FontPixelSize = 13;
 
-// What a screen reader calls each box of the exercise posed with no option:
-// the multiplicand, the multiplier, the two lines of working and the product.
-constexpr std::array<const char*, 15> DefaultBoxNames{
-    //: A box of the exercise, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplicand, hundreds"),
-    //: A box of the exercise, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplicand, tens"),
-    //: A box of the exercise, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplicand, units"),
-    //: A box of the exercise, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplier, tens"),
-    //: A box of the exercise, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "multiplier, units"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first partial product, hundreds"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first partial product, tens"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first partial product, units"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second partial product, thousands column"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second partial product, hundreds column"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second partial product, tens column"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, thousands"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, hundreds"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, tens"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "product, units"),
-};
+//: A rule across the exercise, as a screen reader names it: the one under
+//: the two factors.
+constexpr auto FactorsRuleName =
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the bottom number");
 
-constexpr std::array<const char*, 2> DefaultRuleNames{
-    //: A rule across the exercise, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the multiplier"),
-    //: A rule across the exercise, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the second partial product"),
+// The rule over the sum, under the last line of working, by the number of
+// lines of working.
+constexpr std::array<const char*, 2> SumRuleNames{
+    //: A rule across the exercise, as a screen reader names it: the one over
+    //: the sum, under the second line of working (a partial product).
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the second line"),
+    //: The same under the third line of working.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the third line"),
 };
-
-//: A rule across the exercise, as a screen reader names it: the one over the
-//: sum, under the last of the lines of working (partial products).
-constexpr auto SumRuleName =
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the last line of working");
 
 // The rows of the sheet as the grid draws them: the factors, the times sign
 // before the multiplier, each line of working one column further left under
@@ -228,12 +196,6 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     setWindowTitle(tr(Caption));
     move(geometry_.position);
 
-    for (const char* name : DefaultBoxNames) {
-        boxNames_ << tr(name);
-    }
-    for (const char* name : DefaultRuleNames) {
-        ruleNames_ << tr(name);
-    }
     CreateMenu();
     auto* area = new QWidget(this);
     setCentralWidget(area);
@@ -247,7 +209,9 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
         },
         state, random);
     // The question boxes are disabled but carry the exercise.
-    new ReadableColours(*this, {signs_.begin(), signs_.end()});
+    colours_ = new ReadableColours(*this, {signs_.begin(), signs_.end()}, [this] {
+        return std::vector<QWidget*>(panels_.begin(), panels_.end());
+    });
     FormCreate();
     connect(zoom_, &Zoom::Changed, this, &Twexo4f1::LayOut);
     connect(zoom_, &Zoom::Stepped, announcer_,
@@ -391,18 +355,26 @@ void Twexo4f1::GrowRowLabels(std::size_t count) {
     }
 }
 
+void Twexo4f1::NameSheet() {
+    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
+        edits_[index]->setAccessibleName(boxNames_.value(static_cast<qsizetype>(index)));
+    }
+    for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
+        panels_[index]->setAccessibleName(ruleNames_.value(static_cast<qsizetype>(index)));
+    }
+}
+
 // Places every control of the grid and what stands right of it, and names
 // the boxes and rules of the sheet; the boxes of the two factors take no typing.
 void Twexo4f1::PlaceSheet() {
+    NameSheet();
     const std::size_t factorBoxes = FactorBoxCount();
     for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
         AnswerEdit* edit = edits_[index];
-        edit->setAccessibleName(boxNames_.value(static_cast<qsizetype>(index)));
         edit->setEnabled(index >= factorBoxes);
         places_.Place(*edit, geometry_.boxes[index]);
     }
     for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
-        panels_[index]->setAccessibleName(ruleNames_.value(static_cast<qsizetype>(index)));
         places_.Place(*panels_[index], geometry_.rules[index]);
     }
     for (std::size_t index = 0; index < geometry_.rowLabels.size(); ++index) {
@@ -442,6 +414,9 @@ void Twexo4f1::SetSheet(const std::vector<LayoutRow>& rows, const QStringList& b
     mark_->Clear();
     GrowBoxes(geometry_.boxes.size());
     GrowRules(geometry_.rules.size());
+    if (colours_ != nullptr) {
+        colours_->Apply();  // the rules just made
+    }
     GrowRowLabels(geometry_.rowLabels.size());
     for (AnswerEdit* edit : edits_) {
         edit->SetProgramText(QString());
@@ -456,37 +431,34 @@ void Twexo4f1::SetSheet(const std::vector<LayoutRow>& rows, const QStringList& b
     LayOut();
 }
 
-// The default rows keep their names; any other sheet's boxes are named by
-// their line and column.
+// Every sheet's boxes are named by their line and column, in the words of
+// the hints, as the sheet is first posed; the grid is built again only when
+// its rows change.
 bool Twexo4f1::ShowSheet(const tutor::Sheet& sheet) {
     const std::vector<LayoutRow> rows = RowsOf(sheet);
-    if (SameRows(rows, rows_)) {
+    QStringList boxNames;
+    const std::size_t factorDigits =
+        sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size();
+    for (std::size_t digit = 0; digit < factorDigits; ++digit) {
+        boxNames << Rendered(tutor::Hints::FactorCellName(sheet, digit));
+    }
+    for (std::size_t cell = 0; cell < sheet.Cells().size(); ++cell) {
+        boxNames << Rendered(tutor::Hints::CellName(sheet, cell));
+    }
+    QStringList ruleNames{tr(FactorsRuleName)};
+    if (sheet.HasSum()) {
+        ruleNames << tr(SumRuleNames.at(static_cast<std::size_t>(sheet.WorkingLines() - 2)));
+    }
+    if (!SameRows(rows, rows_)) {
+        SetSheet(rows, boxNames, ruleNames);
+        return true;
+    }
+    if (boxNames == boxNames_ && ruleNames == ruleNames_) {
         return false;
     }
-    QStringList boxNames;
-    QStringList ruleNames;
-    if (SameRows(rows, DefaultRows())) {
-        for (const char* name : DefaultBoxNames) {
-            boxNames << tr(name);
-        }
-        for (const char* name : DefaultRuleNames) {
-            ruleNames << tr(name);
-        }
-    } else {
-        const std::size_t factorDigits =
-            sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size();
-        for (std::size_t digit = 0; digit < factorDigits; ++digit) {
-            boxNames << Rendered(tutor::Hints::FactorCellName(sheet, digit));
-        }
-        for (std::size_t cell = 0; cell < sheet.Cells().size(); ++cell) {
-            boxNames << Rendered(tutor::Hints::CellName(sheet, cell));
-        }
-        ruleNames << tr(DefaultRuleNames[0]);
-        if (sheet.HasSum()) {
-            ruleNames << tr(SumRuleName);
-        }
-    }
-    SetSheet(rows, boxNames, ruleNames);
+    boxNames_ = boxNames;
+    ruleNames_ = ruleNames;
+    NameSheet();
     return true;
 }
 

@@ -32,6 +32,7 @@ class Announcer;
 class BoxMark;
 class BoxStyle;
 class MenuBarStyle;
+class ReadableColours;
 class Recorder;
 class Zoom;
 
@@ -104,6 +105,8 @@ private:
     void GrowBoxes(std::size_t count);
     void GrowRules(std::size_t count);
     void GrowRowLabels(std::size_t count);
+    // Gives each box and rule of the grid its name for a screen reader.
+    void NameSheet();
     void PlaceSheet();
     [[nodiscard]] std::size_t FactorBoxCount() const;
     // Builds the grid for the sheet unless it already shows its rows.
@@ -134,6 +137,7 @@ private:
     Zoom* zoom_ = nullptr;
     MenuBarStyle* menuBarStyle_ = nullptr;
     BoxStyle* boxStyle_ = nullptr;
+    ReadableColours* colours_ = nullptr;
     LayoutScale scale_{LayoutScale::DesignTextHeight, 100};
     ControlPlaces places_;
     QSize frame_{0, 0};  // drawn by the window manager, once known

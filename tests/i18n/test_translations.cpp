@@ -64,6 +64,16 @@ bool IsFormula(const QString& text) {
                         [](QChar character) { return character.isLetter(); });
 }
 
+// Whether a screen reader would name a mark in the text aloud: a colon, a
+// bracket, a quotation mark, a trailing-off, or an apostrophe that quotes
+// rather than joins two letters.
+bool NamesAMark(const QString& text) {
+    static const QRegularExpression Marks(QStringLiteral(
+        "[:()\\[\\]{}<>\"\u201C\u201D\u201E\u00AB\u00BB\u2039\u203A\u201A\u2018\u2026]|"
+        "\\.\\.|(^|\\P{L})['\u2019]|['\u2019](\\P{L}|$)"));
+    return text.contains(Marks);
+}
+
 // Every row of a language table: the language of each catalogue the build
 // makes, and a locale that asks for it (de_DE for de, pt_BR for pt_BR).
 void AddLanguageRows() {
@@ -97,6 +107,8 @@ private slots:
     void numbersComeThrough();
     void mendedTextsStand_data();
     void mendedTextsStand();
+    void announcementsNameNoMark_data();
+    void announcementsNameNoMark();
     void translatorsAreToldWhereTextsShow_data();
     void translatorsAreToldWhereTextsShow();
     void menuItemsKeepTheirLettersAndNames_data();
@@ -315,6 +327,34 @@ void TranslationsTest::mendedTextsStand_data() {
         "De nieuwste versie staat in de repository.");
     row("pl newest", "pl", "The project's repository has the newest version.",
         "Najnowsza wersja jest w repozytorium projektu.");
+    // A box named after "is" wants a sentence of its own.
+    row("de marked", "de", "Marked box, %1.", "Markiertes Kästchen, %1.");
+    row("fr marked", "fr", "Marked box, %1.", "Case marquée, %1.");
+    row("es marked", "es", "Marked box, %1.", "Casilla marcada, %1.");
+    row("it marked", "it", "Marked box, %1.", "Casella segnata, %1.");
+    row("pt_BR marked", "pt_BR", "Marked box, %1.", "Quadradinho marcado, %1.");
+    row("nl marked", "nl", "Marked box, %1.", "Gemarkeerd vakje, %1.");
+    // Calques, and a pronoun with nothing to stand for.
+    row("de multiplies", "de", "This line multiplies. %1 × %2, not %1 + %2.",
+        "Hier wird malgenommen. %1 × %2, nicht %1 + %2.");
+    row("de comes down", "de", "Only %1 is in this column. Bring it down.",
+        "Nur die %1 steht in der Spalte. Schreib sie unten hin.");
+    row("fr only", "fr", "Only %1 is in this column. Bring it down.",
+        "Il n’y a que le %1 dans la colonne. Recopie-le.");
+    row("es only", "es", "Only %1 is in this column. Bring it down.",
+        "Solo está el %1 en esta columna. Bájalo.");
+    row("pl only", "pl", "Only %1 is in this column. Bring it down.",
+        "Tu jest tylko cyfra %1. Przepisz ją niżej.");
+    row("it stuck", "it", "Stuck? Press F1 for a hint.",
+        "Non sai come andare avanti? Premi F1 per un indizio.");
+    row("it thousands", "it", "thousands column", "colonna delle unità di migliaia");
+    row("nl multiply", "nl", "Multiply %1 by %2.", "Reken %1 keer %2 uit.");
+    row("nl shifted", "nl", "The second line is one column left. Add this column.",
+        "De tweede regel schuift één plek op. Tel deze kolom op.");
+    // The genitive after "z pamięci".
+    row("pl carry", "pl", "Add the carry %2 to %1.", "Dodaj %1 i %2 z pamięci.");
+    row("pl zoom", "pl", "Zoom in and out with Ctrl+plus and Ctrl+minus.",
+        "Ctrl+plus powiększa, Ctrl+minus pomniejsza.");
 }
 
 void TranslationsTest::mendedTextsStand() {
@@ -325,6 +365,29 @@ void TranslationsTest::mendedTextsStand() {
         fakes::TranslationsIn(Catalogue(language), "wexo4::Twexo4f1");
     translations.insert(fakes::TranslationsIn(Catalogue(language), "Tutor"));
     QCOMPARE(translations.value(source), translation);
+}
+
+void TranslationsTest::announcementsNameNoMark_data() {
+    AddLanguageRows();
+    QTest::newRow("en") << "en"
+                        << "C.UTF-8";
+}
+
+// Whatever the window announces, a line the tutor writes, the end line
+// filled with the menu's words, or a sentence of the window's own, is told
+// without a mark the screen reader would name.
+void TranslationsTest::announcementsNameNoMark() {
+    QFETCH(QString, language);
+    const QList<fakes::CatalogueMessage> messages = Catalogue(language == "en" ? "de" : language);
+    for (const fakes::CatalogueMessage& message : messages) {
+        if (message.context == "wexo4::CommandLine") {
+            continue;  // written to a terminal, never announced
+        }
+        const QString text = language == "en" ? message.source : message.translation;
+        const QString told =
+            wexo4::AsSentences({QString(text).replace("%1", "12").replace("%2", "3")});
+        QVERIFY2(!NamesAMark(told), qPrintable(text + " told as " + told));
+    }
 }
 
 void TranslationsTest::translatorsAreToldWhereTextsShow_data() {
@@ -395,6 +458,9 @@ QHash<int, int> TranslationsTest::NoticeFontSizes() {
 
 void TranslationsTest::messageLinesFitTheWindow_data() {
     AddLanguageRows();
+    // English, whose texts every catalogue lists as its sources.
+    QTest::newRow("en") << "en"
+                        << "C.UTF-8";
 }
 
 // Every line the tutor writes, in the first message line (the three lines
@@ -406,7 +472,9 @@ void TranslationsTest::messageLinesFitTheWindow() {
     QFETCH(QString, locale);
     Start(Environment({"LANG=" + locale}));
     auto* line = Child<QLabel>("LabelMsgs1");
-    const QHash<QString, QString> tutor = fakes::TranslationsIn(Catalogue(language), TutorContext);
+    const bool english = language == "en";
+    const QHash<QString, QString> tutor =
+        fakes::TranslationsIn(Catalogue(english ? "de" : language), TutorContext);
     auto* menu = Child<QMenuBar>("MainMenu1");
     for (const int percent : wexo4::Zoom::Steps) {
         Child<wexo4::Zoom>("zoom")->SetPercent(percent);
@@ -431,12 +499,12 @@ void TranslationsTest::messageLinesFitTheWindow() {
             const QByteArray source = message.key().toUtf8();
             shown.source = source.constData();
             shown.numbers.assign(static_cast<std::size_t>(placeholders.size()), widest);
-            QString english = message.key();
+            QString filled = message.key();
             for (const QString& placeholder : placeholders) {
-                english.replace(placeholder, QString::number(widest));
+                filled.replace(placeholder, QString::number(widest));
             }
             window_->TutorWindow().SetCaption(tutor::Label::Msgs1, shown);
-            QVERIFY2(line->text() != english || IsFormula(english), qPrintable(english));
+            QVERIFY2(english || line->text() != filled || IsFormula(filled), qPrintable(filled));
             QVERIFY2(line->width() <= room, qPrintable(QString("at %1 %: %2 px > %3 px: %4")
                                                            .arg(percent)
                                                            .arg(line->width())
@@ -463,7 +531,7 @@ void TranslationsTest::wholeExerciseSpeaksTheLanguage() {
     const int multiplicand = state_->Multiplicand;
     const int multiplier = state_->Multiplier;
     const QString exercise = fakes::TranslationsIn(Catalogue(language), "wexo4::Twexo4f1")
-                                 .value("Exercise: %1 times %2.")
+                                 .value("The exercise is %1 times %2.")
                                  .arg(multiplicand)
                                  .arg(multiplier);
     auto* announcer = Child<wexo4::Announcer>("Announcer");
@@ -494,6 +562,8 @@ void TranslationsTest::wholeExerciseSpeaksTheLanguage() {
     QCOMPARE(Line("LabelMsgs2"), fakes::TranslationsIn(Catalogue(language), "wexo4::MenuWords")
                                      .value("          (Click '%1' or '%2')")
                                      .arg(item("Newproblem1"), item("N1")));
+    QVERIFY2(announcer->Text().contains(item("Newproblem1")) && !NamesAMark(announcer->Text()),
+             qPrintable(announcer->Text()));
 }
 
 // Qt's own catalogue names the button; Spanish is a language where it is no "OK".

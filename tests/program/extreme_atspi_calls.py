@@ -45,8 +45,8 @@ def timed(label, call, deadline=DEADLINE_MS):
 def play(program):
     program.focus()
     app = program.application()
-    chosen = find(app, lambda node: node.name == "first partial product, units")
-    empty = find(app, lambda node: node.name == "first partial product, hundreds")
+    chosen = find(app, lambda node: node.name == "first line, ones column")
+    empty = find(app, lambda node: node.name == "first line, hundreds column")
     notice = find(app, lambda node: node.name == "notice")
     score_line = find(app, lambda node: node.description == "score")
 
@@ -65,7 +65,7 @@ def play(program):
                   ("line start", pyatspi.TEXT_BOUNDARY_LINE_START)]
     # A wrong digit, which leaves the box taking text; a right one is kept.
     units = [find(app, lambda node, name=name: node.name == name)
-             for name in ["multiplicand, units", "multiplier, units"]]
+             for name in ["top number, ones column", "bottom number, ones column"]]
     wrong = str((int(text_of(units[0])) * int(text_of(units[1])) + 1) % 10)
     chosen.queryEditableText().setTextContents(wrong)
     check("a digit set", client.poll(lambda: text_of(chosen) == wrong) is not None,

@@ -50,8 +50,8 @@ def expect_text(label, text, notification):
 def expect_exercise(label, lines, notification):
     """The act poses an exercise: told once, the lines and then the exercise
     as two numbers. Returns the factors, or None."""
-    found = expect(label, re.escape(lines) + r" Exercise: (\d{3}) times (\d{2})\.",
-                   lines + " Exercise: <multiplicand> times <multiplier>.", notification)
+    found = expect(label, re.escape(lines) + r" The exercise is (\d{3}) times (\d{2})\.",
+                   lines + " The exercise is <multiplicand> times <multiplier>.", notification)
     return tuple(map(int, found.groups())) if found else None
 
 
@@ -72,16 +72,16 @@ def play(program):
     wrong = str((int(digits[0]) + 1) % 10)
 
     client.xdotool("key", "Tab", "Tab")
-    expect_nothing("Tab twice to the first partial product's units")
+    expect_nothing("Tab twice to the first line's ones")
     client.xdotool("key", "Return")
     expect_text("Return chooses it",
                 "Right box, yes. Now enter correct digit for that box. Score is 4.", notification)
     client.xdotool("key", "Return")
     expect_nothing("Return on the chosen box again")
     client.xdotool("type", wrong)
-    expect_text("a wrong digit", "No, sorry... Score is 3.", notification)
+    expect_text("a wrong digit", "No, sorry. Score is 3.", notification)
     client.xdotool("key", "BackSpace")
-    expect_text("deleting it", "No, sorry... Score is 2.", notification)
+    expect_text("deleting it", "No, sorry. Score is 2.", notification)
     client.xdotool("type", digits[0])
     expect_text("the right digit",
                 "Correct digit, good. Click on the box which should be done next. Score is 6.",
@@ -89,7 +89,7 @@ def play(program):
     client.xdotool("key", "Left")
     expect_nothing("an arrow key")
     client.xdotool("key", "Tab", "Return")
-    expect_text("a wrong box", "No, sorry... try again. Score is 4.", notification)
+    expect_text("a wrong box", "No, sorry, try again. Score is 4.", notification)
     # A hint is told as the second message line shows it, a full stop ending it.
     line2 = client.find(program.application(),
                         lambda node: node.description == "message line 2")
@@ -100,7 +100,7 @@ def play(program):
     client.xdotool("key", "F1")
     expect("F1 after the wrong box", lambda: re.escape(hint()) + r"\.?", hint, notification)
     client.xdotool("key", "alt+n")
-    expect_exercise("New problem", "Now try this one....", notification)
+    expect_exercise("New problem", "Now try this one.", notification)
     # The 1024x768 screen holds the window up to 175 %.
     for percent in (125, 150, 175):
         client.xdotool("key", "ctrl+plus")

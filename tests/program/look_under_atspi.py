@@ -27,19 +27,21 @@ import sys
 import atspi_client as client
 from atspi_client import check, extents
 
-GIVEN = ["multiplicand, hundreds", "multiplicand, tens", "multiplicand, units",
-         "multiplier, tens", "multiplier, units"]
-ANSWERS = ["first partial product, hundreds", "first partial product, tens",
-           "first partial product, units", "second partial product, thousands column",
-           "second partial product, hundreds column", "second partial product, tens column",
-           "product, thousands", "product, hundreds", "product, tens", "product, units"]
-CHOSEN = "first partial product, units"
+GIVEN = ["top number, hundreds column", "top number, tens column", "top number, ones column",
+         "bottom number, tens column", "bottom number, ones column"]
+ANSWERS = ["first line, hundreds column", "first line, tens column",
+           "first line, ones column", "second line, thousands column",
+           "second line, hundreds column", "second line, tens column",
+           "answer line, thousands column", "answer line, hundreds column", "answer line, tens column", "answer line, ones column"]
+CHOSEN = "first line, ones column"
 # Each sign and the box its row starts with.
-SIGNS = {"\u00d7": "multiplier, tens", "+": "second partial product, thousands column"}
+SIGNS = {"\u00d7": "bottom number, tens column", "+": "second line, thousands column"}
 
 TEXT_CONTRAST = 4.5
 INDICATOR_CONTRAST = 3.0
 BORDER_CONTRAST = 3.0
+RULE_CONTRAST = 3.0
+RULES = ["rule under the bottom number", "rule under the second line"]
 INDICATOR_WIDTH = 2
 # A pixel this far from the background belongs to the digit's ink.
 INK_CONTRAST = 1.3
@@ -139,12 +141,28 @@ def measure_indicator(pixels, label, rect):
 
 
 def measure_border(pixels, label, rect):
+    """The left edge against the window outside and the box's background inside."""
     x, y, _, height = rect
     edge = pixels[x, y + height // 2]
     outside = pixels[x - 3, y + height // 2]
-    ratio = contrast(edge, outside)
-    check(f"{label}: border against the window", ratio >= BORDER_CONTRAST,
-          f"{hex_of(edge)} on {hex_of(outside)}, {ratio:.2f}:1")
+    inside = pixels[x + 3, y + height // 2]
+    ratio = min(contrast(edge, outside), contrast(edge, inside))
+    check(f"{label}: border against the window and the box", ratio >= BORDER_CONTRAST,
+          f"{hex_of(edge)} between {hex_of(outside)} and {hex_of(inside)}, {ratio:.2f}:1")
+    return ratio
+
+
+def measure_rule(pixels, label, rect):
+    """The rule's top and bottom edges, at the middle, against the window above
+    and below it."""
+    x, y, width, height = rect
+    middle = x + width // 2
+    above, below = pixels[middle, y - 3], pixels[middle, y + height + 2]
+    top, bottom = pixels[middle, y], pixels[middle, y + height - 1]
+    ratio = min(contrast(top, above), contrast(bottom, below))
+    check(f"{label}: rule against the window", ratio >= RULE_CONTRAST,
+          f"edges {hex_of(top)} and {hex_of(bottom)} on {hex_of(above)} and {hex_of(below)},"
+          f" {ratio:.2f}:1")
     return ratio
 
 
@@ -161,7 +179,7 @@ def measure_sign(pixels, label, sign, rect):
 
 
 def digits_of(found):
-    """The right digit of the chosen box: the units of the first partial product."""
+    """The right digit of the chosen box: the ones of the first line."""
     multiplicand = int("".join(client.text_of(found[name]) for name in GIVEN[:3]))
     units = int(client.text_of(found[GIVEN[4]]))
     return str(multiplicand * units % 10)
@@ -243,6 +261,7 @@ def look_at_contrast(path, scheme):
         check(f"{palette}: empty disabled boxes seen", len(borders) == len(ANSWERS) - 1,
               f"{len(borders)} of {len(ANSWERS) - 1}")
         signs = [measure_sign(pixels, palette, sign, extents(found[sign])) for sign in SIGNS]
+        rules = [measure_rule(pixels, f"{palette}: {name}", extents(found[name])) for name in RULES]
 
         right = digits_of(found)
         wrong = str((int(right) + 1) % 10)
@@ -273,7 +292,8 @@ def look_at_contrast(path, scheme):
         print(f"SUMMARY {palette}: digits at least {min(known):.2f}:1 (given "
               f"{min(r for r in digits if r):.2f}, typed {typed or 0:.2f}, right {done or 0:.2f},"
               f" signs {min(signs):.2f}); indicator {width} px, {indicator or 0:.2f}:1;"
-              f" empty borders at least {min(borders) if borders else 0:.2f}:1")
+              f" empty borders at least {min(borders) if borders else 0:.2f}:1;"
+              f" rules at least {min(rules):.2f}:1")
 
 
 def on_screen(rect, screen):

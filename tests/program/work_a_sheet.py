@@ -19,7 +19,7 @@ time.sleep(1)
 
 import pyatspi  # noqa: E402
 
-COLUMNS = ["units", "tens", "hundreds", "thousands", "ten-thousands", "hundred-thousands",
+COLUMNS = ["ones", "tens", "hundreds", "thousands", "ten-thousands", "hundred-thousands",
            "millions"]
 LINES = ["first line", "second line", "third line"]
 failures = []
@@ -94,7 +94,7 @@ try:
     boxes = {node.name: node for node in edits}
     lines = {node.description: node for node in
              find_all(app, lambda node: node.description in ("score", "message line 1"), [])}
-    multiplicand, multiplier = factor(boxes, "multiplicand"), factor(boxes, "multiplier")
+    multiplicand, multiplier = factor(boxes, "top number"), factor(boxes, "bottom number")
     steps = steps_of(multiplicand, multiplier)
     check("the exercise reads over AT-SPI", multiplicand > 0 and multiplier > 0,
           f"{multiplicand} x {multiplier}, {len(steps)} steps")

@@ -347,8 +347,8 @@ void TestJudge::boxHints_data() {
     QTest::addColumn<int>("marked");
 
     QTest::newRow("first box, where to start")
-        << 1 << 1 << "The first line starts under the units." << 0;
-    QTest::newRow("first box, which box") << 1 << 2 << "First line, units column." << 0;
+        << 1 << 1 << "The first line starts under the ones." << 0;
+    QTest::newRow("first box, which box") << 1 << 2 << "First line, ones column." << 0;
     QTest::newRow("first box, marked") << 1 << 3 << "Click the marked box." << 8;
     QTest::newRow("a fourth press marks it again") << 1 << 4 << "Click the marked box." << 8;
     QTest::newRow("along the first line") << 2 << 1 << "Go on left along the first line." << 0;
@@ -358,7 +358,7 @@ void TestJudge::boxHints_data() {
     QTest::newRow("second line, tens") << 4 << 2 << "Second line, tens column." << 0;
     QTest::newRow("second line, thousands marked") << 6 << 3 << "Click the marked box." << 9;
     QTest::newRow("the answer starts")
-        << 7 << 1 << "Now add. The answer starts under the units." << 0;
+        << 7 << 1 << "Now add. The answer starts under the ones." << 0;
     QTest::newRow("along the answer line") << 9 << 1 << "Go on left along the answer line." << 0;
     QTest::newRow("answer line, thousands") << 10 << 2 << "Answer line, thousands column." << 0;
     QTest::newRow("answer line, tens marked") << 8 << 3 << "Click the marked box." << 14;
@@ -452,63 +452,108 @@ void TestJudge::mistakesAreNamed_data() {
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("line2");
+    QTest::addColumn<QString>("key");
 
-    // On 168 x 25; step 2 works 6 x 5 + 4 = 34, step 8 adds 4 + 6 = 10.
+    // On 168 x 25: the lines are 840 and 336, the answer 4200. Step 1 works
+    // 8 x 5 = 40, step 2 6 x 5 + 4 = 34, step 3 1 x 5 + 3 = 8, step 4
+    // 8 x 2 = 16, step 5 6 x 2 + 1 = 13; step 7 brings 0 down, step 8 adds
+    // 4 + 6 = 10, step 9 8 + 3 + 1 = 12.
+    const QString oneDigit = "One digit only. Empty the box, then type one digit.";
     QTest::newRow("the whole product written") << 1 << "40"
-                                               << "40 is too big for one box. Carry the 4.";
+                                               << "40 is too big for one box. Carry the 4."
+                                               << "whole-number";
     QTest::newRow("the whole sum written") << 8 << "10"
-                                           << "10 is too big for one box. Carry the 1.";
-    QTest::newRow("the right digit after a wrong one")
-        << 2 << "54"
-        << "One digit only. Press Ctrl+A, then type it.";
-    QTest::newRow("a space before the digit") << 2 << " 4"
-                                              << "One digit only. Press Ctrl+A, then type it.";
-    QTest::newRow("the carry forgotten") << 2 << "0"
-                                         << "You forgot to add the carry 4.";
-    QTest::newRow("the carry written for the units") << 2 << "3"
-                                                     << "3 is the carry. The box takes the units.";
-    QTest::newRow("the sum's carry written for the units")
-        << 8 << "1"
-        << "1 is the carry. The box takes the units.";
-    QTest::newRow("added where the line multiplies") << 2 << "5"
-                                                     << "This line multiplies. 6 × 5, not 6 + 5.";
-    QTest::newRow("the top digit of another column") << 2 << "9"
-                                                     << "Use the top digit of this column, 6.";
-    QTest::newRow("a times-table slip") << 2 << "8"
-                                        << "Check 6 × 5 in the times table.";
-    QTest::newRow("the units added with the second line's last digit")
+                                           << "10 is too big for one box. Carry the 1."
+                                           << "whole-number";
+    QTest::newRow("the right digit after a wrong one") << 2 << "54" << oneDigit << "not-one-digit";
+    QTest::newRow("a space before the digit") << 2 << " 4" << oneDigit << "not-one-digit";
+    QTest::newRow("two letters") << 2 << "éé" << oneDigit << "not-one-digit";
+    QTest::newRow("the carry forgotten") << 5 << "2"
+                                         << "You forgot to add the carry 1."
+                                         << "forgot-carry";
+    QTest::newRow("the carry written for the ones")
+        << 1 << "4"
+        << "4 is the carry. Write the ones digit of 40 here."
+        << "wrote-carry";
+    QTest::newRow("added where the line multiplies") << 1 << "3"
+                                                     << "This line multiplies. 8 × 5, not 8 + 5."
+                                                     << "added-not-multiplied";
+    QTest::newRow("added with the carry where the line multiplies")
+        << 2 << "5"
+        << "This line multiplies. 6 × 5 + 4, not 6 + 5 + 4."
+        << "added-with-carry";
+    QTest::newRow("the carry added before multiplying")
+        << 3 << "0"
+        << "First multiply 1 by 5, then add the carry 3."
+        << "carry-before-multiplying";
+    QTest::newRow("another digit of the top number") << 4 << "2"
+                                                     << "Use the digit 8 of the top number."
+                                                     << "other-top-digit";
+    QTest::newRow("the other digit of the multiplier") << 1 << "6"
+                                                       << "This line multiplies by 5, not by 2."
+                                                       << "other-multiplier-digit";
+    QTest::newRow("a times-table slip") << 1 << "2"
+                                        << "Check 8 × 5 in the times table."
+                                        << "times-table";
+    QTest::newRow("the ones added with the second line's last digit")
         << 7 << "6"
-        << "The second line is one column to the left.";
+        << "The second line is one column left. Add this column."
+        << "second-line-shift";
     QTest::newRow("the second line added without its shift")
         << 8 << "7"
-        << "The second line is one column to the left.";
+        << "The second line is one column left. Add this column."
+        << "second-line-shift";
+    // Several kinds fit: none is named, and the first level comes at once.
+    QTest::newRow("carry forgotten or another top digit")
+        << 2 << "0"
+        << "Not 0. Multiply 6 by 5, then add the carry 4."
+        << "unclear";
+    QTest::newRow("carry forgotten or the carry written") << 9 << "1"
+                                                          << "Not 1. Add 8, 3 and the carry 1."
+                                                          << "unclear";
     // Nothing known: the first level comes at once.
     QTest::newRow("a digit no mistake explains") << 1 << "7"
-                                                 << "Multiply 8 by 5.";
+                                                 << "Multiply 8 by 5."
+                                                 << "";
     QTest::newRow("a letter") << 1 << "x"
-                              << "Multiply 8 by 5.";
+                              << "Multiply 8 by 5."
+                              << "";
+    // One character, however many bytes it takes.
+    QTest::newRow("a full-width digit") << 2 << "０"
+                                        << "Multiply 6 by 5, then add the carry 4."
+                                        << "";
+    QTest::newRow("an accented letter") << 1 << "é"
+                                        << "Multiply 8 by 5."
+                                        << "";
     QTest::newRow("the box emptied") << 1 << ""
-                                     << "Multiply 8 by 5.";
+                                     << "Multiply 8 by 5."
+                                     << "";
     QTest::newRow("a sum's digit no mistake explains") << 9 << "5"
-                                                       << "Add 8, 3 and the carry 1.";
+                                                       << "Add 8, 3 and the carry 1."
+                                                       << "";
 }
 
-// The first hint after a wrong entry names its mistake, and costs nothing.
+// The first hint after a wrong entry names its mistake, and costs nothing;
+// where no one kind explains the entry, the first level is shown.
 void TestJudge::mistakesAreNamed() {
     QFETCH(int, step);
     QFETCH(QString, typed);
     QFETCH(QString, line2);
+    QFETCH(QString, key);
 
     Run run(true);
     run.WorkSteps(static_cast<std::size_t>(step - 1));
     run.ChooseBox();
     run.Type(Worked168x25[static_cast<std::size_t>(step - 1)].box, typed.toStdString());
     const std::int16_t score = run.state.Score;
+    QCOMPARE(QString::fromUtf8(run.tutor.MistakeKey()), key);
     run.tutor.Hint();
 
     QCOMPARE(Caption(run, Label::Msgs2), line2);
     QCOMPARE(Caption(run, Label::Msgs1), "No, sorry...");
     QCOMPARE(run.state.Score, score);
+    const bool named = !key.isEmpty() && key != "unclear";
+    QCOMPARE(run.state.Help.Level, named ? tutor::NoHint : std::uint8_t{1});
 }
 
 void TestJudge::hintsLowerThePoints_data() {

@@ -452,7 +452,8 @@ void TestShapes::shiftedLineIsNamedOnlyInTheSum() {
     const auto hundreds = static_cast<std::uint8_t>(StepOf(state.Sheet, {3, 2}));
     const std::optional<tutor::Message> named = tutor::Hints::MistakeIn(state, hundreds, "7");
     QVERIFY(named);
-    QCOMPARE(fakes::English(*named), std::string("The second line is one column to the left."));
+    QCOMPARE(fakes::English(*named),
+             std::string("The second line is one column left. Add this column."));
 }
 
 // The line by its place and the column by its value, in the hints and in
@@ -467,7 +468,7 @@ void TestShapes::boxHintsNameLineAndColumn() {
     QCOMPARE(hint(thirdLine, 2), std::string("Third line, hundreds column."));
     QCOMPARE(hint(thirdLine + 1, 1), std::string("Go on left along the third line."));
     QCOMPARE(hint(thirdLine + 3, 2), std::string("Third line, hundred-thousands column."));
-    QCOMPARE(hint(thirdLine + 4, 1), std::string("Now add. The answer starts under the units."));
+    QCOMPARE(hint(thirdLine + 4, 1), std::string("Now add. The answer starts under the ones."));
     QCOMPARE(hint(sheet.StepCount(), 2), std::string("Answer line, millions column."));
     // The third line's second cell from the left, then the sum's leftmost.
     QCOMPARE(fakes::English(tutor::Hints::CellName(sheet, 11)),
@@ -552,24 +553,24 @@ void TestShapes::ladderHoldsAtTheTop() {
     QCOMPARE(run.state.Practice.rung, tutor::LastRung);
     QVERIFY(run.state.Sheet.GetShape() == (Shape{4, 3}));
     QCOMPARE(run.window.AnnouncedLevels(),
-             (std::vector<std::string>{"Level 9 of 10: 3 × 3.", "Level 10 of 10: 4 × 3."}));
+             (std::vector<std::string>{"Level 9 of 10, 3 × 3.", "Level 10 of 10, 4 × 3."}));
 }
 
 // Each rung shows; a new one is told once, as it comes.
 void TestShapes::ladderShowsEveryRung() {
     Run run(tutor::Practice::Ladder(3));
-    QCOMPARE(run.window.Level(), std::string("Level 3 of 10: 3 × 1."));
+    QCOMPARE(run.window.Level(), std::string("Level 3 of 10, 3 × 1."));
     for (int exercise = 0; exercise < 3; ++exercise) {
         run.WorkToTheEnd();
         run.tutor.MakeProblem();
-        QCOMPARE(run.window.Level(), std::string(exercise < 2 ? "Level 3 of 10: 3 × 1."
-                                                              : "Level 4 of 10: 2 × 2, no carry."));
+        QCOMPARE(run.window.Level(), std::string(exercise < 2 ? "Level 3 of 10, 3 × 1."
+                                                              : "Level 4 of 10, 2 × 2, no carry."));
     }
     QCOMPARE(
         run.window.AnnouncedLevels(),
-        (std::vector<std::string>{"Level 3 of 10: 3 × 1.", "Level 4 of 10: 2 × 2, no carry."}));
+        (std::vector<std::string>{"Level 3 of 10, 3 × 1.", "Level 4 of 10, 2 × 2, no carry."}));
     QCOMPARE(fakes::English(tutor::Hints::LevelOf(7, 10, tutor::Rungs[6])),
-             std::string("Level 7 of 10: 3 × 2, many carries."));
+             std::string("Level 7 of 10, 3 × 2, many carries."));
 }
 
 // The act of a box on a larger sheet names its place on the paper, the

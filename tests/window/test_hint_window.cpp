@@ -94,8 +94,7 @@ void HintWindowTest::thirdLevelMarksTheBox() {
     PressF1();
     PressF1();
     QVERIFY(mark->isHidden());
-    QCOMPARE(HeardAfterF1(),
-             "Click the marked box. The marked box is first partial product, units.");
+    QCOMPARE(HeardAfterF1(), "Click the marked box. Marked box, first line, ones column.");
     QVERIFY(mark->isVisible());
     QCOMPARE(mark->Marked(), Box(8));
     for (const int percent : {100, 200}) {
@@ -118,7 +117,7 @@ void HintWindowTest::buttonComesOnceAStepGoesWrong() {
     QVERIFY(HintButton()->isVisible());
     QVERIFY(HintButton()->geometry().left() > Box(8)->geometry().right());
     QTest::mouseClick(HintButton(), Qt::LeftButton);
-    QCOMPARE(Line("LabelMsgs2"), "The first line starts under the units.");
+    QCOMPARE(Line("LabelMsgs2"), "The first line starts under the ones.");
     QCOMPARE(Line("LabelScore"), "Score is 0");
 
     Box(6)->setFocus(Qt::TabFocusReason);

@@ -196,7 +196,9 @@ void MainWindowTest::Play(const QString& acts) {
 
 QString MainWindowTest::ExerciseSentence() const {
     const Exercise exercise = ReadExercise();
-    return QString("Exercise: %1 times %2.").arg(exercise.multiplicand).arg(exercise.multiplier);
+    return QString("The exercise is %1 times %2.")
+        .arg(exercise.multiplicand)
+        .arg(exercise.multiplier);
 }
 
 void MainWindowTest::startUpState() {
@@ -312,17 +314,17 @@ void MainWindowTest::accessibleNames_data() {
     QTest::addColumn<QString>("accessibleName");
 
     QTest::newRow("Edit1") << "Edit1"
-                           << "multiplicand, hundreds";
+                           << "top number, hundreds column";
     QTest::newRow("Edit5") << "Edit5"
-                           << "multiplier, units";
+                           << "bottom number, ones column";
     QTest::newRow("Edit8") << "Edit8"
-                           << "first partial product, units";
+                           << "first line, ones column";
     QTest::newRow("Edit9") << "Edit9"
-                           << "second partial product, thousands column";
+                           << "second line, thousands column";
     QTest::newRow("Edit11") << "Edit11"
-                            << "second partial product, tens column";
+                            << "second line, tens column";
     QTest::newRow("Edit12") << "Edit12"
-                            << "product, thousands";
+                            << "answer line, thousands column";
     QTest::newRow("Memo1") << "Memo1"
                            << "notice";
 }
@@ -749,27 +751,27 @@ void MainWindowTest::announcements_data() {
     QTest::newRow("right box") << QString() << "right-box" << rightBox;
     QTest::newRow("right box by Return") << QString() << "return-on-right-box" << rightBox;
     QTest::newRow("wrong box, score stays 0") << QString() << "wrong-box"
-                                              << "No, sorry... try again.";
+                                              << "No, sorry, try again.";
     QTest::newRow("wrong box") << "right-box right-digit"
                                << "wrong-box"
-                               << "No, sorry... try again. Score is 6.";
+                               << "No, sorry, try again. Score is 6.";
     QTest::newRow("right digit")
         << "right-box"
         << "right-digit"
         << "Correct digit, good. Click on the box which should be done next. Score is 8.";
     QTest::newRow("wrong digit") << "right-box"
                                  << "wrong-digit"
-                                 << "No, sorry... Score is 3.";
+                                 << "No, sorry. Score is 3.";
     QTest::newRow("wrong digit deleted, the same line again") << "right-box wrong-digit"
                                                               << "backspace"
-                                                              << "No, sorry... Score is 2.";
+                                                              << "No, sorry. Score is 2.";
     QTest::newRow("last digit") << QString("right-box right-digit ").repeated(9) + "right-box"
                                 << "right-digit"
-                                << "Problem completed! Well done! (Click 'New problem' or "
-                                   "'Quit'). Score is 80.";
+                                << "Problem completed! Well done! Click New problem or Quit. "
+                                   "Score is 80.";
     QTest::newRow("new problem") << "right-box"
                                  << "new-problem"
-                                 << "Now try this one.... %E";
+                                 << "Now try this one. %E";
     QTest::newRow("chosen box again") << "right-box"
                                       << "right-box"
                                       << "";

@@ -16,6 +16,7 @@ struct Scheme {
     QColor disabledText;
     QColor highlight;
     QColor highlightedText;
+    QColor dark;  // the shadow of a raised edge
 };
 
 QPalette PaletteOf(const Scheme& scheme) {
@@ -26,6 +27,7 @@ QPalette PaletteOf(const Scheme& scheme) {
         palette.setColor(group, QPalette::Text, scheme.text);
         palette.setColor(group, QPalette::Highlight, scheme.highlight);
         palette.setColor(group, QPalette::HighlightedText, scheme.highlightedText);
+        palette.setColor(group, QPalette::Dark, scheme.dark);
     }
     palette.setColor(QPalette::Disabled, QPalette::Window, scheme.window);
     palette.setColor(QPalette::Disabled, QPalette::Base, scheme.disabledBase);
@@ -116,29 +118,34 @@ void ReadableColoursTest::withContrastMovesOnlyAsFarAsItMust() {
 
 void ReadableColoursTest::readablePaletteInEveryScheme_data() {
     QTest::addColumn<Scheme>("scheme");
-    // window, base, text, disabled base, disabled text, highlight, highlighted text
+    // window, base, text, disabled base, disabled text, highlight, highlighted
+    // text, dark
     QTest::newRow("Qt's light palette") << Scheme{QColor(0xef, 0xef, 0xef),
                                                   Qt::white,
                                                   Qt::black,
                                                   QColor(0xef, 0xef, 0xef),
                                                   QColor(0xbe, 0xbe, 0xbe),
                                                   QColor(0x30, 0x8c, 0xc6),
-                                                  Qt::white};
+                                                  Qt::white,
+                                                  QColor(0x9f, 0x9f, 0x9f)};
     QTest::newRow("Adwaita dark") << Scheme{
         QColor(0x35, 0x35, 0x35), QColor(0x2d, 0x2d, 0x2d), Qt::white, QColor(0x35, 0x35, 0x35),
-        QColor(0x91, 0x91, 0x90), QColor(0x15, 0x53, 0x9e), Qt::white};
+        QColor(0x91, 0x91, 0x90), QColor(0x15, 0x53, 0x9e), Qt::white, QColor(0x21, 0x21, 0x21)};
     QTest::newRow("qt6ct's darker")
         << Scheme{QColor(0x30, 0x2f, 0x2e), QColor(0x4a, 0x49, 0x47), Qt::white,
                   QColor(0x4a, 0x49, 0x47), QColor(0x80, 0x80, 0x80), QColor(0x12, 0x60, 0x8a),
-                  QColor(0xf9, 0xf9, 0xf9)};
-    QTest::newRow("high contrast")
-        << Scheme{Qt::black, Qt::black, Qt::white, Qt::black, Qt::green, Qt::yellow, Qt::black};
-    QTest::newRow("text as faint as its box") << Scheme{
-        Qt::white, Qt::white, QColor(0xf0, 0xf0, 0xf0), Qt::white, Qt::white, Qt::white, Qt::white};
+                  QColor(0xf9, 0xf9, 0xf9), QColor(0x30, 0x2f, 0x2e)};
+    QTest::newRow("high contrast") << Scheme{Qt::black, Qt::black,  Qt::white, Qt::black,
+                                             Qt::green, Qt::yellow, Qt::black, Qt::black};
+    QTest::newRow("text as faint as its box")
+        << Scheme{Qt::white, Qt::white, QColor(0xf0, 0xf0, 0xf0), Qt::white, Qt::white, Qt::white,
+                  Qt::white, Qt::white};
 }
 
 // The given and the typed digits stand 7:1 against their boxes, a selected
-// digit 4.5:1; colours that read well already are kept.
+// digit 4.5:1; the boxes' outline 3:1 against the window and every box's
+// background, and the rules 3:1 against the window. Colours that read well
+// already are kept.
 void ReadableColoursTest::readablePaletteInEveryScheme() {
     QFETCH(Scheme, scheme);
     const QPalette before = PaletteOf(scheme);
@@ -158,6 +165,14 @@ void ReadableColoursTest::readablePaletteInEveryScheme() {
     QCOMPARE(after.color(QPalette::Disabled, QPalette::Base),
              before.color(QPalette::Disabled, QPalette::Base));
     QVERIFY(wexo4::ContrastRatio(wexo4::SignColour(after), scheme.window) >= wexo4::DigitContrast);
+    const QColor border = wexo4::BorderColour(after);
+    for (const QColor& beside : {scheme.window, scheme.base, scheme.disabledBase}) {
+        QVERIFY2(wexo4::ContrastRatio(border, beside) >= wexo4::BorderContrast,
+                 qPrintable(border.name() + " beside " + beside.name()));
+    }
+    const QColor rule = wexo4::RuleColour(after);
+    QVERIFY2(wexo4::ContrastRatio(rule, scheme.window) >= wexo4::RuleContrast,
+             qPrintable(rule.name()));
     if (wexo4::ContrastRatio(scheme.text, scheme.base) >= wexo4::DigitContrast) {
         QCOMPARE(after.color(QPalette::Active, QPalette::Text), scheme.text);
     }

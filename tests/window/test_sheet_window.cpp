@@ -107,10 +107,10 @@ void SheetWindowTest::ladderRungShowsInTheTitle() {
     connect(Child<wexo4::Announcer>("Announcer"), &wexo4::Announcer::Announced, this,
             [&heard](const QString& text) { heard << text; });
     QVERIFY(fakes::ShowActive(window));
-    QCOMPARE(window.windowTitle(), caption + " — Level 4 of 10: 2 × 2, no carry.");
-    QCOMPARE(heard.filter("Level 4 of 10: 2 × 2, no carry.").size(), 1);
+    QCOMPARE(window.windowTitle(), caption + " — Level 4 of 10, 2 × 2, no carry.");
+    QCOMPARE(heard.filter("Level 4 of 10, 2 × 2, no carry.").size(), 1);
     QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
-    QCOMPARE(window.windowTitle(), caption + " — Level 4 of 10: 2 × 2, no carry.");
+    QCOMPARE(window.windowTitle(), caption + " — Level 4 of 10, 2 × 2, no carry.");
     QCOMPARE(heard.filter("Level 4 of 10").size(), 1);
 }
 

@@ -1,0 +1,272 @@
+#include <QTest>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/FakeWindow.h"
+#include "support/ScriptedRandom.h"
+#include "tutor/Hints.h"
+#include "tutor/Sheet.h"
+#include "tutor/Tutor.h"
+
+namespace {
+
+// The digit of a number in a column, 0 = ones.
+int DigitIn(int number, int column) {
+    for (int shift = 0; shift < column; ++shift) {
+        number /= 10;
+    }
+    return number % 10;
+}
+
+int DigitCount(int number) {
+    return static_cast<int>(std::to_string(number).size());
+}
+
+int PowerOfTen(int exponent) {
+    int power = 1;
+    for (int count = 0; count < exponent; ++count) {
+        power *= 10;
+    }
+    return power;
+}
+
+// One step of a times b worked from the two numbers alone, the way a
+// teacher checks it: a multiplying step multiplies the multiplicand's digit
+// in a column by one multiplier digit and adds what the columns to the
+// right carry; an adding step adds a column of the two lines.
+struct ModelStep {
+    bool multiplies = false;
+    int top = 0;
+    int by = 0;
+    std::vector<int> terms;      // adding: the column's digits, top first
+    std::vector<int> unshifted;  // adding: the column's digits with no shift
+    int carry = 0;
+
+    [[nodiscard]] int Value() const {
+        if (multiplies) {
+            return top * by + carry;
+        }
+        int sum = carry;
+        for (const int term : terms) {
+            sum += term;
+        }
+        return sum;
+    }
+};
+
+// The steps in the written method's order: the first line right to left,
+// the second, the sum.
+std::vector<ModelStep> StepsOf(int a, int b) {
+    std::vector<ModelStep> steps;
+    for (const int line : {0, 1}) {
+        const int by = DigitIn(b, line);
+        for (int column = 0; column < 3; ++column) {
+            const int right = a % PowerOfTen(column);
+            steps.push_back(
+                {true, DigitIn(a, column), by, {}, {}, right * by / PowerOfTen(column)});
+        }
+    }
+    const int first = a * DigitIn(b, 0);
+    const int second = a * DigitIn(b, 1);
+    for (int column = 0; column < 4; ++column) {
+        ModelStep step;
+        if (column < 3) {
+            step.terms.push_back(DigitIn(first, column));
+        }
+        if (column >= 1) {
+            step.terms.push_back(DigitIn(second, column - 1));
+        }
+        for (const int line : {first, second}) {
+            if (column < DigitCount(line)) {
+                step.unshifted.push_back(DigitIn(line, column));
+            }
+        }
+        const int power = PowerOfTen(column);
+        step.carry = (first % power + second * 10 % power) / power;
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+bool OnesAre(int value, int digit) {
+    return value >= 0 && value % 10 == digit;
+}
+
+// The kinds that explain the wrong digit typed, each with the numbers its
+// message must give.
+std::map<std::string, std::vector<int>> KindsFitting(int a, int b, const ModelStep& step,
+                                                     int typed) {
+    std::map<std::string, std::vector<int>> kinds;
+    const int value = step.Value();
+    const int carry = step.carry;
+    if (carry > 0 && OnesAre(value - carry, typed)) {
+        kinds["forgot-carry"] = {carry};
+    }
+    if (value >= 10 && typed == value / 10) {
+        kinds["wrote-carry"] = {value / 10, value};
+    }
+    if (!step.multiplies) {
+        int sum = carry;
+        for (const int digit : step.unshifted) {
+            sum += digit;
+        }
+        if (!step.unshifted.empty() && OnesAre(sum, typed)) {
+            kinds["second-line-shift"] = {};
+        }
+        return kinds;
+    }
+    const int top = step.top;
+    const int by = step.by;
+    if (OnesAre(top + by, typed)) {
+        kinds["added-not-multiplied"] = {top, by};
+    }
+    for (const char digit : std::to_string(a)) {
+        if (digit - '0' != top && OnesAre((digit - '0') * by + carry, typed)) {
+            kinds["other-top-digit"] = {top};
+        }
+    }
+    for (const int slip : {top * (by - 1), top * (by + 1), (top - 1) * by, (top + 1) * by}) {
+        if (OnesAre(slip + carry, typed)) {
+            kinds["times-table"] = {top, by};
+        }
+    }
+    for (const char digit : std::to_string(b)) {
+        if (digit - '0' != by && OnesAre(top * (digit - '0') + carry, typed)) {
+            kinds["other-multiplier-digit"] = {by, digit - '0'};
+        }
+    }
+    if (carry > 0 && OnesAre((top + carry) * by, typed)) {
+        kinds["carry-before-multiplying"] = {top, by, carry};
+    }
+    if (carry > 0 && OnesAre(top + by + carry, typed)) {
+        kinds["added-with-carry"] = {top, by, carry};
+    }
+    return kinds;
+}
+
+// What the first level of the step asks for: the terms, then the carry.
+std::vector<int> FirstLevelNumbers(const ModelStep& step) {
+    std::vector<int> numbers = step.multiplies ? std::vector<int>{step.top, step.by} : step.terms;
+    if (step.carry > 0) {
+        numbers.push_back(step.carry);
+    }
+    return numbers;
+}
+
+// Every exercise the default draw can produce that meets the digit counts.
+std::vector<std::pair<int, int>> EveryExercise() {
+    std::vector<std::pair<int, int>> exercises;
+    for (int a = 100; a <= 299; ++a) {
+        for (int b = 10; b <= 39; ++b) {
+            const bool drawable = a < 200 || b % 10 <= 3;
+            const int first = a * (b % 10);
+            const int second = a * (b / 10);
+            if (drawable && first >= 100 && first <= 999 && second >= 100 && second <= 999 &&
+                a * b >= 1000 && a * b <= 9999) {
+                exercises.emplace_back(a, b);
+            }
+        }
+    }
+    return exercises;
+}
+
+}  // namespace
+
+class TestMistakeKinds : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyWrongDigitIsToldTruly_data();
+    void everyWrongDigitIsToldTruly();
+    void cleanupTestCase();
+
+    // Outside the slots, so that Qt Test does not take it for a test.
+private:  // NOLINT(readability-redundant-access-specifiers)
+    // How the wrong digits of every exercise were told, over the whole run.
+    struct Tally {
+        int wrongDigits = 0;
+        int named = 0;
+        int notThat = 0;
+    } tally;
+};
+
+void TestMistakeKinds::everyWrongDigitIsToldTruly_data() {
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    const std::vector<std::pair<int, int>> exercises = EveryExercise();
+    QCOMPARE(exercises.size(), std::size_t{2841});
+    for (const auto& [a, b] : exercises) {
+        QTest::newRow(qPrintable(QString("%1 x %2").arg(a).arg(b))) << a << b;
+    }
+}
+
+// A kind is named only when it alone explains the digit, and then what it
+// says is what the digit shows; where several explain it, none is named
+// and the entry is told "Not N." with the first level.
+void TestMistakeKinds::everyWrongDigitIsToldTruly() {
+    QFETCH(int, a);
+    QFETCH(int, b);
+    tutor::TutorState state;
+    fakes::FakeWindow window;
+    fakes::ScriptedRandom random;
+    tutor::Tutor tutor(state, window, random);
+    random.Script(fakes::EarlyDraw(a, b));
+    tutor.ForgetLastExercise();
+    tutor.MakeProblem();
+    QCOMPARE(state.Multiplicand * 100 + state.Multiplier, a * 100 + b);
+
+    const std::vector<ModelStep> steps = StepsOf(a, b);
+    for (std::uint8_t step = tutor::FirstStep; step <= state.Sheet.StepCount(); ++step) {
+        const ModelStep& model = steps[step - tutor::FirstStep];
+        const tutor::MistakeContext context = tutor::Hints::ContextOf(state, step);
+        for (int typed = 0; typed <= 9; ++typed) {
+            if (typed == model.Value() % 10) {
+                continue;
+            }
+            ++tally.wrongDigits;
+            const std::string where =
+                "step " + std::to_string(step) + " typed " + std::to_string(typed);
+            const auto fitting = KindsFitting(a, b, model, typed);
+            const std::optional<tutor::Diagnosis> told =
+                tutor::Hints::Diagnose(context, std::to_string(typed));
+            if (fitting.empty()) {
+                QVERIFY2(!told, where.c_str());
+                continue;
+            }
+            QVERIFY2(told, where.c_str());
+            if (fitting.size() > 1) {
+                ++tally.notThat;
+                QVERIFY2(!told->kind && told->Key() == "unclear", where.c_str());
+                QVERIFY2(std::string_view(told->message.source).starts_with("Not %1. "),
+                         where.c_str());
+                std::vector<int> numbers{typed};
+                const std::vector<int> firstLevel = FirstLevelNumbers(model);
+                numbers.insert(numbers.end(), firstLevel.begin(), firstLevel.end());
+                QVERIFY2(told->message.numbers == numbers, where.c_str());
+                continue;
+            }
+            ++tally.named;
+            const auto& [key, numbers] = *fitting.begin();
+            std::string named = where;
+            named += " named " + key;
+            QVERIFY2(told->kind && told->Key() == key, named.c_str());
+            QVERIFY2(told->message.numbers == numbers, named.c_str());
+        }
+    }
+}
+
+void TestMistakeKinds::cleanupTestCase() {
+    const auto share = [this](int count) {
+        return QString::number(100.0 * count / tally.wrongDigits, 'f', 1);
+    };
+    qInfo().noquote() << tally.wrongDigits << "wrong single digits:" << share(tally.named)
+                      << "% named," << share(tally.notThat)
+                      << "% told \"Not N.\" with the first level";
+}
+
+QTEST_GUILESS_MAIN(TestMistakeKinds)
+#include "test_mistake_kinds.moc"
