@@ -47,20 +47,19 @@ int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
     return wexo4::WriteAnswer(answer, stdout, stderr);
 }
 
-// The rung the learner's last exercise in the record came from, or the
-// first rung when the record has none, names no rung there is, or cannot be read.
-int ContinuedRung(const wexo4::RecordOptions& record) {
-    const int rung = wexo4::LastRungReachedIn(wexo4::RecordPathFor(record.file), record.learner)
-                         .value_or(tutor::FirstRung);
-    // A record edited by hand may name any number.
-    return rung >= tutor::FirstRung && rung <= tutor::LastRung ? rung : tutor::FirstRung;
+// The rung this learner's record last reached, or the first; a record edited
+// by hand to name a rung the ladder lacks starts at the nearest it has.
+int RungToContinue(const wexo4::RecordOptions& record) {
+    const std::optional<int> reached =
+        wexo4::LastRungReachedIn(wexo4::RecordPathFor(record.file), record.learner);
+    return std::clamp(reached.value_or(tutor::FirstRung), tutor::FirstRung, tutor::LastRung);
 }
 
 // What the run poses: with no option the specified exercise; --size one
 // shape and setting; --level the ladder from its rung, or from where the
-// record left off.
-tutor::Practice PracticeOf(const wexo4::CommandLineReading& reading) {
-    const wexo4::PracticeOptions& options = reading.practice;
+// learner's record left off.
+tutor::Practice PracticeOf(const wexo4::PracticeOptions& options,
+                           const wexo4::RecordOptions& record) {
     if (options.multiplicandDigits && options.multiplierDigits) {
         constexpr std::array<tutor::Carries, 3> Settings{tutor::Carries::None, tutor::Carries::Any,
                                                          tutor::Carries::Many};
@@ -71,10 +70,11 @@ tutor::Practice PracticeOf(const wexo4::CommandLineReading& reading) {
         return tutor::Practice::Ladder(*options.level);
     }
     if (options.levelContinue) {
-        return tutor::Practice::Ladder(ContinuedRung(reading.record));
+        return tutor::Practice::Ladder(RungToContinue(record));
     }
     return {};
 }
+
 // A standard output or error the program was started without is held by
 // /dev/null opened for reading, so that no file the program opens takes its
 // place and every write to it fails, as it would have.
@@ -118,7 +118,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(":/icons/wexo4.png"));
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
     tutor::TutorState state;
-    state.Practice = PracticeOf(reading);
+    state.Practice = PracticeOf(reading.practice, reading.record);
     tutor::ClockRandom random;
     std::unique_ptr<wexo4::Recorder> recorder;
     if (reading.record.enabled) {
