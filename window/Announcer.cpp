@@ -57,17 +57,22 @@ bool IsQuotingApostrophe(const QString& line, qsizetype index) {
 }  // namespace
 
 QString Spoken(const QString& line) {
+    // Any space, a no-break one before a French colon too, as one plain space.
+    const QString spaced = line.simplified();
+    // A colon between two clauses is a pause, as a comma is.
+    static const QRegularExpression ClauseColon(QStringLiteral(" ?: "));
+    const QString paused = QString(spaced).replace(ClauseColon, QStringLiteral(", "));
     QString words;
-    for (qsizetype index = 0; index < line.size(); ++index) {
-        if (!IsNamedMark(line[index]) && !IsQuotingApostrophe(line, index)) {
-            words += line[index];
+    for (qsizetype index = 0; index < paused.size(); ++index) {
+        if (!IsNamedMark(paused[index]) && !IsQuotingApostrophe(paused, index)) {
+            words += paused[index];
         }
     }
     // A trailing-off, three dots or an ellipsis, is a pause where words go
     // on, and the sentence's end where they do not.
-    static const QRegularExpression TrailingOff(QStringLiteral("\\s*(\\.{2,}|\u2026)+"));
+    static const QRegularExpression TrailingOff(QStringLiteral(" ?(\\.{2,}|\u2026)+"));
     words.replace(TrailingOff, QStringLiteral(","));
-    static const QRegularExpression SpaceBeforeStop(QStringLiteral("\\s+([,.!?])"));
+    static const QRegularExpression SpaceBeforeStop(QStringLiteral(" +([,.!?])"));
     words.replace(SpaceBeforeStop, QStringLiteral("\\1"));
     words = words.simplified();
     if (words.endsWith(',')) {

@@ -226,7 +226,9 @@ void RecordTest::stopShownAndTold() {
     }
     const QString reason = "Not recording to " + RecordPath() + ": the disk is full.";
     QCOMPARE(announced.count(), 1);
-    QVERIFY2(announced[0][0].toString().contains(reason), qPrintable(announced[0][0].toString()));
+    // Told without the colon, which a screen reader would name.
+    QVERIFY2(announced[0][0].toString().contains(wexo4::Spoken(reason)),
+             qPrintable(announced[0][0].toString()));
     QVERIFY2(announced[0][0].toString().startsWith("Right box, yes"),
              qPrintable(announced[0][0].toString()));
     QCOMPARE(Child<QLabel>("RecordStatus")->accessibleName(), reason);
