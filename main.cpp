@@ -3,6 +3,7 @@
 #include <QProcessEnvironment>
 #include <QTextStream>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -44,6 +45,34 @@ int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
                                    translations.Language())
             : wexo4::AnswerCommandLine(reading);
     return wexo4::WriteAnswer(answer, stdout, stderr);
+}
+
+// The rung this learner's record last reached, or the first; a record edited
+// by hand to name a rung the ladder lacks starts at the nearest it has.
+int RungToContinue(const wexo4::RecordOptions& record) {
+    const std::optional<int> reached =
+        wexo4::LastRungReachedIn(wexo4::RecordPathFor(record.file), record.learner);
+    return std::clamp(reached.value_or(tutor::FirstRung), tutor::FirstRung, tutor::LastRung);
+}
+
+// What the run poses: with no option the specified exercise; --size one
+// shape and setting; --level the ladder from its rung, or from where the
+// learner's record left off.
+tutor::Practice PracticeOf(const wexo4::PracticeOptions& options,
+                           const wexo4::RecordOptions& record) {
+    if (options.multiplicandDigits && options.multiplierDigits) {
+        constexpr std::array<tutor::Carries, 3> Settings{tutor::Carries::None, tutor::Carries::Any,
+                                                         tutor::Carries::Many};
+        return tutor::Practice::Fixed({{*options.multiplicandDigits, *options.multiplierDigits},
+                                       Settings[static_cast<std::size_t>(options.carries)]});
+    }
+    if (options.level) {
+        return tutor::Practice::Ladder(*options.level);
+    }
+    if (options.levelContinue) {
+        return tutor::Practice::Ladder(RungToContinue(record));
+    }
+    return {};
 }
 
 // A standard output or error the program was started without is held by
@@ -89,6 +118,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(":/icons/wexo4.png"));
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
     tutor::TutorState state;
+    state.Practice = PracticeOf(reading.practice, reading.record);
     tutor::ClockRandom random;
     std::unique_ptr<wexo4::Recorder> recorder;
     if (reading.record.enabled) {

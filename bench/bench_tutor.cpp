@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "support/FakeWindow.h"
 #include "tutor/ClockRandom.h"
+#include "tutor/Exercises.h"
 #include "tutor/RandomSource.h"
 #include "tutor/Tutor.h"
 
@@ -24,7 +27,8 @@ public:
 
     // The digit the current step expects, as the learner types it.
     [[nodiscard]] std::string DigitOfFirstStep() const {
-        return {static_cast<char>('0' + state.Partial1Digits[3])};
+        return {
+            static_cast<char>('0' + state.Sheet.DigitOf(state.Sheet.CellOfStep(tutor::FirstStep)))};
     }
 
     tutor::TutorState state;
@@ -63,7 +67,7 @@ void MakeProblem(benchmark::State& state) {
     Run run(ClockSeeded());
     for (auto _ : state) {
         run.tutor.MakeProblem();
-        benchmark::DoNotOptimize(run.state.Product);
+        benchmark::DoNotOptimize(run.state.Sheet.Product());
     }
 }
 BENCHMARK(MakeProblem);
@@ -78,7 +82,7 @@ void ExhaustedCycle(benchmark::State& state) {
         run.state.LastMultiplier = 32;
         random.Reject(true);
         run.tutor.MakeProblem();
-        benchmark::DoNotOptimize(run.state.Product);
+        benchmark::DoNotOptimize(run.state.Sheet.Product());
     }
     state.SetItemsProcessed(state.iterations() * DrawsPerCycle);
     // Two per call shows that every timed call did run out of draws.
@@ -137,6 +141,88 @@ void MegabytePasteJudged(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * Megabyte);
 }
 BENCHMARK(MegabytePasteJudged)->Unit(benchmark::kMicrosecond);
+
+// Arguments: the shape's place in tutor::AllShapes, the carries setting's in tutor::AllCarries.
+void ShapesAndCarries(benchmark::internal::Benchmark* benchmark) {
+    for (std::size_t shape = 0; shape < tutor::AllShapes.size(); ++shape) {
+        for (std::size_t carries = 0; carries < tutor::AllCarries.size(); ++carries) {
+            benchmark->Args({static_cast<std::int64_t>(shape), static_cast<std::int64_t>(carries)});
+        }
+    }
+}
+
+tutor::Shape ShapeOf(const benchmark::State& state) {
+    return tutor::AllShapes[static_cast<std::size_t>(state.range(0))];
+}
+
+tutor::Carries CarriesOf(const benchmark::State& state) {
+    return tutor::AllCarries[static_cast<std::size_t>(state.range(1))];
+}
+
+std::string Label(const benchmark::State& state) {
+    constexpr std::array<const char*, 3> Names{"none", "any", "many"};
+    const tutor::Shape shape = ShapeOf(state);
+    return std::to_string(shape.multiplicandDigits) + "x" + std::to_string(shape.multiplierDigits) +
+           " " + Names[static_cast<std::size_t>(state.range(1))];
+}
+
+// One exercise of a shape and setting, barred from the factors of the one before.
+void DrawExercise(benchmark::State& state) {
+    tutor::Factors last{};
+    for (auto _ : state) {
+        last = tutor::DrawExercise(ShapeOf(state), CarriesOf(state), last, ClockSeeded());
+        benchmark::DoNotOptimize(last);
+    }
+    state.SetLabel(Label(state));
+}
+BENCHMARK(DrawExercise)->Apply(ShapesAndCarries);
+
+// The worst case: a source that answers 0 poses the same candidate every
+// time, the one before, so every draw is rejected and the search runs.
+void DrawExerciseSearching(benchmark::State& state) {
+    class Zeros final : public tutor::RandomSource {
+    public:
+        std::int16_t Random(std::int16_t /*n*/) override { return 0; }
+    } zeros;
+    const tutor::Factors first = tutor::DrawExercise(ShapeOf(state), CarriesOf(state), {}, zeros);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            tutor::DrawExercise(ShapeOf(state), CarriesOf(state), first, zeros));
+    }
+    state.SetLabel(Label(state));
+}
+BENCHMARK(DrawExerciseSearching)->Apply(ShapesAndCarries)->Unit(benchmark::kMicrosecond);
+
+// A whole exercise worked right, box and digit for every step, then New
+// problem: the acts of a sheet of the shape, any carries.
+void WorkExercise(benchmark::State& state) {
+    tutor::TutorState tutorState;
+    tutorState.Practice = tutor::Practice::Fixed({ShapeOf(state), tutor::Carries::Any});
+    fakes::FakeWindow window;
+    tutor::Tutor tutor(tutorState, window, ClockSeeded());
+    tutor.ForgetLastExercise();
+    tutor.MakeProblem();
+    tutor.BeginRun();
+    std::int64_t acts = 0;
+    for (auto _ : state) {
+        while (tutorState.Phase != tutor::Phase::Finished) {
+            const std::size_t cell = tutorState.Sheet.CellOfStep(tutorState.Step);
+            tutor.Edit8Click(tutor::AnswerCell(cell));
+            window.Type(tutor::AnswerCell(cell), std::to_string(tutorState.Sheet.DigitOf(cell)));
+            tutor.Edit6Change(tutor::AnswerCell(cell));
+            acts += 2;
+        }
+        tutor.MakeProblem();
+        ++acts;
+    }
+    state.SetItemsProcessed(acts);
+    state.SetLabel(Label(state));
+}
+BENCHMARK(WorkExercise)->Apply([](benchmark::internal::Benchmark* benchmark) {
+    for (std::size_t shape = 0; shape < tutor::AllShapes.size(); ++shape) {
+        benchmark->Args({static_cast<std::int64_t>(shape), 1});
+    }
+});
 
 }  // namespace
 

@@ -89,6 +89,7 @@
     </message>
     <message>
         <source>Go on left along the first line.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
         <translation>Sigue hacia la izquierda en la primera fila.</translation>
     </message>
     <message>
@@ -98,42 +99,6 @@
     <message>
         <source>Go on left along the answer line.</source>
         <translation>Sigue hacia la izquierda en el resultado.</translation>
-    </message>
-    <message>
-        <source>The second line starts under the tens.</source>
-        <translation>La segunda fila empieza bajo las decenas.</translation>
-    </message>
-    <message>
-        <source>First line, tens column.</source>
-        <translation>Primera fila, columna de las decenas.</translation>
-    </message>
-    <message>
-        <source>First line, hundreds column.</source>
-        <translation>Primera fila, columna de las centenas.</translation>
-    </message>
-    <message>
-        <source>Second line, tens column.</source>
-        <translation>Segunda fila, columna de las decenas.</translation>
-    </message>
-    <message>
-        <source>Second line, hundreds column.</source>
-        <translation>Segunda fila, columna de las centenas.</translation>
-    </message>
-    <message>
-        <source>Second line, thousands column.</source>
-        <translation>Segunda fila, columna de las unidades de millar.</translation>
-    </message>
-    <message>
-        <source>Answer line, tens column.</source>
-        <translation>Resultado, columna de las decenas.</translation>
-    </message>
-    <message>
-        <source>Answer line, hundreds column.</source>
-        <translation>Resultado, columna de las centenas.</translation>
-    </message>
-    <message>
-        <source>Answer line, thousands column.</source>
-        <translation>Resultado, columna de las unidades de millar.</translation>
     </message>
     <message>
         <source>Write %1 and carry %2.</source>
@@ -196,24 +161,6 @@
         <translation>Repasa %1 × %2 en la tabla de multiplicar.</translation>
     </message>
     <message>
-        <source>The first line starts under the ones.</source>
-        <extracomment>A hint for choosing the next box: where the written method goes next. The first and second line are the two lines of working (partial products), the answer line the sum under them.</extracomment>
-        <translation>La primera fila empieza bajo las unidades.</translation>
-    </message>
-    <message>
-        <source>Now add. The answer starts under the ones.</source>
-        <translation>Ahora suma. El resultado empieza por las unidades.</translation>
-    </message>
-    <message>
-        <source>First line, ones column.</source>
-        <extracomment>A hint naming the box to choose by its line and its column.</extracomment>
-        <translation>Primera fila, columna de las unidades.</translation>
-    </message>
-    <message>
-        <source>Answer line, ones column.</source>
-        <translation>Resultado, columna de las unidades.</translation>
-    </message>
-    <message>
         <source>Not %1. Multiply %2 by %3.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s.</extracomment>
         <translation>No es %1. Multiplica %2 por %3.</translation>
@@ -272,6 +219,197 @@
         <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
         <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
         <translation>Aquí se multiplica. %1 × %2 + %3, no %1 + %2 + %3.</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>A hint naming the box to choose: %1 is its line, such as &quot;First line&quot; or &quot;Answer line&quot;, %2 its column, such as &quot;ones column&quot;.</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>The first line starts under the %1.</source>
+        <extracomment>A hint for choosing the first box of a line of working (a partial product): %1 is the column it starts under, such as &quot;ones&quot; or &quot;tens&quot;.</extracomment>
+        <translation>La primera fila empieza bajo %1.</translation>
+    </message>
+    <message>
+        <source>The second line starts under the %1.</source>
+        <extracomment>The same for the second line of working, one column further left.</extracomment>
+        <translation>La segunda fila empieza bajo %1.</translation>
+    </message>
+    <message>
+        <source>The third line starts under the %1.</source>
+        <extracomment>The same for the third line of working, two columns further left.</extracomment>
+        <translation>La tercera fila empieza bajo %1.</translation>
+    </message>
+    <message>
+        <source>Go on left along the third line.</source>
+        <translation>Sigue hacia la izquierda en la tercera fila.</translation>
+    </message>
+    <message>
+        <source>Now add. The answer starts under the %1.</source>
+        <extracomment>A hint for choosing the first box of the sum under the lines of working; %1 is its column, &quot;ones&quot;.</extracomment>
+        <translation>Ahora suma. El resultado empieza por %1.</translation>
+    </message>
+    <message>
+        <source>first line</source>
+        <extracomment>A line of working (a partial product) by its place, from the top, as it names a box after a comma, and at the start of a sentence.</extracomment>
+        <translation>primera fila</translation>
+    </message>
+    <message>
+        <source>First line</source>
+        <translation>Primera fila</translation>
+    </message>
+    <message>
+        <source>second line</source>
+        <translation>segunda fila</translation>
+    </message>
+    <message>
+        <source>Second line</source>
+        <translation>Segunda fila</translation>
+    </message>
+    <message>
+        <source>third line</source>
+        <translation>tercera fila</translation>
+    </message>
+    <message>
+        <source>Third line</source>
+        <translation>Tercera fila</translation>
+    </message>
+    <message>
+        <source>answer line</source>
+        <extracomment>The sum under the lines of working.</extracomment>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>Answer line</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>ones column</source>
+        <extracomment>A column by its place value, from the right, as it names a box after its line: &quot;First line, ones column.&quot;</extracomment>
+        <translation>columna de las unidades</translation>
+    </message>
+    <message>
+        <source>tens column</source>
+        <translation>columna de las decenas</translation>
+    </message>
+    <message>
+        <source>hundreds column</source>
+        <translation>columna de las centenas</translation>
+    </message>
+    <message>
+        <source>thousands column</source>
+        <translation>columna de las unidades de millar</translation>
+    </message>
+    <message>
+        <source>ten-thousands column</source>
+        <translation>columna de las decenas de millar</translation>
+    </message>
+    <message>
+        <source>hundred-thousands column</source>
+        <translation>columna de las centenas de millar</translation>
+    </message>
+    <message>
+        <source>millions column</source>
+        <translation>columna de los millones</translation>
+    </message>
+    <message>
+        <source>ones</source>
+        <extracomment>A column by its place value, from the right, as a line starts under it: &quot;The second line starts under the tens.&quot;</extracomment>
+        <translation>las unidades</translation>
+    </message>
+    <message>
+        <source>tens</source>
+        <translation>las decenas</translation>
+    </message>
+    <message>
+        <source>hundreds</source>
+        <translation>las centenas</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>las unidades de millar</translation>
+    </message>
+    <message>
+        <source>ten-thousands</source>
+        <translation>las decenas de millar</translation>
+    </message>
+    <message>
+        <source>hundred-thousands</source>
+        <translation>las centenas de millar</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>los millones</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten-thousands column&quot;.
+----------
+What a screen reader calls a box of the exercise: %1 is the number it belongs to, %2 its column, such as &quot;tens column&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Level %1 of %2, %3 × %4, no carry.</source>
+        <extracomment>The rung of the ladder of practice: level %1 of %2, exercises of a %3-digit number times a %4-digit one, with no carry.</extracomment>
+        <translation>Nivel %1 de %2, %3 × %4, sin llevadas.</translation>
+    </message>
+    <message>
+        <source>Level %1 of %2, %3 × %4, many carries.</source>
+        <extracomment>The same, with a carry at least at every other digit.</extracomment>
+        <translation>Nivel %1 de %2, %3 × %4, con muchas llevadas.</translation>
+    </message>
+    <message>
+        <source>Level %1 of %2, %3 × %4.</source>
+        <extracomment>The same, with carries as they come.</extracomment>
+        <translation>Nivel %1 de %2, %3 × %4.</translation>
+    </message>
+    <message>
+        <source>Add %1, %2 and %3.</source>
+        <extracomment>A hint for the answer line: %1, %2 and %3 are the column&apos;s digits, top first.</extracomment>
+        <translation>Suma %1, %2 y %3.</translation>
+    </message>
+    <message>
+        <source>Add %1, %2 and %3, then the carry %4.</source>
+        <extracomment>A hint for the answer line: %1, %2 and %3 are the column&apos;s digits, top first, %4 the carry from the column to the right.</extracomment>
+        <translation>Suma %1, %2 y %3, y luego la llevada %4.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 + %3 + %4 = %5</source>
+        <extracomment>A hint&apos;s working: %1, %2, %3 and the carry %4 added give %5.</extracomment>
+        <translation>%1 + %2 + %3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>Only the carry %1 is left. Write it down.</source>
+        <extracomment>A hint for the leftmost box of a line: nothing stands above it, and %1 is the carry from the column to the right.</extracomment>
+        <translation>Solo queda la llevada %1. Escríbela.</translation>
+    </message>
+    <message>
+        <source>The carry %1 comes down.</source>
+        <extracomment>A hint&apos;s working: the carry %1 is written as it is.</extracomment>
+        <translation>La llevada %1 baja.</translation>
+    </message>
+    <message>
+        <source>top number</source>
+        <translation>número de arriba</translation>
+    </message>
+    <message>
+        <source>bottom number</source>
+        <translation>número de abajo</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first.</extracomment>
+        <translation>No es %1. Suma %2, %3 y %4.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and %4, then the carry %5.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first, %5 the carry.</extracomment>
+        <translation>No es %1. Suma %2, %3 y %4, y luego la llevada %5.</translation>
+    </message>
+    <message>
+        <source>Not %1. Only the carry %2 is left. Write it down.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: nothing stands above the box, and %2 is the carry.</extracomment>
+        <translation>No es %1. Solo queda la llevada %2. Escríbela.</translation>
     </message>
     <message>
         <source>The second line is one column left. Add this column.</source>
@@ -671,89 +809,19 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <translation>Casilla marcada, %1.</translation>
     </message>
     <message>
-        <source>top number, hundreds</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>número de arriba, centenas</translation>
-    </message>
-    <message>
-        <source>top number, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>número de arriba, decenas</translation>
-    </message>
-    <message>
-        <source>top number, ones</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>número de arriba, unidades</translation>
-    </message>
-    <message>
-        <source>bottom number, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>número de abajo, decenas</translation>
-    </message>
-    <message>
-        <source>bottom number, ones</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>número de abajo, unidades</translation>
-    </message>
-    <message>
-        <source>first line, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primera fila, centenas</translation>
-    </message>
-    <message>
-        <source>first line, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primera fila, decenas</translation>
-    </message>
-    <message>
-        <source>first line, ones</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primera fila, unidades</translation>
-    </message>
-    <message>
-        <source>second line, thousands</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>segunda fila, unidades de millar</translation>
-    </message>
-    <message>
-        <source>second line, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>segunda fila, centenas</translation>
-    </message>
-    <message>
-        <source>second line, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>segunda fila, decenas</translation>
-    </message>
-    <message>
-        <source>answer line, thousands</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, unidades de millar</translation>
-    </message>
-    <message>
-        <source>answer line, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, centenas</translation>
-    </message>
-    <message>
-        <source>answer line, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, decenas</translation>
-    </message>
-    <message>
-        <source>answer line, ones</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, unidades</translation>
-    </message>
-    <message>
         <source>rule under the bottom number</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
+        <extracomment>A rule across the exercise, as a screen reader names it: the one under the two factors.</extracomment>
         <translation>raya bajo el número de abajo</translation>
     </message>
     <message>
         <source>rule under the second line</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
+        <extracomment>A rule across the exercise, as a screen reader names it: the one over the sum, under the second line of working (a partial product).</extracomment>
         <translation>raya bajo la segunda fila</translation>
+    </message>
+    <message>
+        <source>rule under the third line</source>
+        <extracomment>The same under the third line of working.</extracomment>
+        <translation>raya bajo la tercera fila</translation>
     </message>
 </context>
 <context>

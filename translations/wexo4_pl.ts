@@ -89,6 +89,7 @@
     </message>
     <message>
         <source>Go on left along the first line.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
         <translation>Licz dalej w lewo w pierwszym wierszu.</translation>
     </message>
     <message>
@@ -98,42 +99,6 @@
     <message>
         <source>Go on left along the answer line.</source>
         <translation>Licz dalej w lewo w wyniku.</translation>
-    </message>
-    <message>
-        <source>The second line starts under the tens.</source>
-        <translation>Drugi wiersz zaczyna się pod dziesiątkami.</translation>
-    </message>
-    <message>
-        <source>First line, tens column.</source>
-        <translation>Pierwszy wiersz, kolumna dziesiątek.</translation>
-    </message>
-    <message>
-        <source>First line, hundreds column.</source>
-        <translation>Pierwszy wiersz, kolumna setek.</translation>
-    </message>
-    <message>
-        <source>Second line, tens column.</source>
-        <translation>Drugi wiersz, kolumna dziesiątek.</translation>
-    </message>
-    <message>
-        <source>Second line, hundreds column.</source>
-        <translation>Drugi wiersz, kolumna setek.</translation>
-    </message>
-    <message>
-        <source>Second line, thousands column.</source>
-        <translation>Drugi wiersz, kolumna tysięcy.</translation>
-    </message>
-    <message>
-        <source>Answer line, tens column.</source>
-        <translation>Wynik, kolumna dziesiątek.</translation>
-    </message>
-    <message>
-        <source>Answer line, hundreds column.</source>
-        <translation>Wynik, kolumna setek.</translation>
-    </message>
-    <message>
-        <source>Answer line, thousands column.</source>
-        <translation>Wynik, kolumna tysięcy.</translation>
     </message>
     <message>
         <source>Write %1 and carry %2.</source>
@@ -196,24 +161,6 @@
         <translation>Sprawdź %1 × %2 w tabliczce mnożenia.</translation>
     </message>
     <message>
-        <source>The first line starts under the ones.</source>
-        <extracomment>A hint for choosing the next box: where the written method goes next. The first and second line are the two lines of working (partial products), the answer line the sum under them.</extracomment>
-        <translation>Pierwszy wiersz zaczyna się pod jednościami.</translation>
-    </message>
-    <message>
-        <source>Now add. The answer starts under the ones.</source>
-        <translation>Teraz dodaj. Wynik zaczyna się pod jednościami.</translation>
-    </message>
-    <message>
-        <source>First line, ones column.</source>
-        <extracomment>A hint naming the box to choose by its line and its column.</extracomment>
-        <translation>Pierwszy wiersz, kolumna jedności.</translation>
-    </message>
-    <message>
-        <source>Answer line, ones column.</source>
-        <translation>Wynik, kolumna jedności.</translation>
-    </message>
-    <message>
         <source>Not %1. Multiply %2 by %3.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s.</extracomment>
         <translation>Nie %1. Pomnóż %2 przez %3.</translation>
@@ -272,6 +219,197 @@
         <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
         <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
         <translation>Tu mnożysz. %1 × %2 + %3, a nie %1 + %2 + %3.</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>A hint naming the box to choose: %1 is its line, such as &quot;First line&quot; or &quot;Answer line&quot;, %2 its column, such as &quot;ones column&quot;.</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>The first line starts under the %1.</source>
+        <extracomment>A hint for choosing the first box of a line of working (a partial product): %1 is the column it starts under, such as &quot;ones&quot; or &quot;tens&quot;.</extracomment>
+        <translation>Pierwszy wiersz zaczyna się pod %1.</translation>
+    </message>
+    <message>
+        <source>The second line starts under the %1.</source>
+        <extracomment>The same for the second line of working, one column further left.</extracomment>
+        <translation>Drugi wiersz zaczyna się pod %1.</translation>
+    </message>
+    <message>
+        <source>The third line starts under the %1.</source>
+        <extracomment>The same for the third line of working, two columns further left.</extracomment>
+        <translation>Trzeci wiersz zaczyna się pod %1.</translation>
+    </message>
+    <message>
+        <source>Go on left along the third line.</source>
+        <translation>Licz dalej w lewo w trzecim wierszu.</translation>
+    </message>
+    <message>
+        <source>Now add. The answer starts under the %1.</source>
+        <extracomment>A hint for choosing the first box of the sum under the lines of working; %1 is its column, &quot;ones&quot;.</extracomment>
+        <translation>Teraz dodaj. Wynik zaczyna się pod %1.</translation>
+    </message>
+    <message>
+        <source>first line</source>
+        <extracomment>A line of working (a partial product) by its place, from the top, as it names a box after a comma, and at the start of a sentence.</extracomment>
+        <translation>pierwszy wiersz</translation>
+    </message>
+    <message>
+        <source>First line</source>
+        <translation>Pierwszy wiersz</translation>
+    </message>
+    <message>
+        <source>second line</source>
+        <translation>drugi wiersz</translation>
+    </message>
+    <message>
+        <source>Second line</source>
+        <translation>Drugi wiersz</translation>
+    </message>
+    <message>
+        <source>third line</source>
+        <translation>trzeci wiersz</translation>
+    </message>
+    <message>
+        <source>Third line</source>
+        <translation>Trzeci wiersz</translation>
+    </message>
+    <message>
+        <source>answer line</source>
+        <extracomment>The sum under the lines of working.</extracomment>
+        <translation>wynik</translation>
+    </message>
+    <message>
+        <source>Answer line</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>ones column</source>
+        <extracomment>A column by its place value, from the right, as it names a box after its line: &quot;First line, ones column.&quot;</extracomment>
+        <translation>kolumna jedności</translation>
+    </message>
+    <message>
+        <source>tens column</source>
+        <translation>kolumna dziesiątek</translation>
+    </message>
+    <message>
+        <source>hundreds column</source>
+        <translation>kolumna setek</translation>
+    </message>
+    <message>
+        <source>thousands column</source>
+        <translation>kolumna tysięcy</translation>
+    </message>
+    <message>
+        <source>ten-thousands column</source>
+        <translation>kolumna dziesiątek tysięcy</translation>
+    </message>
+    <message>
+        <source>hundred-thousands column</source>
+        <translation>kolumna setek tysięcy</translation>
+    </message>
+    <message>
+        <source>millions column</source>
+        <translation>kolumna milionów</translation>
+    </message>
+    <message>
+        <source>ones</source>
+        <extracomment>A column by its place value, from the right, as a line starts under it: &quot;The second line starts under the tens.&quot;</extracomment>
+        <translation>jednościami</translation>
+    </message>
+    <message>
+        <source>tens</source>
+        <translation>dziesiątkami</translation>
+    </message>
+    <message>
+        <source>hundreds</source>
+        <translation>setkami</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>tysiącami</translation>
+    </message>
+    <message>
+        <source>ten-thousands</source>
+        <translation>dziesiątkami tysięcy</translation>
+    </message>
+    <message>
+        <source>hundred-thousands</source>
+        <translation>setkami tysięcy</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>milionami</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten-thousands column&quot;.
+----------
+What a screen reader calls a box of the exercise: %1 is the number it belongs to, %2 its column, such as &quot;tens column&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Level %1 of %2, %3 × %4, no carry.</source>
+        <extracomment>The rung of the ladder of practice: level %1 of %2, exercises of a %3-digit number times a %4-digit one, with no carry.</extracomment>
+        <translation>Poziom %1 z %2, %3 × %4, bez przenoszenia.</translation>
+    </message>
+    <message>
+        <source>Level %1 of %2, %3 × %4, many carries.</source>
+        <extracomment>The same, with a carry at least at every other digit.</extracomment>
+        <translation>Poziom %1 z %2, %3 × %4, z częstym przenoszeniem.</translation>
+    </message>
+    <message>
+        <source>Level %1 of %2, %3 × %4.</source>
+        <extracomment>The same, with carries as they come.</extracomment>
+        <translation>Poziom %1 z %2, %3 × %4.</translation>
+    </message>
+    <message>
+        <source>Add %1, %2 and %3.</source>
+        <extracomment>A hint for the answer line: %1, %2 and %3 are the column&apos;s digits, top first.</extracomment>
+        <translation>Dodaj %1, %2 i %3.</translation>
+    </message>
+    <message>
+        <source>Add %1, %2 and %3, then the carry %4.</source>
+        <extracomment>A hint for the answer line: %1, %2 and %3 are the column&apos;s digits, top first, %4 the carry from the column to the right.</extracomment>
+        <translation>Dodaj %1, %2 i %3, a potem %4 z pamięci.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 + %3 + %4 = %5</source>
+        <extracomment>A hint&apos;s working: %1, %2, %3 and the carry %4 added give %5.</extracomment>
+        <translation>%1 + %2 + %3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>Only the carry %1 is left. Write it down.</source>
+        <extracomment>A hint for the leftmost box of a line: nothing stands above it, and %1 is the carry from the column to the right.</extracomment>
+        <translation>Zostało tylko %1 z pamięci. Zapisz to.</translation>
+    </message>
+    <message>
+        <source>The carry %1 comes down.</source>
+        <extracomment>A hint&apos;s working: the carry %1 is written as it is.</extracomment>
+        <translation>%1 z pamięci schodzi niżej.</translation>
+    </message>
+    <message>
+        <source>top number</source>
+        <translation>górna liczba</translation>
+    </message>
+    <message>
+        <source>bottom number</source>
+        <translation>dolna liczba</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first.</extracomment>
+        <translation>Nie %1. Dodaj %2, %3 i %4.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and %4, then the carry %5.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first, %5 the carry.</extracomment>
+        <translation>Nie %1. Dodaj %2, %3 i %4, a potem %5 z pamięci.</translation>
+    </message>
+    <message>
+        <source>Not %1. Only the carry %2 is left. Write it down.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: nothing stands above the box, and %2 is the carry.</extracomment>
+        <translation>Nie %1. Zostało tylko %2 z pamięci. Zapisz to.</translation>
     </message>
     <message>
         <source>The second line is one column left. Add this column.</source>
@@ -671,89 +809,19 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <translation>Zaznaczone okienko, %1.</translation>
     </message>
     <message>
-        <source>top number, hundreds</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>górna liczba, setki</translation>
-    </message>
-    <message>
-        <source>top number, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>górna liczba, dziesiątki</translation>
-    </message>
-    <message>
-        <source>top number, ones</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>górna liczba, jedności</translation>
-    </message>
-    <message>
-        <source>bottom number, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>dolna liczba, dziesiątki</translation>
-    </message>
-    <message>
-        <source>bottom number, ones</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>dolna liczba, jedności</translation>
-    </message>
-    <message>
-        <source>first line, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>pierwszy wiersz, setki</translation>
-    </message>
-    <message>
-        <source>first line, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>pierwszy wiersz, dziesiątki</translation>
-    </message>
-    <message>
-        <source>first line, ones</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>pierwszy wiersz, jedności</translation>
-    </message>
-    <message>
-        <source>second line, thousands</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>drugi wiersz, tysiące</translation>
-    </message>
-    <message>
-        <source>second line, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>drugi wiersz, setki</translation>
-    </message>
-    <message>
-        <source>second line, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>drugi wiersz, dziesiątki</translation>
-    </message>
-    <message>
-        <source>answer line, thousands</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>wynik, tysiące</translation>
-    </message>
-    <message>
-        <source>answer line, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>wynik, setki</translation>
-    </message>
-    <message>
-        <source>answer line, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>wynik, dziesiątki</translation>
-    </message>
-    <message>
-        <source>answer line, ones</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>wynik, jedności</translation>
-    </message>
-    <message>
         <source>rule under the bottom number</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
+        <extracomment>A rule across the exercise, as a screen reader names it: the one under the two factors.</extracomment>
         <translation>kreska pod dolną liczbą</translation>
     </message>
     <message>
         <source>rule under the second line</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
+        <extracomment>A rule across the exercise, as a screen reader names it: the one over the sum, under the second line of working (a partial product).</extracomment>
         <translation>kreska pod drugim wierszem</translation>
+    </message>
+    <message>
+        <source>rule under the third line</source>
+        <extracomment>The same under the third line of working.</extracomment>
+        <translation>kreska pod trzecim wierszem</translation>
     </message>
 </context>
 <context>

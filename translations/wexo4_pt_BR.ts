@@ -89,6 +89,7 @@
     </message>
     <message>
         <source>Go on left along the first line.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
         <translation>Continue para a esquerda na primeira linha.</translation>
     </message>
     <message>
@@ -98,42 +99,6 @@
     <message>
         <source>Go on left along the answer line.</source>
         <translation>Continue para a esquerda no resultado.</translation>
-    </message>
-    <message>
-        <source>The second line starts under the tens.</source>
-        <translation>A segunda linha começa embaixo das dezenas.</translation>
-    </message>
-    <message>
-        <source>First line, tens column.</source>
-        <translation>Primeira linha, coluna das dezenas.</translation>
-    </message>
-    <message>
-        <source>First line, hundreds column.</source>
-        <translation>Primeira linha, coluna das centenas.</translation>
-    </message>
-    <message>
-        <source>Second line, tens column.</source>
-        <translation>Segunda linha, coluna das dezenas.</translation>
-    </message>
-    <message>
-        <source>Second line, hundreds column.</source>
-        <translation>Segunda linha, coluna das centenas.</translation>
-    </message>
-    <message>
-        <source>Second line, thousands column.</source>
-        <translation>Segunda linha, coluna das unidades de milhar.</translation>
-    </message>
-    <message>
-        <source>Answer line, tens column.</source>
-        <translation>Resultado, coluna das dezenas.</translation>
-    </message>
-    <message>
-        <source>Answer line, hundreds column.</source>
-        <translation>Resultado, coluna das centenas.</translation>
-    </message>
-    <message>
-        <source>Answer line, thousands column.</source>
-        <translation>Resultado, coluna das unidades de milhar.</translation>
     </message>
     <message>
         <source>Write %1 and carry %2.</source>
@@ -196,24 +161,6 @@
         <translation>Confira %1 × %2 na tabuada.</translation>
     </message>
     <message>
-        <source>The first line starts under the ones.</source>
-        <extracomment>A hint for choosing the next box: where the written method goes next. The first and second line are the two lines of working (partial products), the answer line the sum under them.</extracomment>
-        <translation>A primeira linha começa embaixo das unidades.</translation>
-    </message>
-    <message>
-        <source>Now add. The answer starts under the ones.</source>
-        <translation>Agora some. O resultado começa nas unidades.</translation>
-    </message>
-    <message>
-        <source>First line, ones column.</source>
-        <extracomment>A hint naming the box to choose by its line and its column.</extracomment>
-        <translation>Primeira linha, coluna das unidades.</translation>
-    </message>
-    <message>
-        <source>Answer line, ones column.</source>
-        <translation>Resultado, coluna das unidades.</translation>
-    </message>
-    <message>
         <source>Not %1. Multiply %2 by %3.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s.</extracomment>
         <translation>Não é %1. Multiplique %2 por %3.</translation>
@@ -272,6 +219,197 @@
         <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
         <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
         <translation>Aqui é multiplicação. %1 × %2 + %3, não %1 + %2 + %3.</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>A hint naming the box to choose: %1 is its line, such as &quot;First line&quot; or &quot;Answer line&quot;, %2 its column, such as &quot;ones column&quot;.</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>The first line starts under the %1.</source>
+        <extracomment>A hint for choosing the first box of a line of working (a partial product): %1 is the column it starts under, such as &quot;ones&quot; or &quot;tens&quot;.</extracomment>
+        <translation>A primeira linha começa sob %1.</translation>
+    </message>
+    <message>
+        <source>The second line starts under the %1.</source>
+        <extracomment>The same for the second line of working, one column further left.</extracomment>
+        <translation>A segunda linha começa sob %1.</translation>
+    </message>
+    <message>
+        <source>The third line starts under the %1.</source>
+        <extracomment>The same for the third line of working, two columns further left.</extracomment>
+        <translation>A terceira linha começa sob %1.</translation>
+    </message>
+    <message>
+        <source>Go on left along the third line.</source>
+        <translation>Continue para a esquerda na terceira linha.</translation>
+    </message>
+    <message>
+        <source>Now add. The answer starts under the %1.</source>
+        <extracomment>A hint for choosing the first box of the sum under the lines of working; %1 is its column, &quot;ones&quot;.</extracomment>
+        <translation>Agora some. O resultado começa sob %1.</translation>
+    </message>
+    <message>
+        <source>first line</source>
+        <extracomment>A line of working (a partial product) by its place, from the top, as it names a box after a comma, and at the start of a sentence.</extracomment>
+        <translation>primeira linha</translation>
+    </message>
+    <message>
+        <source>First line</source>
+        <translation>Primeira linha</translation>
+    </message>
+    <message>
+        <source>second line</source>
+        <translation>segunda linha</translation>
+    </message>
+    <message>
+        <source>Second line</source>
+        <translation>Segunda linha</translation>
+    </message>
+    <message>
+        <source>third line</source>
+        <translation>terceira linha</translation>
+    </message>
+    <message>
+        <source>Third line</source>
+        <translation>Terceira linha</translation>
+    </message>
+    <message>
+        <source>answer line</source>
+        <extracomment>The sum under the lines of working.</extracomment>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>Answer line</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>ones column</source>
+        <extracomment>A column by its place value, from the right, as it names a box after its line: &quot;First line, ones column.&quot;</extracomment>
+        <translation>coluna das unidades</translation>
+    </message>
+    <message>
+        <source>tens column</source>
+        <translation>coluna das dezenas</translation>
+    </message>
+    <message>
+        <source>hundreds column</source>
+        <translation>coluna das centenas</translation>
+    </message>
+    <message>
+        <source>thousands column</source>
+        <translation>coluna das unidades de milhar</translation>
+    </message>
+    <message>
+        <source>ten-thousands column</source>
+        <translation>coluna das dezenas de milhar</translation>
+    </message>
+    <message>
+        <source>hundred-thousands column</source>
+        <translation>coluna das centenas de milhar</translation>
+    </message>
+    <message>
+        <source>millions column</source>
+        <translation>coluna dos milhões</translation>
+    </message>
+    <message>
+        <source>ones</source>
+        <extracomment>A column by its place value, from the right, as a line starts under it: &quot;The second line starts under the tens.&quot;</extracomment>
+        <translation>as unidades</translation>
+    </message>
+    <message>
+        <source>tens</source>
+        <translation>as dezenas</translation>
+    </message>
+    <message>
+        <source>hundreds</source>
+        <translation>as centenas</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>as unidades de milhar</translation>
+    </message>
+    <message>
+        <source>ten-thousands</source>
+        <translation>as dezenas de milhar</translation>
+    </message>
+    <message>
+        <source>hundred-thousands</source>
+        <translation>as centenas de milhar</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>os milhões</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten-thousands column&quot;.
+----------
+What a screen reader calls a box of the exercise: %1 is the number it belongs to, %2 its column, such as &quot;tens column&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Level %1 of %2, %3 × %4, no carry.</source>
+        <extracomment>The rung of the ladder of practice: level %1 of %2, exercises of a %3-digit number times a %4-digit one, with no carry.</extracomment>
+        <translation>Nível %1 de %2, %3 × %4, sem reserva.</translation>
+    </message>
+    <message>
+        <source>Level %1 of %2, %3 × %4, many carries.</source>
+        <extracomment>The same, with a carry at least at every other digit.</extracomment>
+        <translation>Nível %1 de %2, %3 × %4, com muitas reservas.</translation>
+    </message>
+    <message>
+        <source>Level %1 of %2, %3 × %4.</source>
+        <extracomment>The same, with carries as they come.</extracomment>
+        <translation>Nível %1 de %2, %3 × %4.</translation>
+    </message>
+    <message>
+        <source>Add %1, %2 and %3.</source>
+        <extracomment>A hint for the answer line: %1, %2 and %3 are the column&apos;s digits, top first.</extracomment>
+        <translation>Some %1, %2 e %3.</translation>
+    </message>
+    <message>
+        <source>Add %1, %2 and %3, then the carry %4.</source>
+        <extracomment>A hint for the answer line: %1, %2 and %3 are the column&apos;s digits, top first, %4 the carry from the column to the right.</extracomment>
+        <translation>Some %1, %2 e %3 e depois a reserva %4.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 + %3 + %4 = %5</source>
+        <extracomment>A hint&apos;s working: %1, %2, %3 and the carry %4 added give %5.</extracomment>
+        <translation>%1 + %2 + %3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>Only the carry %1 is left. Write it down.</source>
+        <extracomment>A hint for the leftmost box of a line: nothing stands above it, and %1 is the carry from the column to the right.</extracomment>
+        <translation>Só sobrou a reserva %1. Escreva-a.</translation>
+    </message>
+    <message>
+        <source>The carry %1 comes down.</source>
+        <extracomment>A hint&apos;s working: the carry %1 is written as it is.</extracomment>
+        <translation>A reserva %1 desce.</translation>
+    </message>
+    <message>
+        <source>top number</source>
+        <translation>número de cima</translation>
+    </message>
+    <message>
+        <source>bottom number</source>
+        <translation>número de baixo</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and %4.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first.</extracomment>
+        <translation>Não é %1. Some %2, %3 e %4.</translation>
+    </message>
+    <message>
+        <source>Not %1. Add %2, %3 and %4, then the carry %5.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first, %5 the carry.</extracomment>
+        <translation>Não é %1. Some %2, %3 e %4 e depois a reserva %5.</translation>
+    </message>
+    <message>
+        <source>Not %1. Only the carry %2 is left. Write it down.</source>
+        <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: nothing stands above the box, and %2 is the carry.</extracomment>
+        <translation>Não é %1. Só sobrou a reserva %2. Escreva-a.</translation>
     </message>
     <message>
         <source>The second line is one column left. Add this column.</source>
@@ -671,89 +809,19 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <translation>Quadradinho marcado, %1.</translation>
     </message>
     <message>
-        <source>top number, hundreds</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>número de cima, centenas</translation>
-    </message>
-    <message>
-        <source>top number, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>número de cima, dezenas</translation>
-    </message>
-    <message>
-        <source>top number, ones</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>número de cima, unidades</translation>
-    </message>
-    <message>
-        <source>bottom number, tens</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>número de baixo, dezenas</translation>
-    </message>
-    <message>
-        <source>bottom number, ones</source>
-        <extracomment>A box of the exercise, as a screen reader names it.</extracomment>
-        <translation>número de baixo, unidades</translation>
-    </message>
-    <message>
-        <source>first line, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primeira linha, centenas</translation>
-    </message>
-    <message>
-        <source>first line, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primeira linha, dezenas</translation>
-    </message>
-    <message>
-        <source>first line, ones</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>primeira linha, unidades</translation>
-    </message>
-    <message>
-        <source>second line, thousands</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>segunda linha, unidades de milhar</translation>
-    </message>
-    <message>
-        <source>second line, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>segunda linha, centenas</translation>
-    </message>
-    <message>
-        <source>second line, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>segunda linha, dezenas</translation>
-    </message>
-    <message>
-        <source>answer line, thousands</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, unidades de milhar</translation>
-    </message>
-    <message>
-        <source>answer line, hundreds</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, centenas</translation>
-    </message>
-    <message>
-        <source>answer line, tens</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, dezenas</translation>
-    </message>
-    <message>
-        <source>answer line, ones</source>
-        <extracomment>An answer box, as a screen reader names it.</extracomment>
-        <translation>resultado, unidades</translation>
-    </message>
-    <message>
         <source>rule under the bottom number</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
+        <extracomment>A rule across the exercise, as a screen reader names it: the one under the two factors.</extracomment>
         <translation>traço sob o número de baixo</translation>
     </message>
     <message>
         <source>rule under the second line</source>
-        <extracomment>A rule across the exercise, as a screen reader names it.</extracomment>
+        <extracomment>A rule across the exercise, as a screen reader names it: the one over the sum, under the second line of working (a partial product).</extracomment>
         <translation>traço sob a segunda linha</translation>
+    </message>
+    <message>
+        <source>rule under the third line</source>
+        <extracomment>The same under the third line of working.</extracomment>
+        <translation>traço sob a terceira linha</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "tutor/StepTable.h"
+#include "tutor/Sheet.h"
 #include "tutor/TutorState.h"
+#include "tutor/WindowOps.h"
 
 namespace tutor {
 
@@ -14,13 +16,13 @@ namespace tutor {
 // own act and never reaches the tutor.
 enum class ActKind : std::uint8_t { NewProblem, BoxChosen, DigitEntered, HintAsked };
 
-// A place on the sheet: its line from the top (0 the multiplicand, 1 the
-// multiplier, then the lines of working, then the sum) and its column
+// Where the box acted on stands on the sheet, as the sheet counts its answer
+// cells: its line (1.. the lines of working, then the sum) and its column
 // (0 the ones, counting leftwards).
-struct Cell {
+struct ActCell {
     int line = 0;
     int column = 0;
-    bool operator==(const Cell&) const = default;
+    bool operator==(const ActCell&) const = default;
 };
 
 // One act of the learner, handed to the window once the tutor has judged
@@ -32,35 +34,23 @@ struct Act {
     int multiplier = 0;
     int multiplicandDigits = 0;
     int multiplierDigits = 0;
-    std::optional<int> rung;    // the ladder's rung, when the exercise comes from one
-    std::optional<int> step;    // 1.. the step worked; none for a new problem
-    std::optional<Cell> cell;   // the box acted on: the one chosen, or the step's
-    std::string entered;        // a digit act's whole text, as the learner left it
-    std::optional<bool> right;  // for a box or a digit
-    bool finishes = false;      // the right digit of the exercise's last step
-    std::string mistake;        // the stable key of the mistake named, if one is
-    int hintLevel = 0;          // the levels of help shown in the step so far
-    int points = 0;             // what the act earned by the rules, negative for a loss
+    std::optional<int> rung;      // the ladder's rung, when the exercise comes from one
+    std::optional<int> step;      // 1.. the step worked; none for a new problem
+    std::optional<ActCell> cell;  // the box acted on: the one chosen, or the step's
+    std::string entered;          // a digit act's whole text, as the learner left it
+    std::optional<bool> right;    // for a box or a digit
+    bool finishes = false;        // the right digit of the exercise's last step
+    std::string mistake;          // the stable key of the mistake named, if one is
+    int hintLevel = 0;            // the levels of help shown in the step so far
+    int points = 0;               // what the act earned by the rules, negative for a loss
     int scoreAfter = 0;
     bool operator==(const Act&) const = default;
 };
 
-// The cell of an answer box on today's sheet.
-constexpr Cell CellOf(AnswerBox box) {
-    for (const StepEntry& entry : StepTable) {
-        if (entry.box != box) {
-            continue;
-        }
-        switch (entry.result) {
-            case Result::Partial1:
-                return {2, 3 - entry.position};
-            case Result::Partial2:
-                return {3, 4 - entry.position};
-            case Result::Product:
-                return {4, 4 - entry.position};
-        }
-    }
-    return {};
+// An answer cell of the sheet as the act tells it.
+inline ActCell ActCellOf(const Sheet& sheet, std::size_t cell) {
+    const Cell& place = sheet.Cells()[cell];
+    return {place.line, place.column};
 }
 
 // The number of decimal digits of a positive number.
@@ -83,9 +73,13 @@ inline Act ActOf(const TutorState& state, ActKind kind, int points = 0,
     act.multiplier = state.Multiplier;
     act.multiplicandDigits = DigitCount(state.Multiplicand);
     act.multiplierDigits = DigitCount(state.Multiplier);
-    if (kind != ActKind::NewProblem && state.Step >= FirstStep && state.Step <= StepCount) {
+    if (state.Practice.mode == Practice::Mode::Ladder) {
+        act.rung = state.Practice.rung;
+    }
+    const Sheet& sheet = state.Sheet;
+    if (kind != ActKind::NewProblem && state.Step >= FirstStep && state.Step <= sheet.StepCount()) {
         act.step = state.Step;
-        act.cell = CellOf(box.value_or(StepEntryOf(state.Step).box));
+        act.cell = ActCellOf(sheet, box ? IndexOf(*box) : sheet.CellOfStep(state.Step));
     }
     act.hintLevel = state.Help.Level;
     act.points = points;
@@ -104,7 +98,7 @@ inline Act DigitAct(const TutorState& state, std::string entered, bool right, in
     Act act = ActOf(state, ActKind::DigitEntered, points);
     act.entered = std::move(entered);
     act.right = right;
-    act.finishes = right && state.Step == StepCount;
+    act.finishes = right && state.Step == state.Sheet.StepCount();
     act.mistake = std::move(mistake);
     return act;
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "tutor/StepTable.h"
 #include "tutor/Verify.h"
 
 namespace tutor {
@@ -17,37 +16,21 @@ namespace {
 constexpr std::uint8_t FullPoints = 4;
 constexpr std::uint8_t PointsAfterFirstLevels = 2;
 
-// The carry into the multiplicand's digit at a position (1 = hundreds) when
-// the line multiplies by the digit: the units start with none.
-int CarryIntoDigit(const TutorState& state, int multiplierDigit, std::size_t position) {
-    if (position == 3) {
-        return 0;
+// The digits that would stand in a column of the sum had every line of
+// working been written straight under the first; none where no shifted line
+// would reach it.
+std::vector<int> UnshiftedColumn(const Sheet& sheet, int column) {
+    std::vector<int> digits;
+    bool shiftedLineReaches = false;
+    for (int line = 1; line <= sheet.WorkingLines(); ++line) {
+        const std::vector<Digit>& lineDigits = sheet.LineOf(line).digits;
+        const auto count = static_cast<int>(lineDigits.size());
+        if (column < count) {
+            digits.push_back(lineDigits[static_cast<std::size_t>(count - 1 - column)]);
+            shiftedLineReaches = shiftedLineReaches || line > 1;
+        }
     }
-    const int below = state.Digits[position + 1] * multiplierDigit;
-    return (below + CarryIntoDigit(state, multiplierDigit, position + 1)) / 10;
-}
-
-// The digits in the product's column at a position (1 = thousands): the first
-// line's digit one place to the right, the second line's digit at the same
-// place, since the second line stands one column to the left.
-std::vector<int> ColumnTerms(const TutorState& state, std::size_t position) {
-    std::vector<int> terms;
-    if (position >= 2) {
-        terms.push_back(state.Partial1Digits[position - 1]);
-    }
-    if (position <= 3) {
-        terms.push_back(state.Partial2Digits[position]);
-    }
-    return terms;
-}
-
-int CarryIntoColumn(const TutorState& state, std::size_t position) {
-    if (position == 4) {
-        return 0;
-    }
-    const std::vector<int> terms = ColumnTerms(state, position + 1);
-    return (std::accumulate(terms.begin(), terms.end(), 0) + CarryIntoColumn(state, position + 1)) /
-           10;
+    return shiftedLineReaches ? digits : std::vector<int>{};
 }
 
 bool UnitsAre(int value, int digit) {
@@ -61,68 +44,152 @@ std::array<int, 4> Neighbours(int top, int by) {
 
 }  // namespace
 
-int Working::Value() const {
-    if (multiplies) {
-        return terms[0] * terms[1] + carryIn;
-    }
-    return std::accumulate(terms.begin(), terms.end(), 0) + carryIn;
-}
-
 Working Hints::WorkingOf(const TutorState& state, std::uint8_t step) {
-    const StepEntry& entry = StepEntryOf(step);
-    if (entry.result == Result::Product) {
-        return {false, ColumnTerms(state, entry.position), CarryIntoColumn(state, entry.position)};
-    }
-    const int multiplierDigit =
-        entry.result == Result::Partial1 ? state.Digits[5] : state.Digits[4];
-    return {true,
-            {state.Digits[entry.position], multiplierDigit},
-            CarryIntoDigit(state, multiplierDigit, entry.position)};
+    return state.Sheet.WorkingOf(state.Sheet.CellOfStep(step));
 }
 
-Message Hints::ForBox(std::uint8_t step, std::uint8_t level) {
+Message Hints::ForBox(const Sheet& sheet, std::uint8_t step, std::uint8_t level) {
     VERIFY(level >= 1 && level <= LastHintLevel);
-    constexpr const char* FirstLineGoesOn = Translatable("Go on left along the first line.");
-    constexpr const char* SecondLineGoesOn = Translatable("Go on left along the second line.");
-    constexpr const char* AnswerGoesOn = Translatable("Go on left along the answer line.");
-    static constexpr std::array<const char*, StepCount> WhereNext{
-        //: A hint for choosing the next box: where the written method goes next.
-        //: The first and second line are the two lines of working (partial
-        //: products), the answer line the sum under them.
-        Translatable("The first line starts under the ones."),
-        FirstLineGoesOn,
-        FirstLineGoesOn,
-        Translatable("The second line starts under the tens."),
-        SecondLineGoesOn,
-        SecondLineGoesOn,
-        Translatable("Now add. The answer starts under the ones."),
-        AnswerGoesOn,
-        AnswerGoesOn,
-        AnswerGoesOn,
-    };
-    static constexpr std::array<const char*, StepCount> WhichBox{
-        //: A hint naming the box to choose by its line and its column.
-        Translatable("First line, ones column."),
-        Translatable("First line, tens column."),
-        Translatable("First line, hundreds column."),
-        Translatable("Second line, tens column."),
-        Translatable("Second line, hundreds column."),
-        Translatable("Second line, thousands column."),
-        Translatable("Answer line, ones column."),
-        Translatable("Answer line, tens column."),
-        Translatable("Answer line, hundreds column."),
-        Translatable("Answer line, thousands column."),
-    };
-    VERIFY(step >= FirstStep && step <= StepCount);
+    const Cell& cell = sheet.Cells()[sheet.CellOfStep(step)];
     switch (level) {
         case 1:
-            return WhereNext[step - FirstStep];
+            return WhereNext(sheet, step);
         case 2:
-            return WhichBox[step - FirstStep];
+            //: A hint naming the box to choose: %1 is its line, such as "First
+            //: line" or "Answer line", %2 its column, such as "ones column".
+            return {Translatable("%1, %2."),
+                    {LineName(sheet, cell.line, true), ColumnName(cell.column)},
+                    {}};
         default:
             //: A hint: a striped ring now shows round the box to choose.
             return Translatable("Click the marked box.");
     }
+}
+
+// Where the written method goes next: to the start of a line, which is
+// under its column, or on left along it. A line's words differ with their
+// place in a sentence in many languages, so each line has its sentences.
+Message Hints::WhereNext(const Sheet& sheet, std::uint8_t step) {
+    static constexpr std::array<const char*, 3> LineStarts{
+        //: A hint for choosing the first box of a line of working (a partial
+        //: product): %1 is the column it starts under, such as "ones" or "tens".
+        Translatable("The first line starts under the %1."),
+        //: The same for the second line of working, one column further left.
+        Translatable("The second line starts under the %1."),
+        //: The same for the third line of working, two columns further left.
+        Translatable("The third line starts under the %1."),
+    };
+    static constexpr std::array<const char*, 4> GoOn{
+        //: A hint for choosing the next box: where the written method goes
+        //: next. The first, second and third line are the lines of working
+        //: (partial products), the answer line the sum under them.
+        Translatable("Go on left along the first line."),
+        Translatable("Go on left along the second line."),
+        Translatable("Go on left along the third line."),
+        Translatable("Go on left along the answer line."),
+    };
+    const Cell& cell = sheet.Cells()[sheet.CellOfStep(step)];
+    const std::size_t line = LinePlace(sheet, cell.line);
+    if (!sheet.StartsLine(step)) {
+        return GoOn[line];
+    }
+    const char* column = UnderColumn(cell.column);
+    if (sheet.IsSum(cell.line)) {
+        //: A hint for choosing the first box of the sum under the lines of
+        //: working; %1 is its column, "ones".
+        return {Translatable("Now add. The answer starts under the %1."), {column}, {}};
+    }
+    return {LineStarts[line], {column}, {}};
+}
+
+// A line by its place: the lines of working counted from the top, then the
+// sum under them.
+std::size_t Hints::LinePlace(const Sheet& sheet, int line) {
+    constexpr std::size_t AnswerLine = 3;
+    const std::size_t place = sheet.IsSum(line) ? AnswerLine : static_cast<std::size_t>(line - 1);
+    VERIFY(place <= AnswerLine);
+    return place;
+}
+
+const char* Hints::LineName(const Sheet& sheet, int line, bool capitalised) {
+    static constexpr std::array<std::array<const char*, 2>, 4> Names{{
+        //: A line of working (a partial product) by its place, from the top,
+        //: as it names a box after a comma, and at the start of a sentence.
+        {Translatable("first line"), Translatable("First line")},
+        {Translatable("second line"), Translatable("Second line")},
+        {Translatable("third line"), Translatable("Third line")},
+        //: The sum under the lines of working.
+        {Translatable("answer line"), Translatable("Answer line")},
+    }};
+    return Names[LinePlace(sheet, line)][capitalised ? 1 : 0];
+}
+
+// A column by its place value, from the ones, as a box's column.
+const char* Hints::ColumnName(int column) {
+    static constexpr std::array<const char*, 7> Names{
+        //: A column by its place value, from the right, as it names a box
+        //: after its line: "First line, ones column."
+        Translatable("ones column"),          Translatable("tens column"),
+        Translatable("hundreds column"),      Translatable("thousands column"),
+        Translatable("ten-thousands column"), Translatable("hundred-thousands column"),
+        Translatable("millions column"),
+    };
+    VERIFY(column >= 0 && column < static_cast<int>(Names.size()));
+    return Names[static_cast<std::size_t>(column)];
+}
+
+// The same, as a line starts under it.
+const char* Hints::UnderColumn(int column) {
+    static constexpr std::array<const char*, 7> Names{
+        //: A column by its place value, from the right, as a line starts
+        //: under it: "The second line starts under the tens."
+        Translatable("ones"),      Translatable("tens"),          Translatable("hundreds"),
+        Translatable("thousands"), Translatable("ten-thousands"), Translatable("hundred-thousands"),
+        Translatable("millions"),
+    };
+    VERIFY(column >= 0 && column < static_cast<int>(Names.size()));
+    return Names[static_cast<std::size_t>(column)];
+}
+
+Message Hints::CellName(const Sheet& sheet, std::size_t cell) {
+    VERIFY(cell < sheet.Cells().size());
+    const Cell& place = sheet.Cells()[cell];
+    //: What a screen reader calls an answer box: %1 is its line, such as
+    //: "third line", %2 its column, such as "ten-thousands column".
+    return {
+        Translatable("%1, %2"), {LineName(sheet, place.line, false), ColumnName(place.column)}, {}};
+}
+
+Message Hints::FactorCellName(const Sheet& sheet, std::size_t digit) {
+    const std::size_t multiplicandDigits = sheet.MultiplicandDigits().size();
+    const bool inMultiplicand = digit < multiplicandDigits;
+    const std::size_t count = inMultiplicand ? multiplicandDigits : sheet.MultiplierDigits().size();
+    const std::size_t place = inMultiplicand ? digit : digit - multiplicandDigits;
+    VERIFY(place < count);
+    //: What a screen reader calls a box of the exercise: %1 is the number it
+    //: belongs to, %2 its column, such as "tens column".
+    return {Translatable("%1, %2"),
+            {inMultiplicand ? Translatable("top number") : Translatable("bottom number"),
+             ColumnName(static_cast<int>(count - 1 - place))},
+            {}};
+}
+
+Message Hints::LevelOf(int rung, int rungs, const Rung& shape) {
+    const std::vector<int> numbers{rung, rungs, shape.shape.multiplicandDigits,
+                                   shape.shape.multiplierDigits};
+    switch (shape.carries) {
+        case Carries::None:
+            //: The rung of the ladder of practice: level %1 of %2, exercises of
+            //: a %3-digit number times a %4-digit one, with no carry.
+            return {Translatable("Level %1 of %2, %3 × %4, no carry."), numbers};
+        case Carries::Many:
+            //: The same, with a carry at least at every other digit.
+            return {Translatable("Level %1 of %2, %3 × %4, many carries."), numbers};
+        case Carries::Any:
+            break;
+    }
+    //: The same, with carries as they come.
+    return {Translatable("Level %1 of %2, %3 × %4."), numbers};
 }
 
 Message Hints::ForDigit(const Working& working, std::uint8_t level) {
@@ -186,6 +253,29 @@ const std::array<const char*, 3>& Hints::WordsOf(const Working& working) {
          //: A hint after a wrong digit %1 that more than one mistake could
          //: explain: %2 and %3 are the column's digits, top first, %4 the carry.
          Translatable("Not %1. Add %2, %3 and the carry %4.")},
+        //: A hint for the answer line: %1, %2 and %3 are the column's digits,
+        //: top first.
+        {Translatable("Add %1, %2 and %3."), Translatable("%1 + %2 + %3 = %4"),
+         //: A hint after a wrong digit %1 that more than one mistake could
+         //: explain: %2, %3 and %4 are the column's digits, top first.
+         Translatable("Not %1. Add %2, %3 and %4.")},
+        //: A hint for the answer line: %1, %2 and %3 are the column's digits,
+        //: top first, %4 the carry from the column to the right.
+        {Translatable("Add %1, %2 and %3, then the carry %4."),
+         //: A hint's working: %1, %2, %3 and the carry %4 added give %5.
+         Translatable("%1 + %2 + %3 + %4 = %5"),
+         //: A hint after a wrong digit %1 that more than one mistake could
+         //: explain: %2, %3 and %4 are the column's digits, top first, %5 the
+         //: carry.
+         Translatable("Not %1. Add %2, %3 and %4, then the carry %5.")},
+        //: A hint for the leftmost box of a line: nothing stands above it, and
+        //: %1 is the carry from the column to the right.
+        {Translatable("Only the carry %1 is left. Write it down."),
+         //: A hint's working: the carry %1 is written as it is.
+         Translatable("The carry %1 comes down."),
+         //: A hint after a wrong digit %1 that more than one mistake could
+         //: explain: nothing stands above the box, and %2 is the carry.
+         Translatable("Not %1. Only the carry %2 is left. Write it down.")},
     }};
     return Words[KindOf(working)];
 }
@@ -197,19 +287,24 @@ Message Hints::NotAndFirstLevel(const Working& working, int typed) {
     return {WordsOf(working)[2], std::move(numbers)};
 }
 
-// Multiplying, with or without a carry; adding one digit or two, with or
-// without a carry.
+// Multiplying, with or without a carry; adding one digit, two or three, with
+// or without a carry; the carry alone.
 std::size_t Hints::KindOf(const Working& working) {
+    constexpr std::size_t CarryAlone = WorkingKinds - 1;
     const bool carried = working.carryIn > 0;
     if (working.multiplies) {
         return carried ? 1 : 0;
     }
-    const std::size_t adding = working.terms.size() == 1 ? 2 : 4;
-    return adding + (carried ? 1 : 0);
+    if (working.terms.empty()) {
+        return CarryAlone;
+    }
+    VERIFY(working.terms.size() <= 3);
+    return 2 * working.terms.size() + (carried ? 1 : 0);
 }
 
 // The terms and the carry; the working also shows the product before the
-// carry is added, and what it all comes to, unless a lone digit comes down.
+// carry is added, and what it all comes to, unless a lone digit or carry
+// comes down.
 std::vector<int> Hints::NumbersOf(const Working& working, bool whatToWorkOut) {
     const bool carried = working.carryIn > 0;
     std::vector<int> numbers = working.terms;
@@ -219,7 +314,7 @@ std::vector<int> Hints::NumbersOf(const Working& working, bool whatToWorkOut) {
     if (carried) {
         numbers.push_back(working.carryIn);
     }
-    const bool comesDown = working.terms.size() == 1 && !carried;
+    const bool comesDown = (working.terms.size() == 1 && !carried) || working.terms.empty();
     if (!whatToWorkOut && !comesDown) {
         numbers.push_back(working.Value());
     }
@@ -454,42 +549,21 @@ const std::array<MistakeTest, 11>& MistakeKinds::Table() {
     return tests;
 }
 
-// The digit of a number in a column (0 = ones), if it has one there.
-std::optional<int> DigitInColumn(int number, std::size_t column) {
-    for (std::size_t shift = 0; shift < column; ++shift) {
-        number /= 10;
-    }
-    if (number == 0) {
-        return std::nullopt;
-    }
-    return number % 10;
-}
-
-template <std::size_t N>
-std::vector<int> DigitsOfRow(const DigitRow<N>& row, std::size_t first, std::size_t last) {
-    std::vector<int> digits;
-    for (std::size_t position = first; position <= last; ++position) {
-        digits.push_back(row[position]);
-    }
-    return digits;
+std::vector<int> AsNumbers(const std::vector<Digit>& digits) {
+    return {digits.begin(), digits.end()};
 }
 
 }  // namespace
 
 MistakeContext Hints::ContextOf(const TutorState& state, std::uint8_t step) {
+    const Sheet& sheet = state.Sheet;
     MistakeContext context{WorkingOf(state, step),
-                           DigitsOfRow(state.Digits, 1, 3),
-                           DigitsOfRow(state.Digits, 4, 5),
+                           AsNumbers(sheet.MultiplicandDigits()),
+                           AsNumbers(sheet.MultiplierDigits()),
                            {}};
-    const StepEntry& entry = StepEntryOf(step);
-    if (entry.result == Result::Product) {
-        const std::size_t column = 4 - entry.position;
-        for (const int line :
-             {static_cast<int>(state.Partial1), static_cast<int>(state.Partial2)}) {
-            if (const std::optional<int> digit = DigitInColumn(line, column)) {
-                context.unshiftedColumn.push_back(*digit);
-            }
-        }
+    const Cell& cell = sheet.Cells()[sheet.CellOfStep(step)];
+    if (sheet.IsSum(cell.line)) {
+        context.unshiftedColumn = UnshiftedColumn(sheet, cell.column);
     }
     return context;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tutor/Ladder.h"
+#include "tutor/Sheet.h"
 #include "tutor/Text.h"
 #include "tutor/TutorState.h"
 
@@ -14,23 +16,6 @@ namespace tutor {
 
 inline constexpr std::uint8_t NoHint = 0;
 inline constexpr std::uint8_t LastHintLevel = 3;
-
-// The arithmetic behind the digit of one step: in a line of working, a digit
-// of the multiplicand times a digit of the multiplier; in the product, the
-// sum of a column of the two lines. Either way plus the carry from the column
-// to the right.
-struct Working {
-    bool multiplies = false;
-    // Multiplying: the multiplicand's digit, then the multiplier's. Adding:
-    // the digits that stand in the column, top first (one or two).
-    std::vector<int> terms;
-    int carryIn = 0;
-
-    [[nodiscard]] int Value() const;
-    // What the box takes, and what goes on to the next column.
-    [[nodiscard]] int Digit() const { return Value() % 10; }
-    [[nodiscard]] int CarryOut() const { return Value() / 10; }
-};
 
 // The kinds of mistake the tutor can name. Each is a test of the entry;
 // their keys are stable, for the record.
@@ -80,17 +65,17 @@ class Hints {
     TRANSLATION_CONTEXT(Tutor)
 
 public:
-    // The working of a step 1..10 of the exercise in the state.
+    // The working of a step of the exercise in the state.
     [[nodiscard]] static Working WorkingOf(const TutorState& state, std::uint8_t step);
 
     // Level 1: where the written method goes next; 2: which box it is, by
     // its line and column; 3: the box is marked.
-    [[nodiscard]] static Message ForBox(std::uint8_t step, std::uint8_t level);
+    [[nodiscard]] static Message ForBox(const Sheet& sheet, std::uint8_t step, std::uint8_t level);
     // Level 1: what to work out; 2: the working as numbers; 3: the digit to
     // write, and the one to carry.
     [[nodiscard]] static Message ForDigit(const Working& working, std::uint8_t level);
 
-    // What the kinds of mistake are tested against, for a step 1..10.
+    // What the kinds of mistake are tested against, for a step of the sheet.
     [[nodiscard]] static MistakeContext ContextOf(const TutorState& state, std::uint8_t step);
     // What the text in the box shows, if it is wrong and any kind fits it.
     [[nodiscard]] static std::optional<Diagnosis> Diagnose(const MistakeContext& context,
@@ -100,11 +85,25 @@ public:
                                                           std::uint8_t step, std::string_view text);
     [[nodiscard]] static std::string_view KeyOf(MistakeKind kind);
 
+    // What a screen reader calls an answer cell: its line and column, in the
+    // words of the box hints.
+    [[nodiscard]] static Message CellName(const Sheet& sheet, std::size_t cell);
+    // The same for a digit of the factors, the multiplicand's first, each
+    // most significant first.
+    [[nodiscard]] static Message FactorCellName(const Sheet& sheet, std::size_t digit);
+    // The rung of the ladder, with its shape and carries.
+    [[nodiscard]] static Message LevelOf(int rung, int rungs, const Rung& shape);
+
     // What the act that completes a step earns after the levels it has shown.
     [[nodiscard]] static std::uint8_t PointsAfter(std::uint8_t level);
 
 private:
-    static constexpr std::size_t WorkingKinds = 6;
+    static constexpr std::size_t WorkingKinds = 9;
+    [[nodiscard]] static Message WhereNext(const Sheet& sheet, std::uint8_t step);
+    [[nodiscard]] static std::size_t LinePlace(const Sheet& sheet, int line);
+    [[nodiscard]] static const char* LineName(const Sheet& sheet, int line, bool capitalised);
+    [[nodiscard]] static const char* ColumnName(int column);
+    [[nodiscard]] static const char* UnderColumn(int column);
     [[nodiscard]] static std::size_t KindOf(const Working& working);
     [[nodiscard]] static const std::array<const char*, 3>& WordsOf(const Working& working);
     [[nodiscard]] static std::vector<int> NumbersOf(const Working& working, bool whatToWorkOut);

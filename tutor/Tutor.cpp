@@ -7,8 +7,9 @@
 #include <utility>
 
 #include "tutor/Act.h"
+#include "tutor/Exercises.h"
 #include "tutor/Hints.h"
-#include "tutor/StepTable.h"
+#include "tutor/Sheet.h"
 #include "tutor/Text.h"
 #include "tutor/Verify.h"
 
@@ -17,13 +18,13 @@ namespace tutor {
 namespace {
 
 // No draw can produce this, so the first exercise avoids nothing.
-constexpr std::int16_t NoExercise = 999;
+constexpr int NoExercise = 999;
 constexpr std::uint16_t LastDrawOfCycle = 65000;
 constexpr std::int16_t HighestScore = std::numeric_limits<std::int16_t>::max();
 constexpr std::uint8_t WrongBoxPenalty = 2;
 constexpr std::uint8_t WrongDigitPenalty = 1;
 
-constexpr bool HasDigitCount(std::int16_t value, std::int16_t lowest, std::int16_t highest) {
+constexpr bool HasDigitCount(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
 }
 
@@ -69,6 +70,23 @@ Digit Tutor::RandomDigit() {
 void Tutor::MakeProblem() {
     window_.SetCaption(Label::Msgs1, Translatable("One moment please...."));
     window_.SetCaption(Label::Msgs2, "");
+    Practice& practice = state_.Practice;
+    if (practice.mode == Practice::Mode::Specified) {
+        PoseSpecified();
+    } else {
+        ClimbIfEarned();
+        const Rung rung = practice.Current();
+        const Factors factors = DrawExercise(
+            rung.shape, rung.carries, {state_.LastMultiplicand, state_.LastMultiplier}, random_);
+        state_.Multiplicand = factors.multiplicand;
+        state_.Multiplier = factors.multiplier;
+    }
+    AcceptDraw();
+    ShowLevel();
+}
+
+// The rule that poses the specified three digits times two.
+void Tutor::PoseSpecified() {
     for (;;) {
         std::uint16_t k = 0;
         bool ok = false;
@@ -81,7 +99,6 @@ void Tutor::MakeProblem() {
         }
         ReportExhaustedCycle();
     }
-    AcceptDraw();
 }
 
 // The later a draw comes in a cycle, the narrower it is, until it settles on
@@ -124,16 +141,15 @@ void Tutor::DrawDigits(std::uint16_t k) {
 bool Tutor::DrawIsAccepted(std::uint16_t k) {
     DrawDigits(k);
     const auto& digits = state_.Digits;
-    state_.Multiplicand = static_cast<std::int16_t>(100 * digits[1] + 10 * digits[2] + digits[3]);
-    state_.Multiplier = static_cast<std::int16_t>(10 * digits[4] + digits[5]);
-    bool ok = state_.Multiplicand != state_.LastMultiplicand &&
-              state_.Multiplier != state_.LastMultiplier;
-    state_.Partial1 = static_cast<std::int16_t>(digits[5] * state_.Multiplicand);
-    state_.Partial2 = static_cast<std::int16_t>(digits[4] * state_.Multiplicand);
-    state_.Product = static_cast<std::int16_t>(state_.Multiplicand * state_.Multiplier);
-    ok = ok && HasDigitCount(state_.Partial1, 100, 999) &&
-         HasDigitCount(state_.Partial2, 100, 999) && HasDigitCount(state_.Product, 1000, 9999);
-    return ok;
+    state_.Multiplicand = 100 * digits[1] + 10 * digits[2] + digits[3];
+    state_.Multiplier = 10 * digits[4] + digits[5];
+    const bool ok = state_.Multiplicand != state_.LastMultiplicand &&
+                    state_.Multiplier != state_.LastMultiplier;
+    const int partial1 = digits[5] * state_.Multiplicand;
+    const int partial2 = digits[4] * state_.Multiplicand;
+    const int product = state_.Multiplicand * state_.Multiplier;
+    return ok && HasDigitCount(partial1, 100, 999) && HasDigitCount(partial2, 100, 999) &&
+           HasDigitCount(product, 1000, 9999);
 }
 
 void Tutor::ReportExhaustedCycle() {
@@ -151,15 +167,20 @@ void Tutor::ReportExhaustedCycle() {
 void Tutor::AcceptDraw() {
     state_.LastMultiplicand = state_.Multiplicand;
     state_.LastMultiplier = state_.Multiplier;
-    state_.Partial1Digits = DigitsOf<3>(state_.Partial1);
-    state_.Partial2Digits = DigitsOf<3>(state_.Partial2);
-    state_.ProductDigits = DigitsOf<4>(state_.Product);
-    for (std::size_t position = 1; position <= QuestionBoxes.size(); ++position) {
-        window_.SetQuestionDigit(QuestionBoxes[position - 1], state_.Digits[position]);
+    state_.Sheet = Sheet(state_.Multiplicand, state_.Multiplier);
+    window_.LayOut(state_.Sheet);
+    std::size_t index = 0;
+    for (const auto* factor :
+         {&state_.Sheet.MultiplicandDigits(), &state_.Sheet.MultiplierDigits()}) {
+        for (const Digit digit : *factor) {
+            window_.SetQuestionDigit(QuestionCell(index++), digit);
+        }
     }
-    for (const AnswerBox box : AnswerBoxes) {
-        window_.ClearAnswer(box);
+    for (std::size_t cell = 0; cell < state_.Sheet.Cells().size(); ++cell) {
+        window_.ClearAnswer(AnswerCell(cell));
     }
+    state_.Practice.wrongActs = 0;
+    state_.Practice.hinted = false;
     state_.Step = FirstStep;
     state_.Phase = Phase::ChooseBox;
     BeginStep();
@@ -182,27 +203,34 @@ void Tutor::ShowScore() {
     window_.SetCaption(Label::Score, {ScoreLine, {state_.Score}});
 }
 
+bool Tutor::IsOpenStep() const {
+    return state_.Step >= FirstStep && state_.Step <= state_.Sheet.StepCount();
+}
+
+AnswerBox Tutor::BoxOfStep() const {
+    return AnswerCell(state_.Sheet.CellOfStep(state_.Step));
+}
+
 bool Tutor::IsRightBox(AnswerBox sender) const {
-    return state_.Step >= FirstStep && state_.Step <= StepCount &&
-           StepEntryOf(state_.Step).box == sender;
+    return IsOpenStep() && BoxOfStep() == sender;
 }
 
 std::string Tutor::StepText() const {
-    return window_.AnswerText(StepEntryOf(state_.Step).box);
+    return window_.AnswerText(BoxOfStep());
 }
 
 bool Tutor::IsRightDigit() const {
-    if (state_.Step < FirstStep || state_.Step > StepCount) {
+    if (!IsOpenStep()) {
         return false;
     }
-    const StepEntry& entry = StepEntryOf(state_.Step);
-    const std::string text = window_.AnswerText(entry.box);
-    return text.size() == 1 && text[0] == DigitChar(ExpectedDigit(state_, entry));
+    const std::string text = window_.AnswerText(BoxOfStep());
+    return text.size() == 1 &&
+           text[0] == DigitChar(state_.Sheet.DigitOf(state_.Sheet.CellOfStep(state_.Step)));
 }
 
 void Tutor::SetAllAnswersEnabled(bool enabled) {
-    for (const AnswerBox box : AnswerBoxes) {
-        window_.SetAnswerEnabled(box, enabled);
+    for (std::size_t cell = 0; cell < state_.Sheet.Cells().size(); ++cell) {
+        window_.SetAnswerEnabled(AnswerCell(cell), enabled);
     }
 }
 
@@ -214,6 +242,7 @@ void Tutor::Edit8Click(AnswerBox sender) {
     if (!IsRightBox(sender)) {
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry... try again"));
         TakeFromScore(WrongBoxPenalty);
+        ++state_.Practice.wrongActs;
         window_.ReportAct(BoxAct(state_, sender, false, -WrongBoxPenalty));
         StepWentWrong();
         return;
@@ -225,7 +254,7 @@ void Tutor::Edit8Click(AnswerBox sender) {
     window_.SetCaption(Label::Msgs1, Translatable("Right box, yes"));
     window_.SetCaption(Label::Msgs2, Translatable("Now enter correct digit for that box."));
     SetAllAnswersEnabled(false);
-    const AnswerBox chosen = StepEntryOf(state_.Step).box;
+    const AnswerBox chosen = BoxOfStep();
     window_.SetAnswerEnabled(chosen, true);
     window_.FocusAnswer(chosen);
 }
@@ -237,6 +266,7 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
     }
     if (!IsRightDigit()) {
         TakeFromScore(WrongDigitPenalty);
+        ++state_.Practice.wrongActs;
         window_.ReportAct(
             DigitAct(state_, StepText(), false, -WrongDigitPenalty, std::string(MistakeKey())));
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry..."));
@@ -246,15 +276,16 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
     }
     AddToScore(Hints::PointsAfter(state_.Help.Level));
     window_.ReportAct(DigitAct(state_, StepText(), true, Hints::PointsAfter(state_.Help.Level)));
-    window_.KeepAnswer(StepEntryOf(state_.Step).box);
+    window_.KeepAnswer(BoxOfStep());
     BeginStep();
     ++state_.Step;
     state_.Phase = Phase::ChooseBox;
     window_.SetCaption(Label::Msgs1, Translatable("Correct digit, good"));
     window_.SetCaption(Label::Msgs2, Translatable("Click on the box which should be done next."));
     SetAllAnswersEnabled(true);
-    if (state_.Step == StepAfterLast) {
+    if (state_.Step == state_.Sheet.StepCount() + 1) {
         state_.Phase = Phase::Finished;
+        CountFinished();
         window_.SetCaption(Label::Msgs1, Translatable("Problem completed! Well done!"));
         window_.SetCaption(Label::Msgs2, CompletedHint);
     }
@@ -274,6 +305,7 @@ void Tutor::Hint() {
     if (state_.Phase == Phase::Finished) {
         return;
     }
+    state_.Practice.hinted = true;
     const std::optional<Diagnosis> mistake = MistakeToName();
     if (mistake && mistake->kind) {
         window_.ReportAct(HintAct(state_, std::string(mistake->Key())));
@@ -292,9 +324,9 @@ void Tutor::Hint() {
                               : Hints::ForDigit(Hints::WorkingOf(state_, state_.Step), help.Level));
         return;
     }
-    window_.SetCaption(Label::Msgs2, Hints::ForBox(state_.Step, help.Level));
+    window_.SetCaption(Label::Msgs2, Hints::ForBox(state_.Sheet, state_.Step, help.Level));
     if (help.Level == LastHintLevel) {
-        window_.MarkAnswer(StepEntryOf(state_.Step).box);
+        window_.MarkAnswer(BoxOfStep());
     }
 }
 
@@ -307,7 +339,7 @@ std::string_view Tutor::MistakeKey() const {
 }
 
 std::optional<Diagnosis> Tutor::DiagnoseEntry() const {
-    const std::string text = window_.AnswerText(StepEntryOf(state_.Step).box);
+    const std::string text = window_.AnswerText(BoxOfStep());
     return Hints::Diagnose(Hints::ContextOf(state_, state_.Step), text);
 }
 
@@ -317,6 +349,42 @@ std::optional<Diagnosis> Tutor::MistakeToName() {
         return std::nullopt;
     }
     return DiagnoseEntry();
+}
+
+// An exercise counts towards the climb when finished with no hint and at most one
+// slip; any other ends the run of clean ones.
+void Tutor::CountFinished() {
+    Practice& practice = state_.Practice;
+    const bool clean = !practice.hinted && practice.wrongActs <= WrongActsInCleanExercise;
+    practice.cleanInARow = clean ? practice.cleanInARow + 1 : 0;
+}
+
+// Called for a new exercise: one left unfinished ends the run of clean ones.
+void Tutor::ClimbIfEarned() {
+    Practice& practice = state_.Practice;
+    if (practice.mode != Practice::Mode::Ladder) {
+        return;
+    }
+    if (state_.Phase != Phase::Finished) {
+        practice.cleanInARow = 0;
+    }
+    if (practice.cleanInARow >= CleanExercisesToClimb && practice.rung < LastRung) {
+        ++practice.rung;
+        practice.climbed = true;
+    }
+    if (practice.cleanInARow >= CleanExercisesToClimb) {
+        practice.cleanInARow = 0;
+    }
+}
+
+void Tutor::ShowLevel() {
+    Practice& practice = state_.Practice;
+    if (practice.mode != Practice::Mode::Ladder) {
+        return;
+    }
+    const Rung rung = practice.Current();
+    window_.ShowLevel(Hints::LevelOf(practice.rung, LastRung, rung),
+                      std::exchange(practice.climbed, false));
 }
 
 }  // namespace tutor

@@ -41,7 +41,9 @@ public:
     void BeginRun();
 
     Digit RandomDigit();
-    // Poses a fresh exercise that repeats neither factor of the one before.
+    // Poses a fresh exercise that repeats neither factor of the one before:
+    // the specified one, or one of the practice's shape and setting, on the
+    // ladder a rung up once the learner has earned it.
     void MakeProblem();
 
     // The score stays within 0..32767.
@@ -66,6 +68,12 @@ public:
     [[nodiscard]] std::string_view MistakeKey() const;
 
 private:
+    void PoseSpecified();
+    void ClimbIfEarned();
+    void CountFinished();
+    void ShowLevel();
+    [[nodiscard]] bool IsOpenStep() const;
+    [[nodiscard]] AnswerBox BoxOfStep() const;
     bool DrawIsAccepted(std::uint16_t k);
     void DrawDigits(std::uint16_t k);
     void ReportExhaustedCycle();

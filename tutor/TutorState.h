@@ -5,16 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "tutor/Ladder.h"
+#include "tutor/Sheet.h"
 #include "tutor/Verify.h"
 
 namespace tutor {
 
-using Digit = std::uint8_t;
-
 enum class Phase : std::uint8_t {
     ChooseBox = 0,   // waiting for a click on the next box
     EnterDigit = 1,  // box chosen, waiting for its digit
-    Finished = 2,    // all ten digits entered
+    Finished = 2,    // every digit of the sheet entered
 };
 
 // A row of digits indexed from 1, most significant first, the way the
@@ -58,23 +58,23 @@ struct HelpState {
 // Everything the tutor remembers during a run: the exercise on screen, the
 // one before it, and how far the learner has got. All zero at start.
 struct TutorState {
-    DigitRow<5> Digits;  // 1..3 multiplicand hundreds..units, 4..5 multiplier tens..units
-    DigitRow<3> Partial1Digits;
-    DigitRow<3> Partial2Digits;
-    DigitRow<4> ProductDigits;
-    std::int16_t Multiplicand = 0;
-    std::int16_t Multiplier = 0;
-    std::int16_t Partial1 = 0;  // multiplicand times the multiplier's units digit
-    std::int16_t Partial2 = 0;  // multiplicand times the multiplier's tens digit
-    std::int16_t Product = 0;
-    std::int16_t LastMultiplicand = 0;
-    std::int16_t LastMultiplier = 0;
+    // The last draw of the specified exercise's posing rule: 1..3
+    // multiplicand hundreds..units, 4..5 multiplier tens..units.
+    DigitRow<5> Digits;
+    int Multiplicand = 0;
+    int Multiplier = 0;
+    int LastMultiplicand = 0;
+    int LastMultiplier = 0;
+    // The paper of the exercise on screen: its lines, cells and steps.
+    tutor::Sheet Sheet;
 
     std::int16_t Score = 0;
     tutor::Phase Phase = tutor::Phase::ChooseBox;
-    std::uint8_t Step = 0;  // 1..10 the digit being worked, 11 once all are entered
+    std::uint8_t Step =
+        0;  // 1.. the digit being worked, one past the sheet's steps once all are entered
 
     HelpState Help;
+    tutor::Practice Practice;
 };
 
 }  // namespace tutor

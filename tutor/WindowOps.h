@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "tutor/Sheet.h"
 #include "tutor/Text.h"
 
 namespace tutor {
@@ -12,13 +14,16 @@ struct Act;  // tutor/Act.h
 
 enum class Label : std::uint8_t { Msgs1, Msgs2, Score };
 
-// The five boxes that show the exercise: multiplicand hundreds, tens,
-// units, then multiplier tens, units.
-enum class QuestionBox : std::uint8_t { Edit1 = 1, Edit2, Edit3, Edit4, Edit5 };
+// A box that shows a digit of the exercise: its place among the factors'
+// digits, the multiplicand's first, each most significant first. The names
+// are those of the specified three digits times two.
+enum class QuestionBox : std::uint8_t { Edit1 = 0, Edit2, Edit3, Edit4, Edit5 };
 
-// The ten boxes that take the answer, numbered as laid out in the grid.
+// A box that takes a digit of the answer: its place among the sheet's
+// cells, line by line, left to right. The names are those of the specified
+// sheet, numbered on from its five exercise boxes as laid out in the grid.
 enum class AnswerBox : std::uint8_t {
-    Edit6 = 6,
+    Edit6 = 0,
     Edit7,
     Edit8,
     Edit9,
@@ -30,6 +35,28 @@ enum class AnswerBox : std::uint8_t {
     Edit15,
 };
 
+constexpr QuestionBox QuestionCell(std::size_t index) {
+    return static_cast<QuestionBox>(index);
+}
+constexpr AnswerBox AnswerCell(std::size_t index) {
+    return static_cast<AnswerBox>(index);
+}
+constexpr std::size_t IndexOf(QuestionBox box) {
+    return static_cast<std::size_t>(box);
+}
+constexpr std::size_t IndexOf(AnswerBox box) {
+    return static_cast<std::size_t>(box);
+}
+// The number a box goes by in the grid, from 1: the exercise's boxes, then
+// the answer's.
+constexpr int NumberOf(QuestionBox box) {
+    return static_cast<int>(IndexOf(box)) + 1;
+}
+constexpr int NumberOf(AnswerBox box, std::size_t questionBoxes) {
+    return static_cast<int>(questionBoxes + IndexOf(box)) + 1;
+}
+
+// The specified sheet's boxes.
 inline constexpr std::array<QuestionBox, 5> QuestionBoxes{
     QuestionBox::Edit1, QuestionBox::Edit2, QuestionBox::Edit3,
     QuestionBox::Edit4, QuestionBox::Edit5,
@@ -51,6 +78,10 @@ class WindowOps {
 public:
     virtual ~WindowOps() = default;
 
+    // Lays the grid out for the sheet: a box for each digit of the factors and
+    // each answer cell, in the sheet's lines. It comes with every exercise,
+    // before any of its boxes is spoken of.
+    virtual void LayOut(const Sheet& sheet) = 0;
     // Shows the message in one line; setting the text already shown changes nothing.
     virtual void SetCaption(Label label, const Message& message) = 0;
     // Shows the digit as its one-character decimal text.
@@ -72,6 +103,9 @@ public:
     virtual void MarkAnswer(AnswerBox box) = 0;
     // Offers or withdraws the means of asking for a hint beside the keyboard's.
     virtual void OfferHint(bool offered) = 0;
+    // Shows the rung of the ladder that the exercise is on, until the next;
+    // a new rung is also told once.
+    virtual void ShowLevel(const Message& level, bool isNew) = 0;
     // Tells of one act of the learner once it is judged, the score already changed.
     virtual void ReportAct(const Act& act) = 0;
 };

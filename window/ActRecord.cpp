@@ -6,6 +6,9 @@ namespace wexo4 {
 
 void ApplyBoxStates(const ActRecord& act, const AnswerEdits& edits) {
     const auto apply = [&](std::size_t place) {
+        if (place >= act.answerEnabled.size()) {
+            return;
+        }
         if (const std::optional<bool> enabled = act.answerEnabled[place]) {
             edits[place]->setEnabled(*enabled);
         }

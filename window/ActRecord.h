@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "tutor/WindowOps.h"
 
@@ -22,23 +23,22 @@ struct ActRecord {
     std::array<std::optional<QString>, 3> linesGivenText{};
     // By tutor::Label: the line was set, to a new text or to the one it showed.
     std::array<bool, 3> linesSet{};
-    // The exercise's digits, multiplicand hundreds first, once one is posed.
-    std::optional<std::array<std::uint8_t, tutor::QuestionBoxes.size()>> exercise;
-    // By the answer box's place in tutor::AnswerBoxes: the state last asked for.
-    std::array<std::optional<bool>, tutor::AnswerBoxes.size()> answerEnabled{};
+    // The exercise's digits, the multiplicand's most significant first, once
+    // one is posed.
+    std::optional<std::vector<std::uint8_t>> exercise;
+    // By the answer box's place among the sheet's cells: the state last asked for.
+    std::vector<std::optional<bool>> answerEnabled;
     std::optional<tutor::AnswerBox> focus;
     std::optional<tutor::AnswerBox> marked;
     std::optional<bool> hintOffered;
     // What the window has to tell besides, in the act's one announcement.
     QStringList told;
 
-    static constexpr std::size_t PlaceOf(tutor::AnswerBox box) {
-        return static_cast<std::size_t>(box) - static_cast<std::size_t>(tutor::AnswerBoxes.front());
-    }
+    static constexpr std::size_t PlaceOf(tutor::AnswerBox box) { return tutor::IndexOf(box); }
 };
 
-// The ten answer boxes, in the order of tutor::AnswerBoxes.
-using AnswerEdits = std::array<AnswerEdit*, tutor::AnswerBoxes.size()>;
+// The sheet's answer boxes, by their cells' places.
+using AnswerEdits = std::vector<AnswerEdit*>;
 
 // Gives the answer boxes the states and the focus that the act asked for.
 // The box that is to have the focus takes it before any other box is

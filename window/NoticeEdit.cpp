@@ -177,8 +177,14 @@ public:
         }
         const TextRange range = ClampedRange(start, end, characterCount());
         const int room = NoticeEdit::Capacity - characterCount() + (range.end - range.start);
+        const QString kept = text.left(std::max(room, 0));
+        // The whole text replaced is laid out once, not line by line.
+        if (range.start == 0 && range.end == characterCount()) {
+            Notice()->setPlainText(kept);
+            return;
+        }
         QTextCursor cursor = Cursor(range);
-        cursor.insertText(text.left(std::max(room, 0)));
+        cursor.insertText(kept);
     }
 
 private:

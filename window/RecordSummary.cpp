@@ -383,7 +383,7 @@ CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString&
     return {summary.text, false, 0};
 }
 
-std::optional<int> LastRung(QByteArrayView record, const QString& learner) {
+std::optional<int> LastRungReached(QByteArrayView record, const QString& learner) {
     const QList<CsvRow> rows = ParseCsv(record);
     if (!StartsWithHeader(rows)) {
         return std::nullopt;
@@ -395,6 +395,12 @@ std::optional<int> LastRung(QByteArrayView record, const QString& learner) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<int> LastRungReachedIn(const QString& path, const QString& learner) {
+    QFile record(path);
+    return record.open(QIODevice::ReadOnly) ? LastRungReached(record.readAll(), learner)
+                                            : std::nullopt;
 }
 
 }  // namespace wexo4

@@ -29,7 +29,9 @@ struct Summary {
                                               const QString& language);
 
 // The rung of the ladder that the learner's last exercise in the record
-// came from, if any did.
-[[nodiscard]] std::optional<int> LastRung(QByteArrayView record, const QString& learner);
+// came from, if any did: where --level continue starts. A file that cannot
+// be read, or holds no record, has none.
+[[nodiscard]] std::optional<int> LastRungReached(QByteArrayView record, const QString& learner);
+[[nodiscard]] std::optional<int> LastRungReachedIn(const QString& path, const QString& learner);
 
 }  // namespace wexo4

@@ -81,6 +81,9 @@ QString Rendered(const tutor::Message& message) {
         return CompletedHint();
     }
     QString text = QCoreApplication::translate(TutorContext, message.source);
+    for (const char* word : message.words) {
+        text = text.arg(QCoreApplication::translate(TutorContext, word));
+    }
     for (const int number : message.numbers) {
         text = text.arg(number);
     }

@@ -29,8 +29,7 @@ constexpr auto ExerciseSentence =
 constexpr auto MarkedSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Marked box, %1.");
 
 // The number that digits stand for, most significant first.
-template <std::size_t N>
-int NumberOf(const std::array<std::uint8_t, N>& digits, std::size_t first, std::size_t count) {
+int NumberOf(const std::vector<std::uint8_t>& digits, std::size_t first, std::size_t count) {
     int number = 0;
     for (std::size_t index = first; index < first + count; ++index) {
         number = 10 * number + digits[index];
@@ -40,8 +39,9 @@ int NumberOf(const std::array<std::uint8_t, N>& digits, std::size_t first, std::
 
 }  // namespace
 
-TutorActs::TutorActs(Worksheet sheet, tutor::TutorState& state, tutor::RandomSource& random)
-    : sheet_(std::move(sheet)), tutor_(state, *this, random) {}
+TutorActs::TutorActs(Worksheet sheet, SheetBuilder builder, tutor::TutorState& state,
+                     tutor::RandomSource& random)
+    : sheet_(std::move(sheet)), builder_(std::move(builder)), tutor_(state, *this, random) {}
 
 void TutorActs::Start() {
     Run([this] {
@@ -108,9 +108,10 @@ void TutorActs::Announce(const ActRecord& act) const {
         }
     }
     if (act.exercise) {
+        const std::size_t multiplicandDigits = act.exercise->size() - multiplierDigits_;
         lines << QCoreApplication::translate("wexo4::Twexo4f1", ExerciseSentence)
-                     .arg(NumberOf(*act.exercise, 0, 3))
-                     .arg(NumberOf(*act.exercise, 3, 2));
+                     .arg(NumberOf(*act.exercise, 0, multiplicandDigits))
+                     .arg(NumberOf(*act.exercise, multiplicandDigits, multiplierDigits_));
     }
     if (act.marked) {
         lines << QCoreApplication::translate("wexo4::Twexo4f1", MarkedSentence)
@@ -118,6 +119,19 @@ void TutorActs::Announce(const ActRecord& act) const {
     }
     lines << act.told;
     sheet_.announcer->Announce(AsSentences(lines));
+}
+
+void TutorActs::LayOut(const tutor::Sheet& sheet) {
+    VERIFY(act_);
+    builder_(sheet, sheet_);
+    VERIFY(sheet.Cells().size() == sheet_.answers.size() &&
+           sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size() ==
+               sheet_.questions.size());
+    multiplierDigits_ = sheet.MultiplierDigits().size();
+    // The boxes are new, or cleared: no state asked for before holds.
+    act_->answerEnabled.assign(sheet_.answers.size(), std::nullopt);
+    act_->focus.reset();
+    act_->marked.reset();
 }
 
 void TutorActs::Tell(const QString& sentence) {
@@ -151,11 +165,14 @@ void TutorActs::SetCaption(tutor::Label label, const tutor::Message& message) {
 
 void TutorActs::SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) {
     VERIFY(act_ && digit <= 9);
-    const auto index =
-        static_cast<std::size_t>(box) - static_cast<std::size_t>(tutor::QuestionBox::Edit1);
+    const std::size_t index = tutor::IndexOf(box);
+    VERIFY(index < sheet_.questions.size());
     sheet_.questions[index]->SetProgramText(QString::number(digit));
     if (!act_->exercise) {
         act_->exercise.emplace();
+    }
+    if (act_->exercise->size() <= index) {
+        act_->exercise->resize(index + 1);
     }
     (*act_->exercise)[index] = digit;
 }
@@ -175,7 +192,12 @@ void TutorActs::KeepAnswer(AnswerBox box) {
 
 void TutorActs::SetAnswerEnabled(AnswerBox box, bool enabled) {
     VERIFY(act_);
-    act_->answerEnabled[ActRecord::PlaceOf(box)] = enabled;
+    const std::size_t place = ActRecord::PlaceOf(box);
+    VERIFY(place < sheet_.answers.size());
+    if (act_->answerEnabled.size() < sheet_.answers.size()) {
+        act_->answerEnabled.resize(sheet_.answers.size());
+    }
+    act_->answerEnabled[place] = enabled;
 }
 
 void TutorActs::FocusAnswer(AnswerBox box) {
@@ -197,6 +219,17 @@ void TutorActs::OfferHint(bool offered) {
     act_->hintOffered = offered;
 }
 
+// The rung stays in the window's title; a new one is told with the act.
+void TutorActs::ShowLevel(const tutor::Message& level, bool isNew) {
+    VERIFY(act_);
+    const QString rung = Rendered(level);
+    // The caption and the rung read alike in every language, side by side.
+    sheet_.window->setWindowTitle(sheet_.caption + QStringLiteral(" — ") + rung);
+    if (isNew) {
+        Tell(rung);
+    }
+}
+
 void TutorActs::ReportAct(const tutor::Act& act) {
     if (act.kind == tutor::ActKind::NewProblem) {
         posed_ = act;
@@ -214,6 +247,7 @@ void TutorActs::ListenToActs(std::function<void(const tutor::Act&)> listener) {
 }
 
 AnswerEdit* TutorActs::Edit(AnswerBox box) const {
+    VERIFY(ActRecord::PlaceOf(box) < sheet_.answers.size());
     return sheet_.answers[ActRecord::PlaceOf(box)];
 }
 

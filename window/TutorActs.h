@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "tutor/Act.h"
 #include "tutor/RandomSource.h"
@@ -23,15 +24,18 @@ class ControlPlaces;
 
 // The controls that the tutor's acts change, owned by the main window.
 struct Worksheet {
-    std::array<QLabel*, 3> lines{};  // in the order of tutor::Label
-    std::array<AnswerEdit*, tutor::QuestionBoxes.size()> questions{};
-    AnswerEdits answers{};
+    std::array<QLabel*, 3> lines{};      // in the order of tutor::Label
+    std::vector<AnswerEdit*> questions;  // the factors' digits
+    AnswerEdits answers;
     // What a screen reader calls each answer box, in the learner's language.
-    std::array<QString, tutor::AnswerBoxes.size()> answerNames{};
+    std::vector<QString> answerNames;
     const ControlPlaces* places = nullptr;  // sizes a text line to its new text
     Announcer* announcer = nullptr;
     QWidget* hintButton = nullptr;
     BoxMark* mark = nullptr;
+    // The window whose title shows the rung of the ladder after its caption.
+    QWidget* window = nullptr;
+    QString caption;
 };
 
 // Carries the learner's acts to the tutor and turns what the tutor asks for
@@ -46,7 +50,12 @@ struct Worksheet {
 // the record, never from what the widgets show.
 class TutorActs final : public tutor::WindowOps {
 public:
-    TutorActs(Worksheet sheet, tutor::TutorState& state, tutor::RandomSource& random);
+    // Builds the window's grid for a sheet, between exercises, and gives the
+    // worksheet its controls; a sheet laid out as the one before changes nothing.
+    using SheetBuilder = std::function<void(const tutor::Sheet&, Worksheet&)>;
+
+    TutorActs(Worksheet sheet, SheetBuilder builder, tutor::TutorState& state,
+              tutor::RandomSource& random);
 
     // The acts, each handled to completion.
     void Start();
@@ -58,6 +67,7 @@ public:
     // Tells the sentence with the act in progress, or on its own when none is.
     void Tell(const QString& sentence);
 
+    void LayOut(const tutor::Sheet& sheet) override;
     void SetCaption(tutor::Label label, const tutor::Message& message) override;
     void SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) override;
     [[nodiscard]] std::string AnswerText(tutor::AnswerBox box) const override;
@@ -68,6 +78,7 @@ public:
     void ShowMessage(const tutor::Message& message) override;
     void MarkAnswer(tutor::AnswerBox box) override;
     void OfferHint(bool offered) override;
+    void ShowLevel(const tutor::Message& level, bool isNew) override;
     void ReportAct(const tutor::Act& act) override;
 
     // Hands every act the tutor reports from now on to the listener, first
@@ -84,10 +95,12 @@ private:
     [[nodiscard]] AnswerEdit* Edit(tutor::AnswerBox box) const;
 
     Worksheet sheet_;
+    SheetBuilder builder_;
     tutor::Tutor tutor_;
     std::array<QString, 3> shown_;  // by tutor::Label
     std::optional<ActRecord> act_;  // while the tutor handles an act
     bool hintOffered_ = false;
+    std::size_t multiplierDigits_ = 2;  // of the sheet laid out
     std::function<void(const tutor::Act&)> actListener_;
     std::optional<tutor::Act> posed_;  // the act that posed the exercise on screen
 };

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "tutor/Hints.h"
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
 #include "window/BoxMark.h"
@@ -27,6 +28,7 @@
 #include "window/Palette.h"
 #include "window/RecordIndicator.h"
 #include "window/Recorder.h"
+#include "window/Translations.h"
 #include "window/Zoom.h"
 
 namespace wexo4 {
@@ -46,47 +48,45 @@ constexpr std::chrono::milliseconds FrameWait{250};
 // scaled by the real text height of a 13-pixel font and by the zoom.
 constexpr int FontPixelSize = 13;
 
-// What a screen reader calls each box of the exercise posed with no option:
-// the top and bottom number, the two lines of working and the answer line.
-constexpr std::array<const char*, 15> DefaultBoxNames{
-    //: A box of the exercise, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "top number, hundreds"),
-    //: A box of the exercise, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "top number, tens"),
-    //: A box of the exercise, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "top number, ones"),
-    //: A box of the exercise, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "bottom number, tens"),
-    //: A box of the exercise, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "bottom number, ones"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first line, hundreds"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first line, tens"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "first line, ones"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second line, thousands"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second line, hundreds"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "second line, tens"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, thousands"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, hundreds"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, tens"),
-    //: An answer box, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "answer line, ones"),
+//: A rule across the exercise, as a screen reader names it: the one under
+//: the two factors.
+constexpr auto FactorsRuleName =
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the bottom number");
+
+// The rule over the sum, under the last line of working, by the number of
+// lines of working.
+constexpr std::array<const char*, 2> SumRuleNames{
+    //: A rule across the exercise, as a screen reader names it: the one over
+    //: the sum, under the second line of working (a partial product).
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the second line"),
+    //: The same under the third line of working.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the third line"),
 };
 
-constexpr std::array<const char*, 2> DefaultRuleNames{
-    //: A rule across the exercise, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the bottom number"),
-    //: A rule across the exercise, as a screen reader names it.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the second line"),
-};
+// The rows of the sheet as the grid draws them: the factors, the times sign
+// before the multiplier, each line of working one column further left under
+// a rule, the plus sign before the last of them, and the sum under a rule.
+std::vector<LayoutRow> RowsOf(const tutor::Sheet& sheet) {
+    std::vector<LayoutRow> rows{
+        {static_cast<int>(sheet.MultiplicandDigits().size()), 0, Sign::None, false},
+        {static_cast<int>(sheet.MultiplierDigits().size()), 0, Sign::Times, false},
+    };
+    for (const tutor::Line& line : sheet.Lines()) {
+        const bool sum = rows.size() - 2 == static_cast<std::size_t>(sheet.WorkingLines());
+        const bool lastWorking = sheet.HasSum() && line.shift + 1 == sheet.WorkingLines() && !sum;
+        rows.push_back({static_cast<int>(line.digits.size()), line.shift,
+                        lastWorking ? Sign::Plus : Sign::None, line.shift == 0});
+    }
+    return rows;
+}
+
+bool SameRows(const std::vector<LayoutRow>& one, const std::vector<LayoutRow>& other) {
+    return std::equal(one.begin(), one.end(), other.begin(), other.end(),
+                      [](const LayoutRow& a, const LayoutRow& b) {
+                          return a.boxes == b.boxes && a.rightColumn == b.rightColumn &&
+                                 a.sign == b.sign && a.ruleAbove == b.ruleAbove;
+                      });
+}
 
 struct TextLine {
     const char* name;
@@ -190,33 +190,41 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
       random_(random),
       zoom_(new Zoom(*this)),
       rows_(DefaultRows()),
-      geometry_(LayOutSheet(rows_)) {
+      geometry_(LayOutSheet(rows_)),
+      frameWait_(new QTimer(this)) {
     setObjectName("wexo4f1");
     setWindowTitle(tr(Caption));
     move(geometry_.position);
 
-    for (const char* name : DefaultBoxNames) {
-        boxNames_ << tr(name);
-    }
-    for (const char* name : DefaultRuleNames) {
-        ruleNames_ << tr(name);
-    }
     CreateMenu();
     auto* area = new QWidget(this);
     setCentralWidget(area);
     CreateControls(area);
-    acts_ = std::make_unique<TutorActs>(TheWorksheet(), state, random);
+    acts_ = std::make_unique<TutorActs>(
+        TheWorksheet(),
+        [this](const tutor::Sheet& sheet, Worksheet& worksheet) {
+            if (ShowSheet(sheet)) {
+                worksheet = TheWorksheet();
+            }
+        },
+        state, random);
     // The question boxes are disabled but carry the exercise.
     colours_ = new ReadableColours(*this, {signs_.begin(), signs_.end()}, [this] {
         return std::vector<QWidget*>(panels_.begin(), panels_.end());
     });
-    ConnectAnswerBoxes();
     FormCreate();
     connect(zoom_, &Zoom::Changed, this, &Twexo4f1::LayOut);
     connect(zoom_, &Zoom::Stepped, announcer_,
             [this](int percent) { announcer_->Announce(Zoom::Spoken(percent)); });
     zoom_->SetFits([this](int percent) { return FitsScreen(percent); });
     connect(new FitWatch(*this), &FitWatch::Changed, this, &Twexo4f1::FitWindow);
+    frameWait_->setSingleShot(true);
+    frameWait_->setInterval(FrameWait);
+    connect(frameWait_, &QTimer::timeout, this, [this] {
+        if (!outerSizeFitted_ && isVisible()) {
+            FitWindow();
+        }
+    });
     SetBaseFont(WindowFont());
 }
 
@@ -305,6 +313,8 @@ void Twexo4f1::CreateControls(QWidget* area) {
 // Boxes, rules and row labels are made as a sheet first needs them and kept
 // for later sheets; those a sheet does not use stay hidden, so that the
 // tutor's hold on a box never outlives it.
+// Which answer box a box is, and so whether it is one, depends on the sheet
+// shown when the learner acts on it.
 void Twexo4f1::GrowBoxes(std::size_t count) {
     while (edits_.size() < count) {
         auto* edit = new AnswerEdit(area_);
@@ -313,6 +323,12 @@ void Twexo4f1::GrowBoxes(std::size_t count) {
         // As on squared paper; a text too long for the box shows from its start.
         edit->setAlignment(Qt::AlignCenter);
         edit->hide();
+        edit->installEventFilter(this);
+        connect(edit, &AnswerEdit::LearnerChanged, this, [this, edit] {
+            if (const std::optional<AnswerBox> box = AnswerBoxOf(edit)) {
+                Edit6Change(*box);
+            }
+        });
         edits_.push_back(edit);
     }
 }
@@ -339,18 +355,26 @@ void Twexo4f1::GrowRowLabels(std::size_t count) {
     }
 }
 
+void Twexo4f1::NameSheet() {
+    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
+        edits_[index]->setAccessibleName(boxNames_.value(static_cast<qsizetype>(index)));
+    }
+    for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
+        panels_[index]->setAccessibleName(ruleNames_.value(static_cast<qsizetype>(index)));
+    }
+}
+
 // Places every control of the grid and what stands right of it, and names
 // the boxes and rules of the sheet; the boxes of the two factors take no typing.
 void Twexo4f1::PlaceSheet() {
+    NameSheet();
     const std::size_t factorBoxes = FactorBoxCount();
     for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
         AnswerEdit* edit = edits_[index];
-        edit->setAccessibleName(boxNames_.value(static_cast<qsizetype>(index)));
         edit->setEnabled(index >= factorBoxes);
         places_.Place(*edit, geometry_.boxes[index]);
     }
     for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
-        panels_[index]->setAccessibleName(ruleNames_.value(static_cast<qsizetype>(index)));
         places_.Place(*panels_[index], geometry_.rules[index]);
     }
     for (std::size_t index = 0; index < geometry_.rowLabels.size(); ++index) {
@@ -407,27 +431,61 @@ void Twexo4f1::SetSheet(const std::vector<LayoutRow>& rows, const QStringList& b
     LayOut();
 }
 
+// Every sheet's boxes are named by their line and column, in the words of
+// the hints, as the sheet is first posed; the grid is built again only when
+// its rows change.
+bool Twexo4f1::ShowSheet(const tutor::Sheet& sheet) {
+    const std::vector<LayoutRow> rows = RowsOf(sheet);
+    QStringList boxNames;
+    const std::size_t factorDigits =
+        sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size();
+    for (std::size_t digit = 0; digit < factorDigits; ++digit) {
+        boxNames << Rendered(tutor::Hints::FactorCellName(sheet, digit));
+    }
+    for (std::size_t cell = 0; cell < sheet.Cells().size(); ++cell) {
+        boxNames << Rendered(tutor::Hints::CellName(sheet, cell));
+    }
+    QStringList ruleNames{tr(FactorsRuleName)};
+    if (sheet.HasSum()) {
+        ruleNames << tr(SumRuleNames.at(static_cast<std::size_t>(sheet.WorkingLines() - 2)));
+    }
+    if (!SameRows(rows, rows_)) {
+        SetSheet(rows, boxNames, ruleNames);
+        return true;
+    }
+    if (boxNames == boxNames_ && ruleNames == ruleNames_) {
+        return false;
+    }
+    boxNames_ = boxNames;
+    ruleNames_ = ruleNames;
+    NameSheet();
+    return true;
+}
+
 std::vector<const AnswerEdit*> Twexo4f1::SheetBoxes() const {
     return {edits_.begin(), edits_.begin() + static_cast<std::ptrdiff_t>(geometry_.boxes.size())};
 }
 
 Twexo4f1::~Twexo4f1() = default;
 
-Worksheet Twexo4f1::TheWorksheet() const {
+Worksheet Twexo4f1::TheWorksheet() {
     Worksheet sheet;
     sheet.lines = textLines_;
-    for (std::size_t index = 0; index < sheet.questions.size(); ++index) {
-        sheet.questions[index] = edits_[index];
-    }
-    for (std::size_t index = 0; index < sheet.answers.size(); ++index) {
-        const std::size_t box = sheet.questions.size() + index;
-        sheet.answers[index] = edits_[box];
-        sheet.answerNames[index] = boxNames_.value(static_cast<qsizetype>(box));
+    const std::size_t factorBoxes = FactorBoxCount();
+    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
+        if (index < factorBoxes) {
+            sheet.questions.push_back(edits_[index]);
+        } else {
+            sheet.answers.push_back(edits_[index]);
+            sheet.answerNames.push_back(boxNames_.value(static_cast<qsizetype>(index)));
+        }
     }
     sheet.places = &places_;
     sheet.announcer = announcer_;
     sheet.hintButton = Hint1;
     sheet.mark = mark_;
+    sheet.window = this;
+    sheet.caption = tr(Caption);
     return sheet;
 }
 
@@ -437,14 +495,6 @@ QString Twexo4f1::Notice() {
         lines << tr(line);
     }
     return lines.join('\n');
-}
-
-void Twexo4f1::ConnectAnswerBoxes() {
-    for (const AnswerBox box : tutor::AnswerBoxes) {
-        AnswerEdit* edit = Edit(box);
-        edit->installEventFilter(this);
-        connect(edit, &AnswerEdit::LearnerChanged, this, [this, box] { Edit6Change(box); });
-    }
 }
 
 void Twexo4f1::SetTabOrder() {
@@ -626,16 +676,17 @@ bool Twexo4f1::OnAnswerKeyPress(AnswerBox box, const QKeyEvent& event) {
 // Without a window manager no frame ever comes: a window placed off the
 // screen is brought onto it as it maps and wherever it is placed then
 // (-geometry places it after it is shown), and one that reaches past an
-// edge once a window manager would have told its frame.
+// edge once a window manager would have told its frame. A sheet larger than
+// the design's, laid out before the window first shows, is kept on the
+// screen as it shows.
 void Twexo4f1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (!SameRows(rows_, DefaultRows())) {
+        FitWindow();
+    }
     FitOuterSize();
     BringOntoScreen();
-    QTimer::singleShot(FrameWait, this, [this] {
-        if (!outerSizeFitted_ && isVisible()) {
-            FitWindow();
-        }
-    });
+    frameWait_->start();
 }
 
 void Twexo4f1::moveEvent(QMoveEvent* event) {
@@ -727,13 +778,13 @@ AnswerEdit* Twexo4f1::Edit(int number) const {
 }
 
 AnswerEdit* Twexo4f1::Edit(AnswerBox box) const {
-    return Edit(static_cast<int>(box));
+    return Edit(tutor::NumberOf(box, FactorBoxCount()));
 }
 
 std::optional<AnswerBox> Twexo4f1::AnswerBoxOf(const QObject* object) const {
-    for (const AnswerBox box : tutor::AnswerBoxes) {
-        if (Edit(box) == object) {
-            return box;
+    for (std::size_t index = FactorBoxCount(); index < geometry_.boxes.size(); ++index) {
+        if (edits_[index] == object) {
+            return tutor::AnswerCell(index - FactorBoxCount());
         }
     }
     return std::nullopt;

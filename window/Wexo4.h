@@ -23,6 +23,7 @@ class QMouseEvent;
 class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace wexo4 {
 
@@ -100,13 +101,16 @@ private:
     void CreateMenu();
     void CreateControls(QWidget* area);
     [[nodiscard]] static QString Notice();
-    void ConnectAnswerBoxes();
     void SetTabOrder();
     void GrowBoxes(std::size_t count);
     void GrowRules(std::size_t count);
     void GrowRowLabels(std::size_t count);
+    // Gives each box and rule of the grid its name for a screen reader.
+    void NameSheet();
     void PlaceSheet();
     [[nodiscard]] std::size_t FactorBoxCount() const;
+    // Builds the grid for the sheet unless it already shows its rows.
+    bool ShowSheet(const tutor::Sheet& sheet);
     [[nodiscard]] QLabel* SignLabel(Sign sign) const;
     [[nodiscard]] bool SignShown(Sign sign) const;
     void ShowGrid();
@@ -118,7 +122,7 @@ private:
     void BringOntoScreen();
     [[nodiscard]] bool FitsScreen(int percent) const;
 
-    [[nodiscard]] Worksheet TheWorksheet() const;
+    [[nodiscard]] Worksheet TheWorksheet();
     [[nodiscard]] AnswerEdit* Edit(int number) const;
     [[nodiscard]] AnswerEdit* Edit(tutor::AnswerBox box) const;
     [[nodiscard]] std::optional<tutor::AnswerBox> AnswerBoxOf(const QObject* object) const;
@@ -160,6 +164,7 @@ private:
     // The answer box under a left press that may still become a click.
     std::optional<tutor::AnswerBox> pressedBox_;
     bool outerSizeFitted_ = false;
+    QTimer* frameWait_ = nullptr;  // till a window manager would have told the frame
 
     Announcer* announcer_ = nullptr;
     std::unique_ptr<TutorActs> acts_;

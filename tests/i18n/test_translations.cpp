@@ -347,7 +347,7 @@ void TranslationsTest::mendedTextsStand_data() {
         "Tu jest tylko cyfra %1. Przepisz ją niżej.");
     row("it stuck", "it", "Stuck? Press F1 for a hint.",
         "Non sai come andare avanti? Premi F1 per un indizio.");
-    row("it thousands", "it", "answer line, thousands", "risultato, unità di migliaia");
+    row("it thousands", "it", "thousands column", "colonna delle unità di migliaia");
     row("nl multiply", "nl", "Multiply %1 by %2.", "Reken %1 keer %2 uit.");
     row("nl shifted", "nl", "The second line is one column left. Add this column.",
         "De tweede regel schuift één plek op. Tel deze kolom op.");

@@ -281,7 +281,7 @@ void WindowMonkeyTest::OpenWindow(int score) {
     ++runs_;
 
     for (const tutor::AnswerBox answer : tutor::AnswerBoxes) {
-        const int box = static_cast<int>(answer);
+        const int box = tutor::NumberOf(answer, tutor::QuestionBoxes.size());
         auto* edit = qobject_cast<wexo4::AnswerEdit*>(Box(box));
         connect(edit, &wexo4::AnswerEdit::LearnerChanged, edit, [this, edit, box] {
             learner_->Act(model::Event::Change, box, edit->text().toStdString());

@@ -9,55 +9,28 @@ call; after each the window must still answer at once:
   ever remove characters of the text;
 - the extents of a range of ten million offsets in a box;
 - a text of 1 MiB set on the notice.
-Each call is answered within the deadline over the bus; the slowest is
+Each call comes back within the deadline over the bus; the slowest is
 printed.
 
-Run inside its own session bus on its own X display.
-usage: extreme_atspi_calls.py PROGRAM"""
+Run by announcements_under_atspi.sh. usage: extreme_atspi_calls.py PROGRAM"""
 
-import os
-import subprocess
 import sys
 import time
 
-# The accessibility bus must be up before the AT-SPI client and the program connect.
-bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-time.sleep(1)
+import atspi_client as client
+from atspi_client import check, find, text_of
 
-import pyatspi  # noqa: E402
+pyatspi = client.start()
 
-# The bus carries each call both ways; the program's own part of it is held
-# to 100 ms by the in-process test. A call that hung would not come back at all.
-DEADLINE_MS = 300
+# The bus carries each call both ways, and a sanitizer build on a busy
+# machine is many times slower; the program's own part of a call is held to
+# 100 ms by the in-process test (test_accessible_calls). Here a call must
+# only come back, as one that hung (minutes before the boxes answered every
+# offset) would not.
+DEADLINE_MS = 2000
 # A page of 1 MiB crosses the bus as one message first.
-PAGE_DEADLINE_MS = 2000
-failures = []
+PAGE_DEADLINE_MS = 5000
 slowest = (0.0, "")
-
-
-def check(label, passed, detail):
-    print(f"{'PASS' if passed else 'FAIL'}: {label}: {detail}")
-    if not passed:
-        failures.append(label)
-
-
-def find(node, test):
-    if test(node):
-        return node
-    for child in node:
-        if child is not None and (found := find(child, test)) is not None:
-            return found
-    return None
-
-
-def application_of(pid):
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                return app
-        time.sleep(0.1)
-    raise SystemExit("FAIL: the program never showed itself over AT-SPI")
 
 
 def timed(label, call, deadline=DEADLINE_MS):
@@ -72,29 +45,11 @@ def timed(label, call, deadline=DEADLINE_MS):
     return answer
 
 
-def text_of(node):
-    node.clearCache()
-    return node.queryText().getText(0, -1)
-
-
-def wait_for(test, seconds=10):
-    end = time.monotonic() + seconds
-    while not test():
-        if time.monotonic() > end:
-            return False
-        time.sleep(0.01)
-    return True
-
-
-program = subprocess.Popen([sys.argv[1]], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
-try:
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                             str(program.pid)], check=True, capture_output=True,
-                            text=True).stdout.split()[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    app = application_of(program.pid)
-    chosen = find(app, lambda node: node.name == "first line, ones")
-    empty = find(app, lambda node: node.name == "first line, hundreds")
+def play(program):
+    program.focus()
+    app = program.application()
+    chosen = find(app, lambda node: node.name == "first line, ones column")
+    empty = find(app, lambda node: node.name == "first line, hundreds column")
     notice = find(app, lambda node: node.name == "notice")
     score_line = find(app, lambda node: node.description == "score")
 
@@ -103,8 +58,8 @@ try:
         return int(score_line.name.split()[-1].rstrip("."))
 
     # Edit8, the first step's box, chosen by keyboard from Edit6.
-    subprocess.run(["xdotool", "key", "--delay", "100", "Tab", "Tab", "Return"], check=True)
-    check("the first box chosen", wait_for(lambda: score() == 4), f"score {score()}")
+    client.xdotool("key", "Tab", "Tab", "Return")
+    check("the first box chosen", client.poll(lambda: score() == 4) is not None, f"score {score()}")
 
     boundaries = [("character", pyatspi.TEXT_BOUNDARY_CHAR),
                   ("word start", pyatspi.TEXT_BOUNDARY_WORD_START),
@@ -113,10 +68,11 @@ try:
                   ("line start", pyatspi.TEXT_BOUNDARY_LINE_START)]
     # A wrong digit, which leaves the box taking text; a right one is kept.
     units = [find(app, lambda node, name=name: node.name == name)
-             for name in ["top number, ones", "bottom number, ones"]]
+             for name in ["top number, ones column", "bottom number, ones column"]]
     wrong = str((int(text_of(units[0])) * int(text_of(units[1])) + 1) % 10)
     chosen.queryEditableText().setTextContents(wrong)
-    check("a digit set", wait_for(lambda: text_of(chosen) == wrong), repr(text_of(chosen)))
+    check("a digit set", client.poll(lambda: text_of(chosen) == wrong) is not None,
+          repr(text_of(chosen)))
     for where, box in [("a box holding a digit", chosen), ("an empty box", empty)]:
         text = box.queryText()
         for name, boundary in boundaries:
@@ -130,18 +86,18 @@ try:
     editable = chosen.queryEditableText()
     for start, end, before in [(4, 1, "12345"), (2, -100000, "12345"), (0, -4096, "")]:
         editable.setTextContents(before)
-        wait_for(lambda: text_of(chosen) == before)
+        client.wait_for(f"the box holding {before!r}", lambda: text_of(chosen) == before)
         timed(f"delete {start}..{end}", lambda: editable.deleteText(start, end))
         check(f"delete {start}..{end} from {before!r}", text_of(chosen) == before,
               repr(text_of(chosen)[:20]))
 
     editable.setTextContents("7" * 32767)
-    wait_for(lambda: len(text_of(chosen)) == 32767)
+    client.wait_for("the box full", lambda: len(text_of(chosen)) == 32767)
     extents = timed("extents of ten million offsets",
                     lambda: chosen.queryText().getRangeExtents(0, 10**7, pyatspi.DESKTOP_COORDS))
     check("extents of ten million offsets", extents[2] > 0, f"{extents}")
 
-    subprocess.run(["xdotool", "key", "alt+a"], check=True)
+    client.xdotool("key", "alt+a")
     page = "7" * (1 << 20)
     timed("1 MiB set on the notice",
           lambda: notice.queryEditableText().setTextContents(page), PAGE_DEADLINE_MS)
@@ -150,12 +106,11 @@ try:
     timed("the score after a page", score)
 
     print(f"slowest call: {slowest[1]}, {slowest[0]:.0f} ms")
-    check("the program still runs", program.poll() is None, "")
-finally:
-    program.kill()
-    program.wait()
-    bus.terminate()
+    check("the program still runs", program.process.poll() is None, "")
 
-if failures:
-    raise SystemExit(f"FAIL: {len(failures)} checks: {', '.join(failures)}")
+
+with client.Program(sys.argv[1]) as running:
+    play(running)
+if client.failures:
+    sys.exit(f"FAIL: {len(client.failures)} checks: {', '.join(client.failures)}")
 print("PASS: every call answered sanely")

@@ -27,15 +27,15 @@ import sys
 import atspi_client as client
 from atspi_client import check, extents
 
-GIVEN = ["top number, hundreds", "top number, tens", "top number, ones",
-         "bottom number, tens", "bottom number, ones"]
-ANSWERS = ["first line, hundreds", "first line, tens",
-           "first line, ones", "second line, thousands",
-           "second line, hundreds", "second line, tens",
-           "answer line, thousands", "answer line, hundreds", "answer line, tens", "answer line, ones"]
-CHOSEN = "first line, ones"
+GIVEN = ["top number, hundreds column", "top number, tens column", "top number, ones column",
+         "bottom number, tens column", "bottom number, ones column"]
+ANSWERS = ["first line, hundreds column", "first line, tens column",
+           "first line, ones column", "second line, thousands column",
+           "second line, hundreds column", "second line, tens column",
+           "answer line, thousands column", "answer line, hundreds column", "answer line, tens column", "answer line, ones column"]
+CHOSEN = "first line, ones column"
 # Each sign and the box its row starts with.
-SIGNS = {"\u00d7": "bottom number, tens", "+": "second line, thousands"}
+SIGNS = {"\u00d7": "bottom number, tens column", "+": "second line, thousands column"}
 
 TEXT_CONTRAST = 4.5
 INDICATOR_CONTRAST = 3.0

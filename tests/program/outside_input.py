@@ -25,8 +25,8 @@ DEADLINE_MS = 100
 # were bounded, the window took minutes over it.
 PASTE_DEADLINE_MS = 5000
 PAGE = 10 << 20
-QUESTIONS = ["top number, hundreds", "top number, tens", "top number, ones",
-             "bottom number, tens", "bottom number, ones"]
+QUESTIONS = ["top number, hundreds column", "top number, tens column", "top number, ones column",
+             "bottom number, tens column", "bottom number, ones column"]
 
 pyatspi = client.start()
 heard = client.Heard()
@@ -36,10 +36,10 @@ def play(program):
     program.focus()
     app = program.application()
     box = {name: client.find(app, lambda node, name=name: node.name == name)
-           for name in QUESTIONS + ["first line, ones", "first line, tens"]}
+           for name in QUESTIONS + ["first line, ones column", "first line, tens column"]}
     score_line = client.find(app, lambda node: node.description == "score")
-    chosen = box["first line, ones"]
-    second = box["first line, tens"]
+    chosen = box["first line, ones column"]
+    second = box["first line, tens column"]
 
     def score():
         score_line.clearCache()
@@ -114,8 +114,8 @@ def play(program):
     # Text from the accessibility interface: each call returns once the
     # program has handled it.
     for label, target, before in [("a disabled answer box", second, ""),
-                                  ("a question box", box["top number, hundreds"],
-                                   client.text_of(box["top number, hundreds"]))]:
+                                  ("a question box", box["top number, hundreds column"],
+                                   client.text_of(box["top number, hundreds column"]))]:
         client.check(f"{label} reports itself",
                      not client.has_state(target, pyatspi.STATE_EDITABLE), "not editable wanted")
         target.queryEditableText().setTextContents("9")

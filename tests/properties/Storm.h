@@ -79,8 +79,19 @@ inline std::string TextOf(const Act& act, int digit) {
     return "";
 }
 
+// The model numbers the boxes as the grid does: Edit6..Edit15 for the
+// specified exercise, the answer's after the question's.
+inline int NumberOf(tutor::AnswerBox box, int questionBoxes) {
+    return tutor::NumberOf(box, static_cast<std::size_t>(questionBoxes));
+}
+
+inline tutor::AnswerBox BoxNumbered(int number, int questionBoxes) {
+    return tutor::AnswerCell(static_cast<std::size_t>(number - questionBoxes - 1));
+}
+
+// By the box's place among the answer boxes, which every sheet numbers alike.
 inline std::string BoxName(tutor::AnswerBox box) {
-    return "Edit" + std::to_string(static_cast<int>(box));
+    return "answer box " + std::to_string(tutor::IndexOf(box) + 1);
 }
 
 inline std::string Describe(const Act& act, int digit) {
@@ -118,8 +129,10 @@ public:
                                   {ActKind::NewProblem, finished ? 100 : 8},
                                   {ActKind::About, 8}});
         const std::optional<int> boxOfStep = learner.BoxOfStep();
-        const int box = boxOfStep && Below(10) < 6 ? *boxOfStep : 6 + Below(10);
-        act.box = static_cast<tutor::AnswerBox>(box);
+        const int first = learner.FirstAnswerBox();
+        const int box =
+            boxOfStep && Below(10) < 6 ? *boxOfStep : first + Below(learner.StepCount());
+        act.box = BoxNumbered(box, first - 1);
         act.text = Pick<Text>({{Text::Empty, 100},
                                {Text::ExpectedDigit, 400},
                                {Text::OtherDigit, 150},
@@ -161,15 +174,17 @@ private:
 // whose digit it keeps, and no change when a box's text stays the same.
 class Session {
 public:
-    Session(std::uint32_t seed, int score) : tutor_(state_, window_, random_), learner_(score) {
+    Session(std::uint32_t seed, int score, tutor::Practice practice = {})
+        : tutor_(state_, window_, random_), learner_(score) {
         random_.Seed(seed);
+        state_.Practice = practice;
         tutor_.ForgetLastExercise();
         tutor_.MakeProblem();
         tutor_.BeginRun();
         // As if the run had already earned this much.
         state_.Score = static_cast<std::int16_t>(score);
         window_.SetCaption(tutor::Label::Score, {tutor::Tutor::ScoreLine, {score}});
-        exercise_ = rules::Shown(Seen().question).value_or(model::Exercise{});
+        exercise_ = Shown(Seen());
         learner_.Pose(exercise_);
     }
 
@@ -177,19 +192,21 @@ public:
     [[nodiscard]] int DigitOfStep() const { return learner_.DigitOfStep().value_or(0); }
 
     void Play(const Act& act) {
-        const auto box = static_cast<int>(act.box);
+        const int box = NumberOf(act.box, exercise_.QuestionBoxes());
+        // A box left from a larger sheet, once acts are dropped, is not there.
+        const bool there = tutor::IndexOf(act.box) < window_.AnswerCount();
         switch (act.kind) {
             case ActKind::Click:
             case ActKind::DoubleClick:
                 // The second press of a double click raises nothing.
-                if (window_.IsEnabled(act.box)) {
+                if (there && window_.IsEnabled(act.box)) {
                     tutor_.Edit8Click(act.box);
                     learner_.Act(model::Event::Click, box);
                 }
                 break;
             case ActKind::Change: {
                 std::string text = TextOf(act, DigitOfStep());
-                if (window_.IsEnabled(act.box) && !window_.IsKept(act.box) &&
+                if (there && window_.IsEnabled(act.box) && !window_.IsKept(act.box) &&
                     window_.AnswerText(act.box) != text) {
                     learner_.Act(model::Event::Change, box, text);
                     window_.Type(act.box, std::move(text));
@@ -212,10 +229,10 @@ public:
     std::optional<std::string> Broken(bool posed) {
         const rules::Observed seen = Seen();
         if (posed) {
-            const model::Exercise shown = rules::Shown(seen.question).value_or(model::Exercise{});
-            std::array<std::string, 10> answers;
+            const model::Exercise shown = Shown(seen);
+            std::vector<std::string> answers(window_.AnswerCount());
             for (std::size_t index = 0; index < answers.size(); ++index) {
-                answers[index] = window_.AnswerText(tutor::AnswerBoxes[index]);
+                answers[index] = window_.AnswerText(tutor::AnswerCell(index));
             }
             if (auto broken = rules::NewProblemBroken(exercise_, shown, answers)) {
                 return broken;
@@ -227,19 +244,25 @@ public:
             return broken;
         }
         if (state_.Phase == tutor::Phase::EnterDigit &&
-            window_.Focus() != static_cast<tutor::AnswerBox>(*learner_.BoxOfStep())) {
+            window_.Focus() != BoxNumbered(*learner_.BoxOfStep(), exercise_.QuestionBoxes())) {
             return "the box of step " + std::to_string(state_.Step) + " lacks the focus";
         }
         return KeptBroken();
     }
 
 private:
+    [[nodiscard]] model::Exercise Shown(const rules::Observed& seen) const {
+        return rules::Shown(seen.question, rules::MultiplierDigits(state_.Practice))
+            .value_or(model::Exercise{});
+    }
+
     // Exactly the steps done keep their boxes' texts, each its right digit.
     [[nodiscard]] std::optional<std::string> KeptBroken() const {
         const auto done = static_cast<std::size_t>(learner_.CurrentStep() - 1);
-        for (std::size_t index = 0; index < model::Steps.size(); ++index) {
-            const model::Step& step = model::Steps[index];
-            const auto box = static_cast<tutor::AnswerBox>(step.box);
+        const std::vector<model::Step>& steps = learner_.Steps();
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            const model::Step& step = steps[index];
+            const tutor::AnswerBox box = BoxNumbered(step.box, exercise_.QuestionBoxes());
             if (window_.IsKept(box) != (index < done)) {
                 return BoxName(box) + (index < done ? " does not keep its digit, judged right"
                                                     : " keeps a digit not yet judged right");
@@ -254,8 +277,9 @@ private:
 
     [[nodiscard]] rules::Observed Seen() const {
         rules::Observed seen;
+        seen.question.resize(window_.QuestionCount());
         for (std::size_t index = 0; index < seen.question.size(); ++index) {
-            seen.question[index] = window_.Question(tutor::QuestionBoxes[index]);
+            seen.question[index] = window_.Question(tutor::QuestionCell(index));
         }
         seen.line1 = window_.Caption(tutor::Label::Msgs1);
         seen.line2 = window_.Caption(tutor::Label::Msgs2);

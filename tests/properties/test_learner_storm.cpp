@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,8 @@
 
 using storm::Act;
 using storm::ActKind;
+
+Q_DECLARE_METATYPE(tutor::Practice)
 
 namespace {
 
@@ -26,13 +29,16 @@ std::size_t TotalActs() {
     return ok && acts > 0 ? static_cast<std::size_t>(acts) : 1'000'000;
 }
 
+constexpr std::array<const char*, 3> CarriesNames{"none", "any", "many"};
+
 struct Failure {
     std::size_t acts;  // how many acts were played when the rule broke
     std::string rule;
 };
 
-std::optional<Failure> Replay(std::uint32_t seed, int score, const std::vector<Act>& acts) {
-    storm::Session session(seed, score);
+std::optional<Failure> Replay(std::uint32_t seed, int score, const tutor::Practice& practice,
+                              const std::vector<Act>& acts) {
+    storm::Session session(seed, score, practice);
     if (auto broken = session.Broken(false)) {
         return Failure{0, *broken};
     }
@@ -45,15 +51,16 @@ std::optional<Failure> Replay(std::uint32_t seed, int score, const std::vector<A
     return std::nullopt;
 }
 
-std::string Report(std::uint32_t seed, int score, std::vector<Act> acts) {
+std::string Report(std::uint32_t seed, int score, const tutor::Practice& practice,
+                   std::vector<Act> acts) {
     acts = storm::Shrink(std::move(acts), [&](const std::vector<Act>& tried) {
-        return Replay(seed, score, tried).has_value();
+        return Replay(seed, score, practice, tried).has_value();
     });
-    const Failure failure = *Replay(seed, score, acts);
+    const Failure failure = *Replay(seed, score, practice, acts);
     std::string report = "seed " + std::to_string(seed) + ", starting score " +
                          std::to_string(score) + ": " + failure.rule + " after these " +
                          std::to_string(failure.acts) + " acts:";
-    storm::Session session(seed, score);
+    storm::Session session(seed, score, practice);
     for (std::size_t i = 0; i < failure.acts; ++i) {
         report +=
             "\n  " + std::to_string(i + 1) + ". " + storm::Describe(acts[i], session.DigitOfStep());
@@ -76,27 +83,47 @@ private slots:
 void TestLearnerStorm::everyActKeepsTheRules_data() {
     QTest::addColumn<std::uint32_t>("firstSeed");
     QTest::addColumn<int>("score");
+    QTest::addColumn<tutor::Practice>("practice");
+    QTest::addColumn<std::size_t>("share");  // of the acts, in parts of 2 * 12
 
-    QTest::newRow("fresh run, the score held at 0") << std::uint32_t{1} << 0;
-    QTest::newRow("long run, the score held at 32767") << std::uint32_t{1'000'001} << 32700;
+    const tutor::Practice specified;
+    QTest::newRow("fresh run, the score held at 0")
+        << std::uint32_t{1} << 0 << specified << std::size_t{12};
+    QTest::newRow("long run, the score held at 32767")
+        << std::uint32_t{1'000'001} << 32700 << specified << std::size_t{12};
+    std::uint32_t firstSeed = 2'000'001;
+    for (const tutor::Shape shape : tutor::AllShapes) {
+        for (const tutor::Carries carries : tutor::AllCarries) {
+            const std::string name = std::to_string(shape.multiplicandDigits) + "x" +
+                                     std::to_string(shape.multiplierDigits) + ", carries " +
+                                     CarriesNames[static_cast<std::size_t>(carries)];
+            QTest::newRow(name.c_str())
+                << firstSeed << 0 << tutor::Practice::Fixed({shape, carries}) << std::size_t{1};
+            firstSeed += 100'000;
+        }
+    }
+    QTest::newRow("the ladder from its first rung")
+        << firstSeed << 0 << tutor::Practice::Ladder(1) << std::size_t{2};
 }
 
 void TestLearnerStorm::everyActKeepsTheRules() {
     QFETCH(std::uint32_t, firstSeed);
     QFETCH(int, score);
+    QFETCH(tutor::Practice, practice);
+    QFETCH(std::size_t, share);
 
-    const std::size_t acts = TotalActs() / 2;
+    const std::size_t acts = TotalActs() * share / 24;
     std::size_t played = 0;
     std::size_t finished = 0;
     bool boundReached = false;
     QElapsedTimer timer;
     timer.start();
     for (std::uint32_t seed = firstSeed; played < acts; ++seed) {
-        storm::Session session(seed, score);
+        storm::Session session(seed, score, practice);
         storm::Monkey monkey(seed);
         std::vector<Act> run;
         if (session.Broken(false)) {
-            QFAIL(Report(seed, score, run).c_str());
+            QFAIL(Report(seed, score, practice, run).c_str());
         }
         while (run.size() < ActsPerSeed && played < acts) {
             const bool wasFinished = session.Learner().CurrentPhase() == model::Phase::Finished;
@@ -104,7 +131,7 @@ void TestLearnerStorm::everyActKeepsTheRules() {
             session.Play(run.back());
             ++played;
             if (session.Broken(run.back().kind == ActKind::NewProblem)) {
-                QFAIL(Report(seed, score, run).c_str());
+                QFAIL(Report(seed, score, practice, run).c_str());
             }
             if (!wasFinished && session.Learner().CurrentPhase() == model::Phase::Finished) {
                 ++finished;

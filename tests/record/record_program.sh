@@ -3,7 +3,8 @@
 # copies recording into one file through a storm of hints each, rows counted
 # and parsed by Python's csv module; files refused untouched, with the
 # reason on standard error while the window goes on; the summary without a
-# display, in English and in German; and no file at all without --record.
+# display, in English and in German; the ladder resumed from the record; and
+# no file at all without --record.
 # Usage: record_program.sh PROGRAM
 set -euo pipefail
 
@@ -92,10 +93,29 @@ grep -q "abandoned, steps worked 0, wrong acts 0, hints $presses$" <<<"$detail" 
 german=$(DISPLAY= LANG=de_DE.UTF-8 LC_ALL= "$program" --summary "$record")
 grep -q "^  Aufgaben: 0 fertig, 1 abgebrochen$" <<<"$german" || fail "not in German: $german"
 
+# --level continue starts at the rung the learner's record last reached, and
+# at the nearest the ladder has for a rung it lacks.
+ladder=$dir/ladder.csv
+header=$(head -1 "$record" | tr -d '\r')
+for case in "Ada 4 4 2x2" "Ben 99 10 4x3" "Eve - 1 2x1"; do
+    read -r learner written expected shape <<<"$case"
+    printf '%s\r\n' "$header" >"$ladder"
+    [[ $written == - ]] ||
+        printf '2026-03-05T08:30:00+01:00,%s,12x3,2x1,%s,,,,new-problem,,,,,0,0,0\r\n' "$learner" "$written" >>"$ladder"
+    start_program "$program" --record="$ladder" --learner "$learner" --level continue
+    xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers alt+q
+    program_ends "Alt+Q after --level continue for $learner"
+    row=$(grep -a ",$learner,.*,new-problem," "$ladder" | tail -1)
+    IFS=, read -r _ _ _ posed rung _ <<<"$row"
+    [[ $rung == "$expected" && $posed == "$shape" ]] ||
+        fail "--level continue for $learner after rung $written posed $posed at rung $rung, not $shape at $expected"
+done
+
 # Without --record nothing is written, not even the record's folder.
 start_program "$program"
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers F1 alt+q
 program_ends "Alt+Q without --record"
 [[ ! -e $XDG_DATA_HOME && -z $(ls -A "$HOME") ]] || fail "a file was written without --record"
-echo "PASS: two copies wrote $((2 * (presses + 2))) whole rows into one file; three files refused untouched; the summary in English and German; nothing written without --record"
+echo "PASS: two copies wrote $((2 * (presses + 2))) whole rows into one file; three files refused untouched; the summary in English and German; --level continue at the record's rung; nothing written without --record"

@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     act.multiplicandDigits = 3;
     act.multiplierDigits = 2;
     act.step = 1;
-    act.cell = tutor::Cell{2, 0};
+    act.cell = tutor::ActCell{1, 0};
     act.right = false;
     act.points = -1;
     for (int number = 0; number < acts && recorder.IsRecording(); ++number) {

@@ -141,31 +141,31 @@ void RecordTest::wholeExerciseRows() {
     const QByteArray expected =
         wexo4::HeaderRow() +
         "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,,,,new-problem,,,,,0,0,0\r\n"
-        "2026-03-05T08:30:01+01:00,Ada,295x23,3x2,,1,2,2,box,,wrong,,,0,-2,0\r\n"
-        "2026-03-05T08:30:02+01:00,Ada,295x23,3x2,,1,2,0,box,,right,,,0,4,4\r\n"
-        "2026-03-05T08:30:03+01:00,Ada,295x23,3x2,,1,2,0,hint,,,,,1,0,4\r\n"
-        "2026-03-05T08:30:04+01:00,Ada,295x23,3x2,,1,2,0,digit,4,wrong,,,1,-1,3\r\n"
-        "2026-03-05T08:30:05+01:00,Ada,295x23,3x2,,1,2,0,hint,,,,,2,0,3\r\n"
-        "2026-03-05T08:30:06+01:00,Ada,295x23,3x2,,1,2,0,digit,,wrong,,,2,-1,2\r\n"
-        "2026-03-05T08:30:07+01:00,Ada,295x23,3x2,,1,2,0,digit,5,right,,,2,2,4\r\n"
-        "2026-03-05T08:30:08+01:00,Ada,295x23,3x2,,2,2,1,box,,right,,,0,4,8\r\n"
-        "2026-03-05T08:30:09+01:00,Ada,295x23,3x2,,2,2,1,digit,8,right,,,0,4,12\r\n"
-        "2026-03-05T08:30:10+01:00,Ada,295x23,3x2,,3,2,2,box,,right,,,0,4,16\r\n"
-        "2026-03-05T08:30:11+01:00,Ada,295x23,3x2,,3,2,2,digit,8,right,,,0,4,20\r\n"
-        "2026-03-05T08:30:12+01:00,Ada,295x23,3x2,,4,3,1,box,,right,,,0,4,24\r\n"
-        "2026-03-05T08:30:13+01:00,Ada,295x23,3x2,,4,3,1,digit,0,right,,,0,4,28\r\n"
-        "2026-03-05T08:30:14+01:00,Ada,295x23,3x2,,5,3,2,box,,right,,,0,4,32\r\n"
-        "2026-03-05T08:30:15+01:00,Ada,295x23,3x2,,5,3,2,digit,9,right,,,0,4,36\r\n"
-        "2026-03-05T08:30:16+01:00,Ada,295x23,3x2,,6,3,3,box,,right,,,0,4,40\r\n"
-        "2026-03-05T08:30:17+01:00,Ada,295x23,3x2,,6,3,3,digit,5,right,,,0,4,44\r\n"
-        "2026-03-05T08:30:18+01:00,Ada,295x23,3x2,,7,4,0,box,,right,,,0,4,48\r\n"
-        "2026-03-05T08:30:19+01:00,Ada,295x23,3x2,,7,4,0,digit,5,right,,,0,4,52\r\n"
-        "2026-03-05T08:30:20+01:00,Ada,295x23,3x2,,8,4,1,box,,right,,,0,4,56\r\n"
-        "2026-03-05T08:30:21+01:00,Ada,295x23,3x2,,8,4,1,digit,8,right,,,0,4,60\r\n"
-        "2026-03-05T08:30:22+01:00,Ada,295x23,3x2,,9,4,2,box,,right,,,0,4,64\r\n"
-        "2026-03-05T08:30:23+01:00,Ada,295x23,3x2,,9,4,2,digit,7,right,,,0,4,68\r\n"
-        "2026-03-05T08:30:24+01:00,Ada,295x23,3x2,,10,4,3,box,,right,,,0,4,72\r\n"
-        "2026-03-05T08:30:25+01:00,Ada,295x23,3x2,,10,4,3,digit,6,right,yes,,0,4,76\r\n"
+        "2026-03-05T08:30:01+01:00,Ada,295x23,3x2,,1,1,2,box,,wrong,,,0,-2,0\r\n"
+        "2026-03-05T08:30:02+01:00,Ada,295x23,3x2,,1,1,0,box,,right,,,0,4,4\r\n"
+        "2026-03-05T08:30:03+01:00,Ada,295x23,3x2,,1,1,0,hint,,,,,1,0,4\r\n"
+        "2026-03-05T08:30:04+01:00,Ada,295x23,3x2,,1,1,0,digit,4,wrong,,,1,-1,3\r\n"
+        "2026-03-05T08:30:05+01:00,Ada,295x23,3x2,,1,1,0,hint,,,,,2,0,3\r\n"
+        "2026-03-05T08:30:06+01:00,Ada,295x23,3x2,,1,1,0,digit,,wrong,,,2,-1,2\r\n"
+        "2026-03-05T08:30:07+01:00,Ada,295x23,3x2,,1,1,0,digit,5,right,,,2,2,4\r\n"
+        "2026-03-05T08:30:08+01:00,Ada,295x23,3x2,,2,1,1,box,,right,,,0,4,8\r\n"
+        "2026-03-05T08:30:09+01:00,Ada,295x23,3x2,,2,1,1,digit,8,right,,,0,4,12\r\n"
+        "2026-03-05T08:30:10+01:00,Ada,295x23,3x2,,3,1,2,box,,right,,,0,4,16\r\n"
+        "2026-03-05T08:30:11+01:00,Ada,295x23,3x2,,3,1,2,digit,8,right,,,0,4,20\r\n"
+        "2026-03-05T08:30:12+01:00,Ada,295x23,3x2,,4,2,1,box,,right,,,0,4,24\r\n"
+        "2026-03-05T08:30:13+01:00,Ada,295x23,3x2,,4,2,1,digit,0,right,,,0,4,28\r\n"
+        "2026-03-05T08:30:14+01:00,Ada,295x23,3x2,,5,2,2,box,,right,,,0,4,32\r\n"
+        "2026-03-05T08:30:15+01:00,Ada,295x23,3x2,,5,2,2,digit,9,right,,,0,4,36\r\n"
+        "2026-03-05T08:30:16+01:00,Ada,295x23,3x2,,6,2,3,box,,right,,,0,4,40\r\n"
+        "2026-03-05T08:30:17+01:00,Ada,295x23,3x2,,6,2,3,digit,5,right,,,0,4,44\r\n"
+        "2026-03-05T08:30:18+01:00,Ada,295x23,3x2,,7,3,0,box,,right,,,0,4,48\r\n"
+        "2026-03-05T08:30:19+01:00,Ada,295x23,3x2,,7,3,0,digit,5,right,,,0,4,52\r\n"
+        "2026-03-05T08:30:20+01:00,Ada,295x23,3x2,,8,3,1,box,,right,,,0,4,56\r\n"
+        "2026-03-05T08:30:21+01:00,Ada,295x23,3x2,,8,3,1,digit,8,right,,,0,4,60\r\n"
+        "2026-03-05T08:30:22+01:00,Ada,295x23,3x2,,9,3,2,box,,right,,,0,4,64\r\n"
+        "2026-03-05T08:30:23+01:00,Ada,295x23,3x2,,9,3,2,digit,7,right,,,0,4,68\r\n"
+        "2026-03-05T08:30:24+01:00,Ada,295x23,3x2,,10,3,3,box,,right,,,0,4,72\r\n"
+        "2026-03-05T08:30:25+01:00,Ada,295x23,3x2,,10,3,3,digit,6,right,yes,,0,4,76\r\n"
         "2026-03-05T08:30:26+01:00,Ada,168x25,3x2,,,,,new-problem,,,,,0,0,76\r\n"
         "2026-03-05T08:30:27+01:00,Ada,168x25,3x2,,,,,quit,,,,,,,76\r\n";
     QCOMPARE(Contents(RecordPath()), expected);
@@ -226,13 +226,13 @@ void RecordTest::stopShownAndTold() {
     }
     const QString reason = "Not recording to " + RecordPath() + ": the disk is full.";
     QCOMPARE(announced.count(), 1);
-    // Told without the colon, which a screen reader would name.
+    // Spoken without the colon, which a screen reader would name.
     QVERIFY2(announced[0][0].toString().contains(wexo4::Spoken(reason)),
              qPrintable(announced[0][0].toString()));
     QVERIFY2(announced[0][0].toString().startsWith("Right box, yes"),
              qPrintable(announced[0][0].toString()));
     QCOMPARE(Child<QLabel>("RecordStatus")->accessibleName(), reason);
-    Type(fakes::ShownExercise{}.DigitFor(8));
+    Type(ReadExercise().DigitFor(8));
     QCOMPARE(Contents(RecordPath()), before);
 }
 
@@ -376,7 +376,7 @@ void RecordTest::tornRowIsTakenOff_data() {
     QTest::addColumn<QByteArray>("part");
     QTest::newRow("in a field") << QByteArray("2026-03-05T08:30:00+01:00,Ada,29");
     QTest::newRow("in quotes") << QByteArray(
-        "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,1,2,0,digit,\"a,");
+        "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,1,1,0,digit,\"a,");
     QTest::newRow("before its line feed") << QByteArray("2026-03-05T08:30:00+01:00,Ada,295x23,\r");
 }
 

@@ -94,7 +94,7 @@ void SpreadsheetTest::initTestCase() {
         act.multiplicandDigits = 3;
         act.multiplierDigits = 2;
         act.step = 1;
-        act.cell = tutor::Cell{2, 0};
+        act.cell = tutor::ActCell{1, 0};
         act.entered = typed.toStdString();
         act.right = false;
         act.points = -1;

@@ -15,23 +15,23 @@ namespace {
 QByteArray Record() {
     return wexo4::HeaderRow() +
            "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,2,,,,new-problem,,,,,0,0,0\r\n"
-           "2026-03-05T08:30:05+01:00,Ada,295x23,3x2,2,1,2,2,box,,wrong,,,0,-2,0\r\n"
+           "2026-03-05T08:30:05+01:00,Ada,295x23,3x2,2,1,1,2,box,,wrong,,,0,-2,0\r\n"
            "2026-03-05T08:30:06+01:00,,168x25,3x2,,,,,new-problem,,,,,0,0,0\r\n"
-           "2026-03-05T08:30:07+01:00,Ada,295x23,3x2,2,1,2,0,box,,right,,,0,4,4\r\n"
-           "2026-03-05T08:30:08+01:00,Ada,295x23,3x2,2,1,2,0,digit,4,wrong,,forgot-carry,0,-1,3\r\n"
-           "2026-03-05T08:30:09+01:00,Ada,295x23,3x2,2,1,2,0,hint,,,,forgot-carry,0,0,3\r\n"
-           "2026-03-05T08:30:10+01:00,Ada,295x23,3x2,2,1,2,0,digit,7,wrong,,forgot-carry,0,-1,2\r\n"
-           "2026-03-05T08:30:11+01:00,Ada,295x23,3x2,2,1,2,0,hint,,,,,1,0,2\r\n"
-           "2026-03-05T08:30:12+01:00,Ada,295x23,3x2,2,1,2,0,digit,'=1,wrong,,,1,-1,1\r\n"
-           "2026-03-05T08:30:13+01:00,Ada,295x23,3x2,2,1,2,0,digit,6,wrong,,times-table,1,-1,0\r\n"
-           "2026-03-05T08:30:14+01:00,Ada,295x23,3x2,2,1,2,0,digit,5,right,,,1,2,2\r\n"
-           "2026-03-05T08:30:20+01:00,Ada,295x23,3x2,2,2,2,1,box,,right,,,0,4,6\r\n"
-           "2026-03-05T08:31:40+01:00,Ada,295x23,3x2,2,10,4,3,digit,6,right,yes,,0,4,10\r\n"
+           "2026-03-05T08:30:07+01:00,Ada,295x23,3x2,2,1,1,0,box,,right,,,0,4,4\r\n"
+           "2026-03-05T08:30:08+01:00,Ada,295x23,3x2,2,1,1,0,digit,4,wrong,,forgot-carry,0,-1,3\r\n"
+           "2026-03-05T08:30:09+01:00,Ada,295x23,3x2,2,1,1,0,hint,,,,forgot-carry,0,0,3\r\n"
+           "2026-03-05T08:30:10+01:00,Ada,295x23,3x2,2,1,1,0,digit,7,wrong,,forgot-carry,0,-1,2\r\n"
+           "2026-03-05T08:30:11+01:00,Ada,295x23,3x2,2,1,1,0,hint,,,,,1,0,2\r\n"
+           "2026-03-05T08:30:12+01:00,Ada,295x23,3x2,2,1,1,0,digit,'=1,wrong,,,1,-1,1\r\n"
+           "2026-03-05T08:30:13+01:00,Ada,295x23,3x2,2,1,1,0,digit,6,wrong,,times-table,1,-1,0\r\n"
+           "2026-03-05T08:30:14+01:00,Ada,295x23,3x2,2,1,1,0,digit,5,right,,,1,2,2\r\n"
+           "2026-03-05T08:30:20+01:00,Ada,295x23,3x2,2,2,1,1,box,,right,,,0,4,6\r\n"
+           "2026-03-05T08:31:40+01:00,Ada,295x23,3x2,2,10,3,3,digit,6,right,yes,,0,4,10\r\n"
            "2026-03-05T08:31:41+01:00,,168x25,3x2,,,,,quit,,,,,,,0\r\n"
            "2026-03-05T08:32:00+01:00,Ada,140x32,3x2,3,,,,new-problem,,,,,0,0,10\r\n"
-           "2026-03-05T08:32:03+01:00,Ada,140x32,3x2,3,1,2,0,hint,,,,,2,0,10\r\n"
+           "2026-03-05T08:32:03+01:00,Ada,140x32,3x2,3,1,1,0,hint,,,,,2,0,10\r\n"
            "2026-03-06T09:00:00+01:00,Ada,123x45,3x2,3,,,,new-problem,,,,,0,0,0\r\n"
-           "2026-03-06T09:00:30+01:00,Ada,123x45,3x2,3,10,4,3,digit,5,right,yes,,3,0,40\r\n";
+           "2026-03-06T09:00:30+01:00,Ada,123x45,3x2,3,10,3,3,digit,5,right,yes,,3,0,40\r\n";
 }
 
 QLocale English() {
@@ -129,10 +129,17 @@ void SummaryTest::notARecord() {
 }
 
 void SummaryTest::lastRungOfTheLearner() {
-    QCOMPARE(wexo4::LastRung(Record(), "Ada"), std::optional<int>(3));
-    QCOMPARE(wexo4::LastRung(Record(), ""), std::nullopt);
-    QCOMPARE(wexo4::LastRung(Record(), "Eve"), std::nullopt);
-    QCOMPARE(wexo4::LastRung("name\n", "Ada"), std::nullopt);
+    QCOMPARE(wexo4::LastRungReached(Record(), "Ada"), std::optional<int>(3));
+    QCOMPARE(wexo4::LastRungReached(Record(), ""), std::nullopt);
+    QCOMPARE(wexo4::LastRungReached(Record(), "Eve"), std::nullopt);
+    QCOMPARE(wexo4::LastRungReached("name\n", "Ada"), std::nullopt);
+    const QTemporaryDir dir;
+    QFile file(dir.filePath("record.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(Record());
+    file.close();
+    QCOMPARE(wexo4::LastRungReachedIn(file.fileName(), "Ada"), std::optional<int>(3));
+    QCOMPARE(wexo4::LastRungReachedIn(dir.filePath("none.csv"), "Ada"), std::nullopt);
 }
 
 // The file --summary names, or the default one under XDG_DATA_HOME.

@@ -4,28 +4,34 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "tutor/Act.h"
+#include "tutor/Sheet.h"
 #include "tutor/WindowOps.h"
 
 namespace fakes {
 
-// The message in English with its numbers in place, as the window shows it
-// when no catalogue is installed: %n stands for the n-th number, wherever and
-// however often it occurs.
+// The message in English with its words and numbers in place, as the window
+// shows it when no catalogue is installed: %n stands for the n-th of the
+// words, then the numbers, wherever and however often it occurs.
 inline std::string English(const tutor::Message& message) {
     std::string text;
     const std::string_view source(message.source);
+    const std::size_t words = message.words.size();
     for (std::size_t at = 0; at < source.size(); ++at) {
         const bool placeholder = source[at] == '%' && at + 1 < source.size() &&
                                  source[at + 1] >= '1' && source[at + 1] <= '9';
         const auto index = placeholder ? static_cast<std::size_t>(source[at + 1] - '1') : 0;
-        if (placeholder && index < message.numbers.size()) {
-            text += std::to_string(message.numbers[index]);
+        if (placeholder && index < words) {
+            text += message.words[index];
+            ++at;
+        } else if (placeholder && index - words < message.numbers.size()) {
+            text += std::to_string(message.numbers[index - words]);
             ++at;
         } else {
             text += source[at];
@@ -38,6 +44,11 @@ inline std::string English(const tutor::Message& message) {
 // act as the learner on its answer boxes.
 class FakeWindow final : public tutor::WindowOps {
 public:
+    void LayOut(const tutor::Sheet& sheet) override {
+        questions_.resize(sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size());
+        answers_.resize(sheet.Cells().size());
+        ++layouts_;
+    }
     void SetCaption(tutor::Label label, const tutor::Message& message) override {
         captions_[static_cast<std::size_t>(label)] = English(message);
     }
@@ -68,6 +79,12 @@ public:
 
     void MarkAnswer(tutor::AnswerBox box) override { marked_ = box; }
     void OfferHint(bool offered) override { hintOffered_ = offered; }
+    void ShowLevel(const tutor::Message& level, bool isNew) override {
+        level_ = English(level);
+        if (isNew) {
+            announcedLevels_.push_back(level_);
+        }
+    }
     void ReportAct(const tutor::Act& act) override { acts_.push_back(act); }
 
     // What the learner's typing leaves in a box, before the tutor hears of it.
@@ -93,20 +110,30 @@ public:
     // at the learner's next act.
     [[nodiscard]] std::optional<tutor::AnswerBox> TakeMark() { return std::exchange(marked_, {}); }
     [[nodiscard]] bool HintOffered() const { return hintOffered_; }
+    // The rung shown, and every rung told as new, in order.
+    [[nodiscard]] const std::string& Level() const { return level_; }
+    [[nodiscard]] const std::vector<std::string>& AnnouncedLevels() const {
+        return announcedLevels_;
+    }
     [[nodiscard]] const std::vector<std::string>& Messages() const { return messages_; }
     // The acts reported since the last call.
     [[nodiscard]] std::vector<tutor::Act> TakeActs() { return std::exchange(acts_, {}); }
 
-    // The answer boxes that are enabled, as a string such as "6 7 8" for readable failures.
+    // The answer boxes that are enabled, by their numbers in the grid, as a
+    // string such as "6 7 8" for readable failures.
     [[nodiscard]] std::string EnabledBoxes() const {
         std::string names;
-        for (const tutor::AnswerBox box : tutor::AnswerBoxes) {
-            if (IsEnabled(box)) {
-                names += (names.empty() ? "" : " ") + std::to_string(static_cast<int>(box));
+        for (std::size_t index = 0; index < answers_.size(); ++index) {
+            if (answers_[index].enabled) {
+                const int number = tutor::NumberOf(tutor::AnswerCell(index), questions_.size());
+                names += (names.empty() ? "" : " ") + std::to_string(number);
             }
         }
         return names;
     }
+    [[nodiscard]] std::size_t AnswerCount() const { return answers_.size(); }
+    [[nodiscard]] std::size_t QuestionCount() const { return questions_.size(); }
+    [[nodiscard]] int Layouts() const { return layouts_; }
 
 private:
     struct Answer {
@@ -115,19 +142,30 @@ private:
         bool kept = false;
     };
 
-    static std::size_t QuestionIndex(tutor::QuestionBox box) {
-        return static_cast<std::size_t>(box) - static_cast<std::size_t>(tutor::QuestionBox::Edit1);
+    [[nodiscard]] std::size_t QuestionIndex(tutor::QuestionBox box) const {
+        const std::size_t index = tutor::IndexOf(box);
+        if (index >= questions_.size()) {
+            throw std::out_of_range("no such box of the exercise on this sheet");
+        }
+        return index;
     }
-    static std::size_t AnswerIndex(tutor::AnswerBox box) {
-        return static_cast<std::size_t>(box) - static_cast<std::size_t>(tutor::AnswerBox::Edit6);
+    [[nodiscard]] std::size_t AnswerIndex(tutor::AnswerBox box) const {
+        const std::size_t index = tutor::IndexOf(box);
+        if (index >= answers_.size()) {
+            throw std::out_of_range("no such answer box on this sheet");
+        }
+        return index;
     }
 
     std::array<std::string, 3> captions_;
-    std::array<std::string, 5> questions_;
-    std::array<Answer, 10> answers_;
+    std::vector<std::string> questions_ = std::vector<std::string>(5);
+    std::vector<Answer> answers_ = std::vector<Answer>(10);
     std::optional<tutor::AnswerBox> focus_;
     std::optional<tutor::AnswerBox> marked_;
     bool hintOffered_ = false;
+    int layouts_ = 0;
+    std::string level_;
+    std::vector<std::string> announcedLevels_;
     std::vector<std::string> messages_;
     std::vector<tutor::Act> acts_;
     std::function<void()> onMessage_;

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "support/ScoringModel.h"
 #include "tutor/TutorState.h"
@@ -14,7 +16,8 @@ namespace rules {
 
 // What a storm reads back from its window.
 struct Observed {
-    std::array<std::string, 5> question;  // the question boxes' texts, Edit1..Edit5
+    // The question boxes' texts, Edit1.., the multiplicand's digits first.
+    std::vector<std::string> question = std::vector<std::string>(5);
     std::string line1;
     std::string line2;
     std::string scoreLine;
@@ -29,39 +32,59 @@ inline bool IsDigit(const std::string& text) {
     return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
 }
 
-// The exercise the question boxes show, once each holds one ASCII digit.
-inline std::optional<model::Exercise> Shown(const std::array<std::string, 5>& question) {
-    std::array<int, 5> digits{};
+// The exercise the question boxes show, once each holds one ASCII digit: the
+// last multiplierDigits of them are the multiplier's.
+inline std::optional<model::Exercise> Shown(const std::vector<std::string>& question,
+                                            std::size_t multiplierDigits = 2) {
+    model::Exercise exercise;
     for (std::size_t index = 0; index < question.size(); ++index) {
         if (!IsDigit(question[index])) {
             return std::nullopt;
         }
-        digits[index] = question[index][0] - '0';
+        int& factor = index + multiplierDigits < question.size() ? exercise.multiplicand
+                                                                 : exercise.multiplier;
+        factor = 10 * factor + (question[index][0] - '0');
     }
-    return model::Exercise{100 * digits[0] + 10 * digits[1] + digits[2],
-                           10 * digits[3] + digits[4]};
+    return exercise;
 }
 
-inline bool FitsTheLimits(const model::Exercise& exercise) {
+// How many of the question's digits are the multiplier's.
+inline std::size_t MultiplierDigits(const tutor::Practice& practice) {
+    return practice.mode == tutor::Practice::Mode::Specified
+               ? 2
+               : static_cast<std::size_t>(practice.Current().shape.multiplierDigits);
+}
+
+// The specified exercise's limits, or those of the practice's shape: its digit
+// counts, and no 0 in the multiplier.
+inline bool FitsTheLimits(const model::Exercise& exercise, const tutor::Practice& practice) {
     const auto within = [](int value, int lowest, int highest) {
         return value >= lowest && value <= highest;
     };
-    return within(exercise.multiplicand, 100, 299) && within(exercise.multiplier / 10, 1, 3) &&
-           within(exercise.FirstPartial(), 100, 999) &&
-           within(exercise.SecondPartial(), 100, 999) && within(exercise.Product(), 1000, 9999);
+    if (practice.mode == tutor::Practice::Mode::Specified) {
+        return within(exercise.multiplicand, 100, 299) && within(exercise.multiplier / 10, 1, 3) &&
+               within(exercise.FirstPartial(), 100, 999) &&
+               within(exercise.SecondPartial(), 100, 999) && within(exercise.Product(), 1000, 9999);
+    }
+    const tutor::Shape shape = practice.Current().shape;
+    const std::string multiplier = std::to_string(exercise.multiplier);
+    return model::Exercise::DigitCount(exercise.multiplicand) == shape.multiplicandDigits &&
+           static_cast<int>(multiplier.size()) == shape.multiplierDigits &&
+           multiplier.find('0') == std::string::npos;
 }
 
 // New problem repeats neither factor and leaves every answer box empty;
-// answers are the texts of Edit6..Edit15.
+// answers are the texts of the answer boxes, Edit6.. for the specified exercise.
 inline std::optional<std::string> NewProblemBroken(const model::Exercise& before,
                                                    const model::Exercise& after,
-                                                   const std::array<std::string, 10>& answers) {
+                                                   std::span<const std::string> answers) {
     if (after.multiplicand == before.multiplicand || after.multiplier == before.multiplier) {
         return "New problem repeats a factor of " + Name(before) + " in " + Name(after);
     }
     for (std::size_t index = 0; index < answers.size(); ++index) {
         if (!answers[index].empty()) {
-            return "New problem left text in Edit" + std::to_string(index + 6);
+            return "New problem left text in Edit" +
+                   std::to_string(static_cast<int>(index) + after.QuestionBoxes() + 1);
         }
     }
     return std::nullopt;
@@ -82,7 +105,7 @@ inline std::optional<std::string> Broken(const Observed& seen, const tutor::Tuto
                    seen.question[index] + "\"";
         }
     }
-    const model::Exercise shown = *Shown(seen.question);
+    const model::Exercise shown = *Shown(seen.question, MultiplierDigits(state.Practice));
     const model::Exercise worked{state.Multiplicand, state.Multiplier};
     if (shown != posed) {
         return "the question changed from " + Name(posed) + " to " + Name(shown);
@@ -90,7 +113,7 @@ inline std::optional<std::string> Broken(const Observed& seen, const tutor::Tuto
     if (shown != worked) {
         return "the question shows " + Name(shown) + " but the tutor works " + Name(worked);
     }
-    if (!FitsTheLimits(shown)) {
+    if (!FitsTheLimits(shown, state.Practice)) {
         return "the question " + Name(shown) + " breaks the exercise's limits";
     }
 
@@ -114,7 +137,9 @@ inline std::optional<std::string> Broken(const Observed& seen, const tutor::Tuto
 
     const int step = state.Step;
     const auto phase = static_cast<int>(state.Phase);
-    if (step < 1 || step > 11 || (state.Phase == tutor::Phase::Finished) != (step == 11)) {
+    const int afterLast = learner.StepCount() + 1;
+    if (step < 1 || step > afterLast ||
+        (state.Phase == tutor::Phase::Finished) != (step == afterLast)) {
         return "step " + std::to_string(step) + " disagrees with phase " + std::to_string(phase);
     }
     if (step != learner.CurrentStep() || phase != static_cast<int>(learner.CurrentPhase())) {
@@ -123,9 +148,13 @@ inline std::optional<std::string> Broken(const Observed& seen, const tutor::Tuto
                             std::to_string(static_cast<int>(learner.CurrentPhase())),
                         std::to_string(step) + "/" + std::to_string(phase));
     }
-    const std::string enabled = state.Phase == tutor::Phase::EnterDigit
-                                    ? std::to_string(*learner.BoxOfStep())
-                                    : "6 7 8 9 10 11 12 13 14 15";
+    std::string every;
+    for (int box = learner.FirstAnswerBox(); box < learner.FirstAnswerBox() + learner.StepCount();
+         ++box) {
+        every += (every.empty() ? "" : " ") + std::to_string(box);
+    }
+    const std::string enabled =
+        state.Phase == tutor::Phase::EnterDigit ? std::to_string(*learner.BoxOfStep()) : every;
     if (seen.enabledAnswers != enabled) {
         return "enabled answer boxes: " + expected(enabled, seen.enabledAnswers);
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the learner should see, worked out from the rules alone: the order
 // of the written method and the table of judgements are data here, and the
@@ -79,27 +80,26 @@ inline constexpr std::array<Rule, 15> Rules{{
      Unchanged, Unchanged},
 }};
 
-enum class Line : std::uint8_t { FirstPartial, SecondPartial, Product };
-
 struct Step {
-    int box;  // the number of the answer box, 6..15
-    Line line;
-    int place;  // 1 for units, 10 for tens, ...
+    int box;    // the number of the answer box in the grid, 6..15 for the specified exercise
+    int line;   // 1.. the lines of working from the top, then the product
+    int place;  // in the line's own digits: 1 for units, 10 for tens, ...
 };
 
-// Each line of working right to left; the second partial product sits one
-// column to the left, so its units digit goes in the tens column's box.
+// The specified exercise's steps: each line of working right to left; the
+// second partial product sits one column to the left, so its units digit
+// goes in the tens column's box.
 inline constexpr std::array<Step, 10> Steps{{
-    {8, Line::FirstPartial, 1},
-    {7, Line::FirstPartial, 10},
-    {6, Line::FirstPartial, 100},
-    {11, Line::SecondPartial, 1},
-    {10, Line::SecondPartial, 10},
-    {9, Line::SecondPartial, 100},
-    {15, Line::Product, 1},
-    {14, Line::Product, 10},
-    {13, Line::Product, 100},
-    {12, Line::Product, 1000},
+    {8, 1, 1},
+    {7, 1, 10},
+    {6, 1, 100},
+    {11, 2, 1},
+    {10, 2, 10},
+    {9, 2, 100},
+    {15, 3, 1},
+    {14, 3, 10},
+    {13, 3, 100},
+    {12, 3, 1000},
 }};
 
 inline constexpr int HighestScore = 32767;
@@ -112,14 +112,53 @@ struct Exercise {
     bool operator==(const Exercise&) const = default;
 
     [[nodiscard]] int FirstPartial() const { return multiplicand * (multiplier % 10); }
-    [[nodiscard]] int SecondPartial() const { return multiplicand * (multiplier / 10); }
+    [[nodiscard]] int SecondPartial() const { return multiplicand * (multiplier / 10 % 10); }
     [[nodiscard]] int Product() const { return multiplicand * multiplier; }
 
+    [[nodiscard]] static int DigitCount(int value) {
+        return static_cast<int>(std::to_string(value).size());
+    }
+    [[nodiscard]] int QuestionBoxes() const {
+        return DigitCount(multiplicand) + DigitCount(multiplier);
+    }
+    // Line k multiplies by the multiplier's digit k places up; a multiplier
+    // of more than one digit has the product under its lines.
+    [[nodiscard]] int LineCount() const {
+        const int lines = DigitCount(multiplier);
+        return lines == 1 ? 1 : lines + 1;
+    }
+    [[nodiscard]] int LineValue(int line) const {
+        if (line > DigitCount(multiplier)) {
+            return Product();
+        }
+        int digit = multiplier;
+        for (int up = 1; up < line; ++up) {
+            digit /= 10;
+        }
+        return multiplicand * (digit % 10);
+    }
     [[nodiscard]] int DigitOf(const Step& step) const {
-        const int value = step.line == Line::FirstPartial    ? FirstPartial()
-                          : step.line == Line::SecondPartial ? SecondPartial()
-                                                             : Product();
-        return value / step.place % 10;
+        return LineValue(step.line) / step.place % 10;
+    }
+
+    // The boxes, numbered on from the question's, line by line left to
+    // right, a box per digit; the steps take each line right to left.
+    [[nodiscard]] std::vector<Step> StepsOf() const {
+        std::vector<Step> steps;
+        if (multiplicand == 0) {
+            return steps;
+        }
+        int box = QuestionBoxes() + 1;
+        for (int line = 1; line <= LineCount(); ++line) {
+            const int digits = DigitCount(LineValue(line));
+            int place = 1;
+            for (int digit = digits - 1; digit >= 0; --digit) {
+                steps.push_back({box + digit, line, place});
+                place *= 10;
+            }
+            box += digits;
+        }
+        return steps;
     }
 };
 
@@ -132,21 +171,28 @@ public:
                 "Click on the box which should be done first.",
                 "Score is " + std::to_string(score)} {}
 
-    void Pose(const Exercise& exercise) { exercise_ = exercise; }
+    void Pose(const Exercise& exercise) {
+        exercise_ = exercise;
+        steps_ = exercise.StepsOf();
+    }
 
     // The box the learner should click next, while there is one.
     [[nodiscard]] std::optional<int> BoxOfStep() const {
-        if (step_ > static_cast<int>(Steps.size())) {
+        if (step_ > StepCount()) {
             return std::nullopt;
         }
-        return Steps[static_cast<std::size_t>(step_ - 1)].box;
+        return steps_[static_cast<std::size_t>(step_ - 1)].box;
     }
     [[nodiscard]] std::optional<int> DigitOfStep() const {
-        if (step_ > static_cast<int>(Steps.size())) {
+        if (step_ > StepCount()) {
             return std::nullopt;
         }
-        return exercise_.DigitOf(Steps[static_cast<std::size_t>(step_ - 1)]);
+        return exercise_.DigitOf(steps_[static_cast<std::size_t>(step_ - 1)]);
     }
+    [[nodiscard]] int StepCount() const { return static_cast<int>(steps_.size()); }
+    [[nodiscard]] const std::vector<Step>& Steps() const { return steps_; }
+    // The answer boxes' numbers run from the first on, a box per step.
+    [[nodiscard]] int FirstAnswerBox() const { return exercise_.QuestionBoxes() + 1; }
 
     // A request for a hint: a level more, unless it named the mistake of
     // the last entry. Whether it did is the hint logic's to say.
@@ -212,7 +258,7 @@ private:
                 return BoxOfStep() == box;
             case Condition::ExpectedDigit:
             case Condition::LastDigit: {
-                const bool last = step_ == static_cast<int>(Steps.size());
+                const bool last = step_ == StepCount();
                 const std::optional<int> digit = DigitOfStep();
                 return box == BoxOfStep() && digit && text == std::to_string(*digit) &&
                        last == (condition == Condition::LastDigit);
@@ -228,6 +274,7 @@ private:
     }
 
     Exercise exercise_;
+    std::vector<Step> steps_;
     Phase phase_ = Phase::ChooseBox;
     int step_ = 1;
     int score_;

@@ -99,10 +99,13 @@ protected:
     [[nodiscard]] bool MakeWindow(tutor::SeededRandom* random = nullptr) {
         return ShowActive(MakeHiddenWindow(random));
     }
-    // The same window, not yet shown, for a test that sets it up first.
-    wexo4::Twexo4f1& MakeHiddenWindow(tutor::SeededRandom* random = nullptr) {
+    // The same window, not yet shown, for a test that sets it up first; it
+    // poses what the practice asks for, the specified exercise by default.
+    wexo4::Twexo4f1& MakeHiddenWindow(tutor::SeededRandom* random = nullptr,
+                                      tutor::Practice practice = {}) {
         window_.reset();
         state_ = std::make_unique<tutor::TutorState>();
+        state_->Practice = practice;
         if (random == nullptr) {
             clock_ = std::make_unique<tutor::ClockRandom>();
             random = clock_.get();

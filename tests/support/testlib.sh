@@ -3,9 +3,10 @@
 # needs, the packaging checks and the X scripts in scripts/ included. A
 # verdict (fail, need), a clean-up list run when the script exits, waits with
 # a deadline, the virtual X display, openbox, the program and its window, the
-# window's geometry and pictures, and the fonts it may find. Geometries are
-# printed as "x y width height". A wait that passes its deadline fails the
-# script: nothing here goes on with whatever it has by then.
+# window's geometry and pictures, the fonts it may find and the session an
+# AT-SPI client runs in. Geometries are printed as "x y width height". A wait
+# that passes its deadline fails the script: nothing here goes on with
+# whatever it has by then.
 
 [[ -z ${testlib_loaded:-} ]] || return 0
 testlib_loaded=1
@@ -17,8 +18,9 @@ fail() {
     exit 1
 }
 
-# Ends the script as skipped (ctest's SKIP_RETURN_CODE 77) unless every given
-# program is installed.
+# Ends the script as skipped (ctest's SKIP_RETURN_CODE 77), naming the tool,
+# unless every given program is installed. The test command (scripts/test.sh)
+# fails on a skip unless WEXO4_ALLOW_SKIPS=1 allows it.
 need() {
     local tool
     for tool in "$@"; do

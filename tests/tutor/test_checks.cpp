@@ -11,7 +11,7 @@
 #include "support/FakeWindow.h"
 #include "support/ScriptedRandom.h"
 #include "tutor/ClockRandom.h"
-#include "tutor/StepTable.h"
+#include "tutor/Sheet.h"
 #include "tutor/Tutor.h"
 
 namespace {
@@ -24,9 +24,9 @@ struct Misuse {
 
 // Each breaks one precondition; none can come from the learner.
 constexpr std::array<Misuse, 9> Misuses{{
-    {"step before the first", [] { static_cast<void>(tutor::StepEntryOf(0)); },
+    {"step before the first", [] { static_cast<void>(tutor::Sheet(105, 11).CellOfStep(0)); },
      "step >= FirstStep && step <= StepCount"},
-    {"step after the last", [] { static_cast<void>(tutor::StepEntryOf(11)); },
+    {"step after the last", [] { static_cast<void>(tutor::Sheet(105, 11).CellOfStep(11)); },
      "step >= FirstStep && step <= StepCount"},
     {"digit row position 0", [] { static_cast<void>(tutor::DigitRow<5>{}[0]); },
      "position >= 1 && position <= N"},

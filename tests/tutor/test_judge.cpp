@@ -104,7 +104,7 @@ struct Run {
     }
 
     static AnswerBox BoxNamed(const QString& number) {
-        return static_cast<AnswerBox>(number.toUInt());
+        return tutor::AnswerCell(number.toUInt() - tutor::QuestionBoxes.size() - 1);
     }
 
     const std::array<ExpectedStep, 10>& worked;
@@ -164,7 +164,8 @@ void TestJudge::perfectExerciseEarnsEighty() {
     int expectedScore = 0;
     for (std::size_t index = 0; index < Worked105x11.size(); ++index) {
         const ExpectedStep& step = Worked105x11[index];
-        const std::string boxName = std::to_string(static_cast<int>(step.box));
+        const std::string boxName =
+            std::to_string(tutor::NumberOf(step.box, tutor::QuestionBoxes.size()));
         const QByteArray where = ("step " + std::to_string(index + 1)).c_str();
 
         run.Click(step.box);
@@ -383,7 +384,7 @@ void TestJudge::boxHints() {
     QCOMPARE(run.window.Caption(Label::Msgs1), line1);
     QCOMPARE(run.state.Score, score);
     const std::optional<AnswerBox> mark = run.window.TakeMark();
-    QCOMPARE(mark ? static_cast<int>(*mark) : 0, marked);
+    QCOMPARE(mark ? tutor::NumberOf(*mark, tutor::QuestionBoxes.size()) : 0, marked);
 }
 
 void TestJudge::digitHints_data() {
@@ -618,7 +619,7 @@ void TestJudge::rightDigitsAreKeptUntilCleared() {
         QStringList boxes;
         for (const AnswerBox box : tutor::AnswerBoxes) {
             if (run.window.IsKept(box)) {
-                boxes << QString::number(static_cast<int>(box));
+                boxes << QString::number(tutor::NumberOf(box, tutor::QuestionBoxes.size()));
             }
         }
         return boxes.join(' ');

@@ -24,14 +24,15 @@ std::string DigitsOf(const tutor::DigitRow<5>& digits) {
     return text;
 }
 
+// Whether the line of the sheet has N digits and they spell its value.
 template <std::size_t N>
-bool RowSpells(const tutor::DigitRow<N>& digits, int value) {
+bool RowSpells(const tutor::Line& line, int value) {
     const std::string text = std::to_string(value);
-    if (text.size() != N) {
+    if (text.size() != N || line.digits.size() != N) {
         return false;
     }
     for (std::size_t position = 1; position <= N; ++position) {
-        if (digits[position] != text[position - 1] - '0') {
+        if (line.digits[position - 1] != text[position - 1] - '0') {
             return false;
         }
     }
@@ -158,8 +159,8 @@ void TestProblemGenerator::everyExerciseHasTheRightShape() {
     random.Seed(20261222);
     Generator generator(random);
     auto& state = generator.state;
-    std::int16_t lastMultiplicand = 0;
-    std::int16_t lastMultiplier = 0;
+    int lastMultiplicand = 0;
+    int lastMultiplier = 0;
 
     for (int call = 0; call < 20000; ++call) {
         generator.window.Type(AnswerBox::Edit9, "7");
@@ -173,12 +174,15 @@ void TestProblemGenerator::everyExerciseHasTheRightShape() {
         QVERIFY2(state.Multiplicand >= 100 && state.Multiplicand <= 299, where);
         QVERIFY2(state.Digits[4] >= 1 && state.Digits[4] <= 3, where);
         QVERIFY2(state.Multiplicand < 200 || state.Digits[5] <= 3, where);
-        QVERIFY2(state.Partial1 == state.Digits[5] * state.Multiplicand, where);
-        QVERIFY2(state.Partial2 == state.Digits[4] * state.Multiplicand, where);
-        QVERIFY2(state.Product == state.Multiplicand * state.Multiplier, where);
-        QVERIFY2(RowSpells(state.Partial1Digits, state.Partial1), where);
-        QVERIFY2(RowSpells(state.Partial2Digits, state.Partial2), where);
-        QVERIFY2(RowSpells(state.ProductDigits, state.Product), where);
+        const tutor::Line& partial1 = state.Sheet.LineOf(1);
+        const tutor::Line& partial2 = state.Sheet.LineOf(2);
+        const tutor::Line& product = state.Sheet.LineOf(3);
+        QVERIFY2(partial1.value == state.Digits[5] * state.Multiplicand, where);
+        QVERIFY2(partial2.value == state.Digits[4] * state.Multiplicand, where);
+        QVERIFY2(product.value == state.Multiplicand * state.Multiplier, where);
+        QVERIFY2(RowSpells<3>(partial1, partial1.value), where);
+        QVERIFY2(RowSpells<3>(partial2, partial2.value), where);
+        QVERIFY2(RowSpells<4>(product, product.value), where);
         QVERIFY2(state.Multiplicand != lastMultiplicand, where);
         QVERIFY2(state.Multiplier != lastMultiplier, where);
         QVERIFY2(state.LastMultiplicand == state.Multiplicand, where);

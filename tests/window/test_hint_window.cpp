@@ -96,7 +96,7 @@ void HintWindowTest::thirdLevelMarksTheBox() {
     PressF1();
     PressF1();
     QVERIFY(mark->isHidden());
-    QCOMPARE(HeardAfterF1(), "Click the marked box. Marked box, first line, ones.");
+    QCOMPARE(HeardAfterF1(), "Click the marked box. Marked box, first line, ones column.");
     QVERIFY(mark->isVisible());
     QCOMPARE(mark->Marked(), Box(8));
     for (const int percent : {100, 200}) {

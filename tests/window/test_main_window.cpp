@@ -314,17 +314,17 @@ void MainWindowTest::accessibleNames_data() {
     QTest::addColumn<QString>("accessibleName");
 
     QTest::newRow("Edit1") << "Edit1"
-                           << "top number, hundreds";
+                           << "top number, hundreds column";
     QTest::newRow("Edit5") << "Edit5"
-                           << "bottom number, ones";
+                           << "bottom number, ones column";
     QTest::newRow("Edit8") << "Edit8"
-                           << "first line, ones";
+                           << "first line, ones column";
     QTest::newRow("Edit9") << "Edit9"
-                           << "second line, thousands";
+                           << "second line, thousands column";
     QTest::newRow("Edit11") << "Edit11"
-                            << "second line, tens";
+                            << "second line, tens column";
     QTest::newRow("Edit12") << "Edit12"
-                            << "answer line, thousands";
+                            << "answer line, thousands column";
     QTest::newRow("Memo1") << "Memo1"
                            << "notice";
 }
@@ -703,11 +703,13 @@ void MainWindowTest::focusMovesAtMostOnce() {
 void MainWindowTest::focusIsTakenBeforeBoxesAreDisabled() {
     Box(6)->setFocus(Qt::TabFocusReason);
     wexo4::ActRecord act;
-    wexo4::AnswerEdits edits{};
+    act.answerEnabled.resize(tutor::AnswerBoxes.size());
+    wexo4::AnswerEdits edits(tutor::AnswerBoxes.size());
     for (const tutor::AnswerBox box : tutor::AnswerBoxes) {
         const std::size_t place = wexo4::ActRecord::PlaceOf(box);
         act.answerEnabled[place] = box == tutor::AnswerBox::Edit8;
-        edits[place] = Child<wexo4::AnswerEdit>(QString("Edit%1").arg(static_cast<int>(box)));
+        edits[place] = Child<wexo4::AnswerEdit>(
+            QString("Edit%1").arg(tutor::NumberOf(box, tutor::QuestionBoxes.size())));
     }
     act.focus = tutor::AnswerBox::Edit8;
     const QSignalSpy focusChanged(qApp, &QApplication::focusChanged);

@@ -22,7 +22,7 @@
 #include "support/AccessibilityEvents.h"
 #include "support/TextHeightFont.h"
 #include "support/WindowFixture.h"
-#include "tutor/StepTable.h"
+#include "tutor/Sheet.h"
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
 #include "window/Layout.h"
@@ -120,7 +120,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     [[nodiscard]] QStringList Seen() const;
 
     void Reach(Phase phase) const;
-    void TypeDigitOf(std::uint8_t step) const;
+    void TypeDigitOf(std::size_t step) const;
     void Act(const ZoomAct& act) const;
 
     void CheckControlsWithinTheWindow() const;
@@ -193,11 +193,11 @@ QStringList WindowZoomTest::Seen() const {
     return seen;
 }
 
-void WindowZoomTest::TypeDigitOf(std::uint8_t step) const {
-    const tutor::StepEntry& entry = tutor::StepEntryOf(step);
-    QLineEdit* box = Box(static_cast<int>(entry.box));
+void WindowZoomTest::TypeDigitOf(std::size_t step) const {
+    const std::size_t cell = state_->Sheet.CellOfStep(step);
+    QLineEdit* box = Box(tutor::NumberOf(tutor::AnswerCell(cell), tutor::QuestionBoxes.size()));
     QTest::mouseClick(box, Qt::LeftButton);
-    QTest::keyClicks(box, QString::number(tutor::ExpectedDigit(*state_, entry)));
+    QTest::keyClicks(box, QString::number(state_->Sheet.DigitOf(cell)));
 }
 
 void WindowZoomTest::Reach(Phase phase) const {
@@ -207,15 +207,17 @@ void WindowZoomTest::Reach(Phase phase) const {
             break;
         case Phase::EnteringADigit: {
             // A wrong digit, selected, in the chosen box.
-            QLineEdit* box = Box(static_cast<int>(tutor::StepEntryOf(tutor::FirstStep).box));
+            const std::size_t cell = state_->Sheet.CellOfStep(tutor::FirstStep);
+            QLineEdit* box =
+                Box(tutor::NumberOf(tutor::AnswerCell(cell), tutor::QuestionBoxes.size()));
             QTest::mouseClick(box, Qt::LeftButton);
-            const auto right = tutor::ExpectedDigit(*state_, tutor::StepEntryOf(tutor::FirstStep));
+            const auto right = state_->Sheet.DigitOf(cell);
             QTest::keyClicks(box, QString::number((right + 1) % 10));
             QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
             break;
         }
         case Phase::Finished:
-            for (std::uint8_t step = tutor::FirstStep; step <= tutor::StepCount; ++step) {
+            for (std::size_t step = tutor::FirstStep; step <= state_->Sheet.StepCount(); ++step) {
                 TypeDigitOf(step);
             }
             break;

@@ -1,0 +1,601 @@
+#include <QTest>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/FakeWindow.h"
+#include "tutor/Act.h"
+#include "tutor/Exercises.h"
+#include "tutor/Hints.h"
+#include "tutor/Ladder.h"
+#include "tutor/Sheet.h"
+#include "tutor/Tutor.h"
+
+using tutor::Carries;
+using tutor::Label;
+using tutor::Shape;
+using tutor::Sheet;
+
+Q_DECLARE_METATYPE(tutor::Shape)
+Q_DECLARE_METATYPE(tutor::Carries)
+
+namespace {
+
+// A fixed seed keeps every run's draws the same.
+class SeededSource final : public tutor::RandomSource {
+public:
+    explicit SeededSource(std::uint32_t seed) : engine_(seed) {}
+    std::int16_t Random(std::int16_t n) override {
+        ++draws_;
+        return static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, n - 1)(engine_));
+    }
+    [[nodiscard]] long Draws() const { return draws_; }
+
+private:
+    std::mt19937 engine_;
+    long draws_ = 0;
+};
+
+int Power(int exponent) {
+    int power = 1;
+    while (exponent-- > 0) {
+        power *= 10;
+    }
+    return power;
+}
+
+// The digit of a number at a column, 0 = ones, by place value alone.
+int DigitAt(int number, int column) {
+    return number / Power(column) % 10;
+}
+
+int DigitCount(int number) {
+    return static_cast<int>(std::to_string(number).size());
+}
+
+// Place-value arithmetic, apart from the sheet: what a cell of line k (or the
+// sum) at a column holds, what is carried into it and what it adds up to.
+struct Arithmetic {
+    int multiplicand;
+    int multiplier;
+
+    [[nodiscard]] int LineValue(int line) const {
+        return multiplicand * DigitAt(multiplier, line - 1);
+    }
+    // A line's own place p: the multiplicand's ones up to p, times its digit.
+    [[nodiscard]] int CarryIntoLine(int line, int place) const {
+        return multiplicand % Power(place) * DigitAt(multiplier, line - 1) / Power(place);
+    }
+    // Everything right of the column in every shifted line.
+    [[nodiscard]] int CarryIntoSum(int column) const {
+        int below = 0;
+        for (int line = 1; line <= DigitCount(multiplier); ++line) {
+            below += LineValue(line) * Power(line - 1) % Power(column);
+        }
+        return below / Power(column);
+    }
+    [[nodiscard]] std::vector<int> SumColumn(int column) const {
+        std::vector<int> digits;
+        for (int line = 1; line <= DigitCount(multiplier); ++line) {
+            const int place = column - (line - 1);
+            if (place >= 0 && place < DigitCount(LineValue(line))) {
+                digits.push_back(DigitAt(LineValue(line), place));
+            }
+        }
+        return digits;
+    }
+};
+
+std::string Joined(const std::vector<int>& numbers, const std::string& between) {
+    std::string text;
+    for (const int number : numbers) {
+        text += (text.empty() ? "" : between) + std::to_string(number);
+    }
+    return text;
+}
+
+// The words of every hint for a digit, from what stands in its column:
+// digits of the multiplicand and multiplier, or the digits to add, and the
+// carry. The same words as the written method says them.
+struct Expected {
+    std::string whatToWorkOut;
+    std::string working;
+    std::string toWrite;
+};
+
+Expected ExpectedHints(bool multiplies, const std::vector<int>& terms, int carry) {
+    int total = carry;
+    for (const int term : terms) {
+        total += term;
+    }
+    if (multiplies) {
+        total = terms[0] * terms[1] + carry;
+    }
+    const std::string write = total >= 10 ? "Write " + std::to_string(total % 10) + " and carry " +
+                                                std::to_string(total / 10) + "."
+                                          : "Write " + std::to_string(total) + ".";
+    const std::string c = std::to_string(carry);
+    if (multiplies) {
+        const std::string a = std::to_string(terms[0]);
+        const std::string b = std::to_string(terms[1]);
+        const std::string product = std::to_string(terms[0] * terms[1]);
+        if (carry == 0) {
+            return {"Multiply " + a + " by " + b + ".", a + " × " + b + " = " + product, write};
+        }
+        return {"Multiply " + a + " by " + b + ", then add the carry " + c + ".",
+                a + " × " + b + " = " + product + ", " + product + " + " + c + " = " +
+                    std::to_string(total),
+                write};
+    }
+    const std::string sum = std::to_string(total);
+    if (terms.empty()) {
+        return {"Only the carry " + c + " is left. Write it down.",
+                "The carry " + c + " comes down.", write};
+    }
+    if (terms.size() == 1) {
+        const std::string a = std::to_string(terms[0]);
+        if (carry == 0) {
+            return {"Only " + a + " is in this column. Bring it down.",
+                    "Nothing to add, " + a + " comes down.", write};
+        }
+        return {"Add the carry " + c + " to " + a + ".", a + " + " + c + " = " + sum, write};
+    }
+    std::vector<int> shown = terms;
+    std::string list = Joined(std::vector<int>(terms.begin(), terms.end() - 1), ", ") + " and " +
+                       std::to_string(terms.back());
+    if (carry > 0) {
+        shown.push_back(carry);
+        list = terms.size() == 2 ? Joined(terms, ", ") + " and the carry " + c
+                                 : list + ", then the carry " + c;
+    }
+    return {"Add " + list + ".", Joined(shown, " + ") + " = " + sum, write};
+}
+
+// A run of the tutor on one shape and setting, or on the ladder.
+struct Run {
+    explicit Run(tutor::Practice practice, std::uint32_t seed = 7) : random(seed) {
+        state.Practice = practice;
+        tutor.ForgetLastExercise();
+        tutor.MakeProblem();
+        tutor.BeginRun();
+    }
+
+    [[nodiscard]] tutor::AnswerBox BoxOfStep() const {
+        return tutor::AnswerCell(state.Sheet.CellOfStep(state.Step));
+    }
+    [[nodiscard]] std::string DigitOfStep() const {
+        return std::to_string(state.Sheet.DigitOf(state.Sheet.CellOfStep(state.Step)));
+    }
+    // The wrong box: any other the sheet has.
+    [[nodiscard]] tutor::AnswerBox OtherBox() const {
+        const std::size_t cell = state.Sheet.CellOfStep(state.Step);
+        return tutor::AnswerCell(cell == 0 ? 1 : 0);
+    }
+    void ChooseBox() { tutor.Edit8Click(BoxOfStep()); }
+    void Type(const std::string& text) {
+        window.Type(BoxOfStep(), text);
+        tutor.Edit6Change(BoxOfStep());
+    }
+    void WorkStep() {
+        ChooseBox();
+        Type(DigitOfStep());
+    }
+    void WorkToTheEnd() {
+        while (state.Phase != tutor::Phase::Finished) {
+            WorkStep();
+        }
+    }
+    void Slip() { tutor.Edit8Click(OtherBox()); }
+
+    tutor::TutorState state;
+    fakes::FakeWindow window;
+    SeededSource random;
+    tutor::Tutor tutor{state, window, random};
+};
+
+void AddShapeRows() {
+    QTest::addColumn<Shape>("shape");
+    for (const Shape shape : tutor::AllShapes) {
+        const std::string name =
+            std::to_string(shape.multiplicandDigits) + "x" + std::to_string(shape.multiplierDigits);
+        QTest::newRow(name.c_str()) << shape;
+    }
+}
+
+void AddShapeAndCarriesRows() {
+    QTest::addColumn<Shape>("shape");
+    QTest::addColumn<Carries>("carries");
+    for (const Shape shape : tutor::AllShapes) {
+        for (const Carries carries : tutor::AllCarries) {
+            const char* setting = carries == Carries::None  ? "none"
+                                  : carries == Carries::Any ? "any"
+                                                            : "many";
+            const std::string name = std::to_string(shape.multiplicandDigits) + "x" +
+                                     std::to_string(shape.multiplierDigits) + " " + setting;
+            QTest::newRow(name.c_str()) << shape << carries;
+        }
+    }
+}
+
+}  // namespace
+
+class TestShapes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void specifiedSheet();
+    void sheetsOfEveryShape_data() { AddShapeRows(); }
+    void sheetsOfEveryShape();
+    void generatorKeepsRangeAndCarries_data() { AddShapeAndCarriesRows(); }
+    void generatorKeepsRangeAndCarries();
+    void generatorEndsOnTheRarestSetting();
+    void hintsAreTheArithmetic_data() { AddShapeRows(); }
+    void hintsAreTheArithmetic();
+    void sumColumnOfThreeLines();
+    void shiftedLineIsNamedOnlyInTheSum();
+    void boxHintsNameLineAndColumn();
+    void exercisesAreWorkedToTheEnd_data() { AddShapeAndCarriesRows(); }
+    void exercisesAreWorkedToTheEnd();
+    void ladderMoves_data();
+    void ladderMoves();
+    void ladderHoldsAtTheTop();
+    void ladderShowsEveryRung();
+    void actsTellTheSheetsCellAndRung();
+};
+
+// 105 x 11 laid out as the specified grid numbers its boxes, Edit6..Edit15.
+void TestShapes::specifiedSheet() {
+    const Sheet sheet(105, 11);
+    QCOMPARE(sheet.Cells().size(), std::size_t{10});
+    const std::vector<tutor::Cell> cells{{1, 2}, {1, 1}, {1, 0}, {2, 3}, {2, 2},
+                                         {2, 1}, {3, 3}, {3, 2}, {3, 1}, {3, 0}};
+    QVERIFY(sheet.Cells() == cells);
+    // Edit8, 7, 6, 11, 10, 9, 15, 14, 13, 12.
+    const std::vector<std::size_t> steps{2, 1, 0, 5, 4, 3, 9, 8, 7, 6};
+    for (std::size_t step = 1; step <= sheet.StepCount(); ++step) {
+        QCOMPARE(sheet.CellOfStep(step), steps[step - 1]);
+    }
+}
+
+// Every line holds its product's digits in its own columns, one further
+// left per line, and the steps go right to left along each line, then the sum.
+void TestShapes::sheetsOfEveryShape() {
+    QFETCH(Shape, shape);
+    SeededSource random(11);
+    for (int draw = 0; draw < 300; ++draw) {
+        const tutor::Factors factors = tutor::DrawExercise(shape, Carries::Any, {}, random);
+        const Sheet sheet(factors.multiplicand, factors.multiplier);
+        const Arithmetic arithmetic{factors.multiplicand, factors.multiplier};
+        const std::string where =
+            std::to_string(factors.multiplicand) + " x " + std::to_string(factors.multiplier);
+        QVERIFY2(sheet.GetShape() == shape, where.c_str());
+        const int lines = shape.multiplierDigits;
+        QCOMPARE(sheet.Lines().size(), static_cast<std::size_t>(lines == 1 ? 1 : lines + 1));
+        std::size_t expectedCells = 0;
+        for (int line = 1; line <= static_cast<int>(sheet.Lines().size()); ++line) {
+            const bool sum = lines > 1 && line == lines + 1;
+            const int value =
+                sum ? factors.multiplicand * factors.multiplier : arithmetic.LineValue(line);
+            QCOMPARE(sheet.LineOf(line).value, value);
+            QCOMPARE(sheet.LineOf(line).shift, sum ? 0 : line - 1);
+            expectedCells += static_cast<std::size_t>(DigitCount(value));
+        }
+        QCOMPARE(sheet.Cells().size(), expectedCells);
+        QCOMPARE(sheet.StepCount(), expectedCells);
+
+        std::set<std::size_t> seen;
+        for (std::size_t step = 1; step <= sheet.StepCount(); ++step) {
+            const std::size_t cell = sheet.CellOfStep(step);
+            QVERIFY2(seen.insert(cell).second, where.c_str());
+            const tutor::Cell& place = sheet.Cells()[cell];
+            const tutor::Line& line = sheet.LineOf(place.line);
+            QCOMPARE(static_cast<int>(sheet.DigitOf(cell)),
+                     DigitAt(line.value, place.column - line.shift));
+            if (step > 1) {
+                const tutor::Cell& before = sheet.Cells()[sheet.CellOfStep(step - 1)];
+                const bool along = before.line == place.line && before.column + 1 == place.column;
+                const bool nextLine = before.line + 1 == place.line &&
+                                      place.column == sheet.LineOf(place.line).shift &&
+                                      sheet.StartsLine(step);
+                QVERIFY2(along || nextLine, where.c_str());
+            }
+        }
+    }
+}
+
+// Each setting over many draws: within the shape's range, every multiplier
+// digit 1..9, neither factor repeated, and the carries the setting asks for.
+void TestShapes::generatorKeepsRangeAndCarries() {
+    QFETCH(Shape, shape);
+    QFETCH(Carries, carries);
+    SeededSource random(
+        static_cast<std::uint32_t>(shape.multiplicandDigits * 10 + shape.multiplierDigits));
+    tutor::Factors last{};
+    std::set<int> multiplicandDigits;
+    std::set<int> multiplierDigits;
+    int withCarries = 0;
+    constexpr int Draws = 2000;
+    for (int draw = 0; draw < Draws; ++draw) {
+        const tutor::Factors factors = tutor::DrawExercise(shape, carries, last, random);
+        const std::string where =
+            std::to_string(factors.multiplicand) + " x " + std::to_string(factors.multiplier);
+        QVERIFY2(DigitCount(factors.multiplicand) == shape.multiplicandDigits, where.c_str());
+        QVERIFY2(DigitCount(factors.multiplier) == shape.multiplierDigits, where.c_str());
+        QVERIFY2(factors.multiplicand != last.multiplicand, where.c_str());
+        QVERIFY2(factors.multiplier != last.multiplier, where.c_str());
+        const Sheet sheet(factors.multiplicand, factors.multiplier);
+        const std::size_t carried = sheet.StepsWithCarryIn();
+        for (int column = 0; column < shape.multiplierDigits; ++column) {
+            QVERIFY2(DigitAt(factors.multiplier, column) != 0, where.c_str());
+            multiplierDigits.insert(DigitAt(factors.multiplier, column));
+        }
+        multiplicandDigits.insert(factors.multiplicand / Power(shape.multiplicandDigits - 1));
+        if (carries == Carries::None) {
+            QVERIFY2(carried == 0, where.c_str());
+        }
+        if (carries == Carries::Many) {
+            QVERIFY2(2 * carried >= sheet.StepCount(), where.c_str());
+        }
+        withCarries += carried > 0 ? 1 : 0;
+        last = factors;
+    }
+    // Uniform over the shape, nearly every exercise has a carry somewhere.
+    if (carries == Carries::Any) {
+        QCOMPARE(multiplicandDigits, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        QCOMPARE(multiplierDigits, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        QVERIFY(withCarries > Draws / 2);
+    }
+    if (carries == Carries::None) {
+        QVERIFY(multiplierDigits.size() > 1 && multiplicandDigits.size() > 1);
+    }
+}
+
+// A source that answers every draw with 0 never meets a fitting exercise by
+// chance: the search from a drawn place still finds one, every time.
+void TestShapes::generatorEndsOnTheRarestSetting() {
+    class Zeros final : public tutor::RandomSource {
+    public:
+        std::int16_t Random(std::int16_t /*n*/) override { return 0; }
+    } zeros;
+    for (const Shape shape : tutor::AllShapes) {
+        for (const Carries carries : tutor::AllCarries) {
+            tutor::Factors last{};
+            for (int draw = 0; draw < 3; ++draw) {
+                const tutor::Factors factors = tutor::DrawExercise(shape, carries, last, zeros);
+                QVERIFY(factors.multiplicand != last.multiplicand &&
+                        factors.multiplier != last.multiplier);
+                QVERIFY(
+                    tutor::HasCarries(Sheet(factors.multiplicand, factors.multiplier), carries));
+                last = factors;
+            }
+        }
+    }
+}
+
+// Every level of the digit hints at every step of a few hundred exercises per
+// shape, against the arithmetic of place value.
+void TestShapes::hintsAreTheArithmetic() {
+    QFETCH(Shape, shape);
+    SeededSource random(23);
+    tutor::TutorState state;
+    for (int exercise = 0; exercise < 300; ++exercise) {
+        const tutor::Factors factors = tutor::DrawExercise(shape, Carries::Any, {}, random);
+        state.Sheet = Sheet(factors.multiplicand, factors.multiplier);
+        const Arithmetic arithmetic{factors.multiplicand, factors.multiplier};
+        for (std::size_t step = 1; step <= state.Sheet.StepCount(); ++step) {
+            const tutor::Cell& cell = state.Sheet.Cells()[state.Sheet.CellOfStep(step)];
+            const bool sum = state.Sheet.IsSum(cell.line);
+            const int place = cell.column - (cell.line - 1);
+            const bool carryAlone = !sum && place >= shape.multiplicandDigits;
+            const bool multiplies = !sum && !carryAlone;
+            const std::vector<int> terms =
+                sum          ? arithmetic.SumColumn(cell.column)
+                : multiplies ? std::vector<int>{DigitAt(factors.multiplicand, place),
+                                                DigitAt(factors.multiplier, cell.line - 1)}
+                             : std::vector<int>{};
+            const int carry = sum ? arithmetic.CarryIntoSum(cell.column)
+                                  : arithmetic.CarryIntoLine(cell.line, place);
+            const Expected expected = ExpectedHints(multiplies, terms, carry);
+            const tutor::Working working =
+                tutor::Hints::WorkingOf(state, static_cast<std::uint8_t>(step));
+            const std::string where = std::to_string(factors.multiplicand) + " x " +
+                                      std::to_string(factors.multiplier) + " step " +
+                                      std::to_string(step);
+            QVERIFY2(fakes::English(tutor::Hints::ForDigit(working, 1)) == expected.whatToWorkOut,
+                     (where + ": " + fakes::English(tutor::Hints::ForDigit(working, 1))).c_str());
+            QVERIFY2(fakes::English(tutor::Hints::ForDigit(working, 2)) == expected.working,
+                     (where + ": " + fakes::English(tutor::Hints::ForDigit(working, 2))).c_str());
+            QVERIFY2(fakes::English(tutor::Hints::ForDigit(working, 3)) == expected.toWrite,
+                     (where + ": " + fakes::English(tutor::Hints::ForDigit(working, 3))).c_str());
+            // What the hints write is the sheet's digit.
+            const int written = working.Digit();
+            QCOMPARE(written, static_cast<int>(state.Sheet.DigitOf(state.Sheet.CellOfStep(step))));
+        }
+    }
+}
+
+std::size_t StepOf(const Sheet& sheet, tutor::Cell cell) {
+    std::size_t step = 1;
+    while (sheet.Cells()[sheet.CellOfStep(step)] != cell) {
+        ++step;
+    }
+    return step;
+}
+
+// 997 x 999: three lines of 8973; the sum's thousands column holds 8, 9 and
+// 7, and 2 is carried into it.
+void TestShapes::sumColumnOfThreeLines() {
+    tutor::TutorState state;
+    state.Sheet = Sheet(997, 999);
+    const auto step = static_cast<std::uint8_t>(StepOf(state.Sheet, {4, 3}));
+    const tutor::Working working = tutor::Hints::WorkingOf(state, step);
+    QCOMPARE(fakes::English(tutor::Hints::ForDigit(working, 1)),
+             std::string("Add 8, 9 and 7, then the carry 2."));
+    QCOMPARE(fakes::English(tutor::Hints::ForDigit(working, 2)), std::string("8 + 9 + 7 + 2 = 26"));
+    QCOMPARE(fakes::English(tutor::Hints::ForDigit(working, 3)),
+             std::string("Write 6 and carry 2."));
+}
+
+// 95 x 99: lines 855 and 855. The second line added unshifted is a
+// mistake of the sum alone; in the first line's leftmost cell, which takes
+// the carry 8 alone, the same digit names nothing.
+void TestShapes::shiftedLineIsNamedOnlyInTheSum() {
+    tutor::TutorState state;
+    state.Sheet = Sheet(95, 99);
+    const auto carryAlone = static_cast<std::uint8_t>(StepOf(state.Sheet, {1, 2}));
+    QVERIFY(!tutor::Hints::MistakeIn(state, carryAlone, "6"));
+    // The sum's hundreds: 8 + 5 + 1 carried is 14; 8 + 8 unshifted, with the carry, 17.
+    const auto hundreds = static_cast<std::uint8_t>(StepOf(state.Sheet, {3, 2}));
+    const std::optional<tutor::Message> named = tutor::Hints::MistakeIn(state, hundreds, "7");
+    QVERIFY(named);
+    QCOMPARE(fakes::English(*named),
+             std::string("The second line is one column left. Add this column."));
+}
+
+// The line by its place and the column by its value, in the hints and in
+// the names of the cells.
+void TestShapes::boxHintsNameLineAndColumn() {
+    const Sheet sheet(4321, 234);  // lines 17284, 12963, 8642; product 1011114
+    const auto hint = [&sheet](std::size_t step, std::uint8_t level) {
+        return fakes::English(tutor::Hints::ForBox(sheet, static_cast<std::uint8_t>(step), level));
+    };
+    const std::size_t thirdLine = 5 + 5 + 1;
+    QCOMPARE(hint(thirdLine, 1), std::string("The third line starts under the hundreds."));
+    QCOMPARE(hint(thirdLine, 2), std::string("Third line, hundreds column."));
+    QCOMPARE(hint(thirdLine + 1, 1), std::string("Go on left along the third line."));
+    QCOMPARE(hint(thirdLine + 3, 2), std::string("Third line, hundred-thousands column."));
+    QCOMPARE(hint(thirdLine + 4, 1), std::string("Now add. The answer starts under the ones."));
+    QCOMPARE(hint(sheet.StepCount(), 2), std::string("Answer line, millions column."));
+    // The third line's second cell from the left, then the sum's leftmost.
+    QCOMPARE(fakes::English(tutor::Hints::CellName(sheet, 11)),
+             std::string("third line, ten-thousands column"));
+    QCOMPARE(fakes::English(tutor::Hints::CellName(sheet, 14)),
+             std::string("answer line, millions column"));
+}
+
+// Worked right, every exercise of every shape and setting ends with full
+// points at every step, and the next one is posed on the same shape.
+void TestShapes::exercisesAreWorkedToTheEnd() {
+    QFETCH(Shape, shape);
+    QFETCH(Carries, carries);
+    Run run(tutor::Practice::Fixed({shape, carries}));
+    for (int exercise = 0; exercise < 5; ++exercise) {
+        const std::int16_t before = run.state.Score;
+        QCOMPARE(run.window.AnswerCount(), run.state.Sheet.Cells().size());
+        QCOMPARE(run.window.QuestionCount(),
+                 static_cast<std::size_t>(shape.multiplicandDigits + shape.multiplierDigits));
+        run.WorkToTheEnd();
+        QCOMPARE(run.state.Score, static_cast<std::int16_t>(
+                                      before + 8 * static_cast<int>(run.state.Sheet.StepCount())));
+        QCOMPARE(run.window.Caption(Label::Msgs1), std::string("Problem completed! Well done!"));
+        run.tutor.MakeProblem();
+        QVERIFY(run.state.Sheet.GetShape() == shape);
+        QVERIFY(tutor::HasCarries(run.state.Sheet, carries));
+    }
+    QVERIFY(run.window.AnnouncedLevels().empty());
+}
+
+void TestShapes::ladderMoves_data() {
+    QTest::addColumn<QStringList>("exercises");
+    QTest::addColumn<int>("rung");
+    // "clean", "slip" (one wrong act), "slips" (two), "hint", "left" (New
+    // problem before the end); each exercise is followed by New problem.
+    QTest::newRow("three clean climb") << QStringList{"clean", "clean", "clean"} << 2;
+    QTest::newRow("two clean do not") << QStringList{"clean", "clean"} << 1;
+    QTest::newRow("one slip keeps an exercise clean") << QStringList{"slip", "clean", "slip"} << 2;
+    QTest::newRow("two slips do not") << QStringList{"clean", "slips", "clean", "clean"} << 1;
+    QTest::newRow("a hint does not") << QStringList{"clean", "hint", "clean", "clean"} << 1;
+    QTest::newRow("an exercise left unfinished breaks the row")
+        << QStringList{"clean", "clean", "left", "clean"} << 1;
+    QTest::newRow("the row starts again after a climb")
+        << QStringList{"clean", "clean", "clean", "clean", "clean"} << 2;
+    QTest::newRow("six clean climb twice")
+        << QStringList{"clean", "clean", "clean", "clean", "clean", "clean"} << 3;
+    QTest::newRow("never down") << QStringList{"clean", "clean", "clean", "slips", "hint"} << 2;
+}
+
+void TestShapes::ladderMoves() {
+    QFETCH(QStringList, exercises);
+    QFETCH(int, rung);
+    Run run(tutor::Practice::Ladder(1));
+    for (const QString& exercise : exercises) {
+        if (exercise == "slip" || exercise == "slips") {
+            run.Slip();
+        }
+        if (exercise == "slips") {
+            run.ChooseBox();
+            run.Type("x");
+        }
+        if (exercise == "hint") {
+            run.tutor.Hint();
+        }
+        if (exercise != "left") {
+            run.WorkToTheEnd();
+        }
+        run.tutor.MakeProblem();
+    }
+    QCOMPARE(run.state.Practice.rung, rung);
+    const tutor::Rung& expected = tutor::Rungs[static_cast<std::size_t>(rung - 1)];
+    QVERIFY(run.state.Sheet.GetShape() == expected.shape);
+    QVERIFY(tutor::HasCarries(run.state.Sheet, expected.carries));
+}
+
+void TestShapes::ladderHoldsAtTheTop() {
+    Run run(tutor::Practice::Ladder(9));
+    for (int exercise = 0; exercise < 9; ++exercise) {
+        run.WorkToTheEnd();
+        run.tutor.MakeProblem();
+    }
+    QCOMPARE(run.state.Practice.rung, tutor::LastRung);
+    QVERIFY(run.state.Sheet.GetShape() == (Shape{4, 3}));
+    QCOMPARE(run.window.AnnouncedLevels(),
+             (std::vector<std::string>{"Level 9 of 10, 3 × 3.", "Level 10 of 10, 4 × 3."}));
+}
+
+// Each rung shows; a new one is told once, as it comes.
+void TestShapes::ladderShowsEveryRung() {
+    Run run(tutor::Practice::Ladder(3));
+    QCOMPARE(run.window.Level(), std::string("Level 3 of 10, 3 × 1."));
+    for (int exercise = 0; exercise < 3; ++exercise) {
+        run.WorkToTheEnd();
+        run.tutor.MakeProblem();
+        QCOMPARE(run.window.Level(), std::string(exercise < 2 ? "Level 3 of 10, 3 × 1."
+                                                              : "Level 4 of 10, 2 × 2, no carry."));
+    }
+    QCOMPARE(
+        run.window.AnnouncedLevels(),
+        (std::vector<std::string>{"Level 3 of 10, 3 × 1.", "Level 4 of 10, 2 × 2, no carry."}));
+    QCOMPARE(fakes::English(tutor::Hints::LevelOf(7, 10, tutor::Rungs[6])),
+             std::string("Level 7 of 10, 3 × 2, many carries."));
+}
+
+// The act of a box on a larger sheet names its place on the paper, the
+// factors' two rows counted, and the rung of the ladder it was on.
+void TestShapes::actsTellTheSheetsCellAndRung() {
+    Run run(tutor::Practice::Ladder(10));
+    static_cast<void>(run.window.TakeActs());
+    const std::size_t last = run.state.Sheet.StepCount();
+    while (run.state.Step < last) {
+        run.WorkStep();
+    }
+    run.ChooseBox();
+    run.Type(run.DigitOfStep());
+    const std::vector<tutor::Act> acts = run.window.TakeActs();
+    QVERIFY(acts.size() >= 2);
+    const tutor::Act& finishing = acts.back();
+    QCOMPARE(finishing.kind, tutor::ActKind::DigitEntered);
+    QVERIFY(finishing.finishes);
+    QCOMPARE(finishing.rung, std::optional<int>(10));
+    QCOMPARE(finishing.multiplicandDigits, 4);
+    QCOMPARE(finishing.multiplierDigits, 3);
+    // The sum's leftmost cell: the line after the three lines of working.
+    const int sumColumns = static_cast<int>(run.state.Sheet.LineOf(4).digits.size());
+    QVERIFY(finishing.cell == (tutor::ActCell{4, sumColumns - 1}));
+}
+
+QTEST_GUILESS_MAIN(TestShapes)
+#include "test_shapes.moc"

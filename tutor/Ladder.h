@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "tutor/Sheet.h"
+
+namespace tutor {
+
+// One rung of the ladder of practice: the shape and the carries it poses.
+struct Rung {
+    Shape shape;
+    Carries carries = Carries::Any;
+};
+
+// From the first exercises without a carry up to four digits times three.
+inline constexpr std::array<Rung, 10> Rungs{{
+    {{2, 1}, Carries::None},
+    {{2, 1}, Carries::Any},
+    {{3, 1}, Carries::Any},
+    {{2, 2}, Carries::None},
+    {{2, 2}, Carries::Any},
+    {{3, 2}, Carries::Any},
+    {{3, 2}, Carries::Many},
+    {{4, 2}, Carries::Any},
+    {{3, 3}, Carries::Any},
+    {{4, 3}, Carries::Any},
+}};
+
+inline constexpr int FirstRung = 1;
+inline constexpr int LastRung = static_cast<int>(Rungs.size());
+// The exercises in a row, each finished without a hint and with at most one
+// wrong act, that take the learner a rung up at the next New problem.
+inline constexpr int CleanExercisesToClimb = 3;
+// One slip does not cost the learner the run.
+inline constexpr int WrongActsInCleanExercise = 1;
+
+// What the run poses: the specified exercise, one shape and setting, or the
+// ladder, with how far the learner has climbed it.
+struct Practice {
+    enum class Mode : std::uint8_t { Specified, Fixed, Ladder };
+    Mode mode = Mode::Specified;
+    Rung fixed;            // Fixed: the shape and setting
+    int rung = 0;          // Ladder: 1..10, the rung of the exercise on screen
+    bool climbed = false;  // Ladder: the rung is new, not yet shown
+    int cleanInARow = 0;
+    // In the exercise on screen.
+    int wrongActs = 0;
+    bool hinted = false;
+
+    [[nodiscard]] static Practice Fixed(Rung rung) { return {Mode::Fixed, rung}; }
+    [[nodiscard]] static Practice Ladder(int rung) { return {Mode::Ladder, {}, rung, true}; }
+    [[nodiscard]] Rung Current() const {
+        return mode == Mode::Ladder ? Rungs[static_cast<std::size_t>(rung - FirstRung)] : fixed;
+    }
+};
+
+}  // namespace tutor
