@@ -1022,7 +1022,13 @@ void WindowMonkeyTest::randomEventsKeepTheRules_data() {
     QTest::addColumn<int>("score");
 
     // Half the runs start near the top of the score, to meet its limit.
+    // WEXO4_MONKEY_SEED plays one seed alone, so that ctest runs the seeds
+    // side by side.
+    const auto only = static_cast<std::uint32_t>(qEnvironmentVariableIntValue("WEXO4_MONKEY_SEED"));
     for (std::uint32_t seed = 1; seed <= SeedCount; ++seed) {
+        if (only != 0 && seed != only) {
+            continue;
+        }
         const int score = seed % 2 == 0 ? HighStartScore : 0;
         const QString row = QString("seed %1, score from %2").arg(seed).arg(score);
         QTest::newRow(qPrintable(row)) << seed << score;
