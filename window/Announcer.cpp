@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QRegularExpression>
 
 namespace wexo4 {
 
@@ -34,6 +33,24 @@ bool EndsAsSentence(const QString& line) {
     return line.endsWith('.') || line.endsWith('!') || line.endsWith('?');
 }
 
+constexpr QChar Ellipsis(0x2026);
+
+// Where a run of dots and ellipses that starts at the index ends.
+qsizetype EndOfTrailingOff(const QString& line, qsizetype index) {
+    while (index < line.size() && (line[index] == '.' || line[index] == Ellipsis)) {
+        ++index;
+    }
+    return index;
+}
+
+// A pause or a stop goes right after the word before it.
+void AppendStop(QString& words, QChar stop) {
+    while (words.endsWith(' ')) {
+        words.chop(1);
+    }
+    words += stop;
+}
+
 // Marks a screen reader names aloud instead of hearing them: colons,
 // brackets and quotation marks of every language's kind.
 bool IsNamedMark(QChar mark) {
@@ -57,18 +74,27 @@ bool IsQuotingApostrophe(const QString& line, qsizetype index) {
 }  // namespace
 
 QString Spoken(const QString& line) {
+    // Any space, a no-break one before a French colon too, as one plain space.
+    const QString spaced = line.simplified();
     QString words;
-    for (qsizetype index = 0; index < line.size(); ++index) {
-        if (!IsNamedMark(line[index]) && !IsQuotingApostrophe(line, index)) {
-            words += line[index];
+    for (qsizetype index = 0; index < spaced.size(); ++index) {
+        const QChar mark = spaced[index];
+        if (mark == ':') {
+            // Between two clauses a colon is a pause, as a comma is.
+            if (index + 1 < spaced.size() && spaced[index + 1] == ' ') {
+                AppendStop(words, ',');
+            }
+        } else if (mark == '.' || mark == Ellipsis) {
+            const qsizetype end = EndOfTrailingOff(spaced, index);
+            // A trailing-off is a pause where words go on; a lone dot a stop.
+            AppendStop(words, end - index > 1 || mark == Ellipsis ? QChar(',') : mark);
+            index = end - 1;
+        } else if (mark == ',' || mark == '!' || mark == '?') {
+            AppendStop(words, mark);
+        } else if (!IsNamedMark(mark) && !IsQuotingApostrophe(spaced, index)) {
+            words += mark;
         }
     }
-    // A trailing-off, three dots or an ellipsis, is a pause where words go
-    // on, and the sentence's end where they do not.
-    static const QRegularExpression TrailingOff(QStringLiteral("\\s*(\\.{2,}|\u2026)+"));
-    words.replace(TrailingOff, QStringLiteral(","));
-    static const QRegularExpression SpaceBeforeStop(QStringLiteral("\\s+([,.!?])"));
-    words.replace(SpaceBeforeStop, QStringLiteral("\\1"));
     words = words.simplified();
     if (words.endsWith(',')) {
         words.back() = '.';

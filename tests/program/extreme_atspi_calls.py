@@ -9,7 +9,7 @@ call; after each the window must still answer at once:
   ever remove characters of the text;
 - the extents of a range of ten million offsets in a box;
 - a text of 1 MiB set on the notice.
-Each call is answered within the deadline over the bus; the slowest is
+Each call comes back within the deadline over the bus; the slowest is
 printed.
 
 Run by announcements_under_atspi.sh. usage: extreme_atspi_calls.py PROGRAM"""
@@ -22,11 +22,14 @@ from atspi_client import check, find, text_of
 
 pyatspi = client.start()
 
-# The bus carries each call both ways; the program's own part of it is held
-# to 100 ms by the in-process test. A call that hung would not come back at all.
-DEADLINE_MS = 300
+# The bus carries each call both ways, and a sanitizer build on a busy
+# machine is many times slower; the program's own part of a call is held to
+# 100 ms by the in-process test (test_accessible_calls). Here a call must
+# only come back, as one that hung (minutes before the boxes answered every
+# offset) would not.
+DEADLINE_MS = 2000
 # A page of 1 MiB crosses the bus as one message first.
-PAGE_DEADLINE_MS = 2000
+PAGE_DEADLINE_MS = 5000
 slowest = (0.0, "")
 
 

@@ -114,8 +114,9 @@ class Program:
     """The real program on Qt's X platform, its X window once mapped. Used as
     a context manager, it is ended at the end, and must end then."""
 
-    def __init__(self, path):
-        self.process = subprocess.Popen([path], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+    def __init__(self, path, *arguments):
+        self.process = subprocess.Popen([path, *arguments],
+                                        env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
         self.pid = self.process.pid
 
         # Looked for here: xdotool's --sync waits half a second between looks.
@@ -189,6 +190,15 @@ def find(node, test):
         if child is not None and (found := find(child, test)) is not None:
             return found
     return None
+
+
+def find_all(node, test):
+    """Every accessible under NODE, NODE itself included, that passes TEST."""
+    found = [node] if test(node) else []
+    for child in node:
+        if child is not None:
+            found += find_all(child, test)
+    return found
 
 
 def text_of(accessible):

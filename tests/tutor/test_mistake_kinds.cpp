@@ -220,8 +220,10 @@ void TestMistakeKinds::everyWrongDigitIsToldTruly() {
     QCOMPARE(state.Multiplicand * 100 + state.Multiplier, a * 100 + b);
 
     const std::vector<ModelStep> steps = StepsOf(a, b);
-    for (std::uint8_t step = tutor::FirstStep; step <= state.Sheet.StepCount(); ++step) {
-        const ModelStep& model = steps[step - tutor::FirstStep];
+    QCOMPARE(state.Sheet.StepCount(), steps.size());
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const ModelStep& model = steps[index];
+        const auto step = static_cast<std::uint8_t>(tutor::FirstStep + index);
         const tutor::MistakeContext context = tutor::Hints::ContextOf(state, step);
         for (int typed = 0; typed <= 9; ++typed) {
             if (typed == model.Value() % 10) {

@@ -23,6 +23,8 @@ class HintWindowTest : public QObject, public fakes::WindowFixture {
 private slots:
     void init();
     void cleanup();
+    void spokenWithoutMarks_data();
+    void spokenWithoutMarks();
 
     void levelsThenTheDigit();
     void thirdLevelMarksTheBox();
@@ -172,4 +174,34 @@ void HintWindowTest::noHintInTheNoticeNorAtTheEnd() {
 }
 
 QTEST_MAIN(HintWindowTest)
+void HintWindowTest::spokenWithoutMarks_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("trailing off within") << "No, sorry... try again"
+                                         << "No, sorry, try again";
+    QTest::newRow("trailing off at the end") << "One moment please...."
+                                             << "One moment please.";
+    QTest::newRow("brackets and quotes") << "          (Click 'New problem' or 'Quit')"
+                                         << "Click New problem or Quit";
+    QTest::newRow("a French colon after a no-break space") << "Points\u00a0: 4"
+                                                           << "Points, 4";
+    QTest::newRow("guillemets")
+        << "(Clique sur «\u00a0Nouveau calcul\u00a0» ou «\u00a0Quitter\u00a0»)"
+        << "Clique sur Nouveau calcul ou Quitter";
+    QTest::newRow("German quotes") << "(Klicke auf „Neue Aufgabe“ oder „Beenden“)"
+                                   << "Klicke auf Neue Aufgabe oder Beenden";
+    QTest::newRow("an apostrophe within a word") << "Un instant, s’il te plaît..."
+                                                 << "Un instant, s’il te plaît.";
+    QTest::newRow("a colon between clauses") << "Not recording to /a/b.csv: the disk is full."
+                                             << "Not recording to /a/b.csv, the disk is full.";
+}
+
+// What is shown keeps its marks; what is told says the same words without
+// those a screen reader would name.
+void HintWindowTest::spokenWithoutMarks() {
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(wexo4::Spoken(shown), spoken);
+}
+
 #include "test_hint_window.moc"
