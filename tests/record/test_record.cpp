@@ -116,8 +116,9 @@ void RecordTest::cleanup() {
     recorder_.reset();
 }
 
-// A wrong box, a hint, a wrong digit and its mending in the first step, the
-// other nine steps straight, a new problem and the end.
+// A wrong box, a hint, a wrong digit and its mending in the first step, a
+// wrong digit of an unclear kind and a hint in the second, the other steps
+// straight, a new problem and the end.
 void RecordTest::wholeExerciseRows() {
     recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "Ada", SteppingClock());
     wexo4::Twexo4f1& window = MakeHiddenWindow(random_.get());
@@ -134,6 +135,13 @@ void RecordTest::wholeExerciseRows() {
     for (std::size_t step = 1; step < fakes::StepBoxes.size(); ++step) {
         const int box = fakes::StepBoxes[step];
         Click(box);
+        // 9 x 3 + 1 is 28: a 7 has more than one explanation, "unclear", which
+        // the hint after it names too.
+        if (step == 1) {
+            Type("7");
+            Key(Qt::Key_F1);
+            Key(Qt::Key_Backspace);
+        }
         Type(exercise.DigitFor(box));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
@@ -149,25 +157,28 @@ void RecordTest::wholeExerciseRows() {
         "2026-03-05T08:30:06+01:00,Ada,295x23,3x2,,1,1,0,digit,,wrong,,,2,-1,2\r\n"
         "2026-03-05T08:30:07+01:00,Ada,295x23,3x2,,1,1,0,digit,5,right,,,2,2,4\r\n"
         "2026-03-05T08:30:08+01:00,Ada,295x23,3x2,,2,1,1,box,,right,,,0,4,8\r\n"
-        "2026-03-05T08:30:09+01:00,Ada,295x23,3x2,,2,1,1,digit,8,right,,,0,4,12\r\n"
-        "2026-03-05T08:30:10+01:00,Ada,295x23,3x2,,3,1,2,box,,right,,,0,4,16\r\n"
-        "2026-03-05T08:30:11+01:00,Ada,295x23,3x2,,3,1,2,digit,8,right,,,0,4,20\r\n"
-        "2026-03-05T08:30:12+01:00,Ada,295x23,3x2,,4,2,1,box,,right,,,0,4,24\r\n"
-        "2026-03-05T08:30:13+01:00,Ada,295x23,3x2,,4,2,1,digit,0,right,,,0,4,28\r\n"
-        "2026-03-05T08:30:14+01:00,Ada,295x23,3x2,,5,2,2,box,,right,,,0,4,32\r\n"
-        "2026-03-05T08:30:15+01:00,Ada,295x23,3x2,,5,2,2,digit,9,right,,,0,4,36\r\n"
-        "2026-03-05T08:30:16+01:00,Ada,295x23,3x2,,6,2,3,box,,right,,,0,4,40\r\n"
-        "2026-03-05T08:30:17+01:00,Ada,295x23,3x2,,6,2,3,digit,5,right,,,0,4,44\r\n"
-        "2026-03-05T08:30:18+01:00,Ada,295x23,3x2,,7,3,0,box,,right,,,0,4,48\r\n"
-        "2026-03-05T08:30:19+01:00,Ada,295x23,3x2,,7,3,0,digit,5,right,,,0,4,52\r\n"
-        "2026-03-05T08:30:20+01:00,Ada,295x23,3x2,,8,3,1,box,,right,,,0,4,56\r\n"
-        "2026-03-05T08:30:21+01:00,Ada,295x23,3x2,,8,3,1,digit,8,right,,,0,4,60\r\n"
-        "2026-03-05T08:30:22+01:00,Ada,295x23,3x2,,9,3,2,box,,right,,,0,4,64\r\n"
-        "2026-03-05T08:30:23+01:00,Ada,295x23,3x2,,9,3,2,digit,7,right,,,0,4,68\r\n"
-        "2026-03-05T08:30:24+01:00,Ada,295x23,3x2,,10,3,3,box,,right,,,0,4,72\r\n"
-        "2026-03-05T08:30:25+01:00,Ada,295x23,3x2,,10,3,3,digit,6,right,yes,,0,4,76\r\n"
-        "2026-03-05T08:30:26+01:00,Ada,168x25,3x2,,,,,new-problem,,,,,0,0,76\r\n"
-        "2026-03-05T08:30:27+01:00,Ada,168x25,3x2,,,,,quit,,,,,,,76\r\n";
+        "2026-03-05T08:30:09+01:00,Ada,295x23,3x2,,2,1,1,digit,7,wrong,,unclear,0,-1,7\r\n"
+        "2026-03-05T08:30:10+01:00,Ada,295x23,3x2,,2,1,1,hint,,,,unclear,1,0,7\r\n"
+        "2026-03-05T08:30:11+01:00,Ada,295x23,3x2,,2,1,1,digit,,wrong,,,1,-1,6\r\n"
+        "2026-03-05T08:30:12+01:00,Ada,295x23,3x2,,2,1,1,digit,8,right,,,1,2,8\r\n"
+        "2026-03-05T08:30:13+01:00,Ada,295x23,3x2,,3,1,2,box,,right,,,0,4,12\r\n"
+        "2026-03-05T08:30:14+01:00,Ada,295x23,3x2,,3,1,2,digit,8,right,,,0,4,16\r\n"
+        "2026-03-05T08:30:15+01:00,Ada,295x23,3x2,,4,2,1,box,,right,,,0,4,20\r\n"
+        "2026-03-05T08:30:16+01:00,Ada,295x23,3x2,,4,2,1,digit,0,right,,,0,4,24\r\n"
+        "2026-03-05T08:30:17+01:00,Ada,295x23,3x2,,5,2,2,box,,right,,,0,4,28\r\n"
+        "2026-03-05T08:30:18+01:00,Ada,295x23,3x2,,5,2,2,digit,9,right,,,0,4,32\r\n"
+        "2026-03-05T08:30:19+01:00,Ada,295x23,3x2,,6,2,3,box,,right,,,0,4,36\r\n"
+        "2026-03-05T08:30:20+01:00,Ada,295x23,3x2,,6,2,3,digit,5,right,,,0,4,40\r\n"
+        "2026-03-05T08:30:21+01:00,Ada,295x23,3x2,,7,3,0,box,,right,,,0,4,44\r\n"
+        "2026-03-05T08:30:22+01:00,Ada,295x23,3x2,,7,3,0,digit,5,right,,,0,4,48\r\n"
+        "2026-03-05T08:30:23+01:00,Ada,295x23,3x2,,8,3,1,box,,right,,,0,4,52\r\n"
+        "2026-03-05T08:30:24+01:00,Ada,295x23,3x2,,8,3,1,digit,8,right,,,0,4,56\r\n"
+        "2026-03-05T08:30:25+01:00,Ada,295x23,3x2,,9,3,2,box,,right,,,0,4,60\r\n"
+        "2026-03-05T08:30:26+01:00,Ada,295x23,3x2,,9,3,2,digit,7,right,,,0,4,64\r\n"
+        "2026-03-05T08:30:27+01:00,Ada,295x23,3x2,,10,3,3,box,,right,,,0,4,68\r\n"
+        "2026-03-05T08:30:28+01:00,Ada,295x23,3x2,,10,3,3,digit,6,right,yes,,0,4,72\r\n"
+        "2026-03-05T08:30:29+01:00,Ada,168x25,3x2,,,,,new-problem,,,,,0,0,72\r\n"
+        "2026-03-05T08:30:30+01:00,Ada,168x25,3x2,,,,,quit,,,,,,,72\r\n";
     QCOMPARE(Contents(RecordPath()), expected);
 }
 
