@@ -3,11 +3,14 @@
 # every kind of scale the environment may ask for: each gives a window on
 # the screen, no smaller than the exercise at half the scale and no larger
 # than the screen, with its answer boxes drawn; a value the program changes
-# is told in one line on stderr, a sane one in none.
-# Usage: scale_values.sh PROGRAM
+# is told in one line on stderr, a sane one in none. With K/N, only every
+# N-th case from the K-th (from 0) is played, so that ctest can play the
+# cases side by side.
+# Usage: scale_values.sh PROGRAM [K/N]
 set -euo pipefail
 
 program=$1
+shard=${2:-0/1}
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../support/testlib.sh"
 need Xvfb xdotool xwininfo convert
@@ -35,8 +38,10 @@ cases=(
     "QT_SCALE_FACTOR=2 1 0"
 )
 summary=()
-for case in "${cases[@]}"; do
-    read -r setting least warnings_expected <<<"$case"
+for index in "${!cases[@]}"; do
+    ((index % ${shard#*/} == ${shard%/*})) || continue
+    entry=${cases[index]}
+    read -r setting least warnings_expected <<<"$entry"
     errors=$(mktemp)
     add_cleanup "rm -f $errors"
     env "$setting" QT_QPA_PLATFORM=xcb "$program" 2>"$errors" &
