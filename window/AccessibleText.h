@@ -31,4 +31,38 @@ struct TextRange {
 [[nodiscard]] QString TextAfterOffset(const QString& text, int offset,
                                       QAccessible::TextBoundaryType type, int* start, int* end);
 
+// The queries of a plain text that a box and the notice answer alike, from
+// the whole text the widget holds; what each widget does with a selection,
+// the cursor, extents and edits is its own.
+class PlainTextQueries : public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+public:
+    [[nodiscard]] QString text(int start, int end) const override {
+        const TextRange range = ClampedRange(start, end, characterCount());
+        return PlainText().mid(range.start, range.end - range.start);
+    }
+    [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                                       int* end) const override {
+        return TextAtOffset(PlainText(), offset, type, start, end);
+    }
+    [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type,
+                                           int* start, int* end) const override {
+        return TextBeforeOffset(PlainText(), offset, type, start, end);
+    }
+    [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType type,
+                                          int* start, int* end) const override {
+        return TextAfterOffset(PlainText(), offset, type, start, end);
+    }
+    [[nodiscard]] QString attributes(int /*offset*/, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    // Only characters of the text are ever removed or replaced.
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+
+protected:
+    [[nodiscard]] virtual QString PlainText() const = 0;
+};
+
 }  // namespace wexo4

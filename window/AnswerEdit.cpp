@@ -23,9 +23,7 @@ namespace {
 // sets any text into it; this one tells a read-only box for what it is and
 // lets only an editable box be edited, where the box judges the edit as the
 // learner's.
-class AccessibleAnswerEdit final : public QAccessibleWidget,
-                                   public QAccessibleTextInterface,
-                                   public QAccessibleEditableTextInterface {
+class AccessibleAnswerEdit final : public QAccessibleWidget, public PlainTextQueries {
 public:
     explicit AccessibleAnswerEdit(AnswerEdit* edit)
         : QAccessibleWidget(edit, QAccessible::EditableText),
@@ -90,25 +88,8 @@ public:
         Edit()->setCursorPosition(ClampedOffset(position, characterCount()));
     }
 
-    [[nodiscard]] QString text(int start, int end) const override {
-        const TextRange range = ClampedRange(start, end, characterCount());
-        return Edit()->text().mid(range.start, range.end - range.start);
-    }
     [[nodiscard]] int characterCount() const override {
         return static_cast<int>(Edit()->text().size());
-    }
-
-    [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
-                                       int* end) const override {
-        return TextAtOffset(Edit()->text(), offset, type, start, end);
-    }
-    [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type,
-                                           int* start, int* end) const override {
-        return TextBeforeOffset(Edit()->text(), offset, type, start, end);
-    }
-    [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType type,
-                                          int* start, int* end) const override {
-        return TextAfterOffset(Edit()->text(), offset, type, start, end);
     }
 
     // Measured from where the box draws its text, unscrolled: centred. A
@@ -145,15 +126,7 @@ public:
         return static_cast<int>(right - advances.lefts.begin()) - 1;
     }
     void scrollToSubstring(int /*start*/, int /*end*/) override {}
-    [[nodiscard]] QString attributes(int /*offset*/, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
 
-    // Only characters of the text are ever removed or replaced.
-    void deleteText(int start, int end) override { replaceText(start, end, {}); }
-    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString& text) override {
         const TextRange range = ClampedRange(start, end, characterCount());
         setText(QAccessible::Value,
@@ -161,6 +134,8 @@ public:
     }
 
 private:
+    [[nodiscard]] QString PlainText() const override { return Edit()->text(); }
+
     // Where each character of the text starts, and its end, measured once
     // for each text and font.
     struct Advances {

@@ -22,9 +22,7 @@ namespace {
 // every query answers in time bounded by the notice's capacity, and a text
 // it sets or inserts is cut to what the notice keeps before it goes in, so
 // that a page of several MiB is never laid out whole.
-class AccessibleNotice final : public QAccessibleWidget,
-                               public QAccessibleTextInterface,
-                               public QAccessibleEditableTextInterface {
+class AccessibleNotice final : public QAccessibleWidget, public PlainTextQueries {
     struct Measured {
         struct Key {
             int revision = -1;
@@ -108,24 +106,8 @@ public:
         Notice()->setTextCursor(Cursor({at, at}));
     }
 
-    [[nodiscard]] QString text(int start, int end) const override {
-        const TextRange range = ClampedRange(start, end, characterCount());
-        return Notice()->toPlainText().mid(range.start, range.end - range.start);
-    }
     [[nodiscard]] int characterCount() const override {
         return Notice()->document()->characterCount() - 1;
-    }
-    [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
-                                       int* end) const override {
-        return TextAtOffset(Notice()->toPlainText(), offset, type, start, end);
-    }
-    [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type,
-                                           int* start, int* end) const override {
-        return TextBeforeOffset(Notice()->toPlainText(), offset, type, start, end);
-    }
-    [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType type,
-                                          int* start, int* end) const override {
-        return TextAfterOffset(Notice()->toPlainText(), offset, type, start, end);
     }
 
     // A screen reader asks for a range's extents one offset at a time: an
@@ -161,14 +143,7 @@ public:
         Notice()->setTextCursor(Cursor(range));
         Notice()->ensureCursorVisible();
     }
-    [[nodiscard]] QString attributes(int /*offset*/, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
 
-    void deleteText(int start, int end) override { replaceText(start, end, {}); }
-    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     // Only characters of the text are replaced, and only as much goes in
     // as the notice keeps.
     void replaceText(int start, int end, const QString& text) override {
@@ -188,6 +163,7 @@ public:
     }
 
 private:
+    [[nodiscard]] QString PlainText() const override { return Notice()->toPlainText(); }
     [[nodiscard]] NoticeEdit* Notice() const {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): made for one
         return static_cast<NoticeEdit*>(widget());
