@@ -25,6 +25,7 @@ namespace {
 // learner's.
 class AccessibleAnswerEdit final : public QAccessibleWidget, public PlainTextQueries {
 public:
+    using PlainTextQueries::text;
     explicit AccessibleAnswerEdit(AnswerEdit* edit)
         : QAccessibleWidget(edit, QAccessible::EditableText),
           length_(static_cast<int>(edit->text().size())) {

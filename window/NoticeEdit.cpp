@@ -39,6 +39,7 @@ class AccessibleNotice final : public QAccessibleWidget, public PlainTextQueries
     };
 
 public:
+    using PlainTextQueries::text;
     explicit AccessibleNotice(NoticeEdit* notice)
         : QAccessibleWidget(notice, QAccessible::EditableText), length_(characterCount()) {
         QObject::connect(notice->document(), &QTextDocument::contentsChanged, notice,
