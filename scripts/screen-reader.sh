@@ -11,24 +11,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=$(realpath "${1:-$repo/build/wexo4}")
 mode=${2:-}
-kit=${WEXO4_SCREEN_READER_KIT:-$repo/../shared/screen-reader}
-
-for tool in orca speech-dispatcher Xvfb xdotool dbus-run-session; do
-    command -v "$tool" >/dev/null || {
-        echo "$tool is missing: apt-get install --no-install-recommends orca speech-dispatcher" \
-            "xvfb xdotool at-spi2-core dbus-daemon" >&2
-        exit 1
-    }
-done
-[[ -x $kit/start.sh ]] || { echo "no screen-reader kit in $kit" >&2; exit 1; }
-
-source "$repo/tests/support/testlib.sh"
-start_test_display
-out=$(mktemp -d)
-add_cleanup 'rm -rf "$out"'
-add_cleanup 'bash "$kit/stop.sh" "$out" >/dev/null 2>&1'
-
-act() { bash "$kit/act.sh" "$out" "$@"; }
+source "$repo/scripts/screen-reader-session.sh"
 
 # The kit gives the window the focus before it returns, so the start-up is
 # spoken by then: it is read from Orca's log since the program started.
