@@ -16,14 +16,7 @@ start_test_display "${screen_width}x${screen_height}x24"
 summary=()
 for geometry in 400x400+5000+5000 +-4000+-4000 -5000-5000 +5000+10 +10+-700; do
     quiet_program=1 start_program "$program" -geometry "$geometry"
-    on_screen() {
-        read -r x y w h < <(client_geometry "$window")
-        ((x >= 0 && y >= 0 && x + w <= screen_width && y + h <= screen_height))
-    }
-    poll 5 on_screen || true
-    read -r x y w h < <(settled_geometry "$window")
-    ((x >= 0 && y >= 0 && x + w <= screen_width && y + h <= screen_height)) ||
-        fail "with -geometry $geometry the window lies at $x,$y ${w}x$h, off the ${screen_width}x$screen_height screen"
+    settled_on_screen "$window" "with -geometry $geometry"
     kill "$program_pid"
     wait "$program_pid" || true
     program_pid=

@@ -47,14 +47,7 @@ for index in "${!cases[@]}"; do
     env "$setting" QT_QPA_PLATFORM=xcb "$program" 2>"$errors" &
     program_pid=$!
     window=$(window_of "$program_pid")
-    on_screen() {
-        read -r x y w h < <(client_geometry "$window")
-        ((x >= 0 && y >= 0 && x + w <= screen_width && y + h <= screen_height))
-    }
-    poll 5 on_screen || true
-    read -r x y w h < <(settled_geometry "$window")
-    ((x >= 0 && y >= 0 && x + w <= screen_width && y + h <= screen_height)) ||
-        fail "with $setting the window lies at $x,$y ${w}x$h, off the ${screen_width}x$screen_height screen"
+    settled_on_screen "$window" "with $setting"
     # The window is about 408x409 without a frame at the design's scale.
     min_width=$(awk -v f="$least" 'BEGIN { printf "%d", 380 * f }')
     ((w >= min_width && h >= min_width)) || fail "with $setting the window is only ${w}x$h"

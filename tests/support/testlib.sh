@@ -219,6 +219,22 @@ settled_geometry() {
     echo "$now"
 }
 
+# settled_on_screen WINDOW WHAT waits for the window to lie on the
+# $screen_width x $screen_height screen and to settle there, sets x, y, w and
+# h to its geometry without the frame, and fails, telling WHAT, if it lies
+# off the screen even so.
+settled_on_screen() {
+    local window=$1 what=$2
+    lies_on_screen() {
+        read -r x y w h < <(client_geometry "$window")
+        ((x >= 0 && y >= 0 && x + w <= screen_width && y + h <= screen_height))
+    }
+    poll 5 lies_on_screen || true
+    read -r x y w h < <(settled_geometry "$window")
+    ((x >= 0 && y >= 0 && x + w <= screen_width && y + h <= screen_height)) ||
+        fail "$what the window lies at $x,$y ${w}x$h, off the ${screen_width}x$screen_height screen"
+}
+
 # settled_picture WINDOW FILE: a picture of the window (an X window id, or
 # root) once its drawing has stopped changing: the same on two looks 100 ms
 # apart, within five seconds, or the script fails.
