@@ -690,7 +690,9 @@ void WindowZoomTest::aSheetBuiltBehindTheNoticeShowsWithTheNextProblem() {
 void WindowZoomTest::longTextShowsFromItsStart() {
     QLineEdit* box = Box(8);
     QTest::mouseClick(box, Qt::LeftButton);
-    QTest::keyClicks(box, "12345678901234567890");
+    // Begun with a letter, the text is never the step's digit, which the box
+    // would keep and take nothing after.
+    QTest::keyClicks(box, "x1234567890123456789");
     QTest::keyClick(box, Qt::Key_Home);
     QLineEdit plain;
     plain.setFont(box->font());
