@@ -131,17 +131,43 @@ off_t WholeRowsEnd(int descriptor, off_t size) {
     return -1;
 }
 
+// Whether the bytes after the last line end are a whole row that lacks
+// only its line end, or the CR LF's LF, as a file saved by hand may end.
+bool IsRowButItsEnd(QByteArray tail) {
+    if (tail.endsWith('\r')) {
+        tail.chop(1);
+    }
+    const QList<CsvRow> rows = ParseCsv(tail);
+    return rows.size() == 1 && !rows.front().openQuote &&
+           static_cast<std::size_t>(rows.front().fields.size()) == ColumnCount;
+}
+
 // A copy of the program killed inside its write can leave the start of a
 // row that it never finished, and whose act it never went on from: that
-// part is taken off, so that the record holds whole rows only. Returns the
-// size after, or -1 with errno set.
+// part is taken off, so that the record holds whole rows only. A whole row
+// that lacks only its line end is ended instead, so that no row of it is
+// lost. Returns the size after, or -1 with errno set.
 off_t TakeOffTornRow(int descriptor, off_t size) {
     const off_t end = WholeRowsEnd(descriptor, size);
     if (end < 0) {
         errno = errno == 0 ? EIO : errno;
         return -1;
     }
-    if (end != size && ftruncate(descriptor, end) != 0) {
+    if (end == size) {
+        return end;
+    }
+    QByteArray tail(static_cast<qsizetype>(size - end), '\0');
+    if (!ReadAt(descriptor, end, tail) || tail.size() != size - end) {
+        errno = errno == 0 ? EIO : errno;
+        return -1;
+    }
+    if (IsRowButItsEnd(tail)) {
+        const QByteArray ending = tail.endsWith('\r') ? QByteArray("\n") : QByteArray(RowEnd);
+        const int error = AppendWhole(descriptor, size, ending);
+        errno = error;
+        return error == 0 ? size + ending.size() : -1;
+    }
+    if (ftruncate(descriptor, end) != 0) {
         return -1;
     }
     return end;

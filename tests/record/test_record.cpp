@@ -89,6 +89,8 @@ private slots:
     void newFileOnAFullDiskLeavesNothing();
     void tornRowIsTakenOff_data();
     void tornRowIsTakenOff();
+    void rowWithoutItsEndIsEnded_data();
+    void rowWithoutItsEndIsEnded();
 
 private:  // NOLINT(readability-redundant-access-specifiers)
     void Click(int box) const { QTest::mouseClick(Box(box), Qt::LeftButton); }
@@ -402,6 +404,25 @@ void RecordTest::tornRowIsTakenOff() {
     Write(RecordPath(), whole + part);
     recorder_->Quit();
     QCOMPARE(Contents(RecordPath()), whole + "2026-03-05T08:30:00+01:00,Ada,,,,,,,quit,,,,,,,\r\n");
+}
+
+// A whole last row without its line end, as an editor may save a record,
+// is ended, not taken off.
+void RecordTest::rowWithoutItsEndIsEnded_data() {
+    QTest::addColumn<QByteArray>("end");
+    QTest::newRow("no line end") << QByteArray();
+    QTest::newRow("no line feed") << QByteArray("\r");
+}
+
+void RecordTest::rowWithoutItsEndIsEnded() {
+    QFETCH(QByteArray, end);
+    const QByteArray whole =
+        wexo4::HeaderRow() + "2026-03-05T08:29:00+01:00,Ada,,,,,,,quit,,,,,,,0\r\n";
+    const QByteArray last = "2026-03-05T08:30:00+01:00,Ada,,,,,,,quit,,,,,,,0";
+    Write(RecordPath(), whole + last + end);
+    recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "Ada", SteppingClock());
+    QVERIFY(recorder_->IsRecording());
+    QCOMPARE(Contents(RecordPath()), whole + last + "\r\n");
 }
 
 QTEST_MAIN(RecordTest)
