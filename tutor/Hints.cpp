@@ -375,17 +375,26 @@ int By(const MistakeContext& context) {
     return context.working.terms[1];
 }
 
-// The first digit of a row, other than the one used, whose working the
-// typed digit's ones fit.
+// The digits of a row, other than the one used, whose working the typed
+// digit's ones fit, each once, in the row's order.
+std::vector<int> OtherDigitsFitting(const std::vector<int>& row, int used,
+                                    const std::function<int(int)>& workingWith,
+                                    const Entry& entry) {
+    std::vector<int> fitting;
+    for (const int other : row) {
+        if (other != used && TypedIsUnitsOf(entry, workingWith(other)) &&
+            std::find(fitting.begin(), fitting.end(), other) == fitting.end()) {
+            fitting.push_back(other);
+        }
+    }
+    return fitting;
+}
+
 std::optional<int> OtherDigitFitting(const std::vector<int>& row, int used,
                                      const std::function<int(int)>& workingWith,
                                      const Entry& entry) {
-    for (const int other : row) {
-        if (other != used && TypedIsUnitsOf(entry, workingWith(other))) {
-            return other;
-        }
-    }
-    return std::nullopt;
+    const std::vector<int> fitting = OtherDigitsFitting(row, used, workingWith, entry);
+    return fitting.empty() ? std::nullopt : std::optional<int>(fitting.front());
 }
 
 std::optional<int> OtherTopDigitFitting(const MistakeContext& context, const Entry& entry) {
@@ -395,11 +404,22 @@ std::optional<int> OtherTopDigitFitting(const MistakeContext& context, const Ent
         [&](int other) { return other * By(context) + carry; }, entry);
 }
 
-std::optional<int> OtherMultiplierDigitFitting(const MistakeContext& context, const Entry& entry) {
+std::vector<int> OtherMultiplierDigitsFitting(const MistakeContext& context, const Entry& entry) {
     const int carry = context.working.carryIn;
-    return OtherDigitFitting(
+    return OtherDigitsFitting(
         context.multiplierDigits, By(context),
         [&](int other) { return Top(context) * other + carry; }, entry);
+}
+
+std::optional<int> OtherMultiplierDigitFitting(const MistakeContext& context, const Entry& entry) {
+    const std::vector<int> fitting = OtherMultiplierDigitsFitting(context, entry);
+    return fitting.empty() ? std::nullopt : std::optional<int>(fitting.front());
+}
+
+// Two other digits of the multiplier are two explanations, since the
+// message names the one used.
+int OtherMultiplierDigitExplanations(const MistakeContext& context, const Entry& entry) {
+    return static_cast<int>(OtherMultiplierDigitsFitting(context, entry).size());
 }
 
 bool IsTimesTableSlip(const MistakeContext& context, const Entry& entry) {
@@ -414,10 +434,13 @@ bool IsTimesTableSlip(const MistakeContext& context, const Entry& entry) {
 // A kind of mistake: its key, whether it fits the entry at a step, and what
 // is said when it alone does. A kind fits only a wrong entry.
 struct MistakeTest {
-    MistakeKind kind;
-    const char* key;
-    bool (*fits)(const MistakeContext&, const Entry&);
-    Message (*named)(const MistakeContext&, const Entry&);
+    MistakeKind kind{};
+    const char* key = "";
+    bool (*fits)(const MistakeContext&, const Entry&) = nullptr;
+    Message (*named)(const MistakeContext&, const Entry&) = nullptr;
+    // How many explanations of the entry the kind holds where it fits, for
+    // a kind whose message names what the learner used; one otherwise.
+    int (*explanations)(const MistakeContext&, const Entry&) = nullptr;
 };
 
 // The table of the kinds, in a class of its own only so that the translation
@@ -507,7 +530,8 @@ const std::array<MistakeTest, 11>& MistakeKinds::Table() {
              //: digit of another line, where this line multiplies by %1.
              return Message{Translatable("This line multiplies by %1, not by %2."),
                             {By(context), *OtherMultiplierDigitFitting(context, entry)}};
-         }},
+         },
+         OtherMultiplierDigitExplanations},
         {MistakeKind::CarryBeforeMultiplying, "carry-before-multiplying",
          [](const MistakeContext& context, const Entry& entry) {
              const int carry = context.working.carryIn;
@@ -578,7 +602,9 @@ std::optional<Diagnosis> Hints::Diagnose(const MistakeContext& context, std::str
         if (!test.fits(context, entry)) {
             continue;
         }
-        if (found) {
+        const int explanations =
+            test.explanations != nullptr ? test.explanations(context, entry) : 1;
+        if (found || explanations > 1) {
             // Only a wrong single digit can fit two kinds.
             VERIFY(entry.digit.has_value());
             return Diagnosis{std::nullopt, NotAndFirstLevel(context.working, *entry.digit)};

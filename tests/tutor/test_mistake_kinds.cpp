@@ -58,35 +58,49 @@ struct ModelStep {
     }
 };
 
-// The steps in the written method's order: the first line right to left,
-// the second, the sum.
+// The steps in the written method's order: each line of working right to
+// left, each one column further left, then the sum. A line's leftmost cell
+// past the multiplicand's digits takes the carry alone.
 std::vector<ModelStep> StepsOf(int a, int b) {
     std::vector<ModelStep> steps;
-    for (const int line : {0, 1}) {
+    std::vector<int> lines;
+    for (int line = 0; line < DigitCount(b); ++line) {
         const int by = DigitIn(b, line);
-        for (int column = 0; column < 3; ++column) {
-            const int right = a % PowerOfTen(column);
-            steps.push_back(
-                {true, DigitIn(a, column), by, {}, {}, right * by / PowerOfTen(column)});
+        lines.push_back(a * by);
+        for (int column = 0; column < DigitCount(lines.back()); ++column) {
+            const int carry = a % PowerOfTen(column) * by / PowerOfTen(column);
+            const bool multiplies = column < DigitCount(a);
+            steps.push_back({multiplies,
+                             multiplies ? DigitIn(a, column) : 0,
+                             multiplies ? by : 0,
+                             {},
+                             {},
+                             carry});
         }
     }
-    const int first = a * DigitIn(b, 0);
-    const int second = a * DigitIn(b, 1);
-    for (int column = 0; column < 4; ++column) {
+    if (lines.size() == 1) {
+        return steps;
+    }
+    for (int column = 0; column < DigitCount(a * b); ++column) {
         ModelStep step;
-        if (column < 3) {
-            step.terms.push_back(DigitIn(first, column));
-        }
-        if (column >= 1) {
-            step.terms.push_back(DigitIn(second, column - 1));
-        }
-        for (const int line : {first, second}) {
-            if (column < DigitCount(line)) {
-                step.unshifted.push_back(DigitIn(line, column));
+        int right = 0;
+        bool shiftedLineReaches = false;
+        for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
+            const int digits = lines[static_cast<std::size_t>(line)];
+            if (column >= line && column - line < DigitCount(digits)) {
+                step.terms.push_back(DigitIn(digits, column - line));
             }
+            // Unshifted, as if every line stood straight under the first.
+            if (column < DigitCount(digits)) {
+                step.unshifted.push_back(DigitIn(digits, column));
+                shiftedLineReaches = shiftedLineReaches || line > 0;
+            }
+            right += digits * PowerOfTen(line) % PowerOfTen(column);
         }
-        const int power = PowerOfTen(column);
-        step.carry = (first % power + second * 10 % power) / power;
+        if (!shiftedLineReaches) {
+            step.unshifted.clear();
+        }
+        step.carry = right / PowerOfTen(column);
         steps.push_back(step);
     }
     return steps;
@@ -134,10 +148,16 @@ std::map<std::string, std::vector<int>> KindsFitting(int a, int b, const ModelSt
             kinds["times-table"] = {top, by};
         }
     }
+    // Each other digit of the multiplier that fits is an explanation of its own.
+    std::set<int> otherBy;
     for (const char digit : std::to_string(b)) {
         if (digit - '0' != by && OnesAre(top * (digit - '0') + carry, typed)) {
-            kinds["other-multiplier-digit"] = {by, digit - '0'};
+            otherBy.insert(digit - '0');
         }
+    }
+    for (const int other : otherBy) {
+        const std::string key = "other-multiplier-digit";
+        kinds[otherBy.size() == 1 ? key : key + " by " + std::to_string(other)] = {by, other};
     }
     if (carry > 0 && OnesAre((top + carry) * by, typed)) {
         kinds["carry-before-multiplying"] = {top, by, carry};
@@ -174,6 +194,28 @@ std::vector<std::pair<int, int>> EveryExercise() {
     return exercises;
 }
 
+// Exercises of every shape, spread over its range by a fixed generator:
+// multiplicands of M digits, multipliers of N digits 1 to 9.
+std::vector<std::pair<int, int>> ExercisesOfEveryShape(int perShape) {
+    std::vector<std::pair<int, int>> exercises;
+    std::uint32_t state = 12345;
+    const auto next = [&state](int below) {
+        state = state * 1103515245U + 12345U;
+        return static_cast<int>((state >> 8U) % static_cast<std::uint32_t>(below));
+    };
+    for (const tutor::Shape shape : tutor::AllShapes) {
+        const int lowest = PowerOfTen(shape.multiplicandDigits - 1);
+        for (int count = 0; count < perShape; ++count) {
+            int multiplier = 0;
+            for (int digit = 0; digit < shape.multiplierDigits; ++digit) {
+                multiplier = multiplier * 10 + 1 + next(9);
+            }
+            exercises.emplace_back(lowest + next(9 * lowest), multiplier);
+        }
+    }
+    return exercises;
+}
+
 }  // namespace
 
 class TestMistakeKinds : public QObject {
@@ -182,16 +224,23 @@ class TestMistakeKinds : public QObject {
 private slots:
     void everyWrongDigitIsToldTruly_data();
     void everyWrongDigitIsToldTruly();
+    void everyShapesWrongDigitsAreToldTruly_data();
+    void everyShapesWrongDigitsAreToldTruly();
     void cleanupTestCase();
 
     // Outside the slots, so that Qt Test does not take it for a test.
 private:  // NOLINT(readability-redundant-access-specifiers)
-    // How the wrong digits of every exercise were told, over the whole run.
+    // How the wrong digits were told, over the whole run: of the default's
+    // exercises, and of those of every shape.
     struct Tally {
         int wrongDigits = 0;
         int named = 0;
         int notThat = 0;
-    } tally;
+    };
+    static void CheckEveryWrongDigit(const tutor::TutorState& state, int a, int b, Tally& tally);
+    static void Print(const char* what, const Tally& tally);
+    Tally tally;
+    Tally shapesTally;
 };
 
 void TestMistakeKinds::everyWrongDigitIsToldTruly_data() {
@@ -219,6 +268,31 @@ void TestMistakeKinds::everyWrongDigitIsToldTruly() {
     tutor.MakeProblem();
     QCOMPARE(state.Multiplicand * 100 + state.Multiplier, a * 100 + b);
 
+    CheckEveryWrongDigit(state, a, b, tally);
+}
+
+// The same rule on sheets of every shape: up to three lines of working,
+// sums of three digits and a carry of 2, and cells that take the carry
+// alone.
+void TestMistakeKinds::everyShapesWrongDigitsAreToldTruly_data() {
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    const std::vector<std::pair<int, int>> exercises = ExercisesOfEveryShape(200);
+    for (const auto& [a, b] : std::set(exercises.begin(), exercises.end())) {
+        QTest::newRow(qPrintable(QString("%1 x %2").arg(a).arg(b))) << a << b;
+    }
+}
+
+void TestMistakeKinds::everyShapesWrongDigitsAreToldTruly() {
+    QFETCH(int, a);
+    QFETCH(int, b);
+    tutor::TutorState state;
+    state.Sheet = tutor::Sheet(a, b);
+    CheckEveryWrongDigit(state, a, b, shapesTally);
+}
+
+void TestMistakeKinds::CheckEveryWrongDigit(const tutor::TutorState& state, int a, int b,
+                                            Tally& tally) {
     const std::vector<ModelStep> steps = StepsOf(a, b);
     QCOMPARE(state.Sheet.StepCount(), steps.size());
     for (std::size_t index = 0; index < steps.size(); ++index) {
@@ -262,10 +336,18 @@ void TestMistakeKinds::everyWrongDigitIsToldTruly() {
 }
 
 void TestMistakeKinds::cleanupTestCase() {
-    const auto share = [this](int count) {
+    Print("the default's exercises", tally);
+    Print("exercises of every shape", shapesTally);
+}
+
+void TestMistakeKinds::Print(const char* what, const Tally& tally) {
+    if (tally.wrongDigits == 0) {
+        return;
+    }
+    const auto share = [&tally](int count) {
         return QString::number(100.0 * count / tally.wrongDigits, 'f', 1);
     };
-    qInfo().noquote() << tally.wrongDigits << "wrong single digits:" << share(tally.named)
+    qInfo().noquote() << what << tally.wrongDigits << "wrong single digits:" << share(tally.named)
                       << "% named," << share(tally.notThat)
                       << "% told \"Not N.\" with the first level";
 }
