@@ -63,6 +63,16 @@ public:
 
 protected:
     [[nodiscard]] virtual QString PlainText() const = 0;
+    // The text interfaces these are, or null for another interface.
+    void* TextInterfaceCast(QAccessible::InterfaceType type) {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace wexo4

@@ -70,13 +70,8 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) {
-            return static_cast<QAccessibleTextInterface*>(this);
-        }
-        if (type == QAccessible::EditableTextInterface) {
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
+        void* text = TextInterfaceCast(type);
+        return text != nullptr ? text : QAccessibleWidget::interface_cast(type);
     }
 
     void selection(int index, int* start, int* end) const override {
