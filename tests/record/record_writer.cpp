@@ -7,6 +7,7 @@
 #include <QString>
 #include <string>
 
+#include "WrongDigitAct.h"
 #include "tutor/Act.h"
 #include "window/Recorder.h"
 
@@ -29,16 +30,7 @@ int main(int argc, char* argv[]) {
     }
     wexo4::Recorder recorder(arguments[1], arguments[2], wexo4::LocalNow);
     const int acts = arguments[3].toInt();
-    tutor::Act act;
-    act.kind = tutor::ActKind::DigitEntered;
-    act.multiplicand = 295;
-    act.multiplier = 23;
-    act.multiplicandDigits = 3;
-    act.multiplierDigits = 2;
-    act.step = 1;
-    act.cell = tutor::ActCell{1, 0};
-    act.right = false;
-    act.points = -1;
+    tutor::Act act = fakes::WrongDigitAct("");
     for (int number = 0; number < acts && recorder.IsRecording(); ++number) {
         // Rows of many lengths, some quoted over several lines.
         act.entered = std::string(static_cast<std::size_t>(number % 13), 'x') +

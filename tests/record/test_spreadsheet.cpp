@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include "WrongDigitAct.h"
 #include "window/RecordFormat.h"
 
 namespace {
@@ -87,17 +88,7 @@ void SpreadsheetTest::initTestCase() {
     QByteArray text = wexo4::HeaderRow();
     const QDateTime time(QDate(2026, 3, 5), QTime(8, 30), QTimeZone(-5 * 3600));
     for (const QString& typed : Typed()) {
-        tutor::Act act;
-        act.kind = tutor::ActKind::DigitEntered;
-        act.multiplicand = 295;
-        act.multiplier = 23;
-        act.multiplicandDigits = 3;
-        act.multiplierDigits = 2;
-        act.step = 1;
-        act.cell = tutor::ActCell{1, 0};
-        act.entered = typed.toStdString();
-        act.right = false;
-        act.points = -1;
+        const tutor::Act act = fakes::WrongDigitAct(typed.toStdString());
         // The learner's name comes from the command line: as free as the boxes.
         text += wexo4::RecordRow(time, typed, act);
     }
