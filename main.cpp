@@ -14,13 +14,13 @@
 
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
-#include "window/CommandLine.h"
-#include "window/Display.h"
-#include "window/RecordSummary.h"
-#include "window/Recorder.h"
-#include "window/ScaleBelowOne.h"
-#include "window/SessionBus.h"
-#include "window/Translations.h"
+#include "cli/CommandLine.h"
+#include "platform/Display.h"
+#include "record/RecordSummary.h"
+#include "record/Recorder.h"
+#include "platform/ScaleBelowOne.h"
+#include "platform/SessionBus.h"
+#include "language/Translations.h"
 #include "window/Wexo4.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "support/ScriptedRandom.h"
 #include "tutor/TutorState.h"
-#include "window/RecordFormat.h"
-#include "window/RecordSummary.h"
-#include "window/Recorder.h"
+#include "record/RecordFormat.h"
+#include "record/RecordSummary.h"
+#include "record/Recorder.h"
 #include "window/Wexo4.h"
 
 namespace {

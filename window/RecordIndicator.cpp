@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "window/Recorder.h"
+#include "record/Recorder.h"
 
 namespace wexo4 {
 

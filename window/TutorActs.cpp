@@ -11,7 +11,7 @@
 #include "window/BoxMark.h"
 #include "window/Layout.h"
 #include "window/MessageBox.h"
-#include "window/Translations.h"
+#include "language/Translations.h"
 
 namespace wexo4 {
 

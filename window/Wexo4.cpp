@@ -23,12 +23,12 @@
 #include "window/BoxStyle.h"
 #include "window/FitWatch.h"
 #include "window/MenuBarStyle.h"
-#include "window/MenuWords.h"
+#include "language/MenuWords.h"
 #include "window/NoticeEdit.h"
 #include "window/Palette.h"
 #include "window/RecordIndicator.h"
-#include "window/Recorder.h"
-#include "window/Translations.h"
+#include "record/Recorder.h"
+#include "language/Translations.h"
 #include "window/Zoom.h"
 
 namespace wexo4 {
@@ -788,6 +788,16 @@ std::optional<AnswerBox> Twexo4f1::AnswerBoxOf(const QObject* object) const {
         }
     }
     return std::nullopt;
+}
+
+void ApplyScaleBelowOne(Twexo4f1& window, double factor) {
+    if (factor >= 1) {
+        return;
+    }
+    // The base font, not the window's: that one is zoomed already.
+    QFont font = window.BaseFont();
+    font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+    window.SetBaseFont(font);
 }
 
 }  // namespace wexo4

@@ -170,4 +170,8 @@ private:
     std::unique_ptr<TutorActs> acts_;
 };
 
+// Draws the window smaller by a factor below one (from TakeScaleBelowOne); a factor of one
+// or more leaves it as it is.
+void ApplyScaleBelowOne(Twexo4f1& window, double factor);
+
 }  // namespace wexo4

@@ -25,7 +25,7 @@
 #include "tutor/Tutor.h"
 #include "window/Announcer.h"
 #include "window/MessageBox.h"
-#include "window/Translations.h"
+#include "language/Translations.h"
 #include "window/Wexo4.h"
 #include "window/Zoom.h"
 

@@ -35,7 +35,7 @@
 #include "window/AnswerEdit.h"
 #include "window/MessageBox.h"
 #include "window/NoticeEdit.h"
-#include "window/ScaleBelowOne.h"
+#include "platform/ScaleBelowOne.h"
 #include "window/Wexo4.h"
 
 namespace {

@@ -13,7 +13,7 @@ cmake -S "$1" -B "$build" -G Ninja -DBUILD_TESTING=OFF >"$build/configure.log" 2
     fail "configuring without the tests failed:"$'\n'"$(cat "$build/configure.log")"
 
 linked=$(ninja -C "$build" -t targets all | sed -nE 's/^([^:]+): CXX_[A-Z_]+_LINKER_.*/\1/p' | sort)
-expected=$(printf '%s\n' tutor/libtutor.a wexo4 window/libwexo4_window.a)
+expected=$(printf '%s\n' cli/libwexo4_cli.a language/libwexo4_language.a platform/libwexo4_platform.a record/libwexo4_record.a tutor/libtutor.a wexo4 window/libwexo4_window.a)
 [[ $linked == "$expected" ]] || fail "without the tests the build links:"$'\n'"$linked"
 stray=$(ninja -C "$build" -t targets all | grep -E '^(tests|bench)/' || true)
 [[ -z $stray ]] || fail "without the tests the build still has:"$'\n'"$(head <<<"$stray")"

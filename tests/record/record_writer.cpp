@@ -9,7 +9,7 @@
 
 #include "WrongDigitAct.h"
 #include "tutor/Act.h"
-#include "window/Recorder.h"
+#include "record/Recorder.h"
 
 namespace {
 

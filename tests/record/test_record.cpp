@@ -15,8 +15,8 @@
 #include "support/ScriptedRandom.h"
 #include "support/WindowFixture.h"
 #include "window/Announcer.h"
-#include "window/RecordFormat.h"
-#include "window/Recorder.h"
+#include "record/RecordFormat.h"
+#include "record/Recorder.h"
 #include "window/Zoom.h"
 
 namespace {

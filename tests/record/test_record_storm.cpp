@@ -5,7 +5,7 @@
 #include <QTest>
 #include <map>
 
-#include "window/RecordFormat.h"
+#include "record/RecordFormat.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QXmlStreamReader>
 
 #include "WrongDigitAct.h"
-#include "window/RecordFormat.h"
+#include "record/RecordFormat.h"
 
 namespace {
 

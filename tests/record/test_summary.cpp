@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "window/RecordFormat.h"
-#include "window/RecordSummary.h"
+#include "record/RecordFormat.h"
+#include "record/RecordSummary.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "window/CommandLine.h"
+#include "cli/CommandLine.h"
 
 using wexo4::CommandLineRequest;
 

@@ -3,7 +3,7 @@
 #include <QTranslator>
 
 #include "tutor/Tutor.h"
-#include "window/MenuWords.h"
+#include "language/MenuWords.h"
 
 namespace {
 

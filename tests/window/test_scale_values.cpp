@@ -2,7 +2,7 @@
 #include <QTest>
 #include <optional>
 
-#include "window/ScaleBelowOne.h"
+#include "platform/ScaleBelowOne.h"
 
 using Value = std::optional<QString>;
 Q_DECLARE_METATYPE(Value)

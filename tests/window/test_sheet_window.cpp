@@ -11,7 +11,7 @@
 #include "tutor/Hints.h"
 #include "tutor/Ladder.h"
 #include "window/Announcer.h"
-#include "window/Translations.h"
+#include "language/Translations.h"
 #include "window/Wexo4.h"
 
 Q_DECLARE_METATYPE(tutor::Shape)

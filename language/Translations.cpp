@@ -1,11 +1,11 @@
-#include "window/Translations.h"
+#include "language/Translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
 
 #include "tutor/Tutor.h"
-#include "window/MenuWords.h"
+#include "language/MenuWords.h"
 
 namespace wexo4 {
 

@@ -1,4 +1,4 @@
-#include "window/SessionBus.h"
+#include "platform/SessionBus.h"
 
 #include <poll.h>
 #include <sys/socket.h>

@@ -1,4 +1,4 @@
-#include "window/Recorder.h"
+#include "record/Recorder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,8 +6,8 @@
 #include <ctime>
 #include <utility>
 
-#include "window/RecordFile.h"
-#include "window/RecordFormat.h"
+#include "record/RecordFile.h"
+#include "record/RecordFormat.h"
 
 namespace wexo4 {
 

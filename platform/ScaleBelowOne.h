@@ -6,8 +6,6 @@
 
 namespace wexo4 {
 
-class Twexo4f1;
-
 // The scale the environment asks Qt for, by QT_SCALE_FACTOR,
 // QT_SCREEN_SCALE_FACTORS and QT_FONT_DPI, made into one the window can be
 // drawn at, before the application starts.
@@ -42,8 +40,5 @@ struct ScaleSettlement {
 // Reads the variables, sets them as settled, tells the warnings and returns
 // the factor below one that the window draws at.
 [[nodiscard]] double TakeScaleBelowOne();
-
-// Scales the window's fonts and layout by the factor taken.
-void ApplyScaleBelowOne(Twexo4f1& window, double factor);
 
 }  // namespace wexo4

@@ -1,4 +1,4 @@
-#include "window/MenuWords.h"
+#include "language/MenuWords.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "window/RecordSummary.h"
+#include "record/RecordSummary.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "window/RecordFile.h"
-#include "window/RecordFormat.h"
+#include "record/RecordFile.h"
+#include "record/RecordFormat.h"
 
 namespace wexo4 {
 

@@ -1,4 +1,4 @@
-#include "window/CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

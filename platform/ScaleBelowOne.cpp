@@ -1,4 +1,4 @@
-#include "window/ScaleBelowOne.h"
+#include "platform/ScaleBelowOne.h"
 
 #include <QFont>
 #include <QTextStream>
@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "window/Wexo4.h"
 
 namespace wexo4 {
 
@@ -167,16 +165,6 @@ double TakeScaleBelowOne() {
         errors << warning << '\n';
     }
     return settled.belowOne;
-}
-
-void ApplyScaleBelowOne(Twexo4f1& window, double factor) {
-    if (factor >= 1) {
-        return;
-    }
-    // The base font, not the window's: that one is zoomed already.
-    QFont font = window.BaseFont();
-    font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
-    window.SetBaseFont(font);
 }
 
 }  // namespace wexo4

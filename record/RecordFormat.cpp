@@ -1,4 +1,4 @@
-#include "window/RecordFormat.h"
+#include "record/RecordFormat.h"
 
 #include <QStringList>
 #include <QTimeZone>

@@ -1,4 +1,4 @@
-#include "window/RecordFile.h"
+#include "record/RecordFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "window/RecordFormat.h"
+#include "record/RecordFormat.h"
 
 namespace wexo4 {
 

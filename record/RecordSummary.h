@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "window/CommandLine.h"
+#include "cli/CommandLine.h"
 
 namespace wexo4 {
 

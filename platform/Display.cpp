@@ -1,4 +1,4 @@
-#include "window/Display.h"
+#include "platform/Display.h"
 
 #include <QBackingStore>
 #include <QGuiApplication>
