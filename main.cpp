@@ -12,15 +12,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "tutor/ClockRandom.h"
-#include "tutor/TutorState.h"
 #include "cli/CommandLine.h"
+#include "language/Translations.h"
 #include "platform/Display.h"
-#include "record/RecordSummary.h"
-#include "record/Recorder.h"
 #include "platform/ScaleBelowOne.h"
 #include "platform/SessionBus.h"
-#include "language/Translations.h"
+#include "record/RecordSummary.h"
+#include "record/Recorder.h"
+#include "tutor/ClockRandom.h"
+#include "tutor/TutorState.h"
 #include "window/Wexo4.h"
 
 namespace {

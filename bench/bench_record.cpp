@@ -7,11 +7,11 @@
 #include <QTimeZone>
 #include <memory>
 
-#include "support/ScriptedRandom.h"
-#include "tutor/TutorState.h"
 #include "record/RecordFormat.h"
 #include "record/RecordSummary.h"
 #include "record/Recorder.h"
+#include "support/ScriptedRandom.h"
+#include "tutor/TutorState.h"
 #include "window/Wexo4.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QLibraryInfo>
 
-#include "tutor/Tutor.h"
 #include "language/MenuWords.h"
+#include "tutor/Tutor.h"
 
 namespace wexo4 {
 

@@ -5,13 +5,13 @@
 #include <QStringList>
 #include <utility>
 
+#include "language/Translations.h"
 #include "tutor/Verify.h"
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
 #include "window/BoxMark.h"
 #include "window/Layout.h"
 #include "window/MessageBox.h"
-#include "language/Translations.h"
 
 namespace wexo4 {
 

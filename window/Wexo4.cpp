@@ -16,6 +16,9 @@
 #include <QTimer>
 #include <chrono>
 
+#include "language/MenuWords.h"
+#include "language/Translations.h"
+#include "record/Recorder.h"
 #include "tutor/Hints.h"
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
@@ -23,12 +26,9 @@
 #include "window/BoxStyle.h"
 #include "window/FitWatch.h"
 #include "window/MenuBarStyle.h"
-#include "language/MenuWords.h"
 #include "window/NoticeEdit.h"
 #include "window/Palette.h"
 #include "window/RecordIndicator.h"
-#include "record/Recorder.h"
-#include "language/Translations.h"
 #include "window/Zoom.h"
 
 namespace wexo4 {

@@ -21,11 +21,11 @@
 #include <memory>
 
 #include "Catalogue.h"
+#include "language/Translations.h"
 #include "support/WindowFixture.h"
 #include "tutor/Tutor.h"
 #include "window/Announcer.h"
 #include "window/MessageBox.h"
-#include "language/Translations.h"
 #include "window/Wexo4.h"
 #include "window/Zoom.h"
 

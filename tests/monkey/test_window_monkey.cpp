@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "Watchdog.h"
+#include "platform/ScaleBelowOne.h"
 #include "support/RuleCheck.h"
 #include "support/ScoringModel.h"
 #include "support/WindowFixture.h"
@@ -35,7 +36,6 @@
 #include "window/AnswerEdit.h"
 #include "window/MessageBox.h"
 #include "window/NoticeEdit.h"
-#include "platform/ScaleBelowOne.h"
 #include "window/Wexo4.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "WrongDigitAct.h"
-#include "tutor/Act.h"
 #include "record/Recorder.h"
+#include "tutor/Act.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <csignal>
 #include <memory>
 
+#include "record/RecordFormat.h"
+#include "record/Recorder.h"
 #include "support/ScriptedRandom.h"
 #include "support/WindowFixture.h"
 #include "window/Announcer.h"
-#include "record/RecordFormat.h"
-#include "record/Recorder.h"
 #include "window/Zoom.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <QTest>
 #include <QTranslator>
 
-#include "tutor/Tutor.h"
 #include "language/MenuWords.h"
+#include "tutor/Tutor.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include <string>
 
+#include "language/Translations.h"
 #include "support/WindowFixture.h"
 #include "tutor/Hints.h"
 #include "tutor/Ladder.h"
 #include "window/Announcer.h"
-#include "language/Translations.h"
 #include "window/Wexo4.h"
 
 Q_DECLARE_METATYPE(tutor::Shape)
