@@ -13,4 +13,4 @@ clang-format --dry-run -Werror "${sources[@]}"
 # only what the compile commands name.
 cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
 cmake --build build
-run-clang-tidy -quiet -j "$(nproc)" -p build "$(pwd)/(tutor|window|tests|bench)/.*\.cpp$|$(pwd)/main\.cpp$"
+run-clang-tidy -quiet -j "$(nproc)" -p build "$(pwd)/(tutor|language|cli|record|platform|window|tests|bench)/.*\.cpp$|$(pwd)/main\.cpp$"
