@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "language/VisibleText.h"
 #include "record/RecordFile.h"
 #include "record/RecordFormat.h"
 #include "record/RecordRows.h"
@@ -128,7 +129,7 @@ private:
             //: the program named no particular mistake.
             ++day.wrongByKind[Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "no kind named"))];
         } else {
-            ++day.wrongByKind[row.mistake];
+            ++day.wrongByKind[VisibleText(row.mistake)];
         }
     }
 
@@ -158,7 +159,7 @@ private:
             finished ? Duration(seconds) : QString::number(exercise.stepWentWrong.size());
         day.exercises << Translated(finished ? finishedLine : abandonedLine)
                              .arg(locale_.toString(exercise.start.time(), QLocale::ShortFormat),
-                                  exercise.name, third)
+                                  VisibleText(exercise.name), third)
                              .arg(exercise.wrong)
                              .arg(exercise.hints);
     }
@@ -167,7 +168,7 @@ private:
         //: The summary's heading for a learner recorded without a name.
         const QString name = learner.isEmpty()
                                  ? Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "(no name)"))
-                                 : learner;
+                                 : VisibleText(learner);
         return name + QStringLiteral(", ") + locale_.toString(date, QLocale::LongFormat) + '\n';
     }
 
@@ -303,7 +304,7 @@ CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString&
         //: Printed for --summary when the record cannot be read; %1 is its
         //: file, %2 the system's reason.
         return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wexo4: cannot read %1: %2"))
-                        .arg(QDir::toNativeSeparators(path), record.errorString()) +
+                        .arg(VisibleText(QDir::toNativeSeparators(path)), record.errorString()) +
                     '\n',
                 true, 1};
     }
@@ -317,7 +318,7 @@ CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString&
         //: Printed for --summary when the file holds something else; %1 is the file.
         return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary",
                                              "wexo4: %1 is not a record of this program"))
-                        .arg(QDir::toNativeSeparators(path)) +
+                        .arg(VisibleText(QDir::toNativeSeparators(path))) +
                     '\n',
                 true, 1};
     }
