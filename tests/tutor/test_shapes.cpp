@@ -473,7 +473,7 @@ void TestShapes::shiftedLineIsNamedOnlyInTheSum() {
     const std::optional<tutor::Message> named = tutor::Hints::MistakeIn(state, hundreds, "7");
     QVERIFY(named);
     QCOMPARE(fakes::English(*named),
-             std::string("The second line is one column left. Add this column."));
+             std::string("Each line starts one column further left. Add this column."));
 }
 
 // The line by its place and the column by its value, in the hints and in
@@ -486,13 +486,13 @@ void TestShapes::boxHintsNameLineAndColumn() {
     const std::size_t thirdLine = 5 + 5 + 1;
     QCOMPARE(hint(thirdLine, 1), std::string("The third line starts under the hundreds."));
     QCOMPARE(hint(thirdLine, 2), std::string("Third line, hundreds column."));
-    QCOMPARE(hint(thirdLine + 1, 1), std::string("Go on left along the third line."));
-    QCOMPARE(hint(thirdLine + 3, 2), std::string("Third line, hundred-thousands column."));
+    QCOMPARE(hint(thirdLine + 1, 1), std::string("Keep going left along the third line."));
+    QCOMPARE(hint(thirdLine + 3, 2), std::string("Third line, hundred thousands column."));
     QCOMPARE(hint(thirdLine + 4, 1), std::string("Now add. The answer starts under the ones."));
     QCOMPARE(hint(sheet.StepCount(), 2), std::string("Answer line, millions column."));
     // The third line's second cell from the left, then the sum's leftmost.
     QCOMPARE(fakes::English(tutor::Hints::CellName(sheet, 11)),
-             std::string("third line, ten-thousands column"));
+             std::string("third line, ten thousands column"));
     QCOMPARE(fakes::English(tutor::Hints::CellName(sheet, 14)),
              std::string("answer line, millions column"));
 }
