@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tutor/Ladder.h"
+#include "tutor/LearnerModel.h"
 #include "tutor/Sheet.h"
 #include "tutor/Verify.h"
 
@@ -75,6 +76,9 @@ struct TutorState {
 
     HelpState Help;
     tutor::Practice Practice;
+    // What the learner's acts so far tell of the learner, this run's and,
+    // with a record, those before it.
+    LearnerModel Model;
 };
 
 }  // namespace tutor
