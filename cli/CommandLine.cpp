@@ -165,17 +165,19 @@ constexpr std::array<OwnOption, 7> OwnOptions{{
      //: Printed to the terminal for a bad value of --level; %1 is the value
      //: as typed. Keep "continue": it is typed.
      QT_TRANSLATE_NOOP("wexo4::CommandLine",
-                       "wexo4: invalid level '%1': give a number from 1 to 10, or continue")},
+                       "wexo4: invalid value '%1' for --level: give a number from 1 to 10, "
+                       "or continue")},
     {"size", Takes::Value, &TakeSize,
      //: Printed to the terminal for a bad value of --size; %1 is the value as
      //: typed. The sizes are typed as they stand: digits times digits.
      QT_TRANSLATE_NOOP("wexo4::CommandLine",
-                       "wexo4: invalid size '%1': give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3")},
+                       "wexo4: invalid value '%1' for --size: give 2x1, 2x2, 3x1, 3x2, 3x3, "
+                       "4x1, 4x2 or 4x3")},
     {"carries", Takes::Value, &TakeCarries,
      //: Printed to the terminal for a bad value of --carries; %1 is the value
      //: as typed. Keep none, any and many: they are typed.
      QT_TRANSLATE_NOOP("wexo4::CommandLine",
-                       "wexo4: invalid carries '%1': give none, any or many")},
+                       "wexo4: invalid value '%1' for --carries: give none, any or many")},
     {"record", Takes::JoinedValue, &TakeRecord, nullptr},
     {"learner", Takes::Value, &TakeLearner, nullptr},
     {"summary", Takes::JoinedValue, &TakeSummary, nullptr},
@@ -211,7 +213,7 @@ constexpr std::array<HelpLine, 10> HelpLines{{
     //: A line of "wexo4 --help": --level continue starts at the level the
     //: learner's record last reached; under 50 characters.
     {"    --level continue",
-     QT_TRANSLATE_NOOP("wexo4::CommandLine", "go on at the level of the record (--record)")},
+     QT_TRANSLATE_NOOP("wexo4::CommandLine", "continue at the level last reached in the record")},
     //: A line of "wexo4 --help": --size MxN, such as 4x2, practises one size
     //: only, M digits times N; under 50 characters.
     {"    --size MxN",

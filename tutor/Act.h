@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "tutor/Sheet.h"
@@ -44,6 +45,11 @@ struct Act {
     int hintLevel = 0;            // the levels of help shown in the step so far
     int points = 0;               // what the act earned by the rules, negative for a loss
     int scoreAfter = 0;
+    // A digit act that puts a wrong entry right: it empties the box, takes
+    // out some of the wrong text and adds nothing, or replaces it with the
+    // right digit. It is judged and scored like any other change; only the
+    // ladder and the learner's tallies take it for no slip of its own.
+    bool correction = false;
     bool operator==(const Act&) const = default;
 };
 
@@ -61,6 +67,30 @@ constexpr int DigitCount(int number) {
         ++count;
     }
     return count;
+}
+
+// Whether the text after a change keeps nothing but what was left of the
+// text before: the same characters in the same order, fewer of them.
+inline bool TakesOutOnly(std::string_view before, std::string_view after) {
+    if (after.size() >= before.size()) {
+        return false;
+    }
+    std::size_t kept = 0;
+    for (const char c : before) {
+        if (kept < after.size() && after[kept] == c) {
+            ++kept;
+        }
+    }
+    return kept == after.size();
+}
+
+// Whether a change of the open step's box puts its wrong entry right. The
+// entry before it was judged wrong unless the box was empty, since a right
+// digit closes the step. Emptying the box or deleting some of its text
+// enters nothing new; the right digit in place of the wrong text is the
+// slip put right. A wrong digit typed beside or over it is a slip of its own.
+inline bool IsCorrection(std::string_view before, std::string_view after, bool afterIsRight) {
+    return !before.empty() && (afterIsRight || TakesOutOnly(before, after));
 }
 
 // The act as the state after it shows it: the exercise, the step open and
@@ -96,6 +126,7 @@ inline Act BoxAct(const TutorState& state, AnswerBox chosen, bool right, int poi
 inline Act DigitAct(const TutorState& state, std::string entered, bool right, int points,
                     std::string mistake = {}) {
     Act act = ActOf(state, ActKind::DigitEntered, points);
+    act.correction = IsCorrection(state.Entry, entered, right);
     act.entered = std::move(entered);
     act.right = right;
     act.finishes = right && state.Step == state.Sheet.StepCount();

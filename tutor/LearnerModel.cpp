@@ -61,7 +61,7 @@ void LearnerModel::Hear(const Act& act) {
         // A record may start in the middle of an exercise.
         BeginExercise(act.multiplicand, act.multiplier);
     }
-    if (!IsOnSheet(act)) {
+    if (!IsOnSheet(act) || act.correction) {
         return;
     }
     StepFacts& step = steps_[static_cast<std::size_t>(*act.step - FirstStep)];

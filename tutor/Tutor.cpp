@@ -188,7 +188,7 @@ void Tutor::AcceptDraw() {
     for (std::size_t cell = 0; cell < state_.Sheet.Cells().size(); ++cell) {
         window_.ClearAnswer(AnswerCell(cell));
     }
-    state_.Practice.wrongActs = 0;
+    state_.Practice.slips = 0;
     state_.Practice.hinted = false;
     state_.Step = FirstStep;
     state_.Phase = Phase::ChooseBox;
@@ -257,7 +257,7 @@ void Tutor::Edit8Click(AnswerBox sender) {
     if (!IsRightBox(sender)) {
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry... try again"));
         TakeFromScore(WrongBoxPenalty);
-        ++state_.Practice.wrongActs;
+        ++state_.Practice.slips;
         Report(BoxAct(state_, sender, false, -WrongBoxPenalty));
         StepWentWrong();
         return;
@@ -281,8 +281,13 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
     }
     if (!IsRightDigit()) {
         TakeFromScore(WrongDigitPenalty);
-        ++state_.Practice.wrongActs;
-        Report(DigitAct(state_, StepText(), false, -WrongDigitPenalty, std::string(MistakeKey())));
+        const Act act =
+            DigitAct(state_, StepText(), false, -WrongDigitPenalty, std::string(MistakeKey()));
+        if (!act.correction) {
+            ++state_.Practice.slips;
+        }
+        state_.Entry = act.entered;
+        Report(act);
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry..."));
         StepWentWrong();
         state_.Help.EntryToName = true;
@@ -307,6 +312,7 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
 
 void Tutor::BeginStep() {
     state_.Help = {};
+    state_.Entry.clear();
     window_.OfferHint(false);
 }
 
@@ -366,10 +372,10 @@ std::optional<Diagnosis> Tutor::MistakeToName() {
 }
 
 // An exercise counts towards the climb when finished with no hint and at most one
-// slip; any other ends the run of clean ones.
+// slip; any other ends the run of clean ones. A slip put right is one slip.
 void Tutor::CountFinished() {
     Practice& practice = state_.Practice;
-    const bool clean = !practice.hinted && practice.wrongActs <= WrongActsInCleanExercise;
+    const bool clean = !practice.hinted && practice.slips <= SlipsInCleanExercise;
     practice.cleanInARow = clean ? practice.cleanInARow + 1 : 0;
 }
 

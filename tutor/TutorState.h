@@ -75,6 +75,9 @@ struct TutorState {
         0;  // 1.. the digit being worked, one past the sheet's steps once all are entered
 
     HelpState Help;
+    // The open step's box text as the tutor last judged it; empty as the
+    // step begins. Any text in it was wrong, since a right digit ends the step.
+    std::string Entry;
     tutor::Practice Practice;
     // What the learner's acts so far tell of the learner, this run's and,
     // with a record, those before it.

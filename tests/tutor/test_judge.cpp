@@ -351,7 +351,7 @@ void TestJudge::boxHints_data() {
     QTest::newRow("first box, which box") << 1 << 2 << "First line, ones column." << 0;
     QTest::newRow("first box, marked") << 1 << 3 << "Click the marked box." << 8;
     QTest::newRow("a fourth press marks it again") << 1 << 4 << "Click the marked box." << 8;
-    QTest::newRow("along the first line") << 2 << 1 << "Go on left along the first line." << 0;
+    QTest::newRow("along the first line") << 2 << 1 << "Keep going left along the first line." << 0;
     QTest::newRow("first line, hundreds") << 3 << 2 << "First line, hundreds column." << 0;
     QTest::newRow("second line starts under the tens")
         << 4 << 1 << "The second line starts under the tens." << 0;
@@ -359,7 +359,7 @@ void TestJudge::boxHints_data() {
     QTest::newRow("second line, thousands marked") << 6 << 3 << "Click the marked box." << 9;
     QTest::newRow("the answer starts")
         << 7 << 1 << "Now add. The answer starts under the ones." << 0;
-    QTest::newRow("along the answer line") << 9 << 1 << "Go on left along the answer line." << 0;
+    QTest::newRow("along the answer line") << 9 << 1 << "Keep going left along the answer line." << 0;
     QTest::newRow("answer line, thousands") << 10 << 2 << "Answer line, thousands column." << 0;
     QTest::newRow("answer line, tens marked") << 8 << 3 << "Click the marked box." << 14;
 }
@@ -476,11 +476,11 @@ void TestJudge::mistakesAreNamed_data() {
         << "4 is the carry. Write the ones digit of 40 here."
         << "wrote-carry";
     QTest::newRow("added where the line multiplies") << 1 << "3"
-                                                     << "This line multiplies. 8 × 5, not 8 + 5."
+                                                     << "Multiply here. 8 × 5, not 8 + 5."
                                                      << "added-not-multiplied";
     QTest::newRow("added with the carry where the line multiplies")
         << 2 << "5"
-        << "This line multiplies. 6 × 5 + 4, not 6 + 5 + 4."
+        << "Multiply here. 6 × 5 + 4, not 6 + 5 + 4."
         << "added-with-carry";
     QTest::newRow("the carry added before multiplying")
         << 3 << "0"
@@ -490,18 +490,18 @@ void TestJudge::mistakesAreNamed_data() {
                                                      << "Use the digit 8 of the top number."
                                                      << "other-top-digit";
     QTest::newRow("the other digit of the multiplier") << 1 << "6"
-                                                       << "This line multiplies by 5, not by 2."
+                                                       << "In this line you multiply by 5, not by 2."
                                                        << "other-multiplier-digit";
     QTest::newRow("a times-table slip") << 1 << "2"
                                         << "Check 8 × 5 in the times table."
                                         << "times-table";
     QTest::newRow("the ones added with the second line's last digit")
         << 7 << "6"
-        << "The second line is one column left. Add this column."
+        << "Each line starts one column further left. Add this column."
         << "second-line-shift";
     QTest::newRow("the second line added without its shift")
         << 8 << "7"
-        << "The second line is one column left. Add this column."
+        << "Each line starts one column further left. Add this column."
         << "second-line-shift";
     // Several kinds fit: none is named, and the first level comes at once.
     QTest::newRow("carry forgotten or another top digit")

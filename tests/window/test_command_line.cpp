@@ -150,21 +150,23 @@ void CommandLineTest::badValuesAreRefused_data() {
     const auto row = [](const char* name, const QStringList& arguments, const char* message) {
         QTest::newRow(name) << arguments << QString(message);
     };
-    const char* badSize = "wexo4: invalid size '%1': give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3";
+    const char* badSize =
+        "wexo4: invalid value '%1' for --size: give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3";
     row("size 5x1", {"--size", "5x1"}, badSize);
     row("size 2x3", {"--size", "2x3"}, badSize);
     row("size 3x", {"--size", "3x"}, badSize);
     row("size 1x1", {"--size", "1x1"}, badSize);
     row("size 3x0", {"--size=3x0"}, badSize);
     row("size 3*2", {"--size", "3*2"}, badSize);
-    const char* badLevel = "wexo4: invalid level '%1': give a number from 1 to 10, or continue";
+    const char* badLevel =
+        "wexo4: invalid value '%1' for --level: give a number from 1 to 10, or continue";
     row("level 0", {"--level", "0"}, badLevel);
     row("level 11", {"--level", "11"}, badLevel);
     row("level x", {"--level", "x"}, badLevel);
     row("level +5", {"--level", "+5"}, badLevel);
     row("level 007", {"--level=007"}, badLevel);
     row("carries", {"--size", "2x1", "--carries", "few"},
-        "wexo4: invalid carries '%1': give none, any or many");
+        "wexo4: invalid value '%1' for --carries: give none, any or many");
     row("level without its value", {"--level"}, "wexo4: option '--level' needs a value");
     row("size with an empty value", {"--size="}, "wexo4: option '--size' needs a value");
     row("record to no file", {"--record="}, "wexo4: option '--record' needs a value");
