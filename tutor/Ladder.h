@@ -9,7 +9,7 @@ namespace tutor {
 
 // One rung of the ladder of practice: the shape and the carries it poses.
 struct Rung {
-    Shape shape;
+    Shape shape = SpecifiedShape;
     Carries carries = Carries::Any;
 };
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tutor/Ladder.h"
 #include "tutor/LearnerModel.h"
@@ -68,6 +69,9 @@ struct TutorState {
     int LastMultiplier = 0;
     // The paper of the exercise on screen: its lines, cells and steps.
     tutor::Sheet Sheet;
+    // By the sheet's cells: the text the learner left in each, as the window
+    // told it; empty once the tutor clears the cell.
+    std::vector<std::string> Entries;
 
     std::int16_t Score = 0;
     tutor::Phase Phase = tutor::Phase::ChooseBox;

@@ -51,7 +51,7 @@ inline std::vector<tutor::Act> ExerciseActs(const tutor::Sheet& sheet,
     for (std::size_t step = tutor::FirstStep; step <= sheet.StepCount(); ++step) {
         tutor::Act act = posed;
         act.step = static_cast<int>(step);
-        act.cell = tutor::ActCellOf(sheet, sheet.CellOfStep(step));
+        act.cell = sheet.Cells()[sheet.CellOfStep(step)];
         act.kind = tutor::ActKind::BoxChosen;
         act.right = true;
         acts.push_back(act);

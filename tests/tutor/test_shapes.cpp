@@ -164,21 +164,21 @@ struct Run {
         tutor.BeginRun();
     }
 
-    [[nodiscard]] tutor::AnswerBox BoxOfStep() const {
-        return tutor::AnswerCell(state.Sheet.CellOfStep(state.Step));
+    [[nodiscard]] tutor::Cell BoxOfStep() const {
+        return state.Sheet.Cells()[state.Sheet.CellOfStep(state.Step)];
     }
     [[nodiscard]] std::string DigitOfStep() const {
         return std::to_string(state.Sheet.DigitOf(state.Sheet.CellOfStep(state.Step)));
     }
     // The wrong box: any other the sheet has.
-    [[nodiscard]] tutor::AnswerBox OtherBox() const {
+    [[nodiscard]] tutor::Cell OtherBox() const {
         const std::size_t cell = state.Sheet.CellOfStep(state.Step);
-        return tutor::AnswerCell(cell == 0 ? 1 : 0);
+        return state.Sheet.Cells()[cell == 0 ? 1 : 0];
     }
-    void ChooseBox() { tutor.Edit8Click(BoxOfStep()); }
+    void ChooseBox() { tutor.CellChosen(BoxOfStep()); }
     void Type(const std::string& text) {
         window.Type(BoxOfStep(), text);
-        tutor.Edit6Change(BoxOfStep());
+        tutor.CellTextChanged(BoxOfStep(), text);
     }
     void WorkStep() {
         ChooseBox();
@@ -189,7 +189,7 @@ struct Run {
             WorkStep();
         }
     }
-    void Slip() { tutor.Edit8Click(OtherBox()); }
+    void Slip() { tutor.CellChosen(OtherBox()); }
     // Texts for the box of the step: "r" its right digit, "w" and "v" two
     // wrong ones, in any mix ("wr" is a wrong digit with the right one after).
     [[nodiscard]] std::string Entry(const QString& pattern) const {
@@ -679,7 +679,7 @@ void TestShapes::actsTellTheSheetsCellAndRung() {
     QCOMPARE(finishing.multiplierDigits, 3);
     // The sum's leftmost cell: the line after the three lines of working.
     const int sumColumns = static_cast<int>(run.state.Sheet.LineOf(4).digits.size());
-    QVERIFY(finishing.cell == (tutor::ActCell{4, sumColumns - 1}));
+    QVERIFY(finishing.cell == (tutor::Cell{4, sumColumns - 1}));
 }
 
 QTEST_GUILESS_MAIN(TestShapes)
