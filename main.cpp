@@ -101,6 +101,9 @@ int main(int argc, char* argv[]) {
     wexo4::KeepOffAbsentSessionBus();
     const double scaleBelowOne = wexo4::TakeScaleBelowOne();
     QApplication application(argc, argv);
+    // Before the display is judged, so that what is wrong with it is told in
+    // the user's language.
+    const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
     // Before any window is made, let alone painted.
     if (const std::optional<QString> problem = wexo4::DisplayProblem()) {
         QTextStream(stderr) << *problem;
@@ -112,7 +115,6 @@ int main(int argc, char* argv[]) {
     // The desktop entry names the installed icon; a window started from the
     // build tree or a terminal carries its own copy.
     QApplication::setWindowIcon(QIcon(":/icons/wexo4.png"));
-    const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
     tutor::TutorState state;
     state.Practice = PracticeOf(reading.practice, reading.record);
     tutor::ClockRandom random;

@@ -205,8 +205,9 @@ constexpr std::array<Option, 9> OptionTable{{
                                         "practise by levels, from level K (%1 to %2)")},
                //: A line of "wexo4 --help": --level continue starts at the level
                //: the learner's record last reached; under 50 characters.
-               {" continue", QT_TRANSLATE_NOOP("wexo4::CommandLine",
-                                               "go on at the level of the record (--record)")}}},
+               {" continue",
+                QT_TRANSLATE_NOOP("wexo4::CommandLine",
+                                  "continue at the level last reached in the record")}}},
      .facts = &LevelFacts,
      //: What --level takes, told under a bad value of it; %1 and %2 are the
      //: first and the last level, 1 and 10. Keep "continue": it is typed.

@@ -15,6 +15,7 @@
 #include "language/VisibleText.h"
 #include "record/RecordFile.h"
 #include "record/RecordFormat.h"
+#include "record/RecordRows.h"
 
 namespace wexo4 {
 
@@ -23,68 +24,12 @@ namespace {
 constexpr const char* Context = "wexo4::Summary";
 constexpr int MostCommonShown = 3;
 constexpr int LinesNamed = 20;
-constexpr int HintLevels = 4;  // 0 names the mistake, 1..3 the levels of help
 
 QString Translated(const char* text) {
     return QCoreApplication::translate(Context, text);
 }
 
-// One row as the summary reads it.
-struct Row {
-    QDateTime time;
-    QString learner;
-    QString exercise;
-    std::optional<int> rung;
-    int step = 0;
-    QString act;
-    bool wrong = false;
-    bool finishes = false;
-    QString mistake;
-    int hint = 0;
-};
-
-QString Field(const CsvRow& row, Column column) {
-    return row.fields[static_cast<qsizetype>(column)];
-}
-
-bool IsKnownAct(const QString& act) {
-    static const QStringList acts{
-        ActName(tutor::ActKind::NewProblem), ActName(tutor::ActKind::BoxChosen),
-        ActName(tutor::ActKind::DigitEntered), ActName(tutor::ActKind::HintAsked), QuitName};
-    return acts.contains(act);
-}
-
-std::optional<int> OptionalNumber(const QString& text, bool& ok) {
-    if (text.isEmpty()) {
-        return std::nullopt;
-    }
-    bool number = false;
-    const int value = text.toInt(&number);
-    ok = ok && number;
-    return value;
-}
-
-std::optional<Row> Read(const CsvRow& csv) {
-    if (csv.openQuote || csv.fields.size() != static_cast<qsizetype>(ColumnCount)) {
-        return std::nullopt;
-    }
-    Row row;
-    row.time = QDateTime::fromString(Field(csv, Column::Time), Qt::ISODate);
-    row.learner = Unguarded(Field(csv, Column::Learner));
-    row.exercise = Field(csv, Column::Exercise);
-    row.act = Field(csv, Column::Act);
-    const QString result = Field(csv, Column::Result);
-    row.wrong = result == QLatin1String("wrong");
-    row.finishes = Field(csv, Column::Finished) == QLatin1String("yes");
-    row.mistake = Field(csv, Column::Mistake);
-    bool ok = row.time.isValid() && IsKnownAct(row.act) &&
-              (result.isEmpty() || row.wrong || result == QLatin1String("right"));
-    row.rung = OptionalNumber(Field(csv, Column::Rung), ok);
-    row.step = OptionalNumber(Field(csv, Column::Step), ok).value_or(0);
-    row.hint = OptionalNumber(Field(csv, Column::Hint), ok).value_or(0);
-    ok = ok && row.hint >= 0 && row.hint < HintLevels;
-    return ok ? std::optional<Row>(row) : std::nullopt;
-}
+using Row = RecordedAct;
 
 // What one learner did on one day.
 struct Day {
@@ -327,10 +272,6 @@ QString Unreadable(const QList<int>& lines) {
            '\n';
 }
 
-bool StartsWithHeader(const QList<CsvRow>& rows) {
-    return !rows.isEmpty() && rows.front().fields.join(',') == QLatin1String(RecordHeader);
-}
-
 }  // namespace
 
 Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail) {
@@ -341,7 +282,7 @@ Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail) {
     Reader reader(locale);
     QList<int> unreadable;
     for (qsizetype index = 1; index < rows.size(); ++index) {
-        const std::optional<Row> row = Read(rows[index]);
+        const std::optional<Row> row = ReadRecordedAct(rows[index]);
         if (row) {
             reader.Take(*row);
         } else {
@@ -389,9 +330,10 @@ std::optional<int> LastRungReached(QByteArrayView record, const QString& learner
     if (!StartsWithHeader(rows)) {
         return std::nullopt;
     }
+    const QString key = LearnerKey(learner);
     for (qsizetype index = rows.size() - 1; index > 0; --index) {
-        const std::optional<Row> row = Read(rows[index]);
-        if (row && row->learner == learner && row->rung) {
+        const std::optional<Row> row = ReadRecordedAct(rows[index]);
+        if (row && row->rung && LearnerKey(row->learner) == key) {
             return row->rung;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "tutor/Verify.h"
 
@@ -96,6 +97,32 @@ Digit Sheet::DigitOf(std::size_t cell) const {
     const Cell& place = cells_[cell];
     const Line& line = LineOf(place.line);
     return static_cast<Digit>(DigitAtColumn(line.digits, place.column - line.shift));
+}
+
+std::optional<std::size_t> Sheet::IndexOf(Cell cell) const {
+    const auto found = std::find(cells_.begin(), cells_.end(), cell);
+    if (found == cells_.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - cells_.begin());
+}
+
+std::vector<FactorDigit> Sheet::FactorDigits() const {
+    std::vector<FactorDigit> digits;
+    for (const auto& [factor, count] : {std::pair{Factor::Multiplicand, shape_.multiplicandDigits},
+                                        std::pair{Factor::Multiplier, shape_.multiplierDigits}}) {
+        for (int column = count - 1; column >= 0; --column) {
+            digits.push_back({factor, column});
+        }
+    }
+    return digits;
+}
+
+Digit Sheet::DigitOf(FactorDigit digit) const {
+    const std::vector<Digit>& digits =
+        digit.factor == Factor::Multiplicand ? multiplicandDigits_ : multiplierDigits_;
+    VERIFY(digit.column >= 0 && digit.column < static_cast<int>(digits.size()));
+    return static_cast<Digit>(DigitAtColumn(digits, digit.column));
 }
 
 std::size_t Sheet::CellOfStep(std::size_t step) const {

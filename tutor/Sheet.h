@@ -15,10 +15,11 @@ using Digit = std::uint8_t;
 inline constexpr std::uint8_t FirstStep = 1;
 
 // The digit counts of the two factors: a multiplicand of 2..4 digits times a
-// multiplier of 1..3 digits, never more than the multiplicand's.
+// multiplier of 1..3 digits, never more than the multiplicand's. An empty
+// one is no shape at all.
 struct Shape {
-    int multiplicandDigits = 3;
-    int multiplierDigits = 2;
+    int multiplicandDigits = 0;
+    int multiplierDigits = 0;
 
     constexpr bool operator==(const Shape&) const = default;
     [[nodiscard]] constexpr bool IsValid() const {
@@ -26,6 +27,9 @@ struct Shape {
                multiplierDigits <= 3 && multiplierDigits <= multiplicandDigits;
     }
 };
+
+// Three digits times two: what the program poses with no option.
+inline constexpr Shape SpecifiedShape{3, 2};
 
 inline constexpr std::array<Shape, 8> AllShapes{{
     {2, 1},
@@ -81,6 +85,16 @@ struct Cell {
     constexpr bool operator==(const Cell&) const = default;
 };
 
+enum class Factor : std::uint8_t { Multiplicand, Multiplier };
+
+// A digit of one of the two factors: the factor, and its column (0 = ones,
+// counted leftwards).
+struct FactorDigit {
+    tutor::Factor factor = Factor::Multiplicand;
+    int column = 0;
+    constexpr bool operator==(const FactorDigit&) const = default;
+};
+
 // One line of working, or the sum: its value, and how many columns left of
 // the ones it starts.
 struct Line {
@@ -123,6 +137,12 @@ public:
     [[nodiscard]] bool IsSum(int line) const { return HasSum() && line == SumLine(); }
 
     [[nodiscard]] const std::vector<Cell>& Cells() const { return cells_; }
+    // The cell's place among Cells(), if the sheet has it.
+    [[nodiscard]] std::optional<std::size_t> IndexOf(Cell cell) const;
+    // The factors' digits in the order they are laid out: the multiplicand's,
+    // then the multiplier's, each most significant first.
+    [[nodiscard]] std::vector<FactorDigit> FactorDigits() const;
+    [[nodiscard]] Digit DigitOf(FactorDigit digit) const;
     [[nodiscard]] Digit DigitOf(std::size_t cell) const;
     [[nodiscard]] Working WorkingOf(std::size_t cell) const;
 

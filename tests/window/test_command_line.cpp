@@ -229,7 +229,7 @@ void CommandLineTest::helpListsEveryOption() {
                       "  -h, --help            show this help and exit\n"
                       "      --version         show the version and exit\n"
                       "      --level K         practise by levels, from level K (1 to 10)\n"
-                      "      --level continue  go on at the level of the record (--record)\n"
+                      "      --level continue  continue at the level last reached in the record\n"
                       "      --size MxN        practise one size only, from 2x1 to 4x3\n"
                       "      --carries KIND    with --size: carries none, any (default) or many\n"),
         qPrintable(help));
