@@ -18,7 +18,6 @@ constexpr qint64 Chunk = qint64{1} << 16;
 constexpr qsizetype MaxHeaderBytes = 4096;
 // What a record may hold in its numbers: any step, box and rung of a sheet.
 constexpr int MaxSmallNumber = 99;
-constexpr int HintLevels = 4;
 
 // The act of a name in the act column.
 std::optional<RecordAct> ActOf(QByteArrayView name) {

@@ -11,6 +11,9 @@
 
 namespace wexo4 {
 
+// The levels a hint row may name: 0 names the mistake, 1..3 the levels of help.
+inline constexpr int HintLevels = 4;
+
 // The acts a row records.
 enum class RecordAct : std::uint8_t { NewProblem, Box, Digit, Hint, Quit };
 

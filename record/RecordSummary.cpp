@@ -17,6 +17,7 @@
 #include "record/RecordFile.h"
 #include "record/RecordFormat.h"
 #include "record/RecordReader.h"
+#include "record/RecordRows.h"
 
 namespace wexo4 {
 
@@ -25,7 +26,6 @@ namespace {
 constexpr const char* Context = "wexo4::Summary";
 constexpr int MostCommonShown = 3;
 constexpr int LinesNamed = 20;
-constexpr int HintLevels = 4;  // 0 names the mistake, 1..3 the levels of help
 
 QString Translated(const char* text) {
     return QCoreApplication::translate(Context, text);
@@ -356,11 +356,20 @@ CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString&
 
 std::optional<int> LastRungReached(QIODevice& record, const QString& learner) {
     RecordReader rows(record);
+    const QString key = LearnerKey(learner);
+    // Rows come in runs of one learner: each name is keyed once a run.
+    QString name;
+    bool same = false;
     std::optional<int> rung;
     while (const std::optional<RecordLine> line = rows.Next()) {
-        if (line->entry && line->entry->learner == learner && line->entry->rung) {
-            rung = line->entry->rung;
+        if (!line->entry || !line->entry->rung) {
+            continue;
         }
+        if (line->entry->learner != name) {
+            name = line->entry->learner;
+            same = LearnerKey(name) == key;
+        }
+        rung = same ? line->entry->rung : rung;
     }
     return rung;
 }

@@ -50,6 +50,8 @@ private slots:
     void notARecord_data();
     void notARecord();
     void lastRungOfTheLearner();
+    void learnerMatchedAsAPersonWould_data();
+    void learnerMatchedAsAPersonWould();
     void textsFromTheRecordShowPlainly();
     void answerForAFile_data();
     void answerForAFile();
@@ -141,6 +143,26 @@ void SummaryTest::lastRungOfTheLearner() {
     file.close();
     QCOMPARE(wexo4::LastRungReachedIn(file.fileName(), "Ada"), std::optional<int>(3));
     QCOMPARE(wexo4::LastRungReachedIn(dir.filePath("none.csv"), "Ada"), std::nullopt);
+}
+
+// A name typed again with another case, spaces round it or its accent
+// composed otherwise is the same learner; another name is not.
+void SummaryTest::learnerMatchedAsAPersonWould_data() {
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("as recorded") << QString("Ali Çelik") << true;
+    QTest::newRow("case and spaces") << QString("  ali çelik ") << true;
+    QTest::newRow("combining cedilla") << QString("ALI C\u0327ELIK") << true;
+    QTest::newRow("another name") << QString("Ali Celik") << false;
+}
+
+void SummaryTest::learnerMatchedAsAPersonWould() {
+    QFETCH(QString, asked);
+    QFETCH(bool, found);
+    const QByteArray record =
+        wexo4::HeaderRow(1) +
+        "2026-03-05T08:30:00+01:00,Ali Çelik,12x3,2x1,4,,,,new-problem,,,,,0,0,0\r\n";
+    QCOMPARE(wexo4::LastRungReached(record, asked), found ? std::optional<int>(4) : std::nullopt);
 }
 
 // A name, an exercise and a mistake written into the record by anyone, with
