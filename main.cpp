@@ -3,7 +3,6 @@
 #include <QProcessEnvironment>
 #include <QTextStream>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -60,11 +59,8 @@ int RungToContinue(const wexo4::RecordOptions& record) {
 // learner's record left off.
 tutor::Practice PracticeOf(const wexo4::PracticeOptions& options,
                            const wexo4::RecordOptions& record) {
-    if (options.multiplicandDigits && options.multiplierDigits) {
-        constexpr std::array<tutor::Carries, 3> Settings{tutor::Carries::None, tutor::Carries::Any,
-                                                         tutor::Carries::Many};
-        return tutor::Practice::Fixed({{*options.multiplicandDigits, *options.multiplierDigits},
-                                       Settings[static_cast<std::size_t>(options.carries)]});
+    if (options.shape) {
+        return tutor::Practice::Fixed({*options.shape, options.carries});
     }
     if (options.level) {
         return tutor::Practice::Ladder(*options.level);

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -158,10 +157,7 @@ tutor::Carries CarriesOf(const benchmark::State& state) {
 }
 
 std::string Label(const benchmark::State& state) {
-    constexpr std::array<const char*, 3> Names{"none", "any", "many"};
-    const tutor::Shape shape = ShapeOf(state);
-    return std::to_string(shape.multiplicandDigits) + "x" + std::to_string(shape.multiplierDigits) +
-           " " + Names[static_cast<std::size_t>(state.range(1))];
+    return tutor::ShapeName(ShapeOf(state)) + " " + tutor::CarriesName(CarriesOf(state));
 }
 
 // One exercise of a shape and setting, barred from the factors of the one before.

@@ -461,21 +461,6 @@ Software libre con licencia MIT; véase /usr/share/doc/wexo4/copyright.
         <translation>muestra la versión y sale</translation>
     </message>
     <message>
-        <source>practise by levels, from level K (1 to 10)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of ten levels, from 2x1 with no carry to 4x3, at level K; under 50 characters.</extracomment>
-        <translation>practica por niveles, desde el nivel K (1 a 10)</translation>
-    </message>
-    <message>
-        <source>practise one size only, from 2x1 to 4x3</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; under 50 characters.</extracomment>
-        <translation>practica un solo tamaño, de 2x1 a 4x3</translation>
-    </message>
-    <message>
-        <source>with --size: carries none, any (default) or many</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have. Keep none, any and many: they are typed; under 50 characters.</extracomment>
-        <translation>con --size: llevadas none, any (por defecto) o many</translation>
-    </message>
-    <message>
         <source>record every act in FILE, or the default record</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --record keeps a record of every act of the learner in a CSV file; under 50 characters.</extracomment>
         <translation>registra cada acción en FILE o en el registro estándar</translation>
@@ -532,24 +517,44 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <translation>wexo4: error de escritura: %1</translation>
     </message>
     <message>
-        <source>wexo4: invalid value &apos;%1&apos; for --level: give a number from 1 to 10, or continue</source>
-        <extracomment>Printed to the terminal for a bad value of --level; %1 is the value as typed. Keep &quot;continue&quot;: it is typed.</extracomment>
-        <translation>wexo4: valor «%1» no válido para --level: indique un número de 1 a 10 o continue</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid value &apos;%1&apos; for --size: give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3</source>
-        <extracomment>Printed to the terminal for a bad value of --size; %1 is the value as typed. The sizes are typed as they stand: digits times digits.</extracomment>
-        <translation>wexo4: valor «%1» no válido para --size: indique 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 o 4x3</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid value &apos;%1&apos; for --carries: give none, any or many</source>
-        <extracomment>Printed to the terminal for a bad value of --carries; %1 is the value as typed. Keep none, any and many: they are typed.</extracomment>
-        <translation>wexo4: valor «%1» no válido para --carries: indique none, any o many</translation>
-    </message>
-    <message>
         <source>continue at the level last reached in the record</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
         <translation>sigue en el último nivel alcanzado en el registro</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last of a list of values typed on the command line, such as &quot;2x1, 2x2, 3x1 or 4x3&quot; or &quot;none, any or many&quot;: %1 is the others, joined by commas, %2 the last.</extracomment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <extracomment>Marks the value an option takes when it is not given, in a line of &quot;wexo4 --help&quot;; %1 is the value, as typed.</extracomment>
+        <translation>%1 (por defecto)</translation>
+    </message>
+    <message>
+        <source>practise by levels, from level K (%1 to %2)</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of levels, from 2x1 with no carry to 4x3, at level K; %1 and %2 are the first and the last level, 1 and 10; under 50 characters.</extracomment>
+        <translation>practica por niveles, desde el nivel K (%1 a %2)</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2, or continue</source>
+        <extracomment>What --level takes, told under a bad value of it; %1 and %2 are the first and the last level, 1 and 10. Keep &quot;continue&quot;: it is typed.</extracomment>
+        <translation>un número de %1 a %2 o continue</translation>
+    </message>
+    <message>
+        <source>practise one size only, from %2 to %3</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; %2 and %3 are the smallest and the largest size, 2x1 and 4x3; under 50 characters.</extracomment>
+        <translation>practica un solo tamaño, de %2 a %3</translation>
+    </message>
+    <message>
+        <source>with --size: carries %2</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have; %2 is the kinds as typed, such as &quot;none, any (default) or many&quot;; under 50 characters.</extracomment>
+        <translation>con --size: llevadas %2</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid value &apos;%1&apos; for %2: give %3</source>
+        <extracomment>Printed to the terminal for a bad value of an option; %1 is the value as typed, %2 the option, such as --size, %3 what it takes, such as &quot;none, any or many&quot;.</extracomment>
+        <translation>wexo4: valor «%1» no válido para %2: indique %3</translation>
     </message>
 </context>
 <context>
@@ -614,6 +619,31 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <source>you may not write to it</source>
         <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
         <translation>no hay permiso para escribir en él</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <extracomment>Why the record cannot be written or read: its name is a symbolic link, and the file it names does not exist.</extracomment>
+        <translation>es un enlace a un archivo que no existe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why the record cannot be written or read: the name is that of a named pipe, a device or a socket.</extracomment>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>its line %1 is not a row of this program</source>
+        <extracomment>Why the program will not record to a file: a line of it holds something other than one of the program&apos;s rows, such as a note.</extracomment>
+        <translation>su línea %1 no es una fila de este programa</translation>
+    </message>
+    <message>
+        <source>Not recording: %1.</source>
+        <extracomment>Shown in the window and printed when the program cannot record and has no file to name; %1 is why.</extracomment>
+        <translation>No se registra: %1.</translation>
+    </message>
+    <message>
+        <source>no home folder is known for the record</source>
+        <extracomment>Why there is no default record: neither HOME nor the user database names a home folder to keep it in.</extracomment>
+        <translation>no se conoce ninguna carpeta personal para el registro</translation>
     </message>
 </context>
 <context>

@@ -461,21 +461,6 @@ Logiciel libre sous licence MIT&#xa0;; voir /usr/share/doc/wexo4/copyright.
         <translation>affiche la version et quitte</translation>
     </message>
     <message>
-        <source>practise by levels, from level K (1 to 10)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of ten levels, from 2x1 with no carry to 4x3, at level K; under 50 characters.</extracomment>
-        <translation>entraînement par niveaux à partir de K (1 à 10)</translation>
-    </message>
-    <message>
-        <source>practise one size only, from 2x1 to 4x3</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; under 50 characters.</extracomment>
-        <translation>entraînement sur une seule taille, de 2x1 à 4x3</translation>
-    </message>
-    <message>
-        <source>with --size: carries none, any (default) or many</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have. Keep none, any and many: they are typed; under 50 characters.</extracomment>
-        <translation>avec --size&#xa0;: retenues none, any (défaut) ou many</translation>
-    </message>
-    <message>
         <source>record every act in FILE, or the default record</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --record keeps a record of every act of the learner in a CSV file; under 50 characters.</extracomment>
         <translation>enregistre chaque action dans FILE ou le journal</translation>
@@ -532,24 +517,44 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
         <translation>wexo4&#xa0;: erreur d’écriture&#xa0;: %1</translation>
     </message>
     <message>
-        <source>wexo4: invalid value &apos;%1&apos; for --level: give a number from 1 to 10, or continue</source>
-        <extracomment>Printed to the terminal for a bad value of --level; %1 is the value as typed. Keep &quot;continue&quot;: it is typed.</extracomment>
-        <translation>wexo4&#xa0;: valeur «&#xa0;%1&#xa0;» invalide pour --level&#xa0;: donnez un nombre de 1 à 10 ou continue</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid value &apos;%1&apos; for --size: give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3</source>
-        <extracomment>Printed to the terminal for a bad value of --size; %1 is the value as typed. The sizes are typed as they stand: digits times digits.</extracomment>
-        <translation>wexo4&#xa0;: valeur «&#xa0;%1&#xa0;» invalide pour --size&#xa0;: donnez 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 ou 4x3</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid value &apos;%1&apos; for --carries: give none, any or many</source>
-        <extracomment>Printed to the terminal for a bad value of --carries; %1 is the value as typed. Keep none, any and many: they are typed.</extracomment>
-        <translation>wexo4&#xa0;: valeur «&#xa0;%1&#xa0;» invalide pour --carries&#xa0;: donnez none, any ou many</translation>
-    </message>
-    <message>
         <source>continue at the level last reached in the record</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
         <translation>reprend au dernier niveau atteint dans le journal</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last of a list of values typed on the command line, such as &quot;2x1, 2x2, 3x1 or 4x3&quot; or &quot;none, any or many&quot;: %1 is the others, joined by commas, %2 the last.</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <extracomment>Marks the value an option takes when it is not given, in a line of &quot;wexo4 --help&quot;; %1 is the value, as typed.</extracomment>
+        <translation>%1 (défaut)</translation>
+    </message>
+    <message>
+        <source>practise by levels, from level K (%1 to %2)</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of levels, from 2x1 with no carry to 4x3, at level K; %1 and %2 are the first and the last level, 1 and 10; under 50 characters.</extracomment>
+        <translation>entraînement par niveaux à partir de K (%1 à %2)</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2, or continue</source>
+        <extracomment>What --level takes, told under a bad value of it; %1 and %2 are the first and the last level, 1 and 10. Keep &quot;continue&quot;: it is typed.</extracomment>
+        <translation>un nombre de %1 à %2 ou continue</translation>
+    </message>
+    <message>
+        <source>practise one size only, from %2 to %3</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; %2 and %3 are the smallest and the largest size, 2x1 and 4x3; under 50 characters.</extracomment>
+        <translation>entraînement sur une seule taille, de %2 à %3</translation>
+    </message>
+    <message>
+        <source>with --size: carries %2</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have; %2 is the kinds as typed, such as &quot;none, any (default) or many&quot;; under 50 characters.</extracomment>
+        <translation>avec --size&#xa0;: retenues %2</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid value &apos;%1&apos; for %2: give %3</source>
+        <extracomment>Printed to the terminal for a bad value of an option; %1 is the value as typed, %2 the option, such as --size, %3 what it takes, such as &quot;none, any or many&quot;.</extracomment>
+        <translation>wexo4&#xa0;: valeur «&#xa0;%1&#xa0;» invalide pour %2&#xa0;: donnez %3</translation>
     </message>
 </context>
 <context>
@@ -614,6 +619,31 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
         <source>you may not write to it</source>
         <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
         <translation>l’écriture n’y est pas permise</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <extracomment>Why the record cannot be written or read: its name is a symbolic link, and the file it names does not exist.</extracomment>
+        <translation>c’est un lien vers un fichier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why the record cannot be written or read: the name is that of a named pipe, a device or a socket.</extracomment>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>its line %1 is not a row of this program</source>
+        <extracomment>Why the program will not record to a file: a line of it holds something other than one of the program&apos;s rows, such as a note.</extracomment>
+        <translation>sa ligne %1 n’est pas une ligne de ce programme</translation>
+    </message>
+    <message>
+        <source>Not recording: %1.</source>
+        <extracomment>Shown in the window and printed when the program cannot record and has no file to name; %1 is why.</extracomment>
+        <translation>Pas de journal&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>no home folder is known for the record</source>
+        <extracomment>Why there is no default record: neither HOME nor the user database names a home folder to keep it in.</extracomment>
+        <translation>aucun dossier personnel n’est connu pour le journal</translation>
     </message>
 </context>
 <context>

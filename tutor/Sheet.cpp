@@ -186,4 +186,32 @@ std::size_t Sheet::StepsWithCarryIn() const {
     return count;
 }
 
+std::string ShapeName(Shape shape) {
+    return std::to_string(shape.multiplicandDigits) + 'x' + std::to_string(shape.multiplierDigits);
+}
+
+std::optional<Shape> ShapeNamed(std::string_view name) {
+    const auto* shape = std::find_if(AllShapes.begin(), AllShapes.end(),
+                                     [name](Shape each) { return ShapeName(each) == name; });
+    return shape == AllShapes.end() ? std::nullopt : std::optional(*shape);
+}
+
+const char* CarriesName(Carries carries) {
+    switch (carries) {
+        case Carries::None:
+            return "none";
+        case Carries::Many:
+            return "many";
+        case Carries::Any:
+            break;
+    }
+    return "any";
+}
+
+std::optional<Carries> CarriesNamed(std::string_view name) {
+    const auto* carries = std::find_if(AllCarries.begin(), AllCarries.end(),
+                                       [name](Carries each) { return name == CarriesName(each); });
+    return carries == AllCarries.end() ? std::nullopt : std::optional(*carries);
+}
+
 }  // namespace tutor

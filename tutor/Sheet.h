@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tutor {
@@ -48,6 +50,14 @@ enum class Carries : std::uint8_t {
 };
 
 inline constexpr std::array<Carries, 3> AllCarries{Carries::None, Carries::Any, Carries::Many};
+
+// The names a shape and a carries setting are typed and shown by: "3x2",
+// "none", "any", "many". Reading a name gives back what it names, and
+// nothing for a name that names no valid shape or setting.
+[[nodiscard]] std::string ShapeName(Shape shape);
+[[nodiscard]] std::optional<Shape> ShapeNamed(std::string_view name);
+[[nodiscard]] const char* CarriesName(Carries carries);
+[[nodiscard]] std::optional<Carries> CarriesNamed(std::string_view name);
 
 // The arithmetic behind the digit of one cell: in a line of working, a digit
 // of the multiplicand times a digit of the multiplier; in the sum, the digits

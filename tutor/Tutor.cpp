@@ -177,7 +177,7 @@ void Tutor::AcceptDraw() {
     state_.LastMultiplicand = state_.Multiplicand;
     state_.LastMultiplier = state_.Multiplier;
     state_.Sheet = Sheet(state_.Multiplicand, state_.Multiplier);
-    window_.LayOut(state_.Sheet);
+    window_.ShowSheet(state_.Sheet);
     for (const FactorDigit digit : state_.Sheet.FactorDigits()) {
         window_.SetFactorDigit(digit, state_.Sheet.DigitOf(digit));
     }
@@ -189,7 +189,13 @@ void Tutor::AcceptDraw() {
     BeginStep();
     window_.SetCaption(Label::Msgs1, Translatable("Now try this one...."));
     SetAllAnswersEnabled(true);
-    window_.ReportAct(ActOf(state_, ActKind::NewProblem));
+    Report(ActOf(state_, ActKind::NewProblem));
+}
+
+// Every act the learner makes teaches the model before the window hears of it.
+void Tutor::Report(const Act& act) {
+    state_.Model.Hear(act);
+    window_.ReportAct(act);
 }
 
 void Tutor::AddToScore(std::uint8_t n) {
@@ -253,12 +259,12 @@ void Tutor::CellChosen(Cell chosen) {
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry... try again"));
         TakeFromScore(WrongBoxPenalty);
         ++state_.Practice.slips;
-        window_.ReportAct(BoxAct(state_, chosen, false, -WrongBoxPenalty));
+        Report(BoxAct(state_, chosen, false, -WrongBoxPenalty));
         StepWentWrong();
         return;
     }
     AddToScore(Hints::PointsAfter(state_.Help.Level));
-    window_.ReportAct(BoxAct(state_, chosen, true, Hints::PointsAfter(state_.Help.Level)));
+    Report(BoxAct(state_, chosen, true, Hints::PointsAfter(state_.Help.Level)));
     BeginStep();
     state_.Phase = Phase::EnterDigit;
     window_.SetCaption(Label::Msgs1, Translatable("Right box, yes"));
@@ -284,14 +290,14 @@ void Tutor::CellTextChanged(Cell changed, std::string text) {
             ++state_.Practice.slips;
         }
         state_.Entry = act.entered;
-        window_.ReportAct(act);
+        Report(act);
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry..."));
         StepWentWrong();
         state_.Help.EntryToName = true;
         return;
     }
     AddToScore(Hints::PointsAfter(state_.Help.Level));
-    window_.ReportAct(DigitAct(state_, StepText(), true, Hints::PointsAfter(state_.Help.Level)));
+    Report(DigitAct(state_, StepText(), true, Hints::PointsAfter(state_.Help.Level)));
     window_.KeepAnswer(CellOfStep());
     BeginStep();
     ++state_.Step;
@@ -325,7 +331,7 @@ void Tutor::Hint() {
     state_.Practice.hinted = true;
     const std::optional<Diagnosis> mistake = MistakeToName();
     if (mistake && mistake->kind) {
-        window_.ReportAct(HintAct(state_, std::string(mistake->Key())));
+        Report(HintAct(state_, std::string(mistake->Key())));
         window_.SetCaption(Label::Msgs2, mistake->message);
         return;
     }
@@ -333,7 +339,7 @@ void Tutor::Hint() {
     help.Level = static_cast<std::uint8_t>(std::min<int>(help.Level + 1, LastHintLevel));
     // An entry that several mistakes explain is told "Not N." with the first level.
     const bool notThat = mistake && state_.Phase == Phase::EnterDigit && help.Level == 1;
-    window_.ReportAct(HintAct(state_, notThat ? std::string(mistake->Key()) : std::string()));
+    Report(HintAct(state_, notThat ? std::string(mistake->Key()) : std::string()));
     if (state_.Phase == Phase::EnterDigit) {
         window_.SetCaption(
             Label::Msgs2, notThat

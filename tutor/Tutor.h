@@ -14,6 +14,8 @@
 
 namespace tutor {
 
+struct Act;  // tutor/Act.h
+
 // Poses long-multiplication exercises and judges the learner's box choices
 // and digits, keeping the score and the message lines.
 //
@@ -91,6 +93,7 @@ private:
     [[nodiscard]] std::optional<Diagnosis> DiagnoseEntry() const;
     std::optional<Diagnosis> MistakeToName();
     Digit RandomBelow(std::int16_t n);
+    void Report(const Act& act);
 
     TutorState& state_;
     WindowOps& window_;

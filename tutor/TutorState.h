@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tutor/Ladder.h"
+#include "tutor/LearnerModel.h"
 #include "tutor/Sheet.h"
 #include "tutor/Verify.h"
 
@@ -82,6 +83,9 @@ struct TutorState {
     // step begins. Any text in it was wrong, since a right digit ends the step.
     std::string Entry;
     tutor::Practice Practice;
+    // What the learner's acts so far tell of the learner, this run's and,
+    // with a record, those before it.
+    LearnerModel Model;
 };
 
 }  // namespace tutor

@@ -218,9 +218,7 @@ struct Run {
 void AddShapeRows() {
     QTest::addColumn<Shape>("shape");
     for (const Shape shape : tutor::AllShapes) {
-        const std::string name =
-            std::to_string(shape.multiplicandDigits) + "x" + std::to_string(shape.multiplierDigits);
-        QTest::newRow(name.c_str()) << shape;
+        QTest::newRow(tutor::ShapeName(shape).c_str()) << shape;
     }
 }
 
@@ -229,11 +227,7 @@ void AddShapeAndCarriesRows() {
     QTest::addColumn<Carries>("carries");
     for (const Shape shape : tutor::AllShapes) {
         for (const Carries carries : tutor::AllCarries) {
-            const char* setting = carries == Carries::None  ? "none"
-                                  : carries == Carries::Any ? "any"
-                                                            : "many";
-            const std::string name = std::to_string(shape.multiplicandDigits) + "x" +
-                                     std::to_string(shape.multiplierDigits) + " " + setting;
+            const std::string name = tutor::ShapeName(shape) + " " + tutor::CarriesName(carries);
             QTest::newRow(name.c_str()) << shape << carries;
         }
     }
@@ -246,6 +240,7 @@ class TestShapes : public QObject {
 
 private slots:
     void specifiedSheet();
+    void namesReadBack();
     void sheetsOfEveryShape_data() { AddShapeRows(); }
     void sheetsOfEveryShape();
     void generatorKeepsRangeAndCarries_data() { AddShapeAndCarriesRows(); }
@@ -279,6 +274,25 @@ void TestShapes::specifiedSheet() {
     for (std::size_t step = 1; step <= sheet.StepCount(); ++step) {
         QCOMPARE(sheet.CellOfStep(step), steps[step - 1]);
     }
+}
+
+// A shape's and a setting's name reads back as what it names, and a name
+// of a shape out of the range reads as none.
+void TestShapes::namesReadBack() {
+    for (int multiplicand = 0; multiplicand <= 9; ++multiplicand) {
+        for (int multiplier = 0; multiplier <= 9; ++multiplier) {
+            const Shape shape{multiplicand, multiplier};
+            const std::optional<Shape> read = tutor::ShapeNamed(tutor::ShapeName(shape));
+            QCOMPARE(read.has_value(), shape.IsValid());
+            QVERIFY(!read || *read == shape);
+        }
+    }
+    QCOMPARE(tutor::ShapeName({3, 2}), std::string("3x2"));
+    QVERIFY(!tutor::ShapeNamed("3x2 ") && !tutor::ShapeNamed("3X2") && !tutor::ShapeNamed(""));
+    for (const Carries carries : tutor::AllCarries) {
+        QCOMPARE(tutor::CarriesNamed(tutor::CarriesName(carries)), std::optional(carries));
+    }
+    QVERIFY(!tutor::CarriesNamed("Any") && !tutor::CarriesNamed(""));
 }
 
 // Every line holds its product's digits in its own columns, one further

@@ -45,9 +45,7 @@ private slots:
 void SheetWindowTest::everyShapeIsWorkedToTheEnd_data() {
     QTest::addColumn<tutor::Shape>("shape");
     for (const tutor::Shape shape : tutor::AllShapes) {
-        const std::string name =
-            std::to_string(shape.multiplicandDigits) + "x" + std::to_string(shape.multiplierDigits);
-        QTest::newRow(name.c_str()) << shape;
+        QTest::newRow(tutor::ShapeName(shape).c_str()) << shape;
     }
 }
 
