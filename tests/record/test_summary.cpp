@@ -67,7 +67,7 @@ QStringList MistakeKeys() {
 // A learner for each key, so that each day names its one kind: a wrong digit
 // of that kind, then the right one.
 QByteArray RecordOfEveryKind() {
-    QByteArray record = wexo4::HeaderRow();
+    QByteArray record = wexo4::HeaderRow(1);
     int learner = 0;
     for (const QString& key : MistakeKeys()) {
         const QByteArray name = "L" + QByteArray::number(learner++);
