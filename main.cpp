@@ -18,6 +18,7 @@
 #include "platform/ScaleBelowOne.h"
 #include "platform/SessionBus.h"
 #include "record/RecordSummary.h"
+#include "record/Report.h"
 #include "record/Recorder.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
@@ -34,16 +35,23 @@ QStringList ArgumentsAfterName(std::span<char*> argv) {
     return arguments;
 }
 
-// Answers --help, --version, --summary or a misuse in the terminal, with no
+// Answers --help, --version, --summary, --report or a misuse in the terminal, with no
 // window system, so that it works without a display as well.
 int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
-    const wexo4::CommandLineAnswer answer =
-        reading.request == wexo4::CommandLineRequest::Summary
-            ? wexo4::AnswerSummary(reading.summary.file, reading.summary.detail,
-                                   translations.Language())
-            : wexo4::AnswerCommandLine(reading);
+    const wexo4::CommandLineAnswer answer = [&reading, &translations] {
+        switch (reading.request) {
+            case wexo4::CommandLineRequest::Summary:
+                return wexo4::AnswerSummary(reading.summary.file, reading.summary.detail,
+                                            translations.Language());
+            case wexo4::CommandLineRequest::Report:
+                return wexo4::AnswerReport(reading.report.inputs, reading.report.output,
+                                           translations.Language());
+            default:
+                return wexo4::AnswerCommandLine(reading);
+        }
+    }();
     return wexo4::WriteAnswer(answer, stdout, stderr);
 }
 

@@ -145,7 +145,8 @@ bool TakeRecord(CommandLineReading& reading, const QString& value) {
 }
 
 bool TakeLearner(CommandLineReading& reading, const QString& value) {
-    reading.record.learner = value;
+    reading.record.askLearner = value == "ask";
+    reading.record.learner = reading.record.askLearner ? QString() : value;
     return true;
 }
 
@@ -160,7 +161,22 @@ bool TakeDetail(CommandLineReading& reading, const QString& /*value*/) {
     return true;
 }
 
-constexpr std::array<OwnOption, 7> OwnOptions{{
+bool TakeReport(CommandLineReading& reading, const QString& /*value*/) {
+    reading.report.requested = true;
+    return true;
+}
+
+bool TakeOutput(CommandLineReading& reading, const QString& value) {
+    reading.report.output = value;
+    return true;
+}
+
+bool TakeOpen(CommandLineReading& reading, const QString& /*value*/) {
+    reading.report.open = true;
+    return true;
+}
+
+constexpr std::array<OwnOption, 10> OwnOptions{{
     {"level", Takes::Value, &TakeLevel,
      //: Printed to the terminal for a bad value of --level; %1 is the value
      //: as typed. Keep "continue": it is typed.
@@ -180,6 +196,9 @@ constexpr std::array<OwnOption, 7> OwnOptions{{
     {"learner", Takes::Value, &TakeLearner, nullptr},
     {"summary", Takes::JoinedValue, &TakeSummary, nullptr},
     {"detail", Takes::Nothing, &TakeDetail, nullptr},
+    {"report", Takes::Nothing, &TakeReport, nullptr},
+    {"output", Takes::Value, &TakeOutput, nullptr},
+    {"open", Takes::Nothing, &TakeOpen, nullptr},
 }};
 
 // "--level=3" and "--level" -> the option "level"; not one of ours -> none.
@@ -198,7 +217,7 @@ struct HelpLine {
     const char* description;
 };
 
-constexpr std::array<HelpLine, 10> HelpLines{{
+constexpr std::array<HelpLine, 14> HelpLines{{
     //: A line of "wexo4 --help": what -h and --help do. The descriptions
     //: stand beside the options: keep each under 50 characters.
     {"-h, --help", QT_TRANSLATE_NOOP("wexo4::CommandLine", "show this help and exit")},
@@ -228,6 +247,10 @@ constexpr std::array<HelpLine, 10> HelpLines{{
     //: the record; under 50 characters.
     {"    --learner NAME",
      QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --record: the learner's name on each row")},
+    //: A line of "wexo4 --help": --learner ask lets the learner pick their
+    //: name from the record's learners in a window; under 50 characters.
+    {"    --learner ask",
+     QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --record: pick the name in a window first")},
     //: A line of "wexo4 --help": --summary prints what the record holds, per
     //: learner and day, with no window; under 50 characters.
     {"    --summary [FILE]",
@@ -236,6 +259,18 @@ constexpr std::array<HelpLine, 10> HelpLines{{
     //: well; under 50 characters.
     {"    --detail",
      QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --summary: a line per exercise too")},
+    //: A line of "wexo4 --help": --report writes the teacher's progress
+    //: report of records and folders of records as a web page; under 50
+    //: characters. PATH is a record or a folder of records.
+    {"    --report [PATH]...",
+     QT_TRANSLATE_NOOP("wexo4::CommandLine", "write a progress report page and exit")},
+    //: A line of "wexo4 --help": with --report, the file the page goes to
+    //: instead of the user's cache; under 50 characters.
+    {"    --output FILE.html",
+     QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --report: write the page to FILE.html")},
+    //: A line of "wexo4 --help": with --report, open the page in the web
+    //: browser; under 50 characters.
+    {"    --open", QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --report: open it in the browser")},
 }};
 
 QString UsageLine() {
@@ -398,9 +433,25 @@ std::optional<CommandLineReading> Clash(const CommandLineReading& reading, bool 
     if (!reading.record.learner.isEmpty() && !reading.record.enabled) {
         return Refused(Refusal::Needs, "--learner", {}, "--record");
     }
-    if (reading.summary.requested && (sized || laddered || reading.record.enabled)) {
-        const char* window = reading.record.enabled ? "--record" : sized ? "--size" : "--level";
-        return Refused(Refusal::Together, "--summary", {}, window);
+    if (reading.record.askLearner && !reading.record.enabled) {
+        return Refused(Refusal::Needs, "--learner", {}, "--record");
+    }
+    const ReportOptions& report = reading.report;
+    if (!report.output.isEmpty() && !report.requested) {
+        return Refused(Refusal::Needs, "--output", {}, "--report");
+    }
+    if (report.open && !report.requested) {
+        return Refused(Refusal::Needs, "--open", {}, "--report");
+    }
+    for (const auto& [asked, name] : {std::pair{reading.summary.requested, "--summary"},
+                                      std::pair{report.requested, "--report"}}) {
+        if (asked && (sized || laddered || reading.record.enabled)) {
+            const char* window = reading.record.enabled ? "--record" : sized ? "--size" : "--level";
+            return Refused(Refusal::Together, name, {}, window);
+        }
+    }
+    if (reading.summary.requested && report.requested) {
+        return Refused(Refusal::Together, "--report", {}, "--summary");
     }
     return std::nullopt;
 }
@@ -430,6 +481,9 @@ CommandLineReading ReadCommandLine(const QStringList& arguments) {
             ++index;
         } else if (IsIn(ToolkitFlags, name) || IsJoinedToolkitOption(name)) {
             continue;
+        } else if (reading.report.requested && !argument.startsWith('-')) {
+            // A record or a folder of records to report on, after --report.
+            reading.report.inputs << argument;
         } else if (reading.summary.requested && !summaryFileGiven && !argument.startsWith('-')) {
             // The record to summarise, after --summary.
             reading.summary.file = argument;
@@ -447,6 +501,8 @@ CommandLineReading ReadCommandLine(const QStringList& arguments) {
         reading.request = CommandLineRequest::Version;
     } else if (reading.summary.requested) {
         reading.request = CommandLineRequest::Summary;
+    } else if (reading.report.requested) {
+        reading.request = CommandLineRequest::Report;
     }
     return reading;
 }
@@ -460,6 +516,7 @@ CommandLineAnswer AnswerCommandLine(const CommandLineReading& reading) {
         case CommandLineRequest::Misuse:
             return {MisuseText(reading), true, MisuseExitCode};
         case CommandLineRequest::Summary:
+        case CommandLineRequest::Report:
         case CommandLineRequest::Run:
             break;
     }

@@ -308,12 +308,7 @@ CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString&
                     '\n',
                 true, 1};
     }
-    // English takes the dates of the system's locale if that is English too.
-    const QLocale system = QLocale::system();
-    const QLocale locale = !language.isEmpty()                     ? QLocale(language)
-                           : system.language() == QLocale::English ? system
-                                                                   : QLocale(QLocale::English);
-    const Summary summary = Summarise(record.readAll(), locale, detail);
+    const Summary summary = Summarise(record.readAll(), LocaleForLanguage(language), detail);
     if (!summary.isRecord) {
         //: Printed for --summary when the file holds something else; %1 is the file.
         return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary",
@@ -323,6 +318,13 @@ CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString&
                 true, 1};
     }
     return {summary.text, false, 0};
+}
+
+QLocale LocaleForLanguage(const QString& language) {
+    const QLocale system = QLocale::system();
+    return !language.isEmpty()                     ? QLocale(language)
+           : system.language() == QLocale::English ? system
+                                                   : QLocale(QLocale::English);
 }
 
 std::optional<int> LastRungReached(QByteArrayView record, const QString& learner) {

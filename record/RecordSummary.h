@@ -28,6 +28,10 @@ struct Summary {
 [[nodiscard]] CommandLineAnswer AnswerSummary(const QString& file, bool detail,
                                               const QString& language);
 
+// The locale whose dates and numbers go with the language the program speaks
+// ("" for English, which takes the system's locale if that is English too).
+[[nodiscard]] QLocale LocaleForLanguage(const QString& language);
+
 // The rung of the ladder that the learner's last exercise in the record
 // came from, if any did: where --level continue starts. The learner is the
 // same as a person would tell it (LearnerKey). A file that cannot be read,
