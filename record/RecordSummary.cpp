@@ -348,4 +348,32 @@ std::optional<int> LastRungReachedIn(const QString& path, const QString& learner
                                             : std::nullopt;
 }
 
+QStringList LearnersNamed(QByteArrayView record) {
+    const QList<CsvRow> rows = ParseCsv(record);
+    if (!StartsWithHeader(rows)) {
+        return {};
+    }
+    std::map<QString, QString> named;  // by key, as last written
+    for (qsizetype index = 1; index < rows.size(); ++index) {
+        const std::optional<Row> row = ReadRecordedAct(rows[index]);
+        const QString name = row ? row->learner.trimmed() : QString();
+        if (!name.isEmpty()) {
+            named[LearnerKey(name)] = name;
+        }
+    }
+    QStringList learners;
+    for (const auto& [key, name] : named) {
+        learners << name;
+    }
+    std::sort(learners.begin(), learners.end(), [](const QString& one, const QString& other) {
+        return QString::localeAwareCompare(one, other) < 0;
+    });
+    return learners;
+}
+
+QStringList LearnersNamedIn(const QString& path) {
+    QFile record(path);
+    return record.open(QIODevice::ReadOnly) ? LearnersNamed(record.readAll()) : QStringList();
+}
+
 }  // namespace wexo4

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "cli/CommandLine.h"
@@ -38,5 +39,12 @@ struct Summary {
 // or holds no record, has none.
 [[nodiscard]] std::optional<int> LastRungReached(QByteArrayView record, const QString& learner);
 [[nodiscard]] std::optional<int> LastRungReachedIn(const QString& path, const QString& learner);
+
+// The learners the record names, each once as a person would tell them
+// apart (LearnerKey) and spelled as last written, in the order of the
+// system's locale; a learner recorded without a name is left out, and so is
+// everything of a file that cannot be read or holds no record.
+[[nodiscard]] QStringList LearnersNamed(QByteArrayView record);
+[[nodiscard]] QStringList LearnersNamedIn(const QString& path);
 
 }  // namespace wexo4

@@ -74,27 +74,19 @@ public:
             .arg(PercentText(PercentOf(tries)), Number(tries.steps));
     }
 
-    // Time practised, to the minute.
+    // Time practised, to the minute, and the time an exercise took, to the
+    // second, with the international symbols of the units (h, min, s), which
+    // every language of the program writes so.
     [[nodiscard]] QString Hours(qint64 seconds) const {
         const qint64 minutes = (seconds + SecondsPerMinute / 2) / SecondsPerMinute;
-        if (minutes < MinutesPerHour) {
-            //: A time practised under an hour: %1 the minutes.
-            return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1 min")).arg(Number(minutes));
-        }
-        //: A time practised: %1 the hours, %2 the minutes.
-        return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1 h %2 min"))
-            .arg(Number(minutes / MinutesPerHour), Number(minutes % MinutesPerHour));
+        return minutes < MinutesPerHour ? Unit(minutes, "min")
+                                        : Unit(minutes / MinutesPerHour, "h") + ' ' +
+                                              Unit(minutes % MinutesPerHour, "min");
     }
-
-    // The time an exercise took, to the second.
     [[nodiscard]] QString Minutes(qint64 seconds) const {
-        if (seconds < SecondsPerMinute) {
-            //: The time an exercise took, under a minute: %1 the seconds.
-            return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1 s")).arg(Number(seconds));
-        }
-        //: The time an exercise took: %1 the minutes, %2 the seconds.
-        return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1 min %2 s"))
-            .arg(Number(seconds / SecondsPerMinute), Number(seconds % SecondsPerMinute));
+        return seconds < SecondsPerMinute ? Unit(seconds, "s")
+                                          : Unit(seconds / SecondsPerMinute, "min") + ' ' +
+                                                Unit(seconds % SecondsPerMinute, "s");
     }
 
     [[nodiscard]] QString Date(const QDate& date) const {
@@ -141,6 +133,11 @@ public:
     }
 
 private:
+    // A number and its unit, never apart at the end of a line.
+    [[nodiscard]] QString Unit(qint64 number, const char* symbol) const {
+        return Number(number) + QChar(0x00a0) + QLatin1String(symbol);
+    }
+
     QLocale locale_;
 };
 
@@ -217,21 +214,28 @@ QString ClassRow(const LearnerProgress& learner, std::size_t index, const Forms&
 }
 
 QString ClassTable(const ClassProgress& progress, const Forms& forms) {
-    QString table = QStringLiteral("<table class=\"class\">\n<thead>") +
-                    HeaderRow({
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Learner"),
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Days practised"),
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Exercises finished"),
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Time practised"),
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Level reached"),
-                        //: A column: the steps right at the first try this week.
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Right at the first try, this week"),
-                        //: A column: the steps right at the first try the week before.
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Last week"),
-                        QT_TRANSLATE_NOOP("wexo4::Report", "To practise"),
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Last seen"),
-                    }) +
-                    QStringLiteral("</thead>\n<tbody>\n");
+    QString table =
+        QStringLiteral("<table class=\"class\">\n<thead>") +
+        HeaderRow({
+            //: A column of the class table: the learner's name.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Learner"),
+            //: A column of the class table: on how many days the learner practised.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Days practised"),
+            //: A column of the class table: how many exercises the learner finished.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Exercises finished"),
+            //: A column of the class table: how long the learner practised, such as 1 h 20 min.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Time practised"),
+            //: A column of the class table: the highest level of the ladder reached.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Level reached"),
+            //: A column: the steps right at the first try this week.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Right at the first try, this week"),
+            //: A column: the steps right at the first try the week before.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Last week"),
+            //: A column of the class table: what the learner should practise next, in words.
+            QT_TRANSLATE_NOOP("wexo4::Report", "To practise"),
+            QT_TRANSLATE_NOOP("wexo4::Report", "Last seen"),
+        }) +
+        QStringLiteral("</thead>\n<tbody>\n");
     for (std::size_t index = 0; index < progress.learners.size(); ++index) {
         table += ClassRow(progress.learners[index], index, forms);
     }
@@ -255,13 +259,13 @@ QString Unreadable(const ClassProgress& progress, const Forms& forms) {
             .arg(forms.Number(progress.unreadable.size()), rows.join("; ")));
 }
 
-QString ClassSection(const ClassProgress& progress, const ReportPage& page, const Forms& forms) {
+QString ClassSection(const ClassProgress& progress, const ReportPage& page, const Forms& forms,
+                     const QString& title) {
     QStringList records;
     for (const QString& record : page.records) {
         records << Html(record);
     }
-    QString section = QStringLiteral("<section id=\"class\" class=\"page\">\n<h1>") +
-                      Tr(QT_TRANSLATE_NOOP("wexo4::Report", "Progress report")) +
+    QString section = QStringLiteral("<section id=\"class\" class=\"page\">\n<h1>") + title +
                       QStringLiteral("</h1>\n");
     //: Under the report's title: %1 the records read, %2 and %3 the first
     //: and the last day they hold, %4 when the report was made.
@@ -278,6 +282,7 @@ QString ClassSection(const ClassProgress& progress, const ReportPage& page, cons
                Unreadable(progress, forms) + QStringLiteral("</section>\n");
     }
     section += QStringLiteral("<h2>") +
+               //: The heading of the class table on the teacher's report.
                Tr(QT_TRANSLATE_NOOP("wexo4::Report", "The class at a glance")) +
                QStringLiteral("</h2>\n");
     //: How the class table is sorted, said above it.
@@ -453,6 +458,7 @@ QString LevelChart(const LearnerProgress& learner, std::size_t index, const Form
                                   .arg(forms.Date(day.date), forms.Number(*day.rung))});
         }
     }
+    //: The heading, and the title, of a chart of a learner's level on each day practised.
     const char* title = QT_TRANSLATE_NOOP("wexo4::Report", "Level over the days");
     if (points.empty()) {
         //: Instead of the chart of levels, for a learner who practised by size only.
@@ -483,9 +489,14 @@ QString FirstTryChart(const LearnerProgress& learner, std::size_t index, const F
                           Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1: %2"))
                               .arg(forms.Date(start), forms.Share(tries))});
     }
-    const char* title =
-        byWeek ? QT_TRANSLATE_NOOP("wexo4::Report", "Steps right at the first try, by week")
-               : QT_TRANSLATE_NOOP("wexo4::Report", "Steps right at the first try, by day");
+    //: The heading, and the title, of a bar chart: the share of steps right
+    //: at the first try in each week.
+    const char* weekly =
+        QT_TRANSLATE_NOOP("wexo4::Report", "Steps right at the first try, by week");
+    //: The heading, and the title, of a bar chart: the share of steps right
+    //: at the first try on each day practised.
+    const char* daily = QT_TRANSLATE_NOOP("wexo4::Report", "Steps right at the first try, by day");
+    const char* title = byWeek ? weekly : daily;
     return Heading(title) +
            chart::Shares(LearnerId(index) + "-first-try", Tr(title), points, forms);
 }
@@ -526,11 +537,13 @@ QString ExerciseRow(const ExerciseProgress& exercise, const Forms& forms) {
     for (const auto& [key, answers] : exercise.mistakes) {
         mistakes << Html(MistakeInWords(key)) + QStringLiteral(" (") + forms.Number(answers) + ')';
     }
+    //: Whether an exercise was finished: it was.
+    const char* finished = QT_TRANSLATE_NOOP("wexo4::Report", "finished");
+    //: Whether an exercise was finished: it was left unfinished.
+    const char* abandoned = QT_TRANSLATE_NOOP("wexo4::Report", "abandoned");
     return QStringLiteral("<tr>") + Cell(forms.Moment(exercise.start), true) +
            Cell(forms.Exercise(exercise.exercise), true) +
-           //: Whether an exercise was finished: yes, or left unfinished.
-           Cell(exercise.finished ? Tr(QT_TRANSLATE_NOOP("wexo4::Report", "finished"))
-                                  : Tr(QT_TRANSLATE_NOOP("wexo4::Report", "abandoned"))) +
+           Cell(Tr(exercise.finished ? finished : abandoned)) +
            Cell(forms.Minutes(exercise.seconds), true) + Cell(forms.Share(exercise.firstTries)) +
            Cell(forms.Number(exercise.wrongBoxes), true) +
            Cell(forms.Number(exercise.wrongDigits), true) + Cell(mistakes.join(", ")) +
@@ -538,21 +551,31 @@ QString ExerciseRow(const ExerciseProgress& exercise, const Forms& forms) {
 }
 
 QString LastExercises(const LearnerProgress& learner, const Forms& forms) {
-    QString table = Heading(QT_TRANSLATE_NOOP("wexo4::Report", "The last ten exercises")) +
-                    QStringLiteral("<table class=\"exercises\">\n<thead>") +
-                    HeaderRow({
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Started"),
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Exercise"),
-                        //: A column: whether the exercise was finished.
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Result"),
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Time taken"),
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Right at the first try"),
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Wrong boxes"),
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Wrong digits"),
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Mistakes named"),
-                        QT_TRANSLATE_NOOP("wexo4::Report", "Hints"),
-                    }) +
-                    QStringLiteral("</thead>\n<tbody>\n");
+    //: The heading of the table of a learner's last ten exercises.
+    QString table =
+        Heading(QT_TRANSLATE_NOOP("wexo4::Report", "The last ten exercises")) +
+        QStringLiteral("<table class=\"exercises\">\n<thead>") +
+        HeaderRow({
+            //: A column of the last exercises: when the exercise started.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Started"),
+            //: A column of the last exercises: the exercise, such as 295 × 23.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Exercise"),
+            //: A column: whether the exercise was finished.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Result"),
+            //: A column of the last exercises: how long the exercise took.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Time taken"),
+            //: A column of the last exercises: the steps right at the first try.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Right at the first try"),
+            //: A column of the last exercises: how many boxes were chosen out of turn.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Wrong boxes"),
+            //: A column of the last exercises: how many wrong digits were typed.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Wrong digits"),
+            //: A column of the last exercises: the mistakes the program named, in words.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Mistakes named"),
+            //: A column of the last exercises: how many hints were asked for.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Hints"),
+        }) +
+        QStringLiteral("</thead>\n<tbody>\n");
     const std::size_t shown = std::min<std::size_t>(learner.exercises.size(), LastExercisesShown);
     for (std::size_t index = learner.exercises.size() - shown; index < learner.exercises.size();
          ++index) {
@@ -581,12 +604,15 @@ QString LearnerSection(const LearnerProgress& learner, std::size_t index, const 
                  forms.Hours(learner.Seconds()), forms.Level(learner),
                  forms.LongDate(learner.lastSeen.date())));
     section += LevelChart(learner, index, forms) + FirstTryChart(learner, index, forms, firstDay);
+    //: The heading of the table of a learner's mistakes that two or more answers showed.
     section += Heading(QT_TRANSLATE_NOOP("wexo4::Report", "Mistakes that repeat")) +
                RepeatsTable<QString>(
+                   //: A column: a kind of mistake, in words.
                    learner.mistakes, RepeatsAt, QT_TRANSLATE_NOOP("wexo4::Report", "Mistake"),
                    //: Instead of the table of mistakes that repeat.
                    QT_TRANSLATE_NOOP("wexo4::Report", "No mistake repeats."), forms, &KindNamed);
     section +=
+        //: The heading of the table of the times-table facts a learner slipped in.
         Heading(QT_TRANSLATE_NOOP("wexo4::Report", "Facts to practise")) +
         RepeatsTable<FactKey>(learner.facts, 1,
                               //: A column: a times-table fact, such as 7 × 8.
@@ -632,6 +658,7 @@ constexpr const char* Style =
 QString ReportHtml(const ClassProgress& progress, const ReportPage& page) {
     const Forms forms(page.locale);
     const Qt::DayOfWeek firstDay = page.locale.firstDayOfWeek();
+    //: The title of the teacher's report, and its heading.
     const QString title = Tr(QT_TRANSLATE_NOOP("wexo4::Report", "Progress report"));
     QString html = QStringLiteral(
                        "<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -640,7 +667,7 @@ QString ReportHtml(const ClassProgress& progress, const ReportPage& page) {
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                        "<title>%2</title>\n<style>%3</style>\n</head>\n<body>\n")
                        .arg(page.language, title, QString::fromLatin1(Style));
-    html += ClassSection(progress, page, forms);
+    html += ClassSection(progress, page, forms, title);
     for (std::size_t index = 0; index < progress.learners.size(); ++index) {
         html += LearnerSection(progress.learners[index], index, forms, firstDay);
     }
@@ -752,9 +779,9 @@ WrittenReport WriteReport(const QStringList& inputs, const QString& output,
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size() || !file.commit()) {
-        //: Printed for --report when the report cannot be written; %1 is its
-        //: file, %2 the system's reason.
         return {{},
+                //: Printed for --report when the report cannot be written; %1 is
+                //: its file, %2 the system's reason.
                 Tr(QT_TRANSLATE_NOOP("wexo4::Report", "wexo4: cannot write %1: %2"))
                     .arg(VisibleText(QDir::toNativeSeparators(path)), file.errorString())};
     }

@@ -551,6 +551,59 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <extracomment>Printed to the terminal when the answer to --help, --version or a misuse could not be written, as to a full disk; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>wexo4: errore di scrittura: %1</translation>
     </message>
+    <message>
+        <source>with --record: pick the name in a window first</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --learner ask lets the learner pick their name from the record&apos;s learners in a window; under 50 characters.</extracomment>
+        <translation>con --record: scegliere prima il nome in una finestra</translation>
+    </message>
+    <message>
+        <source>write a progress report page and exit</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --report writes the teacher&apos;s progress report of records and folders of records as a web page; under 50 characters. PATH is a record or a folder of records.</extracomment>
+        <translation>scrivere una pagina col resoconto dei progressi</translation>
+    </message>
+    <message>
+        <source>with --report: write the page to FILE.html</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --report, the file the page goes to instead of the user&apos;s cache; under 50 characters.</extracomment>
+        <translation>con --report: scrivere la pagina in FILE.html</translation>
+    </message>
+    <message>
+        <source>with --report: open it in the browser</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --report, open the page in the web browser; under 50 characters.</extracomment>
+        <translation>con --report: aprirla nel browser</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::LearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <extracomment>The title of the window that asks a learner for their name before practice, on a computer a class shares.</extracomment>
+        <translation>Chi si esercita?</translation>
+    </message>
+    <message>
+        <source>&amp;Who is practising? Pick your name:</source>
+        <extracomment>Above the list of the learners of the record; Alt and the underlined letter reach the list.</extracomment>
+        <translation>&amp;Chi si esercita? Scegli il tuo nome:</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <extracomment>What a screen reader calls the list of the learners&apos; names.</extracomment>
+        <translation>Alunni</translation>
+    </message>
+    <message>
+        <source>Or type a &amp;new name:</source>
+        <extracomment>Above the field for a learner whose name is not in the list yet.</extracomment>
+        <translation>Oppure scrivi un &amp;nuovo nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>The button that starts practice with the name picked or typed.</extracomment>
+        <translation>&amp;Inizia</translation>
+    </message>
+    <message>
+        <source>Who is practising? Type your &amp;name:</source>
+        <extracomment>Above the name field when the record holds no learner yet.</extracomment>
+        <translation>Chi si esercita? Scrivi il tuo &amp;nome:</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::MenuWords</name>
@@ -601,6 +654,369 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <source>Recording what is done here to %1.</source>
         <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
         <translation>Ciò che si fa qui viene registrato in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::Report</name>
+    <message>
+        <source>No earlier practice: starting at level 1.</source>
+        <extracomment>Shown at start with --level continue when the record holds no practice by levels of a learner without a name.</extracomment>
+        <translation>Nessun esercizio finora: si parte dal livello 1.</translation>
+    </message>
+    <message>
+        <source>No earlier practice for %1: starting at level 1.</source>
+        <extracomment>Shown at start with --level continue when the record holds no practice by levels of the learner %1, such as &quot;Ali&quot;.</extracomment>
+        <translation>Nessun esercizio finora per %1: si parte dal livello 1.</translation>
+    </message>
+    <message>
+        <source>writes a two-digit result in one box</source>
+        <extracomment>A mistake that repeats, on the teacher&apos;s report: the learner writes a whole two-digit result in one box instead of carrying its tens.</extracomment>
+        <translation>scrive un risultato di due cifre in una casella</translation>
+    </message>
+    <message>
+        <source>types more than one digit in a box</source>
+        <extracomment>A mistake on the teacher&apos;s report: more than one character in a box.</extracomment>
+        <translation>scrive più di una cifra in una casella</translation>
+    </message>
+    <message>
+        <source>forgets to add the carry</source>
+        <extracomment>A mistake on the teacher&apos;s report: the carry is not added.</extracomment>
+        <translation>dimentica di aggiungere il riporto</translation>
+    </message>
+    <message>
+        <source>writes the carry instead of the ones</source>
+        <extracomment>A mistake on the teacher&apos;s report: the digit to carry is written in the box instead of the ones digit.</extracomment>
+        <translation>scrive il riporto invece delle unità</translation>
+    </message>
+    <message>
+        <source>adds where the line multiplies</source>
+        <extracomment>A mistake on the teacher&apos;s report: two digits added where they are to be multiplied.</extracomment>
+        <translation>somma dove la riga moltiplica</translation>
+    </message>
+    <message>
+        <source>multiplies the wrong digit of the top number</source>
+        <extracomment>A mistake on the teacher&apos;s report: another digit of the top number (the multiplicand) multiplied.</extracomment>
+        <translation>moltiplica la cifra sbagliata del numero in alto</translation>
+    </message>
+    <message>
+        <source>slips in the times table</source>
+        <extracomment>A mistake on the teacher&apos;s report: a times-table fact recalled wrongly.</extracomment>
+        <translation>sbaglia la tabellina</translation>
+    </message>
+    <message>
+        <source>multiplies by the digit of another line</source>
+        <extracomment>A mistake on the teacher&apos;s report: multiplied by the multiplier&apos;s digit of another line.</extracomment>
+        <translation>moltiplica per la cifra di un’altra riga</translation>
+    </message>
+    <message>
+        <source>adds the carry before multiplying</source>
+        <extracomment>A mistake on the teacher&apos;s report: the carry added to the digit before multiplying instead of after.</extracomment>
+        <translation>aggiunge il riporto prima di moltiplicare</translation>
+    </message>
+    <message>
+        <source>adds the digits and the carry instead of multiplying</source>
+        <extracomment>A mistake on the teacher&apos;s report: the two digits and the carry all added, where the line multiplies and then adds the carry.</extracomment>
+        <translation>somma le cifre e il riporto invece di moltiplicare</translation>
+    </message>
+    <message>
+        <source>adds a later line as if it were not moved left</source>
+        <extracomment>A mistake on the teacher&apos;s report: in the sum, a later line of working added as if it were not moved one column left.</extracomment>
+        <translation>somma una riga successiva come se non fosse spostata a sinistra</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <extracomment>The report&apos;s name for a learner recorded without a name.</extracomment>
+        <translation>(senza nome)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent, as the language writes it: &quot;78 %&quot; in German.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>none worked</source>
+        <extracomment>In the column of steps right at the first try: no step was worked that week.</extracomment>
+        <translation>nessuno svolto</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Steps right at the first try: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
+        <translation>%1 su %2</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <extracomment>The level reached by a learner who practised by size only.</extracomment>
+        <translation>nessun livello</translation>
+    </message>
+    <message>
+        <source>%1, unchanged</source>
+        <extracomment>The level reached, %1, the same as at the start of the records.</extracomment>
+        <translation>%1, invariato</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <extracomment>The level reached, %1, and the level the records start at, %2.</extracomment>
+        <translation>%1 (da %2)</translation>
+    </message>
+    <message>
+        <source>the facts %1</source>
+        <extracomment>On the class page, what to practise: %1 lists times-table facts, such as &quot;7 × 8, 6 × 9&quot;.</extracomment>
+        <translation>le tabelline %1</translation>
+    </message>
+    <message>
+        <source>nothing stands out</source>
+        <extracomment>On the class page, for a learner with no mistake that repeats of late.</extracomment>
+        <translation>niente di particolare</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <extracomment>A column of the class table: the learner&apos;s name.</extracomment>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Days practised</source>
+        <extracomment>A column of the class table: on how many days the learner practised.</extracomment>
+        <translation>Giorni di esercizio</translation>
+    </message>
+    <message>
+        <source>Exercises finished</source>
+        <extracomment>A column of the class table: how many exercises the learner finished.</extracomment>
+        <translation>Esercizi finiti</translation>
+    </message>
+    <message>
+        <source>Time practised</source>
+        <extracomment>A column of the class table: how long the learner practised, such as 1 h 20 min.</extracomment>
+        <translation>Tempo di esercizio</translation>
+    </message>
+    <message>
+        <source>Level reached</source>
+        <extracomment>A column of the class table: the highest level of the ladder reached.</extracomment>
+        <translation>Livello raggiunto</translation>
+    </message>
+    <message>
+        <source>Right at the first try, this week</source>
+        <extracomment>A column: the steps right at the first try this week.</extracomment>
+        <translation>Giusti al primo tentativo, questa settimana</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <extracomment>A column: the steps right at the first try the week before.</extracomment>
+        <translation>Settimana scorsa</translation>
+    </message>
+    <message>
+        <source>To practise</source>
+        <extracomment>A column of the class table: what the learner should practise next, in words.</extracomment>
+        <translation>Da esercitare</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <extracomment>A column: the last day the mistake was seen.</extracomment>
+        <translation>Visto l’ultima volta</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <extracomment>Where a row that could not be read is: %1 the record&apos;s file, %2 its line.</extracomment>
+        <translation>%1, riga %2</translation>
+    </message>
+    <message>
+        <source>Rows that could not be read, left out: %1 (%2).</source>
+        <extracomment>Under the class table: %1 how many rows of the records could not be read and were left out, %2 where they are.</extracomment>
+        <translation>Righe che non si sono potute leggere, tralasciate: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Progress report</source>
+        <extracomment>The title of the teacher&apos;s report, and its heading.</extracomment>
+        <translation>Resoconto dei progressi</translation>
+    </message>
+    <message>
+        <source>From %1, practice from %2 to %3. Made %4.</source>
+        <extracomment>Under the report&apos;s title: %1 the records read, %2 and %3 the first and the last day they hold, %4 when the report was made.</extracomment>
+        <translation>Da %1, esercizi dal %2 al %3. Fatto il %4.</translation>
+    </message>
+    <message>
+        <source>The records hold no practice yet.</source>
+        <extracomment>The report of records that hold no practice yet.</extracomment>
+        <translation>Le registrazioni non contengono ancora esercizi.</translation>
+    </message>
+    <message>
+        <source>The class at a glance</source>
+        <extracomment>The heading of the class table on the teacher&apos;s report.</extracomment>
+        <translation>La classe a colpo d’occhio</translation>
+    </message>
+    <message>
+        <source>Who needs help most comes first: the lowest share of steps right at the first try this week first, then those who have not practised this week, the longest unseen first.</source>
+        <extracomment>How the class table is sorted, said above it.</extracomment>
+        <translation>Chi ha più bisogno di aiuto viene prima: prima la quota più bassa di passi giusti al primo tentativo questa settimana, poi chi non si è esercitato questa settimana, prima chi manca da più tempo.</translation>
+    </message>
+    <message>
+        <source>A step is right at the first try when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
+        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
+        <translation>Un passo è giusto al primo tentativo quando la sua casella e la sua cifra sono arrivate senza scelte sbagliate e senza indizi. Questa settimana è iniziata il %1. Il tempo di esercizio conta il tempo tra le azioni, tralasciando le pause di oltre cinque minuti. Da esercitare: gli errori mostrati da almeno due risposte questa settimana e la scorsa, e le tabelline sbagliate in quel periodo.</translation>
+    </message>
+    <message>
+        <source>%1: level %2</source>
+        <extracomment>A point of the chart of levels, for a screen reader: %1 the day, %2 the level.</extracomment>
+        <translation>%1: livello %2</translation>
+    </message>
+    <message>
+        <source>Level over the days</source>
+        <extracomment>The heading, and the title, of a chart of a learner&apos;s level on each day practised.</extracomment>
+        <translation>Livello nei giorni</translation>
+    </message>
+    <message>
+        <source>No practice by levels yet.</source>
+        <extracomment>Instead of the chart of levels, for a learner who practised by size only.</extracomment>
+        <translation>Ancora nessun esercizio a livelli.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A bar of the chart of steps right at the first try, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try, by week</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try in each week.</extracomment>
+        <translation>Passi giusti al primo tentativo, per settimana</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try, by day</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try on each day practised.</extracomment>
+        <translation>Passi giusti al primo tentativo, per giorno</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column: how many answers showed the mistake.</extracomment>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <extracomment>Whether an exercise was finished: it was.</extracomment>
+        <translation>finito</translation>
+    </message>
+    <message>
+        <source>abandoned</source>
+        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
+        <translation>abbandonato</translation>
+    </message>
+    <message>
+        <source>The last ten exercises</source>
+        <extracomment>The heading of the table of a learner&apos;s last ten exercises.</extracomment>
+        <translation>Gli ultimi dieci esercizi</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <extracomment>A column of the last exercises: when the exercise started.</extracomment>
+        <translation>Iniziato</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <extracomment>A column of the last exercises: the exercise, such as 295 × 23.</extracomment>
+        <translation>Esercizio</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>A column: whether the exercise was finished.</extracomment>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <extracomment>A column of the last exercises: how long the exercise took.</extracomment>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <extracomment>A column of the last exercises: the steps right at the first try.</extracomment>
+        <translation>Giusti al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Wrong boxes</source>
+        <extracomment>A column of the last exercises: how many boxes were chosen out of turn.</extracomment>
+        <translation>Caselle sbagliate</translation>
+    </message>
+    <message>
+        <source>Wrong digits</source>
+        <extracomment>A column of the last exercises: how many wrong digits were typed.</extracomment>
+        <translation>Cifre sbagliate</translation>
+    </message>
+    <message>
+        <source>Mistakes named</source>
+        <extracomment>A column of the last exercises: the mistakes the program named, in words.</extracomment>
+        <translation>Errori nominati</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <extracomment>A column of the last exercises: how many hints were asked for.</extracomment>
+        <translation>Indizi</translation>
+    </message>
+    <message>
+        <source>Days practised: %1. Exercises: %2 finished, %3 abandoned. Time practised: %4. Level reached: %5. Last seen: %6.</source>
+        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
+        <translation>Giorni di esercizio: %1. Esercizi: %2 finiti, %3 abbandonati. Tempo di esercizio: %4. Livello raggiunto: %5. Visto l’ultima volta: %6.</translation>
+    </message>
+    <message>
+        <source>Mistakes that repeat</source>
+        <extracomment>The heading of the table of a learner&apos;s mistakes that two or more answers showed.</extracomment>
+        <translation>Errori che si ripetono</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <extracomment>A column: a kind of mistake, in words.</extracomment>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>No mistake repeats.</source>
+        <extracomment>Instead of the table of mistakes that repeat.</extracomment>
+        <translation>Nessun errore si ripete.</translation>
+    </message>
+    <message>
+        <source>Facts to practise</source>
+        <extracomment>The heading of the table of the times-table facts a learner slipped in.</extracomment>
+        <translation>Tabelline da esercitare</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <extracomment>A column: a times-table fact, such as 7 × 8.</extracomment>
+        <translation>Tabellina</translation>
+    </message>
+    <message>
+        <source>No times-table fact slipped.</source>
+        <extracomment>Instead of the table of facts to practise.</extracomment>
+        <translation>Nessuna tabellina sbagliata.</translation>
+    </message>
+    <message>
+        <source>Back to the class</source>
+        <extracomment>A link at the end of a learner&apos;s page, shown on screen only.</extracomment>
+        <translation>Torna alla classe</translation>
+    </message>
+    <message>
+        <source>wexo4: cannot read %1: %2</source>
+        <extracomment>Printed for --report when a record cannot be read; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>wexo4: %1 is not a record of this program</source>
+        <extracomment>Printed for --report when a file named holds something else; %1 is the file.</extracomment>
+        <translation>wexo4: %1 non è una registrazione di questo programma</translation>
+    </message>
+    <message>
+        <source>There is no record yet, so there is no progress to show. A record is kept from the first practice with a name (Practise with my name); it will be %1.</source>
+        <extracomment>Printed, and shown in a window from the desktop, when there is no record to report on; %1 is where the record would be.</extracomment>
+        <translation>Non c’è ancora nessuna registrazione, quindi nessun progresso da mostrare. La registrazione inizia dal primo esercizio con un nome (Esercitarsi con il mio nome); sarà in %1.</translation>
+    </message>
+    <message>
+        <source>wexo4: no record in %1</source>
+        <extracomment>Printed for --report when the folders named hold no record; %1 lists them.</extracomment>
+        <translation>wexo4: nessuna registrazione in %1</translation>
+    </message>
+    <message>
+        <source>wexo4: cannot write %1: %2</source>
+        <extracomment>Printed for --report when the report cannot be written; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>The report is written to %1, but no web browser could open it.</source>
+        <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
+        <translation>Il resoconto è in %1, ma nessun browser ha potuto aprirlo.</translation>
     </message>
 </context>
 <context>

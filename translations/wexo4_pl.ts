@@ -551,6 +551,59 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <extracomment>Printed to the terminal when the answer to --help, --version or a misuse could not be written, as to a full disk; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>wexo4: błąd zapisu: %1</translation>
     </message>
+    <message>
+        <source>with --record: pick the name in a window first</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --learner ask lets the learner pick their name from the record&apos;s learners in a window; under 50 characters.</extracomment>
+        <translation>z --record: najpierw wybrać imię w oknie</translation>
+    </message>
+    <message>
+        <source>write a progress report page and exit</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --report writes the teacher&apos;s progress report of records and folders of records as a web page; under 50 characters. PATH is a record or a folder of records.</extracomment>
+        <translation>zapisać stronę z raportem postępów i zakończyć</translation>
+    </message>
+    <message>
+        <source>with --report: write the page to FILE.html</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --report, the file the page goes to instead of the user&apos;s cache; under 50 characters.</extracomment>
+        <translation>z --report: zapisać stronę do FILE.html</translation>
+    </message>
+    <message>
+        <source>with --report: open it in the browser</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --report, open the page in the web browser; under 50 characters.</extracomment>
+        <translation>z --report: otworzyć ją w przeglądarce</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::LearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <extracomment>The title of the window that asks a learner for their name before practice, on a computer a class shares.</extracomment>
+        <translation>Kto ćwiczy?</translation>
+    </message>
+    <message>
+        <source>&amp;Who is practising? Pick your name:</source>
+        <extracomment>Above the list of the learners of the record; Alt and the underlined letter reach the list.</extracomment>
+        <translation>&amp;Kto ćwiczy? Wybierz swoje imię:</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <extracomment>What a screen reader calls the list of the learners&apos; names.</extracomment>
+        <translation>Uczniowie</translation>
+    </message>
+    <message>
+        <source>Or type a &amp;new name:</source>
+        <extracomment>Above the field for a learner whose name is not in the list yet.</extracomment>
+        <translation>Albo wpisz &amp;nowe imię:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>The button that starts practice with the name picked or typed.</extracomment>
+        <translation>&amp;Zacznij</translation>
+    </message>
+    <message>
+        <source>Who is practising? Type your &amp;name:</source>
+        <extracomment>Above the name field when the record holds no learner yet.</extracomment>
+        <translation>Kto ćwiczy? Wpisz swoje &amp;imię:</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::MenuWords</name>
@@ -601,6 +654,369 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <source>Recording what is done here to %1.</source>
         <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
         <translation>To, co się tu dzieje, jest zapisywane w %1.</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::Report</name>
+    <message>
+        <source>No earlier practice: starting at level 1.</source>
+        <extracomment>Shown at start with --level continue when the record holds no practice by levels of a learner without a name.</extracomment>
+        <translation>Brak wcześniejszych ćwiczeń: zaczynamy od poziomu 1.</translation>
+    </message>
+    <message>
+        <source>No earlier practice for %1: starting at level 1.</source>
+        <extracomment>Shown at start with --level continue when the record holds no practice by levels of the learner %1, such as &quot;Ali&quot;.</extracomment>
+        <translation>Brak wcześniejszych ćwiczeń: %1 zaczyna od poziomu 1.</translation>
+    </message>
+    <message>
+        <source>writes a two-digit result in one box</source>
+        <extracomment>A mistake that repeats, on the teacher&apos;s report: the learner writes a whole two-digit result in one box instead of carrying its tens.</extracomment>
+        <translation>wpisuje wynik dwucyfrowy do jednej kratki</translation>
+    </message>
+    <message>
+        <source>types more than one digit in a box</source>
+        <extracomment>A mistake on the teacher&apos;s report: more than one character in a box.</extracomment>
+        <translation>wpisuje więcej niż jedną cyfrę do kratki</translation>
+    </message>
+    <message>
+        <source>forgets to add the carry</source>
+        <extracomment>A mistake on the teacher&apos;s report: the carry is not added.</extracomment>
+        <translation>zapomina dodać przeniesienie</translation>
+    </message>
+    <message>
+        <source>writes the carry instead of the ones</source>
+        <extracomment>A mistake on the teacher&apos;s report: the digit to carry is written in the box instead of the ones digit.</extracomment>
+        <translation>wpisuje przeniesienie zamiast jedności</translation>
+    </message>
+    <message>
+        <source>adds where the line multiplies</source>
+        <extracomment>A mistake on the teacher&apos;s report: two digits added where they are to be multiplied.</extracomment>
+        <translation>dodaje tam, gdzie wiersz mnoży</translation>
+    </message>
+    <message>
+        <source>multiplies the wrong digit of the top number</source>
+        <extracomment>A mistake on the teacher&apos;s report: another digit of the top number (the multiplicand) multiplied.</extracomment>
+        <translation>mnoży złą cyfrę górnej liczby</translation>
+    </message>
+    <message>
+        <source>slips in the times table</source>
+        <extracomment>A mistake on the teacher&apos;s report: a times-table fact recalled wrongly.</extracomment>
+        <translation>myli się w tabliczce mnożenia</translation>
+    </message>
+    <message>
+        <source>multiplies by the digit of another line</source>
+        <extracomment>A mistake on the teacher&apos;s report: multiplied by the multiplier&apos;s digit of another line.</extracomment>
+        <translation>mnoży przez cyfrę innego wiersza</translation>
+    </message>
+    <message>
+        <source>adds the carry before multiplying</source>
+        <extracomment>A mistake on the teacher&apos;s report: the carry added to the digit before multiplying instead of after.</extracomment>
+        <translation>dodaje przeniesienie przed mnożeniem</translation>
+    </message>
+    <message>
+        <source>adds the digits and the carry instead of multiplying</source>
+        <extracomment>A mistake on the teacher&apos;s report: the two digits and the carry all added, where the line multiplies and then adds the carry.</extracomment>
+        <translation>dodaje cyfry i przeniesienie zamiast mnożyć</translation>
+    </message>
+    <message>
+        <source>adds a later line as if it were not moved left</source>
+        <extracomment>A mistake on the teacher&apos;s report: in the sum, a later line of working added as if it were not moved one column left.</extracomment>
+        <translation>dodaje dalszy wiersz tak, jakby nie był przesunięty w lewo</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <extracomment>The report&apos;s name for a learner recorded without a name.</extracomment>
+        <translation>(bez imienia)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent, as the language writes it: &quot;78 %&quot; in German.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>none worked</source>
+        <extracomment>In the column of steps right at the first try: no step was worked that week.</extracomment>
+        <translation>brak kroków</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Steps right at the first try: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <extracomment>The level reached by a learner who practised by size only.</extracomment>
+        <translation>bez poziomów</translation>
+    </message>
+    <message>
+        <source>%1, unchanged</source>
+        <extracomment>The level reached, %1, the same as at the start of the records.</extracomment>
+        <translation>%1, bez zmian</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <extracomment>The level reached, %1, and the level the records start at, %2.</extracomment>
+        <translation>%1 (od %2)</translation>
+    </message>
+    <message>
+        <source>the facts %1</source>
+        <extracomment>On the class page, what to practise: %1 lists times-table facts, such as &quot;7 × 8, 6 × 9&quot;.</extracomment>
+        <translation>działania %1</translation>
+    </message>
+    <message>
+        <source>nothing stands out</source>
+        <extracomment>On the class page, for a learner with no mistake that repeats of late.</extracomment>
+        <translation>nic się nie wyróżnia</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <extracomment>A column of the class table: the learner&apos;s name.</extracomment>
+        <translation>Uczeń</translation>
+    </message>
+    <message>
+        <source>Days practised</source>
+        <extracomment>A column of the class table: on how many days the learner practised.</extracomment>
+        <translation>Dni ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Exercises finished</source>
+        <extracomment>A column of the class table: how many exercises the learner finished.</extracomment>
+        <translation>Ukończone zadania</translation>
+    </message>
+    <message>
+        <source>Time practised</source>
+        <extracomment>A column of the class table: how long the learner practised, such as 1 h 20 min.</extracomment>
+        <translation>Czas ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Level reached</source>
+        <extracomment>A column of the class table: the highest level of the ladder reached.</extracomment>
+        <translation>Osiągnięty poziom</translation>
+    </message>
+    <message>
+        <source>Right at the first try, this week</source>
+        <extracomment>A column: the steps right at the first try this week.</extracomment>
+        <translation>Poprawne za pierwszym razem, ten tydzień</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <extracomment>A column: the steps right at the first try the week before.</extracomment>
+        <translation>Poprzedni tydzień</translation>
+    </message>
+    <message>
+        <source>To practise</source>
+        <extracomment>A column of the class table: what the learner should practise next, in words.</extracomment>
+        <translation>Do przećwiczenia</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <extracomment>A column: the last day the mistake was seen.</extracomment>
+        <translation>Ostatnio widziany</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <extracomment>Where a row that could not be read is: %1 the record&apos;s file, %2 its line.</extracomment>
+        <translation>%1, wiersz %2</translation>
+    </message>
+    <message>
+        <source>Rows that could not be read, left out: %1 (%2).</source>
+        <extracomment>Under the class table: %1 how many rows of the records could not be read and were left out, %2 where they are.</extracomment>
+        <translation>Wiersze, których nie dało się odczytać, pominięte: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Progress report</source>
+        <extracomment>The title of the teacher&apos;s report, and its heading.</extracomment>
+        <translation>Raport postępów</translation>
+    </message>
+    <message>
+        <source>From %1, practice from %2 to %3. Made %4.</source>
+        <extracomment>Under the report&apos;s title: %1 the records read, %2 and %3 the first and the last day they hold, %4 when the report was made.</extracomment>
+        <translation>Z %1, ćwiczenia od %2 do %3. Sporządzono %4.</translation>
+    </message>
+    <message>
+        <source>The records hold no practice yet.</source>
+        <extracomment>The report of records that hold no practice yet.</extracomment>
+        <translation>W zapisach nie ma jeszcze ćwiczeń.</translation>
+    </message>
+    <message>
+        <source>The class at a glance</source>
+        <extracomment>The heading of the class table on the teacher&apos;s report.</extracomment>
+        <translation>Klasa w skrócie</translation>
+    </message>
+    <message>
+        <source>Who needs help most comes first: the lowest share of steps right at the first try this week first, then those who have not practised this week, the longest unseen first.</source>
+        <extracomment>How the class table is sorted, said above it.</extracomment>
+        <translation>Najpierw ci, którzy najbardziej potrzebują pomocy: najniższy odsetek kroków poprawnych za pierwszym razem w tym tygodniu, potem ci, którzy nie ćwiczyli w tym tygodniu, najdłużej nieobecni najpierw.</translation>
+    </message>
+    <message>
+        <source>A step is right at the first try when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
+        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
+        <translation>Krok jest poprawny za pierwszym razem, gdy jego kratka i cyfra zostały podane bez złego wyboru i bez podpowiedzi. Ten tydzień zaczął się %1. Czas ćwiczeń liczy czas między czynnościami, bez przerw dłuższych niż pięć minut. Do przećwiczenia: błędy, które w tym i poprzednim tygodniu pokazały co najmniej dwie odpowiedzi, oraz działania z tabliczki mnożenia, które wtedy się nie udały.</translation>
+    </message>
+    <message>
+        <source>%1: level %2</source>
+        <extracomment>A point of the chart of levels, for a screen reader: %1 the day, %2 the level.</extracomment>
+        <translation>%1: poziom %2</translation>
+    </message>
+    <message>
+        <source>Level over the days</source>
+        <extracomment>The heading, and the title, of a chart of a learner&apos;s level on each day practised.</extracomment>
+        <translation>Poziom w kolejnych dniach</translation>
+    </message>
+    <message>
+        <source>No practice by levels yet.</source>
+        <extracomment>Instead of the chart of levels, for a learner who practised by size only.</extracomment>
+        <translation>Jeszcze bez ćwiczeń poziomami.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A bar of the chart of steps right at the first try, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try, by week</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try in each week.</extracomment>
+        <translation>Kroki poprawne za pierwszym razem, tygodniami</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try, by day</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try on each day practised.</extracomment>
+        <translation>Kroki poprawne za pierwszym razem, dniami</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column: how many answers showed the mistake.</extracomment>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <extracomment>Whether an exercise was finished: it was.</extracomment>
+        <translation>ukończone</translation>
+    </message>
+    <message>
+        <source>abandoned</source>
+        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
+        <translation>porzucone</translation>
+    </message>
+    <message>
+        <source>The last ten exercises</source>
+        <extracomment>The heading of the table of a learner&apos;s last ten exercises.</extracomment>
+        <translation>Ostatnie dziesięć zadań</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <extracomment>A column of the last exercises: when the exercise started.</extracomment>
+        <translation>Początek</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <extracomment>A column of the last exercises: the exercise, such as 295 × 23.</extracomment>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>A column: whether the exercise was finished.</extracomment>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <extracomment>A column of the last exercises: how long the exercise took.</extracomment>
+        <translation>Czas trwania</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <extracomment>A column of the last exercises: the steps right at the first try.</extracomment>
+        <translation>Poprawne za pierwszym razem</translation>
+    </message>
+    <message>
+        <source>Wrong boxes</source>
+        <extracomment>A column of the last exercises: how many boxes were chosen out of turn.</extracomment>
+        <translation>Złe kratki</translation>
+    </message>
+    <message>
+        <source>Wrong digits</source>
+        <extracomment>A column of the last exercises: how many wrong digits were typed.</extracomment>
+        <translation>Złe cyfry</translation>
+    </message>
+    <message>
+        <source>Mistakes named</source>
+        <extracomment>A column of the last exercises: the mistakes the program named, in words.</extracomment>
+        <translation>Nazwane błędy</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <extracomment>A column of the last exercises: how many hints were asked for.</extracomment>
+        <translation>Podpowiedzi</translation>
+    </message>
+    <message>
+        <source>Days practised: %1. Exercises: %2 finished, %3 abandoned. Time practised: %4. Level reached: %5. Last seen: %6.</source>
+        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
+        <translation>Dni ćwiczeń: %1. Zadania: ukończone %2, porzucone %3. Czas ćwiczeń: %4. Osiągnięty poziom: %5. Ostatnio widziany: %6.</translation>
+    </message>
+    <message>
+        <source>Mistakes that repeat</source>
+        <extracomment>The heading of the table of a learner&apos;s mistakes that two or more answers showed.</extracomment>
+        <translation>Powtarzające się błędy</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <extracomment>A column: a kind of mistake, in words.</extracomment>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>No mistake repeats.</source>
+        <extracomment>Instead of the table of mistakes that repeat.</extracomment>
+        <translation>Żaden błąd się nie powtarza.</translation>
+    </message>
+    <message>
+        <source>Facts to practise</source>
+        <extracomment>The heading of the table of the times-table facts a learner slipped in.</extracomment>
+        <translation>Tabliczka mnożenia do przećwiczenia</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <extracomment>A column: a times-table fact, such as 7 × 8.</extracomment>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>No times-table fact slipped.</source>
+        <extracomment>Instead of the table of facts to practise.</extracomment>
+        <translation>Żadne działanie z tabliczki mnożenia się nie pomyliło.</translation>
+    </message>
+    <message>
+        <source>Back to the class</source>
+        <extracomment>A link at the end of a learner&apos;s page, shown on screen only.</extracomment>
+        <translation>Powrót do klasy</translation>
+    </message>
+    <message>
+        <source>wexo4: cannot read %1: %2</source>
+        <extracomment>Printed for --report when a record cannot be read; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>wexo4: %1 is not a record of this program</source>
+        <extracomment>Printed for --report when a file named holds something else; %1 is the file.</extracomment>
+        <translation>wexo4: %1 nie jest zapisem tego programu</translation>
+    </message>
+    <message>
+        <source>There is no record yet, so there is no progress to show. A record is kept from the first practice with a name (Practise with my name); it will be %1.</source>
+        <extracomment>Printed, and shown in a window from the desktop, when there is no record to report on; %1 is where the record would be.</extracomment>
+        <translation>Nie ma jeszcze zapisu, więc nie ma postępów do pokazania. Zapis powstaje od pierwszego ćwiczenia z imieniem (Ćwiczenie z moim imieniem); będzie w %1.</translation>
+    </message>
+    <message>
+        <source>wexo4: no record in %1</source>
+        <extracomment>Printed for --report when the folders named hold no record; %1 lists them.</extracomment>
+        <translation>wexo4: brak zapisu w %1</translation>
+    </message>
+    <message>
+        <source>wexo4: cannot write %1: %2</source>
+        <extracomment>Printed for --report when the report cannot be written; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>The report is written to %1, but no web browser could open it.</source>
+        <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
+        <translation>Raport jest w %1, ale żadna przeglądarka nie mogła go otworzyć.</translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,59 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <extracomment>Printed to the terminal when the answer to --help, --version or a misuse could not be written, as to a full disk; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>wexo4: erro de escrita: %1</translation>
     </message>
+    <message>
+        <source>with --record: pick the name in a window first</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --learner ask lets the learner pick their name from the record&apos;s learners in a window; under 50 characters.</extracomment>
+        <translation>com --record: escolher antes o nome numa janela</translation>
+    </message>
+    <message>
+        <source>write a progress report page and exit</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --report writes the teacher&apos;s progress report of records and folders of records as a web page; under 50 characters. PATH is a record or a folder of records.</extracomment>
+        <translation>gravar uma página com o relatório de progresso</translation>
+    </message>
+    <message>
+        <source>with --report: write the page to FILE.html</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --report, the file the page goes to instead of the user&apos;s cache; under 50 characters.</extracomment>
+        <translation>com --report: gravar a página em FILE.html</translation>
+    </message>
+    <message>
+        <source>with --report: open it in the browser</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --report, open the page in the web browser; under 50 characters.</extracomment>
+        <translation>com --report: abri-la no navegador</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::LearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <extracomment>The title of the window that asks a learner for their name before practice, on a computer a class shares.</extracomment>
+        <translation>Quem vai praticar?</translation>
+    </message>
+    <message>
+        <source>&amp;Who is practising? Pick your name:</source>
+        <extracomment>Above the list of the learners of the record; Alt and the underlined letter reach the list.</extracomment>
+        <translation>&amp;Quem vai praticar? Escolha seu nome:</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <extracomment>What a screen reader calls the list of the learners&apos; names.</extracomment>
+        <translation>Alunos</translation>
+    </message>
+    <message>
+        <source>Or type a &amp;new name:</source>
+        <extracomment>Above the field for a learner whose name is not in the list yet.</extracomment>
+        <translation>Ou digite um &amp;novo nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>The button that starts practice with the name picked or typed.</extracomment>
+        <translation>&amp;Começar</translation>
+    </message>
+    <message>
+        <source>Who is practising? Type your &amp;name:</source>
+        <extracomment>Above the name field when the record holds no learner yet.</extracomment>
+        <translation>Quem vai praticar? Digite seu &amp;nome:</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::MenuWords</name>
@@ -601,6 +654,369 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <source>Recording what is done here to %1.</source>
         <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
         <translation>O que é feito aqui é registrado em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::Report</name>
+    <message>
+        <source>No earlier practice: starting at level 1.</source>
+        <extracomment>Shown at start with --level continue when the record holds no practice by levels of a learner without a name.</extracomment>
+        <translation>Nenhuma prática anterior: começando no nível 1.</translation>
+    </message>
+    <message>
+        <source>No earlier practice for %1: starting at level 1.</source>
+        <extracomment>Shown at start with --level continue when the record holds no practice by levels of the learner %1, such as &quot;Ali&quot;.</extracomment>
+        <translation>Nenhuma prática anterior de %1: começando no nível 1.</translation>
+    </message>
+    <message>
+        <source>writes a two-digit result in one box</source>
+        <extracomment>A mistake that repeats, on the teacher&apos;s report: the learner writes a whole two-digit result in one box instead of carrying its tens.</extracomment>
+        <translation>escreve um resultado de dois algarismos numa caixa</translation>
+    </message>
+    <message>
+        <source>types more than one digit in a box</source>
+        <extracomment>A mistake on the teacher&apos;s report: more than one character in a box.</extracomment>
+        <translation>digita mais de um algarismo numa caixa</translation>
+    </message>
+    <message>
+        <source>forgets to add the carry</source>
+        <extracomment>A mistake on the teacher&apos;s report: the carry is not added.</extracomment>
+        <translation>esquece de somar o “vai um”</translation>
+    </message>
+    <message>
+        <source>writes the carry instead of the ones</source>
+        <extracomment>A mistake on the teacher&apos;s report: the digit to carry is written in the box instead of the ones digit.</extracomment>
+        <translation>escreve o “vai um” no lugar das unidades</translation>
+    </message>
+    <message>
+        <source>adds where the line multiplies</source>
+        <extracomment>A mistake on the teacher&apos;s report: two digits added where they are to be multiplied.</extracomment>
+        <translation>soma onde a linha multiplica</translation>
+    </message>
+    <message>
+        <source>multiplies the wrong digit of the top number</source>
+        <extracomment>A mistake on the teacher&apos;s report: another digit of the top number (the multiplicand) multiplied.</extracomment>
+        <translation>multiplica o algarismo errado do número de cima</translation>
+    </message>
+    <message>
+        <source>slips in the times table</source>
+        <extracomment>A mistake on the teacher&apos;s report: a times-table fact recalled wrongly.</extracomment>
+        <translation>erra a tabuada</translation>
+    </message>
+    <message>
+        <source>multiplies by the digit of another line</source>
+        <extracomment>A mistake on the teacher&apos;s report: multiplied by the multiplier&apos;s digit of another line.</extracomment>
+        <translation>multiplica pelo algarismo de outra linha</translation>
+    </message>
+    <message>
+        <source>adds the carry before multiplying</source>
+        <extracomment>A mistake on the teacher&apos;s report: the carry added to the digit before multiplying instead of after.</extracomment>
+        <translation>soma o “vai um” antes de multiplicar</translation>
+    </message>
+    <message>
+        <source>adds the digits and the carry instead of multiplying</source>
+        <extracomment>A mistake on the teacher&apos;s report: the two digits and the carry all added, where the line multiplies and then adds the carry.</extracomment>
+        <translation>soma os algarismos e o “vai um” em vez de multiplicar</translation>
+    </message>
+    <message>
+        <source>adds a later line as if it were not moved left</source>
+        <extracomment>A mistake on the teacher&apos;s report: in the sum, a later line of working added as if it were not moved one column left.</extracomment>
+        <translation>soma uma linha seguinte como se não estivesse deslocada para a esquerda</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <extracomment>The report&apos;s name for a learner recorded without a name.</extracomment>
+        <translation>(sem nome)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent, as the language writes it: &quot;78 %&quot; in German.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>none worked</source>
+        <extracomment>In the column of steps right at the first try: no step was worked that week.</extracomment>
+        <translation>nenhum feito</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Steps right at the first try: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <extracomment>The level reached by a learner who practised by size only.</extracomment>
+        <translation>sem níveis</translation>
+    </message>
+    <message>
+        <source>%1, unchanged</source>
+        <extracomment>The level reached, %1, the same as at the start of the records.</extracomment>
+        <translation>%1, sem mudança</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <extracomment>The level reached, %1, and the level the records start at, %2.</extracomment>
+        <translation>%1 (desde %2)</translation>
+    </message>
+    <message>
+        <source>the facts %1</source>
+        <extracomment>On the class page, what to practise: %1 lists times-table facts, such as &quot;7 × 8, 6 × 9&quot;.</extracomment>
+        <translation>as contas %1</translation>
+    </message>
+    <message>
+        <source>nothing stands out</source>
+        <extracomment>On the class page, for a learner with no mistake that repeats of late.</extracomment>
+        <translation>nada se destaca</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <extracomment>A column of the class table: the learner&apos;s name.</extracomment>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Days practised</source>
+        <extracomment>A column of the class table: on how many days the learner practised.</extracomment>
+        <translation>Dias de prática</translation>
+    </message>
+    <message>
+        <source>Exercises finished</source>
+        <extracomment>A column of the class table: how many exercises the learner finished.</extracomment>
+        <translation>Exercícios concluídos</translation>
+    </message>
+    <message>
+        <source>Time practised</source>
+        <extracomment>A column of the class table: how long the learner practised, such as 1 h 20 min.</extracomment>
+        <translation>Tempo de prática</translation>
+    </message>
+    <message>
+        <source>Level reached</source>
+        <extracomment>A column of the class table: the highest level of the ladder reached.</extracomment>
+        <translation>Nível alcançado</translation>
+    </message>
+    <message>
+        <source>Right at the first try, this week</source>
+        <extracomment>A column: the steps right at the first try this week.</extracomment>
+        <translation>Certos na primeira tentativa, esta semana</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <extracomment>A column: the steps right at the first try the week before.</extracomment>
+        <translation>Semana passada</translation>
+    </message>
+    <message>
+        <source>To practise</source>
+        <extracomment>A column of the class table: what the learner should practise next, in words.</extracomment>
+        <translation>Para praticar</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <extracomment>A column: the last day the mistake was seen.</extracomment>
+        <translation>Visto pela última vez</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <extracomment>Where a row that could not be read is: %1 the record&apos;s file, %2 its line.</extracomment>
+        <translation>%1, linha %2</translation>
+    </message>
+    <message>
+        <source>Rows that could not be read, left out: %1 (%2).</source>
+        <extracomment>Under the class table: %1 how many rows of the records could not be read and were left out, %2 where they are.</extracomment>
+        <translation>Linhas que não puderam ser lidas, deixadas de fora: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Progress report</source>
+        <extracomment>The title of the teacher&apos;s report, and its heading.</extracomment>
+        <translation>Relatório de progresso</translation>
+    </message>
+    <message>
+        <source>From %1, practice from %2 to %3. Made %4.</source>
+        <extracomment>Under the report&apos;s title: %1 the records read, %2 and %3 the first and the last day they hold, %4 when the report was made.</extracomment>
+        <translation>De %1, prática de %2 a %3. Feito em %4.</translation>
+    </message>
+    <message>
+        <source>The records hold no practice yet.</source>
+        <extracomment>The report of records that hold no practice yet.</extracomment>
+        <translation>Os registros ainda não têm prática.</translation>
+    </message>
+    <message>
+        <source>The class at a glance</source>
+        <extracomment>The heading of the class table on the teacher&apos;s report.</extracomment>
+        <translation>A turma num relance</translation>
+    </message>
+    <message>
+        <source>Who needs help most comes first: the lowest share of steps right at the first try this week first, then those who have not practised this week, the longest unseen first.</source>
+        <extracomment>How the class table is sorted, said above it.</extracomment>
+        <translation>Quem mais precisa de ajuda vem primeiro: primeiro a menor parte de passos certos na primeira tentativa nesta semana, depois quem não praticou nesta semana, primeiro quem está há mais tempo sem aparecer.</translation>
+    </message>
+    <message>
+        <source>A step is right at the first try when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
+        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
+        <translation>Um passo está certo na primeira tentativa quando sua caixa e seu algarismo vieram sem escolha errada e sem dica. Esta semana começou em %1. O tempo de prática conta o tempo entre as ações, deixando de fora pausas de mais de cinco minutos. Para praticar: os erros que duas ou mais respostas mostraram nesta semana e na passada, e as contas da tabuada que falharam nesse tempo.</translation>
+    </message>
+    <message>
+        <source>%1: level %2</source>
+        <extracomment>A point of the chart of levels, for a screen reader: %1 the day, %2 the level.</extracomment>
+        <translation>%1: nível %2</translation>
+    </message>
+    <message>
+        <source>Level over the days</source>
+        <extracomment>The heading, and the title, of a chart of a learner&apos;s level on each day practised.</extracomment>
+        <translation>Nível ao longo dos dias</translation>
+    </message>
+    <message>
+        <source>No practice by levels yet.</source>
+        <extracomment>Instead of the chart of levels, for a learner who practised by size only.</extracomment>
+        <translation>Ainda sem prática por níveis.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A bar of the chart of steps right at the first try, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try, by week</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try in each week.</extracomment>
+        <translation>Passos certos na primeira tentativa, por semana</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try, by day</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try on each day practised.</extracomment>
+        <translation>Passos certos na primeira tentativa, por dia</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column: how many answers showed the mistake.</extracomment>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <extracomment>Whether an exercise was finished: it was.</extracomment>
+        <translation>concluído</translation>
+    </message>
+    <message>
+        <source>abandoned</source>
+        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
+        <translation>abandonado</translation>
+    </message>
+    <message>
+        <source>The last ten exercises</source>
+        <extracomment>The heading of the table of a learner&apos;s last ten exercises.</extracomment>
+        <translation>Os últimos dez exercícios</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <extracomment>A column of the last exercises: when the exercise started.</extracomment>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <extracomment>A column of the last exercises: the exercise, such as 295 × 23.</extracomment>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>A column: whether the exercise was finished.</extracomment>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <extracomment>A column of the last exercises: how long the exercise took.</extracomment>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <extracomment>A column of the last exercises: the steps right at the first try.</extracomment>
+        <translation>Certos na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Wrong boxes</source>
+        <extracomment>A column of the last exercises: how many boxes were chosen out of turn.</extracomment>
+        <translation>Caixas erradas</translation>
+    </message>
+    <message>
+        <source>Wrong digits</source>
+        <extracomment>A column of the last exercises: how many wrong digits were typed.</extracomment>
+        <translation>Algarismos errados</translation>
+    </message>
+    <message>
+        <source>Mistakes named</source>
+        <extracomment>A column of the last exercises: the mistakes the program named, in words.</extracomment>
+        <translation>Erros nomeados</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <extracomment>A column of the last exercises: how many hints were asked for.</extracomment>
+        <translation>Dicas</translation>
+    </message>
+    <message>
+        <source>Days practised: %1. Exercises: %2 finished, %3 abandoned. Time practised: %4. Level reached: %5. Last seen: %6.</source>
+        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
+        <translation>Dias de prática: %1. Exercícios: %2 concluídos, %3 abandonados. Tempo de prática: %4. Nível alcançado: %5. Visto pela última vez: %6.</translation>
+    </message>
+    <message>
+        <source>Mistakes that repeat</source>
+        <extracomment>The heading of the table of a learner&apos;s mistakes that two or more answers showed.</extracomment>
+        <translation>Erros que se repetem</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <extracomment>A column: a kind of mistake, in words.</extracomment>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>No mistake repeats.</source>
+        <extracomment>Instead of the table of mistakes that repeat.</extracomment>
+        <translation>Nenhum erro se repete.</translation>
+    </message>
+    <message>
+        <source>Facts to practise</source>
+        <extracomment>The heading of the table of the times-table facts a learner slipped in.</extracomment>
+        <translation>Tabuada para praticar</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <extracomment>A column: a times-table fact, such as 7 × 8.</extracomment>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>No times-table fact slipped.</source>
+        <extracomment>Instead of the table of facts to practise.</extracomment>
+        <translation>Nenhuma conta da tabuada falhou.</translation>
+    </message>
+    <message>
+        <source>Back to the class</source>
+        <extracomment>A link at the end of a learner&apos;s page, shown on screen only.</extracomment>
+        <translation>Voltar à turma</translation>
+    </message>
+    <message>
+        <source>wexo4: cannot read %1: %2</source>
+        <extracomment>Printed for --report when a record cannot be read; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>wexo4: %1 is not a record of this program</source>
+        <extracomment>Printed for --report when a file named holds something else; %1 is the file.</extracomment>
+        <translation>wexo4: %1 não é um registro deste programa</translation>
+    </message>
+    <message>
+        <source>There is no record yet, so there is no progress to show. A record is kept from the first practice with a name (Practise with my name); it will be %1.</source>
+        <extracomment>Printed, and shown in a window from the desktop, when there is no record to report on; %1 is where the record would be.</extracomment>
+        <translation>Ainda não há registro, então não há progresso para mostrar. O registro começa na primeira prática com nome (Praticar com meu nome); ficará em %1.</translation>
+    </message>
+    <message>
+        <source>wexo4: no record in %1</source>
+        <extracomment>Printed for --report when the folders named hold no record; %1 lists them.</extracomment>
+        <translation>wexo4: nenhum registro em %1</translation>
+    </message>
+    <message>
+        <source>wexo4: cannot write %1: %2</source>
+        <extracomment>Printed for --report when the report cannot be written; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>The report is written to %1, but no web browser could open it.</source>
+        <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
+        <translation>O relatório está em %1, mas nenhum navegador conseguiu abri-lo.</translation>
     </message>
 </context>
 <context>

@@ -210,17 +210,17 @@ void ReportTest::hostileTextsShowAsText() {
     QVERIFY(page.contains("&lt;b&gt;1x2") && page.contains("&lt;i&gt;.csv"));
 }
 
-// The numbers and dates in the locale's forms, the words in its language.
+// The numbers and dates in the locale's forms, the words in its language;
+// Polish groups the digits of five or more only.
 void ReportTest::localeForms_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("German") << "de" << QStringList{"lang=\"de\"", ">Fortschrittsbericht<",
                                                    "1.234 × 56",  "06.01.27",
-                                                   "40 % von 5",  "Montag, 4. Januar 2027"};
-    QTest::newRow("Polish") << "pl"
-                            << QStringList{"lang=\"pl\"",     ">Raport postępów<",
-                                           "1\u00a0234 × 56", "6.01.2027",
-                                           "40% z 5",         "poniedziałek, 4 stycznia 2027"};
+                                                   "50 % von 4",  "Montag, 4. Januar 2027"};
+    QTest::newRow("Polish") << "pl" << QStringList{"lang=\"pl\"", ">Raport postępów<",
+                                                   "1234 × 56",   "6.01.2027",
+                                                   "50% z 4",     "poniedziałek, 4 stycznia 2027"};
 }
 
 void ReportTest::localeForms() {
