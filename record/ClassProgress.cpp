@@ -15,8 +15,8 @@ namespace {
 
 constexpr int DaysInWeek = 7;
 constexpr int Decimal = 10;
-const QString TimesTableKey = QStringLiteral("times-table");
-const QString UnclearKey = QStringLiteral("unclear");
+constexpr QLatin1String TimesTableKey("times-table");
+constexpr QLatin1String UnclearKey("unclear");
 
 int DigitAt(int number, int index) {
     for (int place = 0; place < index; ++place) {

@@ -53,7 +53,7 @@ int PercentOf(const FirstTries& tries) {
 // What the page's numbers look like.
 class Forms {
 public:
-    explicit Forms(QLocale locale) : locale_(std::move(locale)) {}
+    explicit Forms(const QLocale& locale) : locale_(locale) {}
 
     [[nodiscard]] QString Number(qint64 number) const { return locale_.toString(number); }
 
@@ -155,8 +155,9 @@ QString HeaderRow(const QList<const char*>& headers) {
 }
 
 QString Paragraph(const QString& text, const char* kind = nullptr) {
-    return (kind ? QStringLiteral("<p class=\"%1\">").arg(kind) : QStringLiteral("<p>")) + text +
-           QStringLiteral("</p>\n");
+    return (kind != nullptr ? QStringLiteral("<p class=\"%1\">").arg(kind)
+                            : QStringLiteral("<p>")) +
+           text + QStringLiteral("</p>\n");
 }
 
 template <typename Key>

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "language/VisibleText.h"
 #include "record/RecordRows.h"
@@ -28,8 +29,11 @@ QFont Scaled(QFont font, double scale) {
 
 }  // namespace
 
-LearnerChooser::LearnerChooser(const QStringList& learners, QWidget* parent)
-    : QDialog(parent), learners_(learners) {
+LearnerChooser::LearnerChooser(QStringList learners, QWidget* parent)
+    : QDialog(parent),
+      learners_(std::move(learners)),
+      list_(new QListWidget(this)),
+      newName_(new QLineEdit(this)) {
     //: The title of the window that asks a learner for their name before
     //: practice, on a computer a class shares.
     setWindowTitle(tr("Who is practising?"));
@@ -38,7 +42,6 @@ LearnerChooser::LearnerChooser(const QStringList& learners, QWidget* parent)
     //: letter reach the list.
     auto* heading = new QLabel(tr("&Who is practising? Pick your name:"), this);
     heading->setFont(Scaled(font(), FieldScale));
-    list_ = new QListWidget(this);
     list_->setFont(Scaled(font(), ListScale));
     for (const QString& learner : learners_) {
         list_->addItem(VisibleText(learner));
@@ -51,7 +54,6 @@ LearnerChooser::LearnerChooser(const QStringList& learners, QWidget* parent)
     //: Above the field for a learner whose name is not in the list yet.
     auto* newLabel = new QLabel(tr("Or type a &new name:"), this);
     newLabel->setFont(Scaled(font(), FieldScale));
-    newName_ = new QLineEdit(this);
     newName_->setFont(Scaled(font(), FieldScale));
     newName_->setMaxLength(80);
     newLabel->setBuddy(newName_);
@@ -87,7 +89,7 @@ LearnerChooser::LearnerChooser(const QStringList& learners, QWidget* parent)
 }
 
 QString LearnerChooser::Chosen() const {
-    const QString typed = newName_->text().trimmed();
+    QString typed = newName_->text().trimmed();
     if (typed.isEmpty()) {
         const int row = list_->currentRow();
         return row >= 0 && row < learners_.size() ? learners_[row] : QString();

@@ -22,7 +22,7 @@ class LearnerChooser final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit LearnerChooser(const QStringList& learners, QWidget* parent = nullptr);
+    explicit LearnerChooser(QStringList learners, QWidget* parent = nullptr);
 
     // The name picked or typed; empty while there is none.
     [[nodiscard]] QString Chosen() const;

@@ -47,12 +47,14 @@ QByteArray OtherRecord() {
            "2027-01-06T09:00:20+01:00,  ada ,27x8,2x1,4,1,1,0,digit,6,right,yes,,0,4,4\r\n";
 }
 
-const QDate Today(2027, 1, 6);
+QDate Today() {
+    return {2027, 1, 6};
+}
 
 wexo4::ClassProgress TheClass() {
     const QByteArray first = ClassRecord();
     const QByteArray second = OtherRecord();
-    return wexo4::ReadClassProgress({{"class.csv", first}, {"other.csv", second}}, Today,
+    return wexo4::ReadClassProgress({{"class.csv", first}, {"other.csv", second}}, Today(),
                                     Qt::Monday);
 }
 
@@ -67,7 +69,7 @@ const wexo4::LearnerProgress* Named(const wexo4::ClassProgress& progress, const 
 
 QString PageOf(const wexo4::ClassProgress& progress, const QLocale& locale) {
     return wexo4::ReportHtml(
-        progress, {locale, locale.bcp47Name(), QDateTime(Today, QTime(12, 0)), {"class.csv"}});
+        progress, {locale, locale.bcp47Name(), QDateTime(Today(), QTime(12, 0)), {"class.csv"}});
 }
 
 }  // namespace
@@ -155,7 +157,7 @@ void ReportTest::needsHelpFirstAndUnreadableRowsNamed() {
     QCOMPARE(progress.unreadable.front().record, QString("class.csv"));
     QCOMPARE(progress.unreadable.front().line, 10);
     QCOMPARE(progress.first, QDate(2026, 12, 1));
-    QCOMPARE(progress.last, Today);
+    QCOMPARE(progress.last, Today());
     QCOMPARE(progress.thisWeek, QDate(2027, 1, 4));
     const QString page = PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom));
     QVERIFY(page.contains("class.csv, line 10"));
@@ -187,8 +189,9 @@ void ReportTest::hostileTextsShowAsText_data() {
                             << "&lt;script&gt;alert(1)&lt;/script&gt;";
     QTest::newRow("attribute") << "\"><img src=x onerror=alert(1)>"
                                << "&quot;&gt;&lt;img src=x onerror=alert(1)&gt;";
-    QTest::newRow("ampersand and controls") << "Ada &amp; \x1b[2J\u202e"
-                                            << "Ada &amp;amp; \\x1b[2J\\u202e";
+    // The escape, and a mark that would turn the text round.
+    QTest::newRow("ampersand and controls")
+        << QString("Ada &amp; \x1b[2J") + QChar(0x202e) << "Ada &amp;amp; \\x1b[2J\\u202e";
 }
 
 void ReportTest::hostileTextsShowAsText() {
@@ -200,9 +203,9 @@ void ReportTest::hostileTextsShowAsText() {
                            "\",\"<b>1x2\",3x2,2,,,,new-problem,,,,,0,0,0\r\n";
     const QByteArray record = wexo4::HeaderRow() + row;
     const wexo4::ClassProgress progress =
-        wexo4::ReadClassProgress({{"<i>.csv", record}}, Today, Qt::Monday);
+        wexo4::ReadClassProgress({{"<i>.csv", record}}, Today(), Qt::Monday);
     const QString page = wexo4::ReportHtml(
-        progress, {QLocale(QLocale::English), "en", QDateTime(Today, QTime(12, 0)), {"<i>.csv"}});
+        progress, {QLocale(QLocale::English), "en", QDateTime(Today(), QTime(12, 0)), {"<i>.csv"}});
     QVERIFY2(page.contains(shown), qPrintable(page));
     for (const char* markup : {"<script", "<img", "<b>", "<i>", "\x1b"}) {
         QVERIFY2(!page.contains(markup), markup);
@@ -234,9 +237,9 @@ void ReportTest::localeForms() {
         ClassRecord() + "2027-01-06T09:00:00+01:00,Ada,1234x56,4x2,5,,,,new-problem,,,,,0,0,0\r\n";
     const QLocale locale(language);
     const wexo4::ClassProgress progress =
-        wexo4::ReadClassProgress({{"class.csv", record}}, Today, locale.firstDayOfWeek());
+        wexo4::ReadClassProgress({{"class.csv", record}}, Today(), locale.firstDayOfWeek());
     const QString page = wexo4::ReportHtml(
-        progress, {locale, language, QDateTime(Today, QTime(12, 0)), {"class.csv"}});
+        progress, {locale, language, QDateTime(Today(), QTime(12, 0)), {"class.csv"}});
     for (const QString& text : shown) {
         QVERIFY2(page.contains(text), qPrintable(text + "\n" + page));
     }
