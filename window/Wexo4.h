@@ -11,8 +11,8 @@
 #include "tutor/SeededRandom.h"
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
-#include "window/Layout.h"
-#include "window/SheetLayout.h"
+#include "window/DesignScale.h"
+#include "window/SheetGeometry.h"
 #include "window/TutorActs.h"
 
 class QAction;
@@ -70,7 +70,7 @@ public:
     // in the order of the rows, and each rule, top to bottom. The first two
     // rows are the factors, whose boxes take no typing. The window starts
     // with DefaultRows() and their names.
-    void SetSheet(const std::vector<LayoutRow>& rows, const QStringList& boxNames,
+    void SetSheet(const std::vector<GridRow>& rows, const QStringList& boxNames,
                   const QStringList& ruleNames);
     // The boxes of the sheet, in the order of its rows.
     [[nodiscard]] std::vector<const AnswerEdit*> SheetBoxes() const;
@@ -94,8 +94,8 @@ private:
     void FormCreate();
     void About1Click();
     void Newproblem1Click();
-    void Edit8Click(tutor::AnswerBox sender);
-    void Edit6Change(tutor::AnswerBox sender);
+    void Edit8Click(tutor::Cell sender);
+    void Edit6Change(tutor::Cell sender, const QString& text);
     void Hint1Click();
 
     void CreateMenu();
@@ -110,26 +110,27 @@ private:
     void PlaceSheet();
     [[nodiscard]] std::size_t FactorBoxCount() const;
     // Builds the grid for the sheet unless it already shows its rows.
-    bool ShowSheet(const tutor::Sheet& sheet);
+    bool BuildGrid(const tutor::Sheet& sheet);
     [[nodiscard]] QLabel* SignLabel(Sign sign) const;
     [[nodiscard]] bool SignShown(Sign sign) const;
     void ShowGrid();
     void HideGrid();
     void ShowTextLines(bool shown);
     void FitOuterSize();
-    void LayOut();
+    void Rescale();
     void FitWindow();
     void BringOntoScreen();
     [[nodiscard]] bool FitsScreen(int percent) const;
 
     [[nodiscard]] Worksheet TheWorksheet();
-    [[nodiscard]] AnswerEdit* Edit(int number) const;
-    [[nodiscard]] AnswerEdit* Edit(tutor::AnswerBox box) const;
-    [[nodiscard]] std::optional<tutor::AnswerBox> AnswerBoxOf(const QObject* object) const;
+    // The object as an answer box of the sheet shown, if it is one, and the
+    // cell of such a box.
+    [[nodiscard]] AnswerEdit* AnswerBoxOf(const QObject* object) const;
+    [[nodiscard]] tutor::Cell CellOf(const AnswerEdit& box) const;
 
-    bool OnAnswerPress(tutor::AnswerBox box, const QMouseEvent& event);
-    bool OnAnswerRelease(tutor::AnswerBox box, const QMouseEvent& event);
-    bool OnAnswerKeyPress(tutor::AnswerBox box, const QKeyEvent& event);
+    bool OnAnswerPress(AnswerEdit& box, const QMouseEvent& event);
+    bool OnAnswerRelease(AnswerEdit& box, tutor::Cell cell, const QMouseEvent& event);
+    bool OnAnswerKeyPress(tutor::Cell cell, const QKeyEvent& event);
 
     tutor::SeededRandom& random_;
     QFont baseFont_;
@@ -138,7 +139,7 @@ private:
     MenuBarStyle* menuBarStyle_ = nullptr;
     BoxStyle* boxStyle_ = nullptr;
     ReadableColours* colours_ = nullptr;
-    LayoutScale scale_{LayoutScale::DesignTextHeight, 100};
+    DesignScale scale_{DesignScale::DesignTextHeight, 100};
     ControlPlaces places_;
     QSize frame_{0, 0};  // drawn by the window manager, once known
 
@@ -156,13 +157,14 @@ private:
     std::vector<QLabel*> rowLabels_;
     std::array<QLabel*, 3> textLines_{};  // in the order of tutor::Label
     std::array<QLabel*, 2> signs_{};      // in the order of Sign, from Times
-    std::vector<LayoutRow> rows_;
+    std::vector<GridRow> rows_;
+    std::vector<tutor::Cell> cells_;  // the answer cells of the sheet shown, in its order
     SheetGeometry geometry_;
     QStringList boxNames_;
     QStringList ruleNames_;
 
     // The answer box under a left press that may still become a click.
-    std::optional<tutor::AnswerBox> pressedBox_;
+    const AnswerEdit* pressedBox_ = nullptr;
     bool outerSizeFitted_ = false;
     QTimer* frameWait_ = nullptr;  // till a window manager would have told the frame
 

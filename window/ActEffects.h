@@ -4,11 +4,9 @@
 #include <QStringList>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
-
-#include "tutor/WindowOps.h"
 
 namespace wexo4 {
 
@@ -17,24 +15,22 @@ class AnswerEdit;
 // What the tutor asked of the window while it handled one act of the
 // learner, kept until the act is over so that the window can tell it in one
 // announcement and move the keyboard focus at most once.
-struct ActRecord {
+struct ActEffects {
     // By tutor::Label: the text the line was last given in this act, if that
     // was a new text and not empty.
     std::array<std::optional<QString>, 3> linesGivenText{};
     // By tutor::Label: the line was set, to a new text or to the one it showed.
     std::array<bool, 3> linesSet{};
-    // The exercise's digits, the multiplicand's most significant first, once
-    // one is posed.
-    std::optional<std::vector<std::uint8_t>> exercise;
+    // The exercise posed, multiplicand and multiplier, as the act told it.
+    std::optional<std::pair<int, int>> exercise;
     // By the answer box's place among the sheet's cells: the state last asked for.
     std::vector<std::optional<bool>> answerEnabled;
-    std::optional<tutor::AnswerBox> focus;
-    std::optional<tutor::AnswerBox> marked;
+    // The places among the sheet's cells of the box to focus and the box to mark.
+    std::optional<std::size_t> focus;
+    std::optional<std::size_t> marked;
     std::optional<bool> hintOffered;
     // What the window has to tell besides, in the act's one announcement.
     QStringList told;
-
-    static constexpr std::size_t PlaceOf(tutor::AnswerBox box) { return tutor::IndexOf(box); }
 };
 
 // The sheet's answer boxes, by their cells' places.
@@ -45,6 +41,6 @@ using AnswerEdits = std::vector<AnswerEdit*>;
 // disabled: a disabled box passes the focus on to the next, and the focus
 // would run through every box on its way. The focused box has its whole
 // text selected, so that the next keystroke replaces it.
-void ApplyBoxStates(const ActRecord& act, const AnswerEdits& edits);
+void ApplyBoxStates(const ActEffects& act, const AnswerEdits& edits);
 
 }  // namespace wexo4
