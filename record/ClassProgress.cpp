@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "record/RecordFormat.h"
+#include "record/RecordReader.h"
 #include "record/RecordRows.h"
 #include "tutor/Act.h"
 
@@ -14,6 +14,7 @@ namespace wexo4 {
 namespace {
 
 constexpr int DaysInWeek = 7;
+constexpr int UnreadableNamed = 20;
 constexpr int Decimal = 10;
 constexpr QLatin1String TimesTableKey("times-table");
 constexpr QLatin1String UnclearKey("unclear");
@@ -28,17 +29,17 @@ int DigitAt(int number, int index) {
 // The fact a step of a line of working multiplies: line 1 multiplies by the
 // multiplier's ones digit, each line after it by the next digit, and the
 // line's cells stand one column further left each.
-std::optional<FactKey> FactOfCell(const QString& exercise, const RecordedAct& row) {
-    const QStringList factors = exercise.split('x');
-    if (factors.size() != 2 || !row.cellLine || !row.cellColumn) {
+std::optional<FactKey> FactOfCell(const RecordEntry& row) {
+    const QStringList factors = row.exercise.split('x');
+    if (factors.size() != 2 || !row.line || !row.column) {
         return std::nullopt;
     }
     bool topOk = false;
     bool byOk = false;
     const int top = factors[0].toInt(&topOk);
     const int by = factors[1].toInt(&byOk);
-    const int line = *row.cellLine;
-    const int topIndex = *row.cellColumn - (line - 1);
+    const int line = *row.line;
+    const int topIndex = *row.column - (line - 1);
     if (!topOk || !byOk || top <= 0 || by <= 0 || line < 1 || line > tutor::DigitCount(by) ||
         topIndex < 0 || topIndex >= tutor::DigitCount(top)) {
         return std::nullopt;
@@ -75,12 +76,15 @@ public:
               today.addDays(-((today.dayOfWeek() - firstDayOfWeek + DaysInWeek) % DaysInWeek))) {}
 
     void Read(const RecordText& record) {
-        const QList<CsvRow> rows = ParseCsv(record.contents);
-        for (qsizetype index = 1; index < rows.size(); ++index) {
-            if (const std::optional<RecordedAct> row = ReadRecordedAct(rows[index])) {
-                Take(*row);
-            } else {
-                class_.unreadable.append({record.name, rows[index].line});
+        RecordReader rows(*record.device);
+        while (const std::optional<RecordLine> line = rows.Next()) {
+            if (line->entry) {
+                Take(*line->entry);
+                continue;
+            }
+            ++class_.unreadableCount;
+            if (class_.unreadable.size() < UnreadableNamed) {
+                class_.unreadable.append({record.name, line->number});
             }
         }
         // A record ends every exercise still open in it; the next record is another run.
@@ -124,19 +128,20 @@ private:
         return LearnerKey(one.name) < LearnerKey(other.name);
     }
 
-    void Take(const RecordedAct& row) {
+    void Take(const RecordEntry& row) {
         const QString key = LearnerKey(row.learner);
         Learner& learner = learners_[key];
         Note(learner.progress, row);
         auto open = open_.find(key);
-        const bool poses = IsAct(row, tutor::ActKind::NewProblem);
+        const bool poses = row.act == RecordAct::NewProblem;
+        const bool quits = row.act == RecordAct::Quit;
         if (open != open_.end() &&
-            (poses || IsQuit(row) || open->second.progress.exercise != row.exercise)) {
+            (poses || quits || open->second.progress.exercise != row.exercise)) {
             Close(learner, open->second, false);
             open_.erase(open);
             open = open_.end();
         }
-        if (IsQuit(row)) {
+        if (quits) {
             return;
         }
         if (open == open_.end()) {
@@ -148,13 +153,13 @@ private:
             open = open_.emplace(key, std::move(started)).first;
         }
         Count(learner.progress, open->second, row);
-        if (row.finishes) {
+        if (row.finished) {
             Close(learner, open->second, true);
             open_.erase(open);
         }
     }
 
-    void Note(LearnerProgress& learner, const RecordedAct& row) {
+    void Note(LearnerProgress& learner, const RecordEntry& row) {
         if (!learner.lastSeen.isValid() || row.time >= learner.lastSeen) {
             learner.lastSeen = row.time;
             learner.name = row.learner.trimmed();
@@ -164,24 +169,28 @@ private:
         class_.last = class_.last.isValid() ? std::max(class_.last, date) : date;
     }
 
-    void Count(LearnerProgress& learner, OpenExercise& open, const RecordedAct& row) const {
+    // Counts the slips, not the keys pressed: a correction (a wrong digit
+    // taken out, a box emptied) puts a slip right and is none itself.
+    void Count(LearnerProgress& learner, OpenExercise& open, const RecordEntry& row) const {
         const qint64 pause = open.lastAct.secsTo(row.time);
         if (pause > 0 && pause <= PauseLimitSeconds) {
             open.progress.seconds += pause;
         }
         open.lastAct = std::max(open.lastAct, row.time);
-        if (IsAct(row, tutor::ActKind::HintAsked)) {
+        const int step = row.step.value_or(0);
+        if (row.act == RecordAct::Hint) {
             ++open.progress.hints;
-            open.stepsHelped.insert(row.step);
+            open.stepsHelped.insert(step);
             return;
         }
-        if (row.step > 0) {
-            open.stepWentWrong[row.step] |= row.wrong;
+        const bool slip = row.right == false && !row.correction;
+        if (step > 0) {
+            open.stepWentWrong[step] |= slip;
         }
-        if (!row.wrong) {
+        if (!slip) {
             return;
         }
-        if (IsAct(row, tutor::ActKind::BoxChosen)) {
+        if (row.act == RecordAct::Box) {
             ++open.progress.wrongBoxes;
             return;
         }
@@ -194,7 +203,7 @@ private:
         ++open.progress.mistakes[row.mistake];
         Seen(learner.mistakes[row.mistake], date, recent);
         if (row.mistake == TimesTableKey) {
-            if (const std::optional<FactKey> fact = FactOfCell(row.exercise, row)) {
+            if (const std::optional<FactKey> fact = FactOfCell(row)) {
                 Seen(learner.facts[*fact], date, recent);
             }
         }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <map>
@@ -90,12 +90,13 @@ struct LearnerProgress {
 // A row of a record the report could not read: the record's name and the line.
 struct UnreadableRow {
     QString record;
-    int line = 0;
+    qint64 line = 0;
 };
 
+// A record to read, as a stream from where the device stands.
 struct RecordText {
     QString name;  // shown on the page: the file's name
-    QByteArrayView contents;
+    QIODevice* device = nullptr;
 };
 
 struct ClassProgress {
@@ -103,15 +104,16 @@ struct ClassProgress {
     // of steps right at the first try this week first; then those who have
     // not practised this week, the longest unseen first; ties by name.
     std::vector<LearnerProgress> learners;
-    QList<UnreadableRow> unreadable;
+    QList<UnreadableRow> unreadable;  // the first twenty
+    qint64 unreadableCount = 0;
     QDate first;  // the first and the last day with a row, invalid for none
     QDate last;
     QDate thisWeek;  // the first day of the week that holds `today`
 };
 
-// Reads the records, which must each start with the record's header (a text
-// that does not is left to the caller to refuse). The weeks are the
-// locale's: they start on its first day of the week.
+// Reads the records as streams, in bounded memory; one that holds no record
+// of this program adds nothing, and is left to the caller to refuse. The
+// weeks are the locale's: they start on its first day of the week.
 [[nodiscard]] ClassProgress ReadClassProgress(const QList<RecordText>& records, const QDate& today,
                                               Qt::DayOfWeek firstDayOfWeek);
 

@@ -13,8 +13,7 @@
 #include "language/VisibleText.h"
 #include "record/MistakeWords.h"
 #include "record/RecordFile.h"
-#include "record/RecordFormat.h"
-#include "record/RecordRows.h"
+#include "record/RecordReader.h"
 #include "record/RecordSummary.h"
 
 namespace wexo4 {
@@ -244,7 +243,7 @@ QString ClassTable(const ClassProgress& progress, const Forms& forms) {
 }
 
 QString Unreadable(const ClassProgress& progress, const Forms& forms) {
-    if (progress.unreadable.isEmpty()) {
+    if (progress.unreadableCount == 0) {
         return {};
     }
     QStringList rows;
@@ -253,11 +252,14 @@ QString Unreadable(const ClassProgress& progress, const Forms& forms) {
         rows << Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1, line %2"))
                     .arg(Html(row.record), forms.Number(row.line));
     }
+    if (progress.unreadableCount > progress.unreadable.size()) {
+        rows << QStringLiteral("…");
+    }
     //: Under the class table: %1 how many rows of the records could not be
     //: read and were left out, %2 where they are.
     return Paragraph(
         Tr(QT_TRANSLATE_NOOP("wexo4::Report", "Rows that could not be read, left out: %1 (%2)."))
-            .arg(forms.Number(progress.unreadable.size()), rows.join("; ")));
+            .arg(forms.Number(progress.unreadableCount), rows.join("; ")));
 }
 
 QString ClassSection(const ClassProgress& progress, const ReportPage& page, const Forms& forms,
@@ -677,12 +679,6 @@ QString ReportHtml(const ClassProgress& progress, const ReportPage& page) {
 
 namespace {
 
-bool IsRecord(const QByteArray& contents) {
-    const qsizetype end = contents.indexOf('\n');
-    return StartsWithHeader(
-        ParseCsv(QByteArrayView(contents).first(end < 0 ? contents.size() : end + 1)));
-}
-
 QString CannotRead(const QString& path, const QString& reason) {
     //: Printed for --report when a record cannot be read; %1 is its file,
     //: %2 the system's reason.
@@ -690,14 +686,14 @@ QString CannotRead(const QString& path, const QString& reason) {
         .arg(VisibleText(QDir::toNativeSeparators(path)), reason);
 }
 
-// Adds the record in the file, or says why it is none.
+// Adds the record in the file, opened and at its start, or says why it is
+// none: a file named is refused, one found in a folder only left out.
 QString AddRecord(ReportRecords& records, const QString& path, bool named) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return named ? CannotRead(path, file.errorString()) : QString();
+    RecordSource source = OpenRecordToRead(path);
+    if (!source.file) {
+        return named ? CannotRead(path, source.failure) : QString();
     }
-    QByteArray contents = file.readAll();
-    if (!IsRecord(contents)) {
+    if (RecordReader(*source.file).Version() == 0 || !source.file->seek(0)) {
         //: Printed for --report when a file named holds something else; %1 is the file.
         return named ? Tr(QT_TRANSLATE_NOOP("wexo4::Report",
                                             "wexo4: %1 is not a record of this program"))
@@ -705,7 +701,7 @@ QString AddRecord(ReportRecords& records, const QString& path, bool named) {
                      : QString();
     }
     records.names << QFileInfo(path).fileName();
-    records.contents << std::move(contents);
+    records.files.push_back(std::move(source.file));
     return {};
 }
 
@@ -715,6 +711,10 @@ ReportRecords ReadReportRecords(const QStringList& inputs) {
     ReportRecords records;
     if (inputs.isEmpty()) {
         const QString path = DefaultRecordPath();
+        if (path.isEmpty()) {
+            records.failure = NoHomeFolder();
+            return records;
+        }
         if (!QFileInfo::exists(path)) {
             //: Printed, and shown in a window from the desktop, when there is
             //: no record to report on; %1 is where the record would be.
@@ -744,7 +744,7 @@ ReportRecords ReadReportRecords(const QStringList& inputs) {
             return records;
         }
     }
-    if (records.contents.isEmpty()) {
+    if (records.files.empty()) {
         //: Printed for --report when the folders named hold no record; %1 lists them.
         records.failure = Tr(QT_TRANSLATE_NOOP("wexo4::Report", "wexo4: no record in %1"))
                               .arg(VisibleText(inputs.join(", ")));
@@ -767,8 +767,8 @@ WrittenReport WriteReport(const QStringList& inputs, const QString& output,
         return {{}, records.failure};
     }
     QList<RecordText> texts;
-    for (qsizetype index = 0; index < records.contents.size(); ++index) {
-        texts.append({records.names[index], records.contents[index]});
+    for (std::size_t index = 0; index < records.files.size(); ++index) {
+        texts.append({records.names[static_cast<qsizetype>(index)], records.files[index].get()});
     }
     const QLocale locale = LocaleForLanguage(language);
     const QDateTime now = QDateTime::currentDateTime();

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDateTime>
+#include <QFile>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <vector>
 
 #include "cli/CommandLine.h"
 #include "record/ClassProgress.h"
@@ -31,8 +33,8 @@ struct ReportPage {
 // none is named. A file named that cannot be read, or is not a record, and
 // no record at all, are failures, told in the language the program speaks.
 struct ReportRecords {
-    QStringList names;  // as shown: the file names
-    QList<QByteArray> contents;
+    QStringList names;                          // as shown: the file names
+    std::vector<std::unique_ptr<QFile>> files;  // open, at their start
     QString failure;
 };
 [[nodiscard]] ReportRecords ReadReportRecords(const QStringList& inputs);

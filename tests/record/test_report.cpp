@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -5,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "language/Translations.h"
 #include "record/ClassProgress.h"
@@ -19,7 +22,7 @@ namespace {
 // "  ada " there; Ben works one exercise with a hint last week; Cy poses one
 // in December and quits. One row of the first record is no row at all.
 QByteArray ClassRecord() {
-    return wexo4::HeaderRow() +
+    return wexo4::HeaderRow(1) +
            "2027-01-05T10:00:00+01:00,Ada,295x23,3x2,2,,,,new-problem,,,,,0,0,0\r\n"
            "2027-01-05T10:00:10+01:00,Ada,295x23,3x2,2,1,1,0,box,,right,,,0,4,4\r\n"
            "2027-01-05T10:00:20+01:00,Ada,295x23,3x2,2,1,1,0,digit,4,wrong,,forgot-carry,0,-1,3\r\n"
@@ -41,7 +44,7 @@ QByteArray ClassRecord() {
 }
 
 QByteArray OtherRecord() {
-    return wexo4::HeaderRow() +
+    return wexo4::HeaderRow(1) +
            "2027-01-06T09:00:00+01:00,  ada ,27x8,2x1,4,,,,new-problem,,,,,0,0,0\r\n"
            "2027-01-06T09:00:10+01:00,  ada ,27x8,2x1,4,1,1,0,digit,4,wrong,,times-table,0,-1,0\r\n"
            "2027-01-06T09:00:20+01:00,  ada ,27x8,2x1,4,1,1,0,digit,6,right,yes,,0,4,4\r\n";
@@ -51,11 +54,22 @@ QDate Today() {
     return {2027, 1, 6};
 }
 
+// The class of the records, each read as a stream.
+wexo4::ClassProgress ClassOf(const QList<std::pair<QString, QByteArray>>& records,
+                             Qt::DayOfWeek firstDay = Qt::Monday) {
+    std::vector<std::unique_ptr<QBuffer>> buffers;
+    QList<wexo4::RecordText> texts;
+    for (const auto& [name, contents] : records) {
+        buffers.push_back(std::make_unique<QBuffer>());
+        buffers.back()->setData(contents);
+        buffers.back()->open(QIODevice::ReadOnly);
+        texts.append({name, buffers.back().get()});
+    }
+    return wexo4::ReadClassProgress(texts, Today(), firstDay);
+}
+
 wexo4::ClassProgress TheClass() {
-    const QByteArray first = ClassRecord();
-    const QByteArray second = OtherRecord();
-    return wexo4::ReadClassProgress({{"class.csv", first}, {"other.csv", second}}, Today(),
-                                    Qt::Monday);
+    return ClassOf({{"class.csv", ClassRecord()}, {"other.csv", OtherRecord()}});
 }
 
 const wexo4::LearnerProgress* Named(const wexo4::ClassProgress& progress, const QString& name) {
@@ -82,6 +96,7 @@ private slots:
     void learnersCountedFromTheRows();
     void needsHelpFirstAndUnreadableRowsNamed();
     void mistakesAndFactsThatRepeat();
+    void correctionsAreNoSlips();
     void hostileTextsShowAsText_data();
     void hostileTextsShowAsText();
     void localeForms_data();
@@ -153,9 +168,10 @@ void ReportTest::needsHelpFirstAndUnreadableRowsNamed() {
     }
     // Ada practised this week; of the others Cy has been away longest.
     QCOMPARE(order, (QStringList{"ada", "Cy", "Ben"}));
+    QCOMPARE(progress.unreadableCount, 1);
     QCOMPARE(progress.unreadable.size(), 1);
     QCOMPARE(progress.unreadable.front().record, QString("class.csv"));
-    QCOMPARE(progress.unreadable.front().line, 10);
+    QCOMPARE(progress.unreadable.front().line, qint64{10});
     QCOMPARE(progress.first, QDate(2026, 12, 1));
     QCOMPARE(progress.last, Today());
     QCOMPARE(progress.thisWeek, QDate(2027, 1, 4));
@@ -181,6 +197,34 @@ void ReportTest::mistakesAndFactsThatRepeat() {
     QVERIFY(page.contains("<td>slips in the times table (1)</td>"));
 }
 
+// A wrong digit taken out again puts a slip right: the slip counts once, the
+// correction not at all, and a step with a correction alone stays right.
+void ReportTest::correctionsAreNoSlips() {
+    const QByteArray record =
+        wexo4::HeaderRow(2) +
+        "2027-01-05T10:00:00+01:00,2027-01-05 "
+        "10:00:00,Ada,295x23,3x2,2,,,,new-problem,,,,,,0,0,0\r\n"
+        "2027-01-05T10:00:10+01:00,2027-01-05 "
+        "10:00:10,Ada,295x23,3x2,2,1,1,0,digit,4,wrong,,,forgot-carry,0,-1,0\r\n"
+        "2027-01-05T10:00:12+01:00,2027-01-05 "
+        "10:00:12,Ada,295x23,3x2,2,1,1,0,digit,,wrong,yes,,,0,-1,0\r\n"
+        "2027-01-05T10:00:15+01:00,2027-01-05 "
+        "10:00:15,Ada,295x23,3x2,2,1,1,0,digit,5,right,,,,0,4,4\r\n"
+        "2027-01-05T10:00:20+01:00,2027-01-05 "
+        "10:00:20,Ada,295x23,3x2,2,2,1,1,digit,,wrong,yes,,,0,-1,3\r\n"
+        "2027-01-05T10:00:25+01:00,2027-01-05 "
+        "10:00:25,Ada,295x23,3x2,2,2,1,1,digit,8,right,,yes,,0,4,7\r\n";
+    const wexo4::ClassProgress progress = ClassOf({{"v2.csv", record}});
+    QCOMPARE(progress.unreadableCount, 0);
+    QCOMPARE(progress.learners.size(), std::size_t{1});
+    const wexo4::ExerciseProgress& exercise = progress.learners.front().exercises.front();
+    QVERIFY(exercise.finished);
+    QCOMPARE(exercise.wrongDigits, 1);
+    QCOMPARE(exercise.firstTries.steps, 2);
+    QCOMPARE(exercise.firstTries.right, 1);
+    QCOMPARE(progress.learners.front().mistakes.at("forgot-carry").answers, 1);
+}
+
 // Names and typed texts as anyone may write them into a record.
 void ReportTest::hostileTextsShowAsText_data() {
     QTest::addColumn<QString>("name");
@@ -201,9 +245,8 @@ void ReportTest::hostileTextsShowAsText() {
     field.replace('"', "\"\"");
     const QByteArray row = "2027-01-05T10:00:00+01:00,\"" + field.toUtf8() +
                            "\",\"<b>1x2\",3x2,2,,,,new-problem,,,,,0,0,0\r\n";
-    const QByteArray record = wexo4::HeaderRow() + row;
-    const wexo4::ClassProgress progress =
-        wexo4::ReadClassProgress({{"<i>.csv", record}}, Today(), Qt::Monday);
+    const QByteArray record = wexo4::HeaderRow(1) + row;
+    const wexo4::ClassProgress progress = ClassOf({{"<i>.csv", record}});
     const QString page = wexo4::ReportHtml(
         progress, {QLocale(QLocale::English), "en", QDateTime(Today(), QTime(12, 0)), {"<i>.csv"}});
     QVERIFY2(page.contains(shown), qPrintable(page));
@@ -236,8 +279,7 @@ void ReportTest::localeForms() {
     const QByteArray record =
         ClassRecord() + "2027-01-06T09:00:00+01:00,Ada,1234x56,4x2,5,,,,new-problem,,,,,0,0,0\r\n";
     const QLocale locale(language);
-    const wexo4::ClassProgress progress =
-        wexo4::ReadClassProgress({{"class.csv", record}}, Today(), locale.firstDayOfWeek());
+    const wexo4::ClassProgress progress = ClassOf({{"class.csv", record}}, locale.firstDayOfWeek());
     const QString page = wexo4::ReportHtml(
         progress, {locale, language, QDateTime(Today(), QTime(12, 0)), {"class.csv"}});
     for (const QString& text : shown) {
