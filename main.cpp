@@ -75,6 +75,20 @@ tutor::Practice PracticeOf(const wexo4::PracticeOptions& options,
     return {};
 }
 
+// The practice modes fade the carry digits unless told otherwise; the
+// exercise posed with no option has none.
+tutor::CarryDigitsMode CarryDigitsOf(const wexo4::PracticeOptions& options,
+                                     const tutor::Practice& practice) {
+    using Choice = wexo4::PracticeOptions::CarryDigits;
+    if (practice.mode == tutor::Practice::Mode::Specified) {
+        return tutor::CarryDigitsMode::Off;
+    }
+    constexpr std::array<tutor::CarryDigitsMode, 3> Modes{
+        tutor::CarryDigitsMode::Shown, tutor::CarryDigitsMode::Fading,
+        tutor::CarryDigitsMode::Hidden};
+    return Modes[static_cast<std::size_t>(options.carryDigits.value_or(Choice::Fading))];
+}
+
 // A standard output or error the program was started without is held by
 // /dev/null opened for reading, so that no file the program opens takes its
 // place and every write to it fails, as it would have.
@@ -119,6 +133,7 @@ int main(int argc, char* argv[]) {
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
     tutor::TutorState state;
     state.Practice = PracticeOf(reading.practice, reading.record);
+    state.CarryDigits.mode = CarryDigitsOf(reading.practice, state.Practice);
     tutor::ClockRandom random;
     std::unique_ptr<wexo4::Recorder> recorder;
     if (reading.record.enabled) {

@@ -138,6 +138,19 @@ bool TakeCarries(CommandLineReading& reading, const QString& value) {
     return true;
 }
 
+bool TakeCarryDigits(CommandLineReading& reading, const QString& value) {
+    using CarryDigits = PracticeOptions::CarryDigits;
+    constexpr std::array<std::pair<const char*, CarryDigits>, 3> Settings{
+        {{"shown", CarryDigits::Shown}, {"fading", CarryDigits::Fading}, {"hidden", CarryDigits::Hidden}}};
+    const auto* setting = std::find_if(Settings.begin(), Settings.end(),
+                                       [&value](const auto& each) { return value == each.first; });
+    if (setting == Settings.end()) {
+        return false;
+    }
+    reading.practice.carryDigits = setting->second;
+    return true;
+}
+
 bool TakeRecord(CommandLineReading& reading, const QString& value) {
     reading.record.enabled = true;
     reading.record.file = value;
@@ -160,7 +173,7 @@ bool TakeDetail(CommandLineReading& reading, const QString& /*value*/) {
     return true;
 }
 
-constexpr std::array<OwnOption, 7> OwnOptions{{
+constexpr std::array<OwnOption, 8> OwnOptions{{
     {"level", Takes::Value, &TakeLevel,
      //: Printed to the terminal for a bad value of --level; %1 is the value
      //: as typed. Keep "continue": it is typed.
@@ -176,6 +189,11 @@ constexpr std::array<OwnOption, 7> OwnOptions{{
      //: as typed. Keep none, any and many: they are typed.
      QT_TRANSLATE_NOOP("wexo4::CommandLine",
                        "wexo4: invalid carries '%1': give none, any or many")},
+    {"carry-digits", Takes::Value, &TakeCarryDigits,
+     //: Printed to the terminal for a bad value of --carry-digits; %1 is the
+     //: value as typed. Keep shown, fading and hidden: they are typed.
+     QT_TRANSLATE_NOOP("wexo4::CommandLine",
+                       "wexo4: invalid carry digits '%1': give shown, fading or hidden")},
     {"record", Takes::JoinedValue, &TakeRecord, nullptr},
     {"learner", Takes::Value, &TakeLearner, nullptr},
     {"summary", Takes::JoinedValue, &TakeSummary, nullptr},
@@ -198,7 +216,7 @@ struct HelpLine {
     const char* description;
 };
 
-constexpr std::array<HelpLine, 10> HelpLines{{
+constexpr std::array<HelpLine, 11> HelpLines{{
     //: A line of "wexo4 --help": what -h and --help do. The descriptions
     //: stand beside the options: keep each under 50 characters.
     {"-h, --help", QT_TRANSLATE_NOOP("wexo4::CommandLine", "show this help and exit")},
@@ -220,6 +238,11 @@ constexpr std::array<HelpLine, 10> HelpLines{{
     //: have. Keep none, any and many: they are typed; under 50 characters.
     {"    --carries KIND",
      QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --size: carries none, any (default) or many")},
+    //: A line of "wexo4 --help": with --level or --size, whether the carries
+    //: show as small digits on the sheet: always, until the learner carries
+    //: well (the default), or never. Keep KIND; under 50 characters.
+    {"    --carry-digits KIND",
+     QT_TRANSLATE_NOOP("wexo4::CommandLine", "carry digits shown, fading (default) or hidden")},
     //: A line of "wexo4 --help": --record keeps a record of every act of the
     //: learner in a CSV file; under 50 characters.
     {"    --record[=FILE]",
@@ -326,6 +349,13 @@ QString RefusalText(const CommandLineReading& reading) {
             return QCoreApplication::translate("wexo4::CommandLine",
                                                "wexo4: '%1' works only together with '%2'")
                 .arg(reading.misused, reading.other);
+        case Refusal::NeedsEither:
+            //: Printed to the terminal for an option given without either of
+            //: the two it belongs to; %1 is the option, %2 and %3 the two, such
+            //: as --level and --size.
+            return QCoreApplication::translate("wexo4::CommandLine",
+                                               "wexo4: '%1' works only together with '%2' or '%3'")
+                .arg(reading.misused, reading.other, reading.another);
         case Refusal::Unknown:
             break;
     }
@@ -341,13 +371,14 @@ QString MisuseText(const CommandLineReading& reading) {
 }
 
 CommandLineReading Refused(Refusal refusal, const QString& misused, const QString& value = {},
-                           const QString& other = {}) {
+                           const QString& other = {}, const QString& another = {}) {
     CommandLineReading reading;
     reading.request = CommandLineRequest::Misuse;
     reading.misused = misused;
     reading.refusal = refusal;
     reading.value = value;
     reading.other = other;
+    reading.another = another;
     return reading;
 }
 
@@ -388,6 +419,13 @@ std::optional<CommandLineReading> Clash(const CommandLineReading& reading, bool 
     }
     if (carriesGiven && !sized) {
         return Refused(Refusal::Needs, "--carries", {}, "--size");
+    }
+    if (practice.carryDigits && !sized && !laddered) {
+        return Refused(Refusal::NeedsEither, "--carry-digits", {}, "--level", "--size");
+    }
+    // Exercises without a carry have no carry digit to show or hide.
+    if (practice.carryDigits && sized && practice.carries == PracticeOptions::Carries::None) {
+        return Refused(Refusal::Together, "--carry-digits", {}, "--carries none");
     }
     if (reading.summary.detail && !reading.summary.requested) {
         return Refused(Refusal::Needs, "--detail", {}, "--summary");

@@ -25,6 +25,7 @@ enum class Refusal : std::uint8_t {
     BadValue,      // a value the option does not take
     Together,      // two options that exclude each other
     Needs,         // an option that works only with another one
+    NeedsEither,   // an option that works only with one of two others
 };
 
 // What the learner practises: a rung of the ladder, or one shape.
@@ -33,6 +34,9 @@ struct PracticeOptions {
     bool levelContinue = false;  // --level continue: where the record last was
     std::optional<int> multiplicandDigits, multiplierDigits;  // --size MxN
     enum class Carries : std::uint8_t { None, Any, Many } carries = Carries::Any;
+    // --carry-digits: the small carry digits on the sheet; none given, fading.
+    enum class CarryDigits : std::uint8_t { Shown, Fading, Hidden };
+    std::optional<CarryDigits> carryDigits;
 };
 
 struct RecordOptions {
@@ -53,7 +57,8 @@ struct CommandLineReading {
     QString misused;
     Refusal refusal = Refusal::Unknown;
     QString value;  // a bad value, as typed
-    QString other;  // the option it clashes with, or needs
+    QString other;    // the option it clashes with, or needs
+    QString another;  // the second option, of two it needs one of
     PracticeOptions practice;
     RecordOptions record;
     SummaryOptions summary;

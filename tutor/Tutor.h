@@ -74,6 +74,9 @@ private:
     void ClimbIfEarned();
     void CountFinished();
     void ShowLevel();
+    bool SettleCarryDigits();
+    [[nodiscard]] bool CarryingMastered() const;
+    void ShowCarries(bool stepJustDone);
     [[nodiscard]] bool IsOpenStep() const;
     [[nodiscard]] AnswerBox BoxOfStep() const;
     bool DrawIsAccepted(std::uint16_t k);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tutor/CarryDigits.h"
 #include "tutor/Ladder.h"
 #include "tutor/Sheet.h"
 #include "tutor/Verify.h"
@@ -75,6 +76,7 @@ struct TutorState {
 
     HelpState Help;
     tutor::Practice Practice;
+    CarryDigitsState CarryDigits;
 };
 
 }  // namespace tutor
