@@ -416,6 +416,61 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
         <translation>La segunda fila está corrida. Suma esta columna.</translation>
     </message>
+    <message>
+        <source>Carry %2, above the %1 of the first line.</source>
+        <extracomment>What a screen reader says as a carry is written small on the sheet, over the column that takes it: %2 is the carry, %1 the column, as a line starts under it (&quot;tens&quot;). Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
+        <translation>Llevada %2, sobre %1 de la primera fila.</translation>
+    </message>
+    <message>
+        <source>Carry %2, above the %1 of the second line.</source>
+        <extracomment>The same over the second line of working.</extracomment>
+        <translation>Llevada %2, sobre %1 de la segunda fila.</translation>
+    </message>
+    <message>
+        <source>Carry %2, above the %1 of the third line.</source>
+        <extracomment>The same over the third line of working.</extracomment>
+        <translation>Llevada %2, sobre %1 de la tercera fila.</translation>
+    </message>
+    <message>
+        <source>Carry %2, above the %1 of the answer line.</source>
+        <extracomment>The same over the answer line, the sum under the lines of working.</extracomment>
+        <translation>Llevada %2, sobre %1 del resultado.</translation>
+    </message>
+    <message>
+        <source>You carry well now: the small carry digits are gone.</source>
+        <extracomment>Told once on message line 2, at a new exercise, when the small carry digits written on the sheet stop showing because the learner carries well. Room for about 55 characters.</extracomment>
+        <translation>Ya sabes llevar bien: las llevadas pequeñas ya no están.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, then add the carry %3 written above.</source>
+        <extracomment>A hint where the carry is written small over the box: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit, %3 the carry. On message line 2, with room for about 55 characters.</extracomment>
+        <translation>Multiplica %1 por %2 y suma la llevada %3 de arriba.</translation>
+    </message>
+    <message>
+        <source>Add the carry %2 written above to %1.</source>
+        <extracomment>A hint for the answer line where the carry is written small over the box: %1 is the only digit in the column, %2 the carry.</extracomment>
+        <translation>Suma la llevada %2 de arriba al %1.</translation>
+    </message>
+    <message>
+        <source>Add %1, %2 and the carry %3 written above.</source>
+        <extracomment>A hint for the answer line where the carry is written small over the box: %1 and %2 are the column&apos;s digits, top first, %3 the carry.</extracomment>
+        <translation>Suma %1, %2 y la llevada %3 de arriba.</translation>
+    </message>
+    <message>
+        <source>Add %1, %2, %3 and the carry %4 written above.</source>
+        <extracomment>A hint for the answer line where the carry is written small over the box: %1, %2 and %3 are the column&apos;s digits, top first, %4 the carry.</extracomment>
+        <translation>Suma %1, %2, %3 y la llevada %4 de arriba.</translation>
+    </message>
+    <message>
+        <source>Only the carry %1 written above is left. Write it down.</source>
+        <extracomment>A hint for the leftmost box of a line where the carry is written small over it: nothing else stands above it; %1 is the carry.</extracomment>
+        <translation>Solo queda la llevada %1 de arriba. Escríbela.</translation>
+    </message>
+    <message>
+        <source>You forgot to add the carry %1 written above.</source>
+        <extracomment>A mistake named where the carry is written small over the box: %1 is the carry the learner did not add.</extracomment>
+        <translation>Se te ha olvidado sumar la llevada %1 de arriba.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::CommandLine</name>
@@ -550,6 +605,21 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <source>wexo4: write error: %1</source>
         <extracomment>Printed to the terminal when the answer to --help, --version or a misuse could not be written, as to a full disk; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>wexo4: error de escritura: %1</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid carry digits &apos;%1&apos;: give shown, fading or hidden</source>
+        <extracomment>Printed to the terminal for a bad value of --carry-digits; %1 is the value as typed. Keep shown, fading and hidden: they are typed.</extracomment>
+        <translation>wexo4: cifras de llevada «%1» no válidas: indique shown, fading o hidden</translation>
+    </message>
+    <message>
+        <source>carry digits shown, fading (default) or hidden</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --level or --size, whether the carries show as small digits on the sheet: always, until the learner carries well (the default), or never. Keep KIND; under 50 characters.</extracomment>
+        <translation>llevadas shown, fading (por defecto) o hidden</translation>
+    </message>
+    <message>
+        <source>wexo4: &apos;%1&apos; works only together with &apos;%2&apos; or &apos;%3&apos;</source>
+        <extracomment>Printed to the terminal for an option given without either of the two it belongs to; %1 is the option, %2 and %3 the two, such as --level and --size.</extracomment>
+        <translation>wexo4: «%1» solo funciona junto con «%2» o «%3»</translation>
     </message>
 </context>
 <context>

@@ -541,12 +541,12 @@ const std::array<MistakeTest, 11>& MistakeKinds::Table() {
              return working.carryIn > 0 && TypedIsUnitsOf(entry, working.Value() - working.carryIn);
          },
          [](const MistakeContext& context, const Entry&) {
-             return Message{context.carryWritten
-                                //: A mistake named where the carry is written small over
-                                //: the box: %1 is the carry the learner did not add.
-                                ? Translatable("You forgot to add the carry %1 written above.")
-                                //: A mistake named: %1 is the carry the learner did not add.
-                                : Translatable("You forgot to add the carry %1."),
+             //: A mistake named: %1 is the carry the learner did not add.
+             const char* forgot = Translatable("You forgot to add the carry %1.");
+             //: A mistake named where the carry is written small over the box:
+             //: %1 is the carry the learner did not add.
+             const char* forgotWritten = Translatable("You forgot to add the carry %1 written above.");
+             return Message{context.carryWritten ? forgotWritten : forgot,
                             {context.working.carryIn}};
          }},
         {MistakeKind::WroteCarry, "wrote-carry",
