@@ -83,9 +83,9 @@ tutor::CarryDigitsMode CarryDigitsOf(const wexo4::PracticeOptions& options,
     if (practice.mode == tutor::Practice::Mode::Specified) {
         return tutor::CarryDigitsMode::Off;
     }
-    constexpr std::array<tutor::CarryDigitsMode, 3> Modes{
-        tutor::CarryDigitsMode::Shown, tutor::CarryDigitsMode::Fading,
-        tutor::CarryDigitsMode::Hidden};
+    constexpr std::array<tutor::CarryDigitsMode, 3> Modes{tutor::CarryDigitsMode::Shown,
+                                                          tutor::CarryDigitsMode::Fading,
+                                                          tutor::CarryDigitsMode::Hidden};
     return Modes[static_cast<std::size_t>(options.carryDigits.value_or(Choice::Fading))];
 }
 

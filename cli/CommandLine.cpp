@@ -141,7 +141,9 @@ bool TakeCarries(CommandLineReading& reading, const QString& value) {
 bool TakeCarryDigits(CommandLineReading& reading, const QString& value) {
     using CarryDigits = PracticeOptions::CarryDigits;
     constexpr std::array<std::pair<const char*, CarryDigits>, 3> Settings{
-        {{"shown", CarryDigits::Shown}, {"fading", CarryDigits::Fading}, {"hidden", CarryDigits::Hidden}}};
+        {{"shown", CarryDigits::Shown},
+         {"fading", CarryDigits::Fading},
+         {"hidden", CarryDigits::Hidden}}};
     const auto* setting = std::find_if(Settings.begin(), Settings.end(),
                                        [&value](const auto& each) { return value == each.first; });
     if (setting == Settings.end()) {

@@ -56,7 +56,7 @@ struct CommandLineReading {
     // The first unknown option or argument, or the option refused.
     QString misused;
     Refusal refusal = Refusal::Unknown;
-    QString value;  // a bad value, as typed
+    QString value;    // a bad value, as typed
     QString other;    // the option it clashes with, or needs
     QString another;  // the second option, of two it needs one of
     PracticeOptions practice;

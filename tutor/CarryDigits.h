@@ -75,9 +75,9 @@ enum class CarryDigitsMode : std::uint8_t {
 struct CarryDigitsState {
     CarryDigitsMode mode = CarryDigitsMode::Off;
     const CarryLayout* layout = CarryLayouts.data();
-    bool shownNow = false;    // in the exercise on screen
-    bool shownOnce = false;   // in an exercise of this run
-    bool faded = false;       // fading has taken them away, for the rest of the run
+    bool shownNow = false;   // in the exercise on screen
+    bool shownOnce = false;  // in an exercise of this run
+    bool faded = false;      // fading has taken them away, for the rest of the run
 };
 
 // The carries of the sheet once its first `stepsDone` steps are done: each

@@ -545,7 +545,8 @@ const std::array<MistakeTest, 11>& MistakeKinds::Table() {
              const char* forgot = Translatable("You forgot to add the carry %1.");
              //: A mistake named where the carry is written small over the box:
              //: %1 is the carry the learner did not add.
-             const char* forgotWritten = Translatable("You forgot to add the carry %1 written above.");
+             const char* forgotWritten =
+                 Translatable("You forgot to add the carry %1 written above.");
              return Message{context.carryWritten ? forgotWritten : forgot,
                             {context.working.carryIn}};
          }},
@@ -649,8 +650,11 @@ std::vector<int> AsNumbers(const std::vector<Digit>& digits) {
 
 MistakeContext Hints::ContextOf(const TutorState& state, std::uint8_t step) {
     const Sheet& sheet = state.Sheet;
-    MistakeContext context{WorkingOf(state, step), AsNumbers(sheet.MultiplicandDigits()),
-                           AsNumbers(sheet.MultiplierDigits()), {}, CarryWritten(state, step)};
+    MistakeContext context{WorkingOf(state, step),
+                           AsNumbers(sheet.MultiplicandDigits()),
+                           AsNumbers(sheet.MultiplierDigits()),
+                           {},
+                           CarryWritten(state, step)};
     const Cell& cell = sheet.Cells()[sheet.CellOfStep(step)];
     if (sheet.IsSum(cell.line)) {
         context.unshiftedColumn = UnshiftedColumn(sheet, cell.column);

@@ -97,9 +97,9 @@ bool Tutor::SettleCarryDigits() {
     const bool fading = carries.mode == CarryDigitsMode::Fading;
     const bool fadesNow = fading && !carries.faded && CarryingMastered();
     carries.faded = carries.faded || fadesNow;
-    carries.shownNow =
-        carries.mode == CarryDigitsMode::Shown || (fading && !carries.faded);
-    const bool shownBefore = std::exchange(carries.shownOnce, carries.shownOnce || carries.shownNow);
+    carries.shownNow = carries.mode == CarryDigitsMode::Shown || (fading && !carries.faded);
+    const bool shownBefore =
+        std::exchange(carries.shownOnce, carries.shownOnce || carries.shownNow);
     return fadesNow && shownBefore;
 }
 
@@ -372,11 +372,11 @@ void Tutor::Hint() {
     const bool notThat = mistake && state_.Phase == Phase::EnterDigit && help.Level == 1;
     window_.ReportAct(HintAct(state_, notThat ? std::string(mistake->Key()) : std::string()));
     if (state_.Phase == Phase::EnterDigit) {
-        window_.SetCaption(
-            Label::Msgs2, notThat
-                              ? mistake->message
-                              : Hints::ForDigit(Hints::WorkingOf(state_, state_.Step), help.Level,
-                                                Hints::CarryWritten(state_, state_.Step)));
+        window_.SetCaption(Label::Msgs2,
+                           notThat
+                               ? mistake->message
+                               : Hints::ForDigit(Hints::WorkingOf(state_, state_.Step), help.Level,
+                                                 Hints::CarryWritten(state_, state_.Step)));
         return;
     }
     window_.SetCaption(Label::Msgs2, Hints::ForBox(state_.Sheet, state_.Step, help.Level));

@@ -110,9 +110,9 @@ QPalette CarryPalette(const QPalette& palette) {
     QPalette carries = palette;
     const QColor window = palette.color(QPalette::Active, QPalette::Window);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        carries.setColor(group, QPalette::WindowText,
-                         WithContrast(palette.color(group, QPalette::Highlight), {window},
-                                      DigitContrast));
+        carries.setColor(
+            group, QPalette::WindowText,
+            WithContrast(palette.color(group, QPalette::Highlight), {window}, DigitContrast));
     }
     carries.setColor(QPalette::Disabled, QPalette::WindowText,
                      WithContrast(palette.color(QPalette::Disabled, QPalette::WindowText), {window},

@@ -62,8 +62,8 @@ constexpr double UsedCarryContrast = 6.0;
 [[nodiscard]] QPalette CarryPalette(const QPalette& palette);
 
 // Gives the window ReadablePalette of the desktop's palette and the signs
-// SignColour, the rules RuleColour and the carry digits CarryPalette, now and again whenever the desktop's palette changes, as
-// when it turns from light to dark.
+// SignColour, the rules RuleColour and the carry digits CarryPalette, now and again whenever the
+// desktop's palette changes, as when it turns from light to dark.
 class ReadableColours final : public QObject {
     Q_OBJECT
 

@@ -114,7 +114,9 @@ SheetGeometry LayOutSheet(const std::vector<LayoutRow>& rows) {
             sheet.boxes.emplace_back(QPoint(columnLeft(column), top), BoxSize);
             if (row.carryRoom) {
                 sheet.carrySlots.push_back(
-                    {index, column, {columnLeft(column), top - CarryRoom, BoxSize.width(), CarryRoom}});
+                    {index,
+                     column,
+                     {columnLeft(column), top - CarryRoom, BoxSize.width(), CarryRoom}});
             }
         }
         if (row.sign != Sign::None) {

@@ -42,9 +42,9 @@ struct SheetGeometry {
     std::vector<QRect> boxes;  // row by row, each row left to right
     std::vector<QRect> rules;  // top to bottom
     std::vector<SignPlace> signs;
-    std::vector<QPoint> rowLabels;  // the empty label right of each row
+    std::vector<QPoint> rowLabels;      // the empty label right of each row
     std::vector<CarrySlot> carrySlots;  // over each box of a row with carry room
-    QRect grid;                     // around every box, rule and sign
+    QRect grid;                         // around every box, rule and sign
     QRect hintButton;
     std::array<QPoint, 3> textLines{};  // in the order of tutor::Label
     int textLineHeight = 0;

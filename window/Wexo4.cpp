@@ -392,9 +392,9 @@ void Twexo4f1::ShowCarries(const tutor::CarrySheet& carries) {
 void Twexo4f1::PlaceCarry(QLabel& label, const tutor::CarryMark& mark) {
     const tutor::Cell& cell = shownSheet_.Cells().at(mark.cell);
     const std::size_t row = FactorRows + static_cast<std::size_t>(cell.line - 1);
-    const auto slot =
-        std::find_if(geometry_.carrySlots.begin(), geometry_.carrySlots.end(),
-                     [&](const CarrySlot& each) { return each.row == row && each.column == cell.column; });
+    const auto slot = std::find_if(
+        geometry_.carrySlots.begin(), geometry_.carrySlots.end(),
+        [&](const CarrySlot& each) { return each.row == row && each.column == cell.column; });
     VERIFY(slot != geometry_.carrySlots.end());
     label.setText(QString::number(mark.digit));
     label.setAccessibleName(Rendered(mark.name));

@@ -125,9 +125,7 @@ public:
     // The carries last shown, none before the tutor first shows any; and
     // every carry told as written, in order.
     [[nodiscard]] const std::optional<tutor::CarrySheet>& Carries() const { return carries_; }
-    [[nodiscard]] const std::vector<std::string>& WrittenCarries() const {
-        return writtenCarries_;
-    }
+    [[nodiscard]] const std::vector<std::string>& WrittenCarries() const { return writtenCarries_; }
     // The acts reported since the last call.
     [[nodiscard]] std::vector<tutor::Act> TakeActs() { return std::exchange(acts_, {}); }
 

@@ -93,6 +93,9 @@ QStringList Taken(const wexo4::CommandLineReading& reading) {
     if (practice.carries != wexo4::PracticeOptions::Carries::Any) {
         taken << QString("carries=%1").arg(static_cast<int>(practice.carries));
     }
+    if (practice.carryDigits) {
+        taken << QString("carry-digits=%1").arg(static_cast<int>(*practice.carryDigits));
+    }
     if (reading.record.enabled) {
         taken << "record=" + reading.record.file;
     }
@@ -123,6 +126,13 @@ void CommandLineTest::optionsAreTaken_data() {
     row("largest size", {"--size=4X3"}, {"size=4x3"});
     row("no carries", {"--size", "2x2", "--carries", "none"}, {"size=2x2", "carries=0"});
     row("many carries", {"--carries=many", "--size", "3x2"}, {"size=3x2", "carries=2"});
+    row("carry digits shown on the ladder", {"--level", "2", "--carry-digits", "shown"},
+        {"level=2", "carry-digits=0"});
+    row("carry digits fading, joined", {"--size", "4x3", "--carry-digits=fading"},
+        {"size=4x3", "carry-digits=1"});
+    row("carry digits hidden, with many carries",
+        {"--carry-digits", "hidden", "--size", "3x2", "--carries", "many"},
+        {"size=3x2", "carries=2", "carry-digits=2"});
     row("record", {"--record"}, {"record="});
     row("record to a file", {"--record=/tmp/r.csv"}, {"record=/tmp/r.csv"});
     row("record does not take the next argument", {"--record", "--level", "2"},
@@ -165,6 +175,17 @@ void CommandLineTest::badValuesAreRefused_data() {
     row("level 007", {"--level=007"}, badLevel);
     row("carries", {"--size", "2x1", "--carries", "few"},
         "wexo4: invalid carries '%1': give none, any or many");
+    row("carry digits", {"--level", "1", "--carry-digits", "faded"},
+        "wexo4: invalid carry digits '%1': give shown, fading or hidden");
+    row("carry digits without a value", {"--size", "2x1", "--carry-digits"},
+        "wexo4: option '--carry-digits' needs a value");
+    row("carry digits without practice", {"--carry-digits", "shown"},
+        "wexo4: '--carry-digits' works only together with '--level' or '--size'");
+    row("carry digits with a summary", {"--summary", "--carry-digits", "hidden"},
+        "wexo4: '--carry-digits' works only together with '--level' or '--size'");
+    row("carry digits where nothing carries",
+        {"--size", "3x2", "--carries", "none", "--carry-digits", "shown"},
+        "wexo4: '--carry-digits' and '--carries none' cannot be used together");
     row("level without its value", {"--level"}, "wexo4: option '--level' needs a value");
     row("size with an empty value", {"--size="}, "wexo4: option '--size' needs a value");
     row("record to no file", {"--record="}, "wexo4: option '--record' needs a value");
@@ -212,9 +233,9 @@ void CommandLineTest::helpListsEveryOption() {
     wexo4::CommandLineReading reading;
     reading.request = CommandLineRequest::Help;
     const QString help = wexo4::AnswerCommandLine(reading).text;
-    for (const char* option :
-         {"--help", "--version", "--level K", "--level continue", "--size MxN", "--carries",
-          "--record[=FILE]", "--learner NAME", "--summary [FILE]", "--detail"}) {
+    for (const char* option : {"--help", "--version", "--level K", "--level continue", "--size MxN",
+                               "--carries", "--carry-digits KIND", "--record[=FILE]",
+                               "--learner NAME", "--summary [FILE]", "--detail"}) {
         QVERIFY2(help.contains(QString(" %1 ").arg(option)), option);
     }
     for (const QString& line : help.split('\n')) {
