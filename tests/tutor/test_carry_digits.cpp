@@ -171,7 +171,7 @@ class TestCarryDigits : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qInfo("seed %u", Seed); }
+    void initTestCase() { qInfo() << "seed" << Seed; }
     void carriesStandWherePaperHasThem_data() { AddShapeRows(); }
     void carriesStandWherePaperHasThem();
     void eachCarryShowsThenGreys_data() { AddShapeRows(); }
@@ -188,7 +188,8 @@ private slots:
 };
 
 // Every carry of many exercises of every shape stands over the column the
-// written method carries into, in the line it is worked in, with its digit.
+// written method carries into, in the line it is worked in, with its digit,
+// on the side of its line that each school's layout writes it.
 void TestCarryDigits::carriesStandWherePaperHasThem() {
     QFETCH(Shape, shape);
     SeededSource random(Seed);
@@ -197,12 +198,18 @@ void TestCarryDigits::carriesStandWherePaperHasThem() {
         const Sheet sheet(factors.multiplicand, factors.multiplier);
         const std::string where =
             std::to_string(factors.multiplicand) + " x " + std::to_string(factors.multiplier);
-        const std::vector<CarryMark> marks =
-            tutor::CarriesWritten(sheet, sheet.StepCount(), tutor::CarryLayouts.front());
-        QVERIFY2(
-            OnTheSheet(sheet, marks) == CarriesOnPaper(factors.multiplicand, factors.multiplier),
-            where.c_str());
-        QCOMPARE(marks.size(), sheet.StepsWithCarryIn());
+        for (const tutor::CarryLayout& layout : tutor::CarryLayouts) {
+            const std::vector<CarryMark> marks =
+                tutor::CarriesWritten(sheet, sheet.StepCount(), layout);
+            QVERIFY2(OnTheSheet(sheet, marks) ==
+                         CarriesOnPaper(factors.multiplicand, factors.multiplier),
+                     where.c_str());
+            for (const CarryMark& mark : marks) {
+                QVERIFY2(mark.side == layout.SideOf(sheet, sheet.Cells()[mark.cell].line),
+                         layout.key);
+            }
+            QCOMPARE(marks.size(), sheet.StepsWithCarryIn());
+        }
     }
 }
 
@@ -245,6 +252,7 @@ void TestCarryDigits::namesTellTheCarryAndItsPlace() {
     const std::vector<CarryMark> marks =
         tutor::CarriesWritten(sheet, sheet.StepCount(), tutor::CarryLayouts.front());
     std::vector<std::string> names;
+    names.reserve(marks.size());
     for (const CarryMark& mark : marks) {
         names.push_back(fakes::English(mark.name));
     }
@@ -355,7 +363,8 @@ void TestCarryDigits::fadingByLevel_data() {
     QTest::addColumn<int>("rung");
     QTest::addColumn<bool>("shown");
     for (int rung = tutor::FirstRung; rung <= tutor::LastRung; ++rung) {
-        QTest::addRow("level %d", rung) << rung << (rung <= tutor::LastLevelShowingCarries);
+        const std::string name = "level " + std::to_string(rung);
+        QTest::newRow(name.c_str()) << rung << (rung <= tutor::LastLevelShowingCarries);
     }
 }
 

@@ -23,13 +23,14 @@ constexpr std::uint32_t Seed = 31;
 
 class SeededSource final : public tutor::SeededRandom {
 public:
+    explicit SeededSource(std::uint32_t seed) : engine_(seed) {}
     std::int16_t Random(std::int16_t n) override {
         return static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, n - 1)(engine_));
     }
     void Randomize() override {}
 
 private:
-    std::mt19937 engine_{Seed};
+    std::mt19937 engine_;
 };
 
 std::size_t FactorBoxes(const tutor::Sheet& sheet) {
@@ -56,14 +57,14 @@ class CarryDigitsWindowTest : public QObject, fakes::WindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qInfo("seed %u", Seed); }
+    void initTestCase() { qInfo() << "seed" << Seed; }
     void cleanup() { EndWindow(); }
     void carriesStandOverTheirBoxes_data();
     void carriesStandOverTheirBoxes();
     void defaultProgramShowsNone();
     void carryRoomOverEveryLineFits();
 
-private:
+private:  // NOLINT(readability-redundant-access-specifiers)
     [[nodiscard]] QLabel* CarryLabel(std::size_t index) const {
         return window_->findChild<QLabel*>(QString("Carry%1").arg(index + 1));
     }
@@ -80,7 +81,7 @@ void CarryDigitsWindowTest::carriesStandOverTheirBoxes_data() {
 
 void CarryDigitsWindowTest::carriesStandOverTheirBoxes() {
     QFETCH(tutor::Shape, shape);
-    SeededSource random;
+    SeededSource random(Seed);
     wexo4::Twexo4f1& window =
         MakeHiddenWindow(&random, tutor::Practice::Fixed({shape, tutor::Carries::Many}),
                          tutor::CarryDigitsMode::Shown);
@@ -144,7 +145,7 @@ void CarryDigitsWindowTest::defaultProgramShowsNone() {
     for (const tutor::CarryDigitsMode mode :
          {tutor::CarryDigitsMode::Off, tutor::CarryDigitsMode::Hidden,
           tutor::CarryDigitsMode::Shown}) {
-        SeededSource random;
+        SeededSource random(Seed);
         wexo4::Twexo4f1& practice =
             MakeHiddenWindow(&random, tutor::Practice::Fixed({{3, 2}, tutor::Carries::Many}), mode);
         QVERIFY(fakes::ShowActive(practice));
