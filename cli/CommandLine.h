@@ -2,9 +2,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <span>
+
+#include "tutor/CarryDigits.h"
+#include "tutor/Sheet.h"
 
 namespace wexo4 {
 
@@ -25,18 +30,15 @@ enum class Refusal : std::uint8_t {
     BadValue,      // a value the option does not take
     Together,      // two options that exclude each other
     Needs,         // an option that works only with another one
-    NeedsEither,   // an option that works only with one of two others
 };
 
 // What the learner practises: a rung of the ladder, or one shape.
 struct PracticeOptions {
-    std::optional<int> level;    // --level K, 1..10
-    bool levelContinue = false;  // --level continue: where the record last was
-    std::optional<int> multiplicandDigits, multiplierDigits;  // --size MxN
-    enum class Carries : std::uint8_t { None, Any, Many } carries = Carries::Any;
-    // --carry-digits: the small carry digits on the sheet; none given, fading.
-    enum class CarryDigits : std::uint8_t { Shown, Fading, Hidden };
-    std::optional<CarryDigits> carryDigits;
+    std::optional<int> level;           // --level K, a rung of the ladder
+    bool levelContinue = false;         // --level continue: where the record last was
+    std::optional<tutor::Shape> shape;  // --size MxN
+    tutor::Carries carries = tutor::Carries::Any;
+    std::optional<tutor::CarryDigitsMode> carryDigits;  // --carry-digits
 };
 
 struct RecordOptions {
@@ -58,11 +60,50 @@ struct CommandLineReading {
     Refusal refusal = Refusal::Unknown;
     QString value;    // a bad value, as typed
     QString other;    // the option it clashes with, or needs
-    QString another;  // the second option, of two it needs one of
+    QString another;  // a second option it would work with
     PracticeOptions practice;
     RecordOptions record;
     SummaryOptions summary;
 };
+
+// How an option of the program's own takes its value.
+enum class Takes : std::uint8_t {
+    Nothing,
+    Value,        // after a space or an "="
+    JoinedValue,  // only after an "=", and it may go without
+};
+
+// A line of the help: what follows the option's name, as typed, and what it
+// does, a translatable text that the option's facts fill.
+struct OptionHelp {
+    const char* spelling = nullptr;  // " K", "[=FILE]"; nullptr: no such line
+    const char* description = nullptr;
+};
+
+// One of the program's own options: how it is read, what the help says of
+// it, what a bad value is told, and which options it needs or excludes. The
+// one table of these drives the parsing, the help and the tests.
+struct Option {
+    const char* name = nullptr;       // as typed, with its two dashes
+    const char* shortName = nullptr;  // "-h", or none
+    Takes takes = Takes::Nothing;
+    // Takes the value into the reading; false for a value the option refuses.
+    bool (*take)(CommandLineReading& reading, const QString& value) = nullptr;
+    // A second line tells a value with a meaning of its own.
+    std::array<OptionHelp, 2> help{};
+    // What fills the %1, %2... of the help and of `accepted`: the values it
+    // takes, from the tutor's own lists; none: nothing to fill.
+    QStringList (*facts)() = nullptr;
+    // What the option takes, told under a bad value, a translatable text;
+    // none: the first fact, a list of the values as typed.
+    const char* accepted = nullptr;
+    // Options it works only with, one of them at least.
+    std::array<const char*, 2> needs{};
+    std::array<const char*, 3> excludes{};  // options it cannot go with
+};
+
+// Every option of the program's own, in the order the help lists them.
+[[nodiscard]] std::span<const Option> OwnOptions();
 
 // Reads the arguments after the program's name. The toolkit's own options
 // (-platform NAME, -style=NAME, --display NAME, ...) are left for it, with

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "language/VisibleText.h"
 #include "record/RecordFormat.h"
 
 namespace wexo4 {
@@ -36,7 +37,7 @@ QString Reason(int error) {
         case EPERM:
         case EROFS:
             //: Why the record cannot be written: the system does not allow it.
-            return Translated(QT_TRANSLATE_NOOP("wexo4::Record", "it may not be written"));
+            return Translated(QT_TRANSLATE_NOOP("wexo4::Record", "you may not write to it"));
         case EISDIR:
             //: Why the record cannot be written: the name is that of a folder.
             return Translated(QT_TRANSLATE_NOOP("wexo4::Record", "it is a folder"));
@@ -53,7 +54,7 @@ QString Refusal(const QString& path, const QString& reason) {
     //: Shown in the window and printed when the program cannot record;
     //: %1 is the record's file, %2 why, such as "the disk is full".
     return Translated(QT_TRANSLATE_NOOP("wexo4::Record", "Not recording to %1: %2."))
-        .arg(QDir::toNativeSeparators(path), reason);
+        .arg(VisibleText(QDir::toNativeSeparators(path)), reason);
 }
 
 QString NotARecord() {

@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "language/VisibleText.h"
 #include "record/RecordFile.h"
 #include "record/RecordFormat.h"
+#include "record/RecordRows.h"
 
 namespace wexo4 {
 
@@ -22,68 +24,12 @@ namespace {
 constexpr const char* Context = "wexo4::Summary";
 constexpr int MostCommonShown = 3;
 constexpr int LinesNamed = 20;
-constexpr int HintLevels = 4;  // 0 names the mistake, 1..3 the levels of help
 
 QString Translated(const char* text) {
     return QCoreApplication::translate(Context, text);
 }
 
-// One row as the summary reads it.
-struct Row {
-    QDateTime time;
-    QString learner;
-    QString exercise;
-    std::optional<int> rung;
-    int step = 0;
-    QString act;
-    bool wrong = false;
-    bool finishes = false;
-    QString mistake;
-    int hint = 0;
-};
-
-QString Field(const CsvRow& row, Column column) {
-    return row.fields[static_cast<qsizetype>(column)];
-}
-
-bool IsKnownAct(const QString& act) {
-    static const QStringList acts{
-        ActName(tutor::ActKind::NewProblem), ActName(tutor::ActKind::BoxChosen),
-        ActName(tutor::ActKind::DigitEntered), ActName(tutor::ActKind::HintAsked), QuitName};
-    return acts.contains(act);
-}
-
-std::optional<int> OptionalNumber(const QString& text, bool& ok) {
-    if (text.isEmpty()) {
-        return std::nullopt;
-    }
-    bool number = false;
-    const int value = text.toInt(&number);
-    ok = ok && number;
-    return value;
-}
-
-std::optional<Row> Read(const CsvRow& csv) {
-    if (csv.openQuote || csv.fields.size() != static_cast<qsizetype>(ColumnCount)) {
-        return std::nullopt;
-    }
-    Row row;
-    row.time = QDateTime::fromString(Field(csv, Column::Time), Qt::ISODate);
-    row.learner = Unguarded(Field(csv, Column::Learner));
-    row.exercise = Field(csv, Column::Exercise);
-    row.act = Field(csv, Column::Act);
-    const QString result = Field(csv, Column::Result);
-    row.wrong = result == QLatin1String("wrong");
-    row.finishes = Field(csv, Column::Finished) == QLatin1String("yes");
-    row.mistake = Field(csv, Column::Mistake);
-    bool ok = row.time.isValid() && IsKnownAct(row.act) &&
-              (result.isEmpty() || row.wrong || result == QLatin1String("right"));
-    row.rung = OptionalNumber(Field(csv, Column::Rung), ok);
-    row.step = OptionalNumber(Field(csv, Column::Step), ok).value_or(0);
-    row.hint = OptionalNumber(Field(csv, Column::Hint), ok).value_or(0);
-    ok = ok && row.hint >= 0 && row.hint < HintLevels;
-    return ok ? std::optional<Row>(row) : std::nullopt;
-}
+using Row = RecordedAct;
 
 // What one learner did on one day.
 struct Day {
@@ -183,7 +129,7 @@ private:
             //: the program named no particular mistake.
             ++day.wrongByKind[Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "no kind named"))];
         } else {
-            ++day.wrongByKind[row.mistake];
+            ++day.wrongByKind[VisibleText(row.mistake)];
         }
     }
 
@@ -213,7 +159,7 @@ private:
             finished ? Duration(seconds) : QString::number(exercise.stepWentWrong.size());
         day.exercises << Translated(finished ? finishedLine : abandonedLine)
                              .arg(locale_.toString(exercise.start.time(), QLocale::ShortFormat),
-                                  exercise.name, third)
+                                  VisibleText(exercise.name), third)
                              .arg(exercise.wrong)
                              .arg(exercise.hints);
     }
@@ -222,7 +168,7 @@ private:
         //: The summary's heading for a learner recorded without a name.
         const QString name = learner.isEmpty()
                                  ? Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "(no name)"))
-                                 : learner;
+                                 : VisibleText(learner);
         return name + QStringLiteral(", ") + locale_.toString(date, QLocale::LongFormat) + '\n';
     }
 
@@ -326,10 +272,6 @@ QString Unreadable(const QList<int>& lines) {
            '\n';
 }
 
-bool StartsWithHeader(const QList<CsvRow>& rows) {
-    return !rows.isEmpty() && rows.front().fields.join(',') == QLatin1String(RecordHeader);
-}
-
 }  // namespace
 
 Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail) {
@@ -340,7 +282,7 @@ Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail) {
     Reader reader(locale);
     QList<int> unreadable;
     for (qsizetype index = 1; index < rows.size(); ++index) {
-        const std::optional<Row> row = Read(rows[index]);
+        const std::optional<Row> row = ReadRecordedAct(rows[index]);
         if (row) {
             reader.Take(*row);
         } else {
@@ -362,7 +304,7 @@ CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString&
         //: Printed for --summary when the record cannot be read; %1 is its
         //: file, %2 the system's reason.
         return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wexo4: cannot read %1: %2"))
-                        .arg(QDir::toNativeSeparators(path), record.errorString()) +
+                        .arg(VisibleText(QDir::toNativeSeparators(path)), record.errorString()) +
                     '\n',
                 true, 1};
     }
@@ -376,7 +318,7 @@ CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString&
         //: Printed for --summary when the file holds something else; %1 is the file.
         return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary",
                                              "wexo4: %1 is not a record of this program"))
-                        .arg(QDir::toNativeSeparators(path)) +
+                        .arg(VisibleText(QDir::toNativeSeparators(path))) +
                     '\n',
                 true, 1};
     }
@@ -388,9 +330,10 @@ std::optional<int> LastRungReached(QByteArrayView record, const QString& learner
     if (!StartsWithHeader(rows)) {
         return std::nullopt;
     }
+    const QString key = LearnerKey(learner);
     for (qsizetype index = rows.size() - 1; index > 0; --index) {
-        const std::optional<Row> row = Read(rows[index]);
-        if (row && row->learner == learner && row->rung) {
+        const std::optional<Row> row = ReadRecordedAct(rows[index]);
+        if (row && row->rung && LearnerKey(row->learner) == key) {
             return row->rung;
         }
     }

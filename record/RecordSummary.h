@@ -29,8 +29,9 @@ struct Summary {
                                               const QString& language);
 
 // The rung of the ladder that the learner's last exercise in the record
-// came from, if any did: where --level continue starts. A file that cannot
-// be read, or holds no record, has none.
+// came from, if any did: where --level continue starts. The learner is the
+// same as a person would tell it (LearnerKey). A file that cannot be read,
+// or holds no record, has none.
 [[nodiscard]] std::optional<int> LastRungReached(QByteArrayView record, const QString& learner);
 [[nodiscard]] std::optional<int> LastRungReachedIn(const QString& path, const QString& learner);
 

@@ -26,13 +26,35 @@ std::vector<CarryMark> CarriesWritten(const Sheet& sheet, std::size_t stepsDone,
         if (carry == 0) {
             continue;
         }
-        const std::size_t taking = CellTakingCarryOf(sheet, cell);
-        const CarrySide side = layout.SideOf(sheet, sheet.Cells()[taking].line);
+        const Cell taking = sheet.Cells()[CellTakingCarryOf(sheet, cell)];
+        const CarrySide side = layout.SideOf(sheet, taking.line);
         // The steps go right to left along a line, so the one after it takes the carry.
         const bool used = stepsDone > step;
         marks.push_back({taking, side, carry, used, Hints::CarryName(sheet, taking, side, carry)});
     }
     return marks;
+}
+
+const char* CarryDigitsName(CarryDigitsMode mode) {
+    switch (mode) {
+        case CarryDigitsMode::Shown:
+            return "shown";
+        case CarryDigitsMode::Fading:
+            return "fading";
+        case CarryDigitsMode::Hidden:
+            return "hidden";
+        case CarryDigitsMode::Off:
+            break;
+    }
+    VERIFY(false);
+    return "";
+}
+
+std::optional<CarryDigitsMode> CarryDigitsNamed(std::string_view name) {
+    const auto* found =
+        std::find_if(ChosenCarryDigits.begin(), ChosenCarryDigits.end(),
+                     [name](CarryDigitsMode mode) { return name == CarryDigitsName(mode); });
+    return found == ChosenCarryDigits.end() ? std::nullopt : std::optional(*found);
 }
 
 int LevelForFading(const Practice& practice) {

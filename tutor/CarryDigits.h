@@ -45,7 +45,7 @@ inline constexpr std::array<CarryLayout, 1> CarryLayouts{{
 // the side of its line it stands on, its digit, whether the step that adds
 // it is done (a used carry shows greyed), and what a screen reader calls it.
 struct CarryMark {
-    std::size_t cell = 0;  // among the sheet's cells
+    Cell cell;
     CarrySide side = CarrySide::Above;
     int digit = 0;
     bool used = false;
@@ -70,6 +70,14 @@ enum class CarryDigitsMode : std::uint8_t {
     Fading,  // until the learner has mastered carrying
     Hidden,  // never
 };
+
+// The settings a learner may choose, as --carry-digits names them, and the
+// one the practice modes take unless told.
+inline constexpr std::array<CarryDigitsMode, 3> ChosenCarryDigits{
+    CarryDigitsMode::Shown, CarryDigitsMode::Fading, CarryDigitsMode::Hidden};
+inline constexpr CarryDigitsMode DefaultCarryDigits = CarryDigitsMode::Fading;
+[[nodiscard]] const char* CarryDigitsName(CarryDigitsMode mode);
+[[nodiscard]] std::optional<CarryDigitsMode> CarryDigitsNamed(std::string_view name);
 
 // The setting of the run and how far fading has gone.
 struct CarryDigitsState {

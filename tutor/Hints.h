@@ -101,7 +101,7 @@ public:
     [[nodiscard]] static Message FactorCellName(const Sheet& sheet, std::size_t digit);
     // What a screen reader calls a carry written on the sheet: its digit,
     // and where it stands, by the line and column of the cell that takes it.
-    [[nodiscard]] static Message CarryName(const Sheet& sheet, std::size_t cell, CarrySide side,
+    [[nodiscard]] static Message CarryName(const Sheet& sheet, Cell cell, CarrySide side,
                                            int digit);
     // Told once, as fading takes the carries away.
     [[nodiscard]] static Message CarriesGone();

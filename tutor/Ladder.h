@@ -9,7 +9,7 @@ namespace tutor {
 
 // One rung of the ladder of practice: the shape and the carries it poses.
 struct Rung {
-    Shape shape;
+    Shape shape = SpecifiedShape;
     Carries carries = Carries::Any;
 };
 
@@ -30,10 +30,11 @@ inline constexpr std::array<Rung, 10> Rungs{{
 inline constexpr int FirstRung = 1;
 inline constexpr int LastRung = static_cast<int>(Rungs.size());
 // The exercises in a row, each finished without a hint and with at most one
-// wrong act, that take the learner a rung up at the next New problem.
+// slip, that take the learner a rung up at the next New problem.
 inline constexpr int CleanExercisesToClimb = 3;
-// One slip does not cost the learner the run.
-inline constexpr int WrongActsInCleanExercise = 1;
+// One slip does not cost the learner the run. A slip is a wrong box or a
+// wrong digit entered; putting a wrong digit right is no second slip.
+inline constexpr int SlipsInCleanExercise = 1;
 
 // What the run poses: the specified exercise, one shape and setting, or the
 // ladder, with how far the learner has climbed it.
@@ -45,7 +46,7 @@ struct Practice {
     bool climbed = false;  // Ladder: the rung is new, not yet shown
     int cleanInARow = 0;
     // In the exercise on screen.
-    int wrongActs = 0;
+    int slips = 0;
     bool hinted = false;
 
     [[nodiscard]] static Practice Fixed(Rung rung) { return {Mode::Fixed, rung}; }

@@ -85,6 +85,7 @@ private slots:
     void lineEndsInTextBecomeSpaces();
     void refusedFileStaysAsItWas_data();
     void refusedFileStaysAsItWas();
+    void refusalShowsThePathPlainly();
     void fullDiskStopsRecordingMidway();
     void newFileOnAFullDiskLeavesNothing();
     void tornRowIsTakenOff_data();
@@ -354,6 +355,16 @@ void RecordTest::refusedFileStaysAsItWas() {
     } else {
         QCOMPARE(Contents(path), before);
     }
+}
+
+// A file's name may hold what a terminal obeys; the reason shows it escaped.
+void RecordTest::refusalShowsThePathPlainly() {
+    const QString path = dir_->filePath("rec\x1b]0;owned\x07" + QString(QChar(0x202e)) + ".csv");
+    QVERIFY(QDir().mkdir(path));
+    recorder_ = std::make_unique<wexo4::Recorder>(path, "Ada", SteppingClock());
+    QCOMPARE(recorder_->Failure(), "Not recording to " +
+                                       dir_->filePath(R"(rec\x1b]0;owned\x07\u202e.csv)") +
+                                       ": it is a folder.");
 }
 
 void RecordTest::fullDiskStopsRecordingMidway() {

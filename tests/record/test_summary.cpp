@@ -50,6 +50,9 @@ private slots:
     void notARecord_data();
     void notARecord();
     void lastRungOfTheLearner();
+    void learnerMatchedAsAPersonWould_data();
+    void learnerMatchedAsAPersonWould();
+    void textsFromTheRecordShowPlainly();
     void answerForAFile_data();
     void answerForAFile();
 };
@@ -140,6 +143,50 @@ void SummaryTest::lastRungOfTheLearner() {
     file.close();
     QCOMPARE(wexo4::LastRungReachedIn(file.fileName(), "Ada"), std::optional<int>(3));
     QCOMPARE(wexo4::LastRungReachedIn(dir.filePath("none.csv"), "Ada"), std::nullopt);
+}
+
+// A name typed again with another case, spaces round it or its accent
+// composed otherwise is the same learner; another name is not.
+void SummaryTest::learnerMatchedAsAPersonWould_data() {
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("as recorded") << QString("Ali Çelik") << true;
+    QTest::newRow("case and spaces") << QString("  ali çelik ") << true;
+    QTest::newRow("combining cedilla") << QString("ALI C\u0327ELIK") << true;
+    QTest::newRow("another name") << QString("Ali Celik") << false;
+}
+
+void SummaryTest::learnerMatchedAsAPersonWould() {
+    QFETCH(QString, asked);
+    QFETCH(bool, found);
+    const QByteArray record =
+        wexo4::HeaderRow() +
+        "2026-03-05T08:30:00+01:00,Ali Çelik,12x3,2x1,4,,,,new-problem,,,,,0,0,0\r\n";
+    QCOMPARE(wexo4::LastRungReached(record, asked), found ? std::optional<int>(4) : std::nullopt);
+}
+
+// A name, an exercise and a mistake written into the record by anyone, with
+// escapes that would clear the terminal, set its title or turn the line
+// round: printed with the escapes visible, the name still there.
+void SummaryTest::textsFromTheRecordShowPlainly() {
+    const QByteArray hostile = wexo4::HeaderRow() +
+                               "2026-03-05T08:30:00+01:00,\x1b]0;owned\x07"
+                               "Ada\x1b[2J\xe2\x80\xae,"
+                               "295x23\x08\x7f,3x2,,,,,new-problem,,,,,0,0,0\r\n"
+                               "2026-03-05T08:30:01+01:00,\x1b]0;owned\x07"
+                               "Ada\x1b[2J\xe2\x80\xae,"
+                               "295x23\x08\x7f,3x2,,1,1,0,digit,4,wrong,,\x1b[31m,0,-1,0\r\n";
+    const wexo4::Summary summary = wexo4::Summarise(hostile, English(), true);
+    QVERIFY(summary.isRecord);
+    for (const QChar character : summary.text) {
+        QVERIFY2(character == '\n' || (character.category() != QChar::Other_Control &&
+                                       character.unicode() != 0x202e),
+                 qPrintable(QString::number(character.unicode(), 16)));
+    }
+    QVERIFY2(summary.text.startsWith("\\x1b]0;owned\\x07Ada\\x1b[2J\\u202e, Thursday"),
+             qPrintable(summary.text));
+    QVERIFY2(summary.text.contains("295x23\\x08\\x7f: abandoned"), qPrintable(summary.text));
+    QVERIFY2(summary.text.contains("\\x1b[31m 1"), qPrintable(summary.text));
 }
 
 // The file --summary names, or the default one under XDG_DATA_HOME.

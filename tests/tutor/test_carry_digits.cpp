@@ -90,19 +90,18 @@ std::vector<PaperCarry> CarriesOnPaper(int multiplicand, int multiplier) {
     return carries;
 }
 
-std::vector<PaperCarry> OnTheSheet(const Sheet& sheet, const std::vector<CarryMark>& marks) {
+std::vector<PaperCarry> OnTheSheet(const std::vector<CarryMark>& marks) {
     std::vector<PaperCarry> carries;
     for (const CarryMark& mark : marks) {
-        const tutor::Cell& cell = sheet.Cells()[mark.cell];
-        carries.emplace_back(cell.line, cell.column, mark.digit);
+        carries.emplace_back(mark.cell.line, mark.cell.column, mark.digit);
     }
     return carries;
 }
 
 // The position of a cell among the steps.
-std::size_t StepOfCell(const Sheet& sheet, std::size_t cell) {
+std::size_t StepOfCell(const Sheet& sheet, tutor::Cell cell) {
     for (std::size_t step = 1; step <= sheet.StepCount(); ++step) {
-        if (sheet.CellOfStep(step) == cell) {
+        if (sheet.Cells()[sheet.CellOfStep(step)] == cell) {
             return step;
         }
     }
@@ -119,18 +118,18 @@ struct Run {
         tutor.BeginRun();
     }
 
-    [[nodiscard]] tutor::AnswerBox BoxOfStep() const {
-        return tutor::AnswerCell(state.Sheet.CellOfStep(state.Step));
+    [[nodiscard]] tutor::Cell BoxOfStep() const {
+        return state.Sheet.Cells()[state.Sheet.CellOfStep(state.Step)];
     }
     [[nodiscard]] tutor::Working WorkingOfStep() const {
         return state.Sheet.WorkingOf(state.Sheet.CellOfStep(state.Step));
     }
     void Type(const std::string& text) {
         window.Type(BoxOfStep(), text);
-        tutor.Edit6Change(BoxOfStep());
+        tutor.CellTextChanged(BoxOfStep(), text);
     }
     void WorkStep() {
-        tutor.Edit8Click(BoxOfStep());
+        tutor.CellChosen(BoxOfStep());
         Type(std::to_string(state.Sheet.DigitOf(state.Sheet.CellOfStep(state.Step))));
     }
     void WorkToTheEnd() {
@@ -146,7 +145,7 @@ struct Run {
         if (state.Phase == tutor::Phase::Finished) {
             return false;
         }
-        tutor.Edit8Click(BoxOfStep());
+        tutor.CellChosen(BoxOfStep());
         return true;
     }
 
@@ -201,12 +200,10 @@ void TestCarryDigits::carriesStandWherePaperHasThem() {
         for (const tutor::CarryLayout& layout : tutor::CarryLayouts) {
             const std::vector<CarryMark> marks =
                 tutor::CarriesWritten(sheet, sheet.StepCount(), layout);
-            QVERIFY2(OnTheSheet(sheet, marks) ==
-                         CarriesOnPaper(factors.multiplicand, factors.multiplier),
+            QVERIFY2(OnTheSheet(marks) == CarriesOnPaper(factors.multiplicand, factors.multiplier),
                      where.c_str());
             for (const CarryMark& mark : marks) {
-                QVERIFY2(mark.side == layout.SideOf(sheet, sheet.Cells()[mark.cell].line),
-                         layout.key);
+                QVERIFY2(mark.side == layout.SideOf(sheet, mark.cell.line), layout.key);
             }
             QCOMPARE(marks.size(), sheet.StepsWithCarryIn());
         }
@@ -278,11 +275,10 @@ void TestCarryDigits::tutorShowsAndTellsEachCarry() {
     std::vector<std::string> told;
     for (std::size_t step = 1; step <= sheet.StepCount(); ++step) {
         const int carry = run.WorkingOfStep().CarryOut();
-        run.tutor.Edit8Click(run.BoxOfStep());
+        run.tutor.CellChosen(run.BoxOfStep());
         run.Type(std::to_string((sheet.DigitOf(sheet.CellOfStep(step)) + 1) % 10));
         QCOMPARE(run.window.Carries()->marks.size(),
                  tutor::CarriesWritten(sheet, step - 1, tutor::CarryLayouts.front()).size());
-        run.window.Type(run.BoxOfStep(), "");
         run.Type(std::to_string(sheet.DigitOf(sheet.CellOfStep(step))));
         const tutor::CarrySheet& shown = *run.window.Carries();
         QVERIFY(shown.marks == tutor::CarriesWritten(sheet, step, tutor::CarryLayouts.front()));
@@ -322,7 +318,6 @@ void TestCarryDigits::hintsPointAtTheWrittenCarry() {
                                                                " written above.");
                 ++pointed;
             }
-            run.window.Type(run.BoxOfStep(), "");
         }
         run.Type(std::to_string(working.Digit()));
     }

@@ -164,21 +164,21 @@ struct Run {
         tutor.BeginRun();
     }
 
-    [[nodiscard]] tutor::AnswerBox BoxOfStep() const {
-        return tutor::AnswerCell(state.Sheet.CellOfStep(state.Step));
+    [[nodiscard]] tutor::Cell BoxOfStep() const {
+        return state.Sheet.Cells()[state.Sheet.CellOfStep(state.Step)];
     }
     [[nodiscard]] std::string DigitOfStep() const {
         return std::to_string(state.Sheet.DigitOf(state.Sheet.CellOfStep(state.Step)));
     }
     // The wrong box: any other the sheet has.
-    [[nodiscard]] tutor::AnswerBox OtherBox() const {
+    [[nodiscard]] tutor::Cell OtherBox() const {
         const std::size_t cell = state.Sheet.CellOfStep(state.Step);
-        return tutor::AnswerCell(cell == 0 ? 1 : 0);
+        return state.Sheet.Cells()[cell == 0 ? 1 : 0];
     }
-    void ChooseBox() { tutor.Edit8Click(BoxOfStep()); }
+    void ChooseBox() { tutor.CellChosen(BoxOfStep()); }
     void Type(const std::string& text) {
         window.Type(BoxOfStep(), text);
-        tutor.Edit6Change(BoxOfStep());
+        tutor.CellTextChanged(BoxOfStep(), text);
     }
     void WorkStep() {
         ChooseBox();
@@ -189,7 +189,25 @@ struct Run {
             WorkStep();
         }
     }
-    void Slip() { tutor.Edit8Click(OtherBox()); }
+    void Slip() { tutor.CellChosen(OtherBox()); }
+    // Texts for the box of the step: "r" its right digit, "w" and "v" two
+    // wrong ones, in any mix ("wr" is a wrong digit with the right one after).
+    [[nodiscard]] std::string Entry(const QString& pattern) const {
+        const int right = state.Sheet.DigitOf(state.Sheet.CellOfStep(state.Step));
+        std::string text;
+        for (const QChar c : pattern) {
+            const int offset = c == 'r' ? 0 : c == 'w' ? 1 : 2;
+            text += static_cast<char>('0' + (right + offset) % 10);
+        }
+        return text;
+    }
+    // Chooses the box of the step and leaves each text in it in turn.
+    void TypeInTurn(const QStringList& patterns) {
+        ChooseBox();
+        for (const QString& pattern : patterns) {
+            Type(Entry(pattern));
+        }
+    }
 
     tutor::TutorState state;
     fakes::FakeWindow window;
@@ -200,9 +218,7 @@ struct Run {
 void AddShapeRows() {
     QTest::addColumn<Shape>("shape");
     for (const Shape shape : tutor::AllShapes) {
-        const std::string name =
-            std::to_string(shape.multiplicandDigits) + "x" + std::to_string(shape.multiplierDigits);
-        QTest::newRow(name.c_str()) << shape;
+        QTest::newRow(tutor::ShapeName(shape).c_str()) << shape;
     }
 }
 
@@ -211,11 +227,7 @@ void AddShapeAndCarriesRows() {
     QTest::addColumn<Carries>("carries");
     for (const Shape shape : tutor::AllShapes) {
         for (const Carries carries : tutor::AllCarries) {
-            const char* setting = carries == Carries::None  ? "none"
-                                  : carries == Carries::Any ? "any"
-                                                            : "many";
-            const std::string name = std::to_string(shape.multiplicandDigits) + "x" +
-                                     std::to_string(shape.multiplierDigits) + " " + setting;
+            const std::string name = tutor::ShapeName(shape) + " " + tutor::CarriesName(carries);
             QTest::newRow(name.c_str()) << shape << carries;
         }
     }
@@ -228,6 +240,7 @@ class TestShapes : public QObject {
 
 private slots:
     void specifiedSheet();
+    void namesReadBack();
     void sheetsOfEveryShape_data() { AddShapeRows(); }
     void sheetsOfEveryShape();
     void generatorKeepsRangeAndCarries_data() { AddShapeAndCarriesRows(); }
@@ -242,6 +255,8 @@ private slots:
     void exercisesAreWorkedToTheEnd();
     void ladderMoves_data();
     void ladderMoves();
+    void correctionsAreMarked_data();
+    void correctionsAreMarked();
     void ladderHoldsAtTheTop();
     void ladderShowsEveryRung();
     void actsTellTheSheetsCellAndRung();
@@ -259,6 +274,25 @@ void TestShapes::specifiedSheet() {
     for (std::size_t step = 1; step <= sheet.StepCount(); ++step) {
         QCOMPARE(sheet.CellOfStep(step), steps[step - 1]);
     }
+}
+
+// A shape's and a setting's name reads back as what it names, and a name
+// of a shape out of the range reads as none.
+void TestShapes::namesReadBack() {
+    for (int multiplicand = 0; multiplicand <= 9; ++multiplicand) {
+        for (int multiplier = 0; multiplier <= 9; ++multiplier) {
+            const Shape shape{multiplicand, multiplier};
+            const std::optional<Shape> read = tutor::ShapeNamed(tutor::ShapeName(shape));
+            QCOMPARE(read.has_value(), shape.IsValid());
+            QVERIFY(!read || *read == shape);
+        }
+    }
+    QCOMPARE(tutor::ShapeName({3, 2}), std::string("3x2"));
+    QVERIFY(!tutor::ShapeNamed("3x2 ") && !tutor::ShapeNamed("3X2") && !tutor::ShapeNamed(""));
+    for (const Carries carries : tutor::AllCarries) {
+        QCOMPARE(tutor::CarriesNamed(tutor::CarriesName(carries)), std::optional(carries));
+    }
+    QVERIFY(!tutor::CarriesNamed("Any") && !tutor::CarriesNamed(""));
 }
 
 // Every line holds its product's digits in its own columns, one further
@@ -453,7 +487,7 @@ void TestShapes::shiftedLineIsNamedOnlyInTheSum() {
     const std::optional<tutor::Message> named = tutor::Hints::MistakeIn(state, hundreds, "7");
     QVERIFY(named);
     QCOMPARE(fakes::English(*named),
-             std::string("The second line is one column left. Add this column."));
+             std::string("Each line starts one column further left. Add this column."));
 }
 
 // The line by its place and the column by its value, in the hints and in
@@ -466,13 +500,13 @@ void TestShapes::boxHintsNameLineAndColumn() {
     const std::size_t thirdLine = 5 + 5 + 1;
     QCOMPARE(hint(thirdLine, 1), std::string("The third line starts under the hundreds."));
     QCOMPARE(hint(thirdLine, 2), std::string("Third line, hundreds column."));
-    QCOMPARE(hint(thirdLine + 1, 1), std::string("Go on left along the third line."));
-    QCOMPARE(hint(thirdLine + 3, 2), std::string("Third line, hundred-thousands column."));
+    QCOMPARE(hint(thirdLine + 1, 1), std::string("Keep going left along the third line."));
+    QCOMPARE(hint(thirdLine + 3, 2), std::string("Third line, hundred thousands column."));
     QCOMPARE(hint(thirdLine + 4, 1), std::string("Now add. The answer starts under the ones."));
     QCOMPARE(hint(sheet.StepCount(), 2), std::string("Answer line, millions column."));
     // The third line's second cell from the left, then the sum's leftmost.
     QCOMPARE(fakes::English(tutor::Hints::CellName(sheet, 11)),
-             std::string("third line, ten-thousands column"));
+             std::string("third line, ten thousands column"));
     QCOMPARE(fakes::English(tutor::Hints::CellName(sheet, 14)),
              std::string("answer line, millions column"));
 }
@@ -516,6 +550,17 @@ void TestShapes::ladderMoves_data() {
     QTest::newRow("six clean climb twice")
         << QStringList{"clean", "clean", "clean", "clean", "clean", "clean"} << 3;
     QTest::newRow("never down") << QStringList{"clean", "clean", "clean", "slips", "hint"} << 2;
+    // A wrong digit put right in the first step, as a child does it.
+    QTest::newRow("a wrong digit replaced by the right one, three times")
+        << QStringList{"w r", "w r", "w r"} << 2;
+    QTest::newRow("a wrong digit emptied, then the right one, three times")
+        << QStringList{"w _ r", "w _ r", "w _ r"} << 2;
+    QTest::newRow("a wrong digit taken out from behind the right one")
+        << QStringList{"w r", "w wr r", "w r", "w r"} << 1;
+    QTest::newRow("a wrong digit replaced by another wrong one")
+        << QStringList{"w r", "w v r", "w r", "w r"} << 1;
+    QTest::newRow("a slip put right and a wrong box")
+        << QStringList{"w r", "w r box", "w r", "w r"} << 1;
 }
 
 void TestShapes::ladderMoves() {
@@ -523,6 +568,13 @@ void TestShapes::ladderMoves() {
     QFETCH(int, rung);
     Run run(tutor::Practice::Ladder(1));
     for (const QString& exercise : exercises) {
+        if (exercise.startsWith('w')) {
+            QStringList entries = exercise.split(' ');
+            if (entries.removeAll("box") > 0) {
+                run.Slip();
+            }
+            run.TypeInTurn(entries.replaceInStrings("_", ""));
+        }
         if (exercise == "slip" || exercise == "slips") {
             run.Slip();
         }
@@ -542,6 +594,53 @@ void TestShapes::ladderMoves() {
     const tutor::Rung& expected = tutor::Rungs[static_cast<std::size_t>(rung - 1)];
     QVERIFY(run.state.Sheet.GetShape() == expected.shape);
     QVERIFY(tutor::HasCarries(run.state.Sheet, expected.carries));
+}
+
+void TestShapes::correctionsAreMarked_data() {
+    QTest::addColumn<QStringList>("entries");  // as Run::Entry spells them, "" the empty box
+    QTest::addColumn<QString>("corrections");  // per act: 1 a correction, 0 not
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<int>("slips");
+    QTest::newRow("replaced by the right digit") << QStringList{"w", "r"} << "0 1"
+                                                 << "-1 4" << 1;
+    QTest::newRow("emptied, then the right digit") << QStringList{"w", "", "r"} << "0 1 0"
+                                                   << "-1 -1 4" << 1;
+    QTest::newRow("the right digit after the wrong, the wrong taken out")
+        << QStringList{"w", "wr", "r"} << "0 0 1"
+        << "-1 -1 4" << 2;
+    QTest::newRow("part of a wrong entry taken out, the rest replaced")
+        << QStringList{"wv", "w", "r"} << "0 1 1"
+        << "-1 -1 4" << 1;
+    QTest::newRow("replaced by another wrong digit") << QStringList{"w", "v", "r"} << "0 0 1"
+                                                     << "-1 -1 4" << 2;
+    QTest::newRow("emptied, then another wrong digit")
+        << QStringList{"w", "", "v", "r"} << "0 1 0 1"
+        << "-1 -1 -1 4" << 2;
+    QTest::newRow("right at once") << QStringList{"r"} << "0"
+                                   << "4" << 0;
+}
+
+// A change that puts a wrong entry right is told on its act; it is scored
+// as every change is, and the ladder counts it as no slip of its own.
+void TestShapes::correctionsAreMarked() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, corrections);
+    QFETCH(QString, points);
+    QFETCH(int, slips);
+    Run run(tutor::Practice::Ladder(1));
+    static_cast<void>(run.window.TakeActs());
+    run.TypeInTurn(entries);
+    QStringList toldCorrections;
+    QStringList toldPoints;
+    for (const tutor::Act& act : run.window.TakeActs()) {
+        if (act.kind == tutor::ActKind::DigitEntered) {
+            toldCorrections << (act.correction ? "1" : "0");
+            toldPoints << QString::number(act.points);
+        }
+    }
+    QCOMPARE(toldCorrections.join(' '), corrections);
+    QCOMPARE(toldPoints.join(' '), points);
+    QCOMPARE(run.state.Practice.slips, slips);
 }
 
 void TestShapes::ladderHoldsAtTheTop() {
@@ -594,7 +693,7 @@ void TestShapes::actsTellTheSheetsCellAndRung() {
     QCOMPARE(finishing.multiplierDigits, 3);
     // The sum's leftmost cell: the line after the three lines of working.
     const int sumColumns = static_cast<int>(run.state.Sheet.LineOf(4).digits.size());
-    QVERIFY(finishing.cell == (tutor::ActCell{4, sumColumns - 1}));
+    QVERIFY(finishing.cell == (tutor::Cell{4, sumColumns - 1}));
 }
 
 QTEST_GUILESS_MAIN(TestShapes)

@@ -2,6 +2,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -39,6 +40,11 @@ std::size_t FactorBoxes(const tutor::Sheet& sheet) {
 
 int CellBoxNumber(const tutor::Sheet& sheet, std::size_t cell) {
     return static_cast<int>(FactorBoxes(sheet) + cell) + 1;
+}
+
+int CellBoxNumber(const tutor::Sheet& sheet, tutor::Cell cell) {
+    const auto found = std::find(sheet.Cells().begin(), sheet.Cells().end(), cell);
+    return CellBoxNumber(sheet, static_cast<std::size_t>(found - sheet.Cells().begin()));
 }
 
 // The four by three sheet at its widest, 9999 x 999, its rows with carry room.
