@@ -216,7 +216,7 @@ void Tutor::AcceptDraw() {
     state_.LastMultiplicand = state_.Multiplicand;
     state_.LastMultiplier = state_.Multiplier;
     state_.Sheet = Sheet(state_.Multiplicand, state_.Multiplier);
-    window_.LayOut(state_.Sheet);
+    window_.ShowSheet(state_.Sheet);
     state_.Step = FirstStep;
     if (state_.CarryDigits.mode != CarryDigitsMode::Off) {
         ShowCarries(false);

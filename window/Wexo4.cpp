@@ -66,9 +66,9 @@ constexpr std::array<const char*, 2> SumRuleNames{
 // before the multiplier, each line of working one column further left under
 // a rule, the plus sign before the last of them, and the sum under a rule;
 // with a layout of carries, room for them over each line of working and the sum.
-std::vector<LayoutRow> RowsOf(const tutor::Sheet& sheet,
-                              const std::optional<tutor::CarryLayout>& carries) {
-    std::vector<LayoutRow> rows{
+std::vector<GridRow> RowsOf(const tutor::Sheet& sheet,
+                            const std::optional<tutor::CarryLayout>& carries) {
+    std::vector<GridRow> rows{
         {static_cast<int>(sheet.MultiplicandDigits().size()), 0, Sign::None, false},
         {static_cast<int>(sheet.MultiplierDigits().size()), 0, Sign::Times, false},
     };
@@ -82,9 +82,9 @@ std::vector<LayoutRow> RowsOf(const tutor::Sheet& sheet,
     return rows;
 }
 
-bool SameRows(const std::vector<LayoutRow>& one, const std::vector<LayoutRow>& other) {
+bool SameRows(const std::vector<GridRow>& one, const std::vector<GridRow>& other) {
     return std::equal(one.begin(), one.end(), other.begin(), other.end(),
-                      [](const LayoutRow& a, const LayoutRow& b) {
+                      [](const GridRow& a, const GridRow& b) {
                           return a.boxes == b.boxes && a.rightColumn == b.rightColumn &&
                                  a.sign == b.sign && a.ruleAbove == b.ruleAbove &&
                                  a.carryRoom == b.carryRoom;
@@ -198,7 +198,7 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
       random_(random),
       zoom_(new Zoom(*this)),
       rows_(DefaultRows()),
-      geometry_(LayOutSheet(rows_)),
+      geometry_(GeometryOf(rows_)),
       frameWait_(new QTimer(this)) {
     setObjectName("wexo4f1");
     setWindowTitle(tr(Caption));
@@ -211,7 +211,7 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     acts_ = std::make_unique<TutorActs>(
         TheWorksheet(),
         [this](const tutor::Sheet& sheet, Worksheet& worksheet) {
-            if (ShowSheet(sheet)) {
+            if (BuildGrid(sheet)) {
                 worksheet = TheWorksheet();
             }
         },
@@ -222,7 +222,7 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
         [this] { return std::vector<QWidget*>(panels_.begin(), panels_.end()); },
         [this] { return std::vector<QWidget*>(carryLabels_.begin(), carryLabels_.end()); });
     FormCreate();
-    connect(zoom_, &Zoom::Changed, this, &Twexo4f1::LayOut);
+    connect(zoom_, &Zoom::Changed, this, &Twexo4f1::Rescale);
     connect(zoom_, &Zoom::Stepped, announcer_,
             [this](int percent) { announcer_->Announce(Zoom::Spoken(percent)); });
     zoom_->SetFits([this](int percent) { return FitsScreen(percent); });
@@ -374,7 +374,7 @@ void Twexo4f1::GrowCarryLabels(std::size_t count) {
 void Twexo4f1::ShowCarries(const tutor::CarrySheet& carries) {
     if (carries.layout != carryLayout_) {
         carryLayout_ = carries.layout;
-        ShowSheet(shownSheet_);
+        BuildGrid(shownSheet_);
     }
     GrowCarryLabels(carries.marks.size());
     carriesShown_ = carries.marks.size();
@@ -460,10 +460,10 @@ bool Twexo4f1::SignShown(Sign sign) const {
                        [sign](const SignPlace& place) { return place.sign == sign; });
 }
 
-void Twexo4f1::SetSheet(const std::vector<LayoutRow>& rows, const QStringList& boxNames,
+void Twexo4f1::SetSheet(const std::vector<GridRow>& rows, const QStringList& boxNames,
                         const QStringList& ruleNames) {
     rows_ = rows;
-    geometry_ = LayOutSheet(rows_);
+    geometry_ = GeometryOf(rows_);
     boxNames_ = boxNames;
     ruleNames_ = ruleNames;
     pressedBox_ = nullptr;
@@ -485,16 +485,16 @@ void Twexo4f1::SetSheet(const std::vector<LayoutRow>& rows, const QStringList& b
     }
     // The home zoom and the window's size follow the new sheet.
     zoom_->Settle();
-    LayOut();
+    Rescale();
 }
 
 // Every sheet's boxes are named by their line and column, in the words of
 // the hints, as the sheet is first posed; the grid is built again only when
 // its rows change.
-bool Twexo4f1::ShowSheet(const tutor::Sheet& sheet) {
+bool Twexo4f1::BuildGrid(const tutor::Sheet& sheet) {
     shownSheet_ = sheet;
     cells_ = sheet.Cells();
-    const std::vector<LayoutRow> rows = RowsOf(sheet, carryLayout_);
+    const std::vector<GridRow> rows = RowsOf(sheet, carryLayout_);
     QStringList boxNames;
     const std::size_t factorDigits =
         sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size();
@@ -795,14 +795,14 @@ void Twexo4f1::SetBaseFont(const QFont& font) {
     if (!isVisible()) {
         zoom_->Settle();
     }
-    LayOut();
+    Rescale();
 }
 
 // Everything scales together: the fonts, every control, the notice and the
 // window around them.
-void Twexo4f1::LayOut() {
+void Twexo4f1::Rescale() {
     const int percent = zoom_->Percent();
-    scale_ = LayoutScale(textHeight_, percent);
+    scale_ = DesignScale(textHeight_, percent);
     menuBarStyle_->SetPercent(percent);
     setFont(Resized(baseFont_, percent / 100.0));
     for (QLabel* carry : carryLabels_) {
@@ -835,7 +835,7 @@ void Twexo4f1::FitWindow() {
 
 bool Twexo4f1::FitsScreen(int percent) const {
     const QSize outer =
-        LayoutScale(textHeight_, percent).Size(geometry_.outerSize - frame_) + frame_;
+        DesignScale(textHeight_, percent).Size(geometry_.outerSize - frame_) + frame_;
     return FitsOn(outer, screen()->availableGeometry().size());
 }
 

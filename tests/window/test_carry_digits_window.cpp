@@ -12,8 +12,8 @@
 #include "tutor/Ladder.h"
 #include "tutor/SeededRandom.h"
 #include "window/Announcer.h"
-#include "window/Layout.h"
-#include "window/SheetLayout.h"
+#include "window/DesignScale.h"
+#include "window/SheetGeometry.h"
 #include "window/Wexo4.h"
 
 Q_DECLARE_METATYPE(tutor::Shape)
@@ -48,7 +48,7 @@ int CellBoxNumber(const tutor::Sheet& sheet, tutor::Cell cell) {
 }
 
 // The four by three sheet at its widest, 9999 x 999, its rows with carry room.
-std::vector<wexo4::LayoutRow> WidestRowsWithCarries() {
+std::vector<wexo4::GridRow> WidestRowsWithCarries() {
     return {{4, 0, wexo4::Sign::None, false, false}, {3, 0, wexo4::Sign::Times, false, false},
             {5, 0, wexo4::Sign::None, true, true},   {5, 1, wexo4::Sign::None, false, true},
             {5, 2, wexo4::Sign::Plus, false, true},  {7, 0, wexo4::Sign::None, true, true}};
@@ -169,7 +169,7 @@ void CarryDigitsWindowTest::defaultProgramShowsNone() {
 // The strips of carry room lie between the rows, clear of every box and
 // rule, and the widest sheet with them fits 1024 x 768 at 100 %.
 void CarryDigitsWindowTest::carryRoomOverEveryLineFits() {
-    const wexo4::SheetGeometry sheet = wexo4::LayOutSheet(WidestRowsWithCarries());
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(WidestRowsWithCarries());
     QCOMPARE(sheet.carrySlots.size(), std::size_t{5 + 5 + 5 + 7});
     for (const wexo4::CarrySlot& slot : sheet.carrySlots) {
         for (const QRect& box : sheet.boxes) {
@@ -180,7 +180,7 @@ void CarryDigitsWindowTest::carryRoomOverEveryLineFits() {
         }
     }
     const QSize outer =
-        wexo4::LayoutScale(wexo4::LayoutScale::DesignTextHeight, 100).Size(sheet.outerSize);
+        wexo4::DesignScale(wexo4::DesignScale::DesignTextHeight, 100).Size(sheet.outerSize);
     QVERIFY2(outer.width() <= 1024 && outer.height() <= 768,
              qPrintable(QString("%1x%2").arg(outer.width()).arg(outer.height())));
 }
