@@ -715,23 +715,8 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
     <name>wexo4::Summary</name>
     <message>
         <source>wrong box</source>
-        <extracomment>A kind of wrong act in the summary: the learner chose a box that was not the next one.</extracomment>
+        <extracomment>A kind of mistake in the summary: the learner chose a box that was not the next one.</extracomment>
         <translation>złe okienko</translation>
-    </message>
-    <message>
-        <source>no kind named</source>
-        <extracomment>A kind of wrong act in the summary: a wrong digit for which the program named no particular mistake.</extracomment>
-        <translation>nie nazwano rodzaju</translation>
-    </message>
-    <message>
-        <source>%1 %2: finished in %3, wrong acts %4, hints %5</source>
-        <extracomment>A line of the summary&apos;s detail for a finished exercise: %1 the time it started, %2 the exercise such as 295x23, %3 how long it took (minutes:seconds), %4 the wrong acts, %5 the hints.</extracomment>
-        <translation>%1 %2: ukończone w %3, błędne działania %4, podpowiedzi %5</translation>
-    </message>
-    <message>
-        <source>%1 %2: abandoned, steps worked %3, wrong acts %4, hints %5</source>
-        <extracomment>A line of the summary&apos;s detail for an exercise left unfinished: %1 the time it started, %2 the exercise, %3 the steps reached, %4 the wrong acts, %5 the hints.</extracomment>
-        <translation>%1 %2: porzucone, wykonane kroki %3, błędne działania %4, podpowiedzi %5</translation>
     </message>
     <message>
         <source>(no name)</source>
@@ -739,44 +724,9 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <translation>(bez imienia)</translation>
     </message>
     <message>
-        <source>others %1</source>
-        <extracomment>The wrong acts of every kind after the three most common.</extracomment>
-        <translation>inne %1</translation>
-    </message>
-    <message>
-        <source>Exercises: %1 finished, %2 abandoned</source>
-        <extracomment>The summary&apos;s line of exercises: %1 finished, %2 left unfinished.</extracomment>
-        <translation>Zadania: ukończone %1, porzucone %2</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try: %1 of %2</source>
-        <extracomment>%1 of the %2 steps worked had no wrong box or digit, and no hint.</extracomment>
-        <translation>Kroki poprawne za pierwszym razem: %1 z %2</translation>
-    </message>
-    <message>
-        <source>Wrong acts: %1</source>
-        <extracomment>%1 is the number of wrong boxes and digits and, in brackets, how many were of each kind, the most common first.</extracomment>
-        <translation>Błędne działania: %1</translation>
-    </message>
-    <message>
-        <source>Hints: %1 naming the mistake, %2 at level 1, %3 at level 2, %4 at level 3</source>
-        <extracomment>Hints asked: %1 the first hints that named a mistake, %2..%4 those of the three levels of help.</extracomment>
-        <translation>Podpowiedzi: %1 nazywające błąd, %2 na poziomie 1, %3 na poziomie 2, %4 na poziomie 3</translation>
-    </message>
-    <message>
         <source>Median time per exercise: %1</source>
-        <extracomment>The median time a finished exercise took, minutes:seconds.</extracomment>
+        <extracomment>The median time a finished exercise took, such as &quot;1 min 53 s&quot;.</extracomment>
         <translation>Mediana czasu na zadanie: %1</translation>
-    </message>
-    <message>
-        <source>Rung reached: %1</source>
-        <extracomment>The highest rung of the ladder worked that day; &quot;-&quot; without a ladder.</extracomment>
-        <translation>Osiągnięty szczebel: %1</translation>
-    </message>
-    <message>
-        <source>Rows that could not be read: %1 (lines %2)</source>
-        <extracomment>After the summary: %1 rows of the record could not be read and were left out; %2 lists the lines they start on.</extracomment>
-        <translation>Wiersze nie do odczytania: %1 (wiersze %2)</translation>
     </message>
     <message>
         <source>wexo4: cannot read %1: %2</source>
@@ -789,9 +739,232 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <translation>wexo4: %1 nie jest dziennikiem tego programu</translation>
     </message>
     <message>
+        <source>%1 %2: finished in %3, %4, %5</source>
+        <extracomment>A line of the summary&apos;s detail for a finished exercise: %1 the time it started, %2 the exercise such as 295x23, %3 how long it took, such as &quot;12 min 40 s&quot;, %4 its mistakes, such as &quot;3 mistakes&quot;, %5 its hints, such as &quot;1 hint&quot;.</extracomment>
+        <translation>%1 %2: ukończone w %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1 %2: left unfinished after %3, %4, %5</source>
+        <extracomment>A line of the summary&apos;s detail for an exercise left unfinished: %1 the time it started, %2 the exercise, %3 the steps worked, such as &quot;4 steps&quot;, %4 its mistakes, %5 its hints.</extracomment>
+        <translation>%1 %2: przerwane po %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <extracomment>How many steps of an exercise left unfinished were worked, in its line of the summary&apos;s detail.</extracomment>
+        <translation>
+            <numerusform>%n kroku</numerusform>
+            <numerusform>%n krokach</numerusform>
+            <numerusform>%n krokach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistakes</source>
+        <extracomment>How many mistakes an exercise had, in its line of the summary&apos;s detail.</extracomment>
+        <translation>
+            <numerusform>%n błąd</numerusform>
+            <numerusform>%n błędy</numerusform>
+            <numerusform>%n błędów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <extracomment>How many hints were asked in an exercise, in its line of the summary&apos;s detail.</extracomment>
+        <translation>
+            <numerusform>%n podpowiedź</numerusform>
+            <numerusform>%n podpowiedzi</numerusform>
+            <numerusform>%n podpowiedzi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A kind of mistake and how many there were of it, in the brackets of the summary&apos;s line of mistakes: %1 the kind, such as &quot;forgot the carry&quot;, %2 the number.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>other kinds</source>
+        <extracomment>The mistakes of every kind after the three most common, as a kind of its own.</extracomment>
+        <translation>inne rodzaje</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n at level %1</source>
+        <extracomment>Hints asked at a level of help, in the summary&apos;s line of hints: %n how many, %1 the level, 1, 2 or 3.</extracomment>
+        <translation>
+            <numerusform>poziom %1: %n</numerusform>
+            <numerusform>poziom %1: %n</numerusform>
+            <numerusform>poziom %1: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exercises: %1, %2</source>
+        <extracomment>The summary&apos;s line of exercises: %1 those finished, such as &quot;3 finished&quot;, %2 those left unfinished, such as &quot;1 left unfinished&quot;.</extracomment>
+        <translation>Zadania: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished</source>
+        <extracomment>Exercises finished, in the summary&apos;s line of exercises.</extracomment>
+        <translation>
+            <numerusform>%n ukończone</numerusform>
+            <numerusform>%n ukończone</numerusform>
+            <numerusform>%n ukończonych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left unfinished</source>
+        <extracomment>Exercises left unfinished, in the summary&apos;s line of exercises.</extracomment>
+        <translation>
+            <numerusform>%n przerwane</numerusform>
+            <numerusform>%n przerwane</numerusform>
+            <numerusform>%n przerwanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps right first time: %n of %1</source>
+        <extracomment>%n of the %1 steps worked had no wrong box or digit, and no hint.</extracomment>
+        <translation>
+            <numerusform>Kroki poprawne za pierwszym razem: %n z %1</numerusform>
+            <numerusform>Kroki poprawne za pierwszym razem: %n z %1</numerusform>
+            <numerusform>Kroki poprawne za pierwszym razem: %n z %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mistakes: %1</source>
+        <extracomment>%1 is the number of wrong boxes and digits and, in brackets, how many were of each kind, the most common first.</extracomment>
+        <translation>Błędy: %1</translation>
+    </message>
+    <message>
+        <source>Hints: %1, %2, %3, %4</source>
+        <extracomment>The summary&apos;s line of hints asked: %1 those that named a mistake, such as &quot;2 naming the mistake&quot;, %2 to %4 those of the three levels of help, such as &quot;1 at level 2&quot;.</extracomment>
+        <translation>Podpowiedzi: %1, %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naming the mistake</source>
+        <extracomment>The first hints asked after a mistake, which named it, in the summary&apos;s line of hints.</extracomment>
+        <translation>
+            <numerusform>%n nazywająca błąd</numerusform>
+            <numerusform>%n nazywające błąd</numerusform>
+            <numerusform>%n nazywających błąd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Highest level reached: %1</source>
+        <extracomment>The highest level of the ladder worked that day; &quot;-&quot; without a ladder.</extracomment>
+        <translation>Najwyższy osiągnięty poziom: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows that could not be read: %n (lines %1)</source>
+        <extracomment>After the summary: %n rows of the record could not be read and were left out; %1 lists the lines they start on, the first 20 of them.</extracomment>
+        <translation>
+            <numerusform>Nieczytelne wiersze: %n (wiersz %1)</numerusform>
+            <numerusform>Nieczytelne wiersze: %n (wiersze %1)</numerusform>
+            <numerusform>Nieczytelne wiersze: %n (wiersze %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>two digits in one box</source>
+        <extracomment>A kind of mistake in the summary, as a teacher would name it: the whole product or sum, two digits, written in one box.</extracomment>
+        <translation>dwie cyfry w jednym okienku</translation>
+    </message>
+    <message>
+        <source>more than one digit</source>
+        <extracomment>A kind of mistake in the summary: more than one character in a box.</extracomment>
+        <translation>więcej niż jedna cyfra</translation>
+    </message>
+    <message>
+        <source>forgot the carry</source>
+        <extracomment>A kind of mistake in the summary: the carry was not added.</extracomment>
+        <translation>pominięta cyfra z pamięci</translation>
+    </message>
+    <message>
+        <source>wrote the carry</source>
+        <extracomment>A kind of mistake in the summary: the digit to carry was written instead of the ones digit.</extracomment>
+        <translation>wpisana cyfra z pamięci</translation>
+    </message>
+    <message>
+        <source>added instead of multiplied</source>
+        <extracomment>A kind of mistake in the summary: two digits added where they are multiplied.</extracomment>
+        <translation>dodawanie zamiast mnożenia</translation>
+    </message>
+    <message>
+        <source>other digit of the top number</source>
+        <extracomment>A kind of mistake in the summary: another digit of the top number (the multiplicand) was multiplied.</extracomment>
+        <translation>inna cyfra górnej liczby</translation>
+    </message>
+    <message>
+        <source>times table</source>
+        <extracomment>A kind of mistake in the summary: a slip in the times table.</extracomment>
+        <translation>tabliczka mnożenia</translation>
+    </message>
+    <message>
+        <source>other digit of the bottom number</source>
+        <extracomment>A kind of mistake in the summary: multiplied by the digit of the bottom number (the multiplier) that belongs to another line.</extracomment>
+        <translation>inna cyfra dolnej liczby</translation>
+    </message>
+    <message>
+        <source>carry added before multiplying</source>
+        <extracomment>A kind of mistake in the summary: the carry added before multiplying.</extracomment>
+        <translation>cyfra z pamięci dodana przed mnożeniem</translation>
+    </message>
+    <message>
+        <source>added with the carry</source>
+        <extracomment>A kind of mistake in the summary: the two digits and the carry added where the digits are multiplied.</extracomment>
+        <translation>dodawanie z cyfrą z pamięci zamiast mnożenia</translation>
+    </message>
+    <message>
+        <source>line not shifted</source>
+        <extracomment>A kind of mistake in the summary: a line of working added as if it stood straight under the first, not shifted left.</extracomment>
+        <translation>wiersz nieprzesunięty</translation>
+    </message>
+    <message>
+        <source>mistake not identified</source>
+        <extracomment>A kind of mistake in the summary: a wrong digit that fits no kind the program knows.</extracomment>
+        <translation>błąd nieokreślony</translation>
+    </message>
+    <message>
+        <source>several possible mistakes</source>
+        <extracomment>A kind of mistake in the summary: a wrong digit that more than one kind of mistake explains, so that none was named.</extracomment>
+        <translation>kilka możliwych błędów</translation>
+    </message>
+    <message>
+        <source>kind not known</source>
+        <extracomment>A kind of mistake in the summary: one the record names that this version of the program does not know, as a newer version may write.</extracomment>
+        <translation>nieznany rodzaj</translation>
+    </message>
+    <message>
         <source>unknown</source>
         <extracomment>A duration the record cannot tell, as when the clock was set back.</extracomment>
         <translation>nieznany</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <extracomment>A duration&apos;s hours, written with the unit&apos;s short form, as &quot;1 h&quot;.</extracomment>
+        <translation>
+            <numerusform>%n godz.</numerusform>
+            <numerusform>%n godz.</numerusform>
+            <numerusform>%n godz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>A duration&apos;s minutes, written with the unit&apos;s short form, as &quot;12 min&quot;.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <extracomment>A duration&apos;s seconds, written with the unit&apos;s short form, as &quot;40 s&quot;.</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A duration of two units, the larger first, as &quot;12 min 40 s&quot; or &quot;1 h 5 min&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -512,11 +512,11 @@ class MistakeKinds {
     TRANSLATION_CONTEXT(Tutor)
 
 public:
-    static const std::array<MistakeTest, 11>& Table();
+    static const std::array<MistakeTest, MistakeKindCount>& Table();
 };
 
-const std::array<MistakeTest, 11>& MistakeKinds::Table() {
-    static const std::array<MistakeTest, 11> tests{{
+const std::array<MistakeTest, MistakeKindCount>& MistakeKinds::Table() {
+    static const std::array<MistakeTest, MistakeKindCount> tests{{
         {MistakeKind::WholeNumber, "whole-number", IsWholeNumber,
          [](const MistakeContext& context, const Entry&) {
              //: A mistake named: the learner wrote the whole number %1 (two digits)

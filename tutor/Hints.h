@@ -33,6 +33,9 @@ enum class MistakeKind : std::uint8_t {
     AddedWithCarry,          // t + m + c where the step multiplies
     SecondLineShift,         // a line added as if it stood under the first
 };
+// How many kinds there are; SecondLineShift stays the last.
+inline constexpr std::size_t MistakeKindCount =
+    static_cast<std::size_t>(MistakeKind::SecondLineShift) + 1;
 
 // What the tests of the kinds look at: the step's working, the factors'
 // digits and, in a sum, the column's digits had no line been shifted. It is
