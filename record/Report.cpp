@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "language/VisibleText.h"
-#include "record/MistakeWords.h"
 #include "record/RecordFile.h"
 #include "record/RecordReader.h"
 #include "record/RecordSummary.h"
+#include "record/SummaryWords.h"
 
 namespace wexo4 {
 
@@ -27,8 +27,6 @@ constexpr int FactsToPractise = 3;
 constexpr int RepeatsAt = 2;             // answers that make a mistake one that repeats
 constexpr int DaysChartedOneByOne = 21;  // more practised days are charted by week
 constexpr int Percent = 100;
-constexpr int SecondsPerMinute = 60;
-constexpr int MinutesPerHour = 60;
 
 QString Tr(const char* text) {
     return QCoreApplication::translate(Context, text);
@@ -71,21 +69,6 @@ public:
         //: steps worked, such as "78% of 120".
         return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1 of %2"))
             .arg(PercentText(PercentOf(tries)), Number(tries.steps));
-    }
-
-    // Time practised, to the minute, and the time an exercise took, to the
-    // second, with the international symbols of the units (h, min, s), which
-    // every language of the program writes so.
-    [[nodiscard]] QString Hours(qint64 seconds) const {
-        const qint64 minutes = (seconds + SecondsPerMinute / 2) / SecondsPerMinute;
-        return minutes < MinutesPerHour ? Unit(minutes, "min")
-                                        : Unit(minutes / MinutesPerHour, "h") + ' ' +
-                                              Unit(minutes % MinutesPerHour, "min");
-    }
-    [[nodiscard]] QString Minutes(qint64 seconds) const {
-        return seconds < SecondsPerMinute ? Unit(seconds, "s")
-                                          : Unit(seconds / SecondsPerMinute, "min") + ' ' +
-                                                Unit(seconds % SecondsPerMinute, "s");
     }
 
     [[nodiscard]] QString Date(const QDate& date) const {
@@ -132,11 +115,6 @@ public:
     }
 
 private:
-    // A number and its unit, never apart at the end of a line.
-    [[nodiscard]] QString Unit(qint64 number, const char* symbol) const {
-        return Number(number) + QChar(0x00a0) + QLatin1String(symbol);
-    }
-
     QLocale locale_;
 };
 
@@ -181,7 +159,7 @@ QString ToPractise(const LearnerProgress& learner, const Forms& forms) {
     QStringList parts;
     const auto kinds = MostFirst(learner.mistakes, true, RepeatsAt);
     for (std::size_t index = 0; index < kinds.size() && index < KindsToPractise; ++index) {
-        parts << MistakeInWords(kinds[index].first).toHtmlEscaped();
+        parts << MistakeKindName(kinds[index].first).toHtmlEscaped();
     }
     const auto facts = MostFirst(learner.facts, true, 1);
     QStringList named;
@@ -206,11 +184,10 @@ QString ClassRow(const LearnerProgress& learner, std::size_t index, const Forms&
            QStringLiteral("<th scope=\"row\"><a href=\"#%1\">%2</a></th>")
                .arg(LearnerId(index), Html(NameOf(learner))) +
            Cell(forms.Number(static_cast<qint64>(learner.days.size())), true) +
-           Cell(forms.Number(learner.Finished()), true) +
-           Cell(forms.Hours(learner.Seconds()), true) + Cell(forms.Level(learner)) +
-           Cell(forms.Share(learner.thisWeek)) + Cell(forms.Share(learner.lastWeek)) +
-           Cell(ToPractise(learner, forms)) + Cell(forms.Date(learner.lastSeen.date()), true) +
-           QStringLiteral("</tr>\n");
+           Cell(forms.Number(learner.Finished()), true) + Cell(Duration(learner.Seconds()), true) +
+           Cell(forms.Level(learner)) + Cell(forms.Share(learner.thisWeek)) +
+           Cell(forms.Share(learner.lastWeek)) + Cell(ToPractise(learner, forms)) +
+           Cell(forms.Date(learner.lastSeen.date()), true) + QStringLiteral("</tr>\n");
 }
 
 QString ClassTable(const ClassProgress& progress, const Forms& forms) {
@@ -528,7 +505,7 @@ QString RepeatsTable(const std::map<Key, Repeated>& repeated, int atLeast, const
 }
 
 QString KindNamed(const QString& key, const Forms& /*forms*/) {
-    return Html(MistakeInWords(key));
+    return Html(MistakeKindName(key));
 }
 
 QString FactNamed(const FactKey& fact, const Forms& forms) {
@@ -538,7 +515,7 @@ QString FactNamed(const FactKey& fact, const Forms& forms) {
 QString ExerciseRow(const ExerciseProgress& exercise, const Forms& forms) {
     QStringList mistakes;
     for (const auto& [key, answers] : exercise.mistakes) {
-        mistakes << Html(MistakeInWords(key)) + QStringLiteral(" (") + forms.Number(answers) + ')';
+        mistakes << Html(MistakeKindName(key)) + QStringLiteral(" (") + forms.Number(answers) + ')';
     }
     //: Whether an exercise was finished: it was.
     const char* finished = QT_TRANSLATE_NOOP("wexo4::Report", "finished");
@@ -547,7 +524,7 @@ QString ExerciseRow(const ExerciseProgress& exercise, const Forms& forms) {
     return QStringLiteral("<tr>") + Cell(forms.Moment(exercise.start), true) +
            Cell(forms.Exercise(exercise.exercise), true) +
            Cell(Tr(exercise.finished ? finished : abandoned)) +
-           Cell(forms.Minutes(exercise.seconds), true) + Cell(forms.Share(exercise.firstTries)) +
+           Cell(Duration(exercise.seconds), true) + Cell(forms.Share(exercise.firstTries)) +
            Cell(forms.Number(exercise.wrongBoxes), true) +
            Cell(forms.Number(exercise.wrongDigits), true) + Cell(mistakes.join(", ")) +
            Cell(forms.Number(exercise.hints), true) + QStringLiteral("</tr>\n");
@@ -604,7 +581,7 @@ QString LearnerSection(const LearnerProgress& learner, std::size_t index, const 
                              "practised: %4. Level reached: %5. Last seen: %6."))
             .arg(forms.Number(static_cast<qint64>(learner.days.size())),
                  forms.Number(learner.Finished()), forms.Number(abandoned),
-                 forms.Hours(learner.Seconds()), forms.Level(learner),
+                 Duration(learner.Seconds()), forms.Level(learner),
                  forms.LongDate(learner.lastSeen.date())));
     section += LevelChart(learner, index, forms) + FirstTryChart(learner, index, forms, firstDay);
     //: The heading of the table of a learner's mistakes that two or more answers showed.

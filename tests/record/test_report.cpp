@@ -193,8 +193,8 @@ void ReportTest::mistakesAndFactsThatRepeat() {
     QCOMPARE(ada->facts.size(), std::size_t{1});
     QCOMPARE(ada->facts.begin()->first, (wexo4::FactKey{7, 8}));
     const QString page = PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QVERIFY2(page.contains("<td>forgets to add the carry; the facts 7 × 8</td>"), qPrintable(page));
-    QVERIFY(page.contains("<td>slips in the times table (1)</td>"));
+    QVERIFY2(page.contains("<td>forgot the carry; the facts 7 × 8</td>"), qPrintable(page));
+    QVERIFY(page.contains("<td>times table (1)</td>"));
 }
 
 // A wrong digit taken out again puts a slip right: the slip counts once, the
