@@ -1,5 +1,6 @@
 #include "record/RecordSummary.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include "language/VisibleText.h"
 #include "record/RecordFile.h"
 #include "record/RecordFormat.h"
+#include "record/RecordReader.h"
 #include "record/RecordRows.h"
 
 namespace wexo4 {
@@ -28,8 +30,6 @@ constexpr int LinesNamed = 20;
 QString Translated(const char* text) {
     return QCoreApplication::translate(Context, text);
 }
-
-using Row = RecordedAct;
 
 // What one learner did on one day.
 struct Day {
@@ -54,7 +54,12 @@ struct OpenExercise {
     int hints = 0;
 };
 
+// A time that ran backwards, as a clock set back makes it, is no duration.
 QString Duration(qint64 seconds) {
+    if (seconds < 0) {
+        //: A duration the record cannot tell, as when the clock was set back.
+        return Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "unknown"));
+    }
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
 }
 
@@ -62,16 +67,16 @@ class Reader {
 public:
     explicit Reader(const QLocale& locale) : locale_(locale) {}
 
-    void Take(const Row& row) {
+    void Take(const RecordEntry& row) {
         auto open = open_.find(row.learner);
-        const bool poses = row.act == QLatin1String(ActName(tutor::ActKind::NewProblem));
+        const bool poses = row.act == RecordAct::NewProblem;
         if (open != open_.end() &&
-            (poses || row.act == QLatin1String(QuitName) || open->second.name != row.exercise)) {
+            (poses || row.act == RecordAct::Quit || open->second.name != row.exercise)) {
             Close(row.learner, open->second, row.time, false);
             open_.erase(open);
             open = open_.end();
         }
-        if (row.act == QLatin1String(QuitName)) {
+        if (row.act == RecordAct::Quit) {
             return;
         }
         Day& day = days_[{row.learner, row.time.date()}];
@@ -83,7 +88,7 @@ public:
                        .first;
         }
         Count(day, open->second, row);
-        if (row.finishes) {
+        if (row.finished) {
             Close(row.learner, open->second, row.time, true);
             open_.erase(open);
         }
@@ -106,21 +111,24 @@ public:
     }
 
 private:
-    static void Count(Day& day, OpenExercise& exercise, const Row& row) {
-        if (row.act == QLatin1String(ActName(tutor::ActKind::HintAsked))) {
+    // Counts slips, not keystrokes: putting a slip right is none.
+    static void Count(Day& day, OpenExercise& exercise, const RecordEntry& row) {
+        const int step = row.step.value_or(0);
+        if (row.act == RecordAct::Hint) {
             ++day.hintsByLevel[static_cast<std::size_t>(row.hint)];
             ++exercise.hints;
-            exercise.stepsHelped.insert(row.step);
+            exercise.stepsHelped.insert(step);
             return;
         }
-        if (row.step > 0) {
-            exercise.stepWentWrong[row.step] |= row.wrong;
+        const bool slip = row.right == false && !row.correction;
+        if (step > 0) {
+            exercise.stepWentWrong[step] |= slip;
         }
-        if (!row.wrong) {
+        if (!slip) {
             return;
         }
         ++exercise.wrong;
-        if (row.act == QLatin1String(ActName(tutor::ActKind::BoxChosen))) {
+        if (row.act == RecordAct::Box) {
             //: A kind of wrong act in the summary: the learner chose a box
             //: that was not the next one.
             ++day.wrongByKind[Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wrong box"))];
@@ -196,9 +204,14 @@ private:
                                : QStringLiteral("%1 (%2)").arg(total).arg(parts.join(", "));
     }
 
+    // The median of the durations known; "-" when none was finished.
     [[nodiscard]] static QString Median(std::vector<qint64> seconds) {
         if (seconds.empty()) {
             return QStringLiteral("-");
+        }
+        std::erase_if(seconds, [](qint64 duration) { return duration < 0; });
+        if (seconds.empty()) {
+            return Duration(-1);
         }
         std::sort(seconds.begin(), seconds.end());
         const std::size_t middle = seconds.size() / 2;
@@ -255,65 +268,81 @@ private:
     std::map<QString, OpenExercise> open_;
 };
 
-QString Unreadable(const QList<int>& lines) {
+QString Unreadable(const QList<qint64>& lines, qint64 count) {
     QStringList named;
-    for (qsizetype index = 0; index < std::min<qsizetype>(lines.size(), LinesNamed); ++index) {
-        named << QString::number(lines[index]);
+    for (const qint64 line : lines) {
+        named << QString::number(line);
     }
-    if (lines.size() > LinesNamed) {
+    if (count > lines.size()) {
         named << QStringLiteral("...");
     }
     //: After the summary: %1 rows of the record could not be read and were
     //: left out; %2 lists the lines they start on.
     return Translated(
                QT_TRANSLATE_NOOP("wexo4::Summary", "Rows that could not be read: %1 (lines %2)"))
-               .arg(lines.size())
+               .arg(count)
                .arg(named.join(", ")) +
            '\n';
 }
 
+QLocale LocaleFor(const QString& language) {
+    // English takes the dates of the system's locale if that is English too.
+    const QLocale system = QLocale::system();
+    return !language.isEmpty()                     ? QLocale(language)
+           : system.language() == QLocale::English ? system
+                                                   : QLocale(QLocale::English);
+}
+
 }  // namespace
 
-Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail) {
-    const QList<CsvRow> rows = ParseCsv(record);
-    if (!StartsWithHeader(rows)) {
+Summary Summarise(QIODevice& record, const QLocale& locale, bool detail) {
+    RecordReader rows(record);
+    if (rows.Version() == 0) {
         return {{}, false};
     }
     Reader reader(locale);
-    QList<int> unreadable;
-    for (qsizetype index = 1; index < rows.size(); ++index) {
-        const std::optional<Row> row = ReadRecordedAct(rows[index]);
-        if (row) {
-            reader.Take(*row);
-        } else {
-            unreadable << rows[index].line;
+    QList<qint64> unreadable;
+    qint64 unreadableCount = 0;
+    while (const std::optional<RecordLine> line = rows.Next()) {
+        if (line->entry) {
+            reader.Take(*line->entry);
+            continue;
+        }
+        ++unreadableCount;
+        if (unreadable.size() < LinesNamed) {
+            unreadable << line->number;
         }
     }
     reader.Finish();
     QString text = reader.Text(detail);
-    if (!unreadable.isEmpty()) {
-        text += Unreadable(unreadable);
+    if (unreadableCount > 0) {
+        text += Unreadable(unreadable, unreadableCount);
     }
     return {text, true};
 }
 
+Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail) {
+    QByteArray bytes = record.toByteArray();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return Summarise(buffer, locale, detail);
+}
+
 CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString& language) {
     const QString path = file.isEmpty() ? DefaultRecordPath() : file;
-    QFile record(path);
-    if (!record.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty()) {
+        return {QStringLiteral("wexo4: ") + NoHomeFolder() + '\n', true, 1};
+    }
+    const RecordSource record = OpenRecordToRead(path);
+    if (!record.file) {
         //: Printed for --summary when the record cannot be read; %1 is its
         //: file, %2 the system's reason.
         return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wexo4: cannot read %1: %2"))
-                        .arg(VisibleText(QDir::toNativeSeparators(path)), record.errorString()) +
+                        .arg(VisibleText(QDir::toNativeSeparators(path)), record.failure) +
                     '\n',
                 true, 1};
     }
-    // English takes the dates of the system's locale if that is English too.
-    const QLocale system = QLocale::system();
-    const QLocale locale = !language.isEmpty()                     ? QLocale(language)
-                           : system.language() == QLocale::English ? system
-                                                                   : QLocale(QLocale::English);
-    const Summary summary = Summarise(record.readAll(), locale, detail);
+    const Summary summary = Summarise(*record.file, LocaleFor(language), detail);
     if (!summary.isRecord) {
         //: Printed for --summary when the file holds something else; %1 is the file.
         return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary",
@@ -325,25 +354,36 @@ CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString&
     return {summary.text, false, 0};
 }
 
-std::optional<int> LastRungReached(QByteArrayView record, const QString& learner) {
-    const QList<CsvRow> rows = ParseCsv(record);
-    if (!StartsWithHeader(rows)) {
-        return std::nullopt;
-    }
+std::optional<int> LastRungReached(QIODevice& record, const QString& learner) {
+    RecordReader rows(record);
     const QString key = LearnerKey(learner);
-    for (qsizetype index = rows.size() - 1; index > 0; --index) {
-        const std::optional<Row> row = ReadRecordedAct(rows[index]);
-        if (row && row->rung && LearnerKey(row->learner) == key) {
-            return row->rung;
+    // Rows come in runs of one learner: each name is keyed once a run.
+    QString name;
+    bool same = false;
+    std::optional<int> rung;
+    while (const std::optional<RecordLine> line = rows.Next()) {
+        if (!line->entry || !line->entry->rung) {
+            continue;
         }
+        if (line->entry->learner != name) {
+            name = line->entry->learner;
+            same = LearnerKey(name) == key;
+        }
+        rung = same ? line->entry->rung : rung;
     }
-    return std::nullopt;
+    return rung;
+}
+
+std::optional<int> LastRungReached(QByteArrayView record, const QString& learner) {
+    QByteArray bytes = record.toByteArray();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return LastRungReached(buffer, learner);
 }
 
 std::optional<int> LastRungReachedIn(const QString& path, const QString& learner) {
-    QFile record(path);
-    return record.open(QIODevice::ReadOnly) ? LastRungReached(record.readAll(), learner)
-                                            : std::nullopt;
+    const RecordSource record = OpenRecordToRead(path);
+    return record.file ? LastRungReached(*record.file, learner) : std::nullopt;
 }
 
 }  // namespace wexo4

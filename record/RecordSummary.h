@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QLocale>
 #include <QString>
 #include <optional>
@@ -14,11 +15,13 @@ namespace wexo4 {
 // abandoned, steps right at the first try, wrong acts by mistake kind (the
 // most common first), hints by level, the median time of a finished
 // exercise and the rung reached; with `detail` a line per exercise as well.
-// Rows it cannot read are counted and named by their line, and skipped.
+// Rows it cannot read are counted and named by their line, and skipped. It
+// reads the record as a stream, in bounded memory.
 struct Summary {
     QString text;
     bool isRecord = true;  // false: the text says why the file is no record of this program
 };
+[[nodiscard]] Summary Summarise(QIODevice& record, const QLocale& locale, bool detail);
 [[nodiscard]] Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail);
 
 // What `wexo4 --summary [FILE] [--detail]` prints, and where: the summary of
@@ -32,6 +35,7 @@ struct Summary {
 // came from, if any did: where --level continue starts. The learner is the
 // same as a person would tell it (LearnerKey). A file that cannot be read,
 // or holds no record, has none.
+[[nodiscard]] std::optional<int> LastRungReached(QIODevice& record, const QString& learner);
 [[nodiscard]] std::optional<int> LastRungReached(QByteArrayView record, const QString& learner);
 [[nodiscard]] std::optional<int> LastRungReachedIn(const QString& path, const QString& learner);
 

@@ -616,6 +616,31 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <translation>Lo que se hace aquí se registra en %1.</translation>
     </message>
     <message>
+        <source>it is a link to a file that does not exist</source>
+        <extracomment>Why the record cannot be written or read: its name is a symbolic link, and the file it names does not exist.</extracomment>
+        <translation>es un enlace a un archivo que no existe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why the record cannot be written or read: the name is that of a named pipe, a device or a socket.</extracomment>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>its line %1 is not a row of this program</source>
+        <extracomment>Why the program will not record to a file: a line of it holds something other than one of the program&apos;s rows, such as a note.</extracomment>
+        <translation>su línea %1 no es una fila de este programa</translation>
+    </message>
+    <message>
+        <source>Not recording: %1.</source>
+        <extracomment>Shown in the window and printed when the program cannot record and has no file to name; %1 is why.</extracomment>
+        <translation>No se registra: %1.</translation>
+    </message>
+    <message>
+        <source>no home folder is known for the record</source>
+        <extracomment>Why there is no default record: neither HOME nor the user database names a home folder to keep it in.</extracomment>
+        <translation>no se conoce ninguna carpeta personal para el registro</translation>
+    </message>
+    <message>
         <source>you may not write to it</source>
         <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
         <translation>no hay permiso para escribir en él</translation>
@@ -697,6 +722,11 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <source>wexo4: %1 is not a record of this program</source>
         <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
         <translation>wexo4: %1 no es un registro de este programa</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>A duration the record cannot tell, as when the clock was set back.</extracomment>
+        <translation>desconocido</translation>
     </message>
 </context>
 <context>

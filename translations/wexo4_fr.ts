@@ -620,6 +620,31 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
         <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
         <translation>l’écriture n’y est pas permise</translation>
     </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <extracomment>Why the record cannot be written or read: its name is a symbolic link, and the file it names does not exist.</extracomment>
+        <translation>c’est un lien vers un fichier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why the record cannot be written or read: the name is that of a named pipe, a device or a socket.</extracomment>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>its line %1 is not a row of this program</source>
+        <extracomment>Why the program will not record to a file: a line of it holds something other than one of the program&apos;s rows, such as a note.</extracomment>
+        <translation>sa ligne %1 n’est pas une ligne de ce programme</translation>
+    </message>
+    <message>
+        <source>Not recording: %1.</source>
+        <extracomment>Shown in the window and printed when the program cannot record and has no file to name; %1 is why.</extracomment>
+        <translation>Pas de journal&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>no home folder is known for the record</source>
+        <extracomment>Why there is no default record: neither HOME nor the user database names a home folder to keep it in.</extracomment>
+        <translation>aucun dossier personnel n’est connu pour le journal</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>
@@ -697,6 +722,11 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
         <source>wexo4: %1 is not a record of this program</source>
         <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
         <translation>wexo4&#xa0;: %1 n’est pas un journal de ce programme</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>A duration the record cannot tell, as when the clock was set back.</extracomment>
+        <translation>inconnu</translation>
     </message>
 </context>
 <context>

@@ -620,6 +620,31 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
         <translation>brak uprawnień do zapisu</translation>
     </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <extracomment>Why the record cannot be written or read: its name is a symbolic link, and the file it names does not exist.</extracomment>
+        <translation>to jest dowiązanie do pliku, który nie istnieje</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why the record cannot be written or read: the name is that of a named pipe, a device or a socket.</extracomment>
+        <translation>to nie jest plik</translation>
+    </message>
+    <message>
+        <source>its line %1 is not a row of this program</source>
+        <extracomment>Why the program will not record to a file: a line of it holds something other than one of the program&apos;s rows, such as a note.</extracomment>
+        <translation>jego wiersz %1 nie jest wierszem tego programu</translation>
+    </message>
+    <message>
+        <source>Not recording: %1.</source>
+        <extracomment>Shown in the window and printed when the program cannot record and has no file to name; %1 is why.</extracomment>
+        <translation>Nie można zapisać dziennika: %1.</translation>
+    </message>
+    <message>
+        <source>no home folder is known for the record</source>
+        <extracomment>Why there is no default record: neither HOME nor the user database names a home folder to keep it in.</extracomment>
+        <translation>nie jest znany folder domowy dla dziennika</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>
@@ -697,6 +722,11 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <source>wexo4: %1 is not a record of this program</source>
         <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
         <translation>wexo4: %1 nie jest dziennikiem tego programu</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>A duration the record cannot tell, as when the clock was set back.</extracomment>
+        <translation>nieznany</translation>
     </message>
 </context>
 <context>

@@ -616,6 +616,31 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <translation>O que é feito aqui é registrado em %1.</translation>
     </message>
     <message>
+        <source>it is a link to a file that does not exist</source>
+        <extracomment>Why the record cannot be written or read: its name is a symbolic link, and the file it names does not exist.</extracomment>
+        <translation>é um link para um arquivo que não existe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why the record cannot be written or read: the name is that of a named pipe, a device or a socket.</extracomment>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>its line %1 is not a row of this program</source>
+        <extracomment>Why the program will not record to a file: a line of it holds something other than one of the program&apos;s rows, such as a note.</extracomment>
+        <translation>a linha %1 dele não é uma linha deste programa</translation>
+    </message>
+    <message>
+        <source>Not recording: %1.</source>
+        <extracomment>Shown in the window and printed when the program cannot record and has no file to name; %1 is why.</extracomment>
+        <translation>Não é possível registrar: %1.</translation>
+    </message>
+    <message>
+        <source>no home folder is known for the record</source>
+        <extracomment>Why there is no default record: neither HOME nor the user database names a home folder to keep it in.</extracomment>
+        <translation>nenhuma pasta pessoal é conhecida para o registro</translation>
+    </message>
+    <message>
         <source>you may not write to it</source>
         <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
         <translation>não há permissão para gravar nele</translation>
@@ -697,6 +722,11 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <source>wexo4: %1 is not a record of this program</source>
         <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
         <translation>wexo4: %1 não é um registro deste programa</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>A duration the record cannot tell, as when the clock was set back.</extracomment>
+        <translation>desconhecido</translation>
     </message>
 </context>
 <context>

@@ -177,7 +177,7 @@ void Tutor::AcceptDraw() {
     state_.LastMultiplicand = state_.Multiplicand;
     state_.LastMultiplier = state_.Multiplier;
     state_.Sheet = Sheet(state_.Multiplicand, state_.Multiplier);
-    window_.LayOut(state_.Sheet);
+    window_.ShowSheet(state_.Sheet);
     for (const FactorDigit digit : state_.Sheet.FactorDigits()) {
         window_.SetFactorDigit(digit, state_.Sheet.DigitOf(digit));
     }

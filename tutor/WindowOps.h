@@ -56,7 +56,7 @@ public:
     // Lays the grid out for the sheet: a box for each digit of the factors and
     // each answer cell, in the sheet's lines. It comes with every exercise,
     // before any of its boxes is spoken of.
-    virtual void LayOut(const Sheet& sheet) = 0;
+    virtual void ShowSheet(const Sheet& sheet) = 0;
     // Shows the message in one line; setting the text already shown changes nothing.
     virtual void SetCaption(Label label, const Message& message) = 0;
     // Shows the factor's digit as its one-character decimal text.

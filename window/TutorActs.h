@@ -11,7 +11,7 @@
 #include "tutor/Tutor.h"
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
-#include "window/ActRecord.h"
+#include "window/ActEffects.h"
 
 class QLabel;
 class QWidget;
@@ -69,7 +69,7 @@ public:
     // Tells the sentence with the act in progress, or on its own when none is.
     void Tell(const QString& sentence);
 
-    void LayOut(const tutor::Sheet& sheet) override;
+    void ShowSheet(const tutor::Sheet& sheet) override;
     void SetCaption(tutor::Label label, const tutor::Message& message) override;
     void SetFactorDigit(tutor::FactorDigit place, std::uint8_t digit) override;
     void ClearAnswer(tutor::Cell cell) override;
@@ -91,8 +91,8 @@ public:
 
 private:
     void Run(const std::function<void()>& tutorCall, bool hint = false);
-    void ApplyHelp(const ActRecord& act);
-    void Announce(const ActRecord& act) const;
+    void ApplyHelp(const ActEffects& act);
+    void Announce(const ActEffects& act) const;
     // The cell's place among the sheet's cells, and its box.
     [[nodiscard]] std::size_t PlaceOf(tutor::Cell cell) const;
     [[nodiscard]] AnswerEdit* Edit(tutor::Cell cell) const;
@@ -100,8 +100,8 @@ private:
     Worksheet sheet_;
     SheetBuilder builder_;
     tutor::Tutor tutor_;
-    std::array<QString, 3> shown_;  // by tutor::Label
-    std::optional<ActRecord> act_;  // while the tutor handles an act
+    std::array<QString, 3> shown_;   // by tutor::Label
+    std::optional<ActEffects> act_;  // while the tutor handles an act
     bool hintOffered_ = false;
     tutor::Sheet laidOut_;  // the sheet whose boxes the worksheet holds
     std::function<void(const tutor::Act&)> actListener_;

@@ -64,8 +64,8 @@ constexpr std::array<const char*, 2> SumRuleNames{
 // The rows of the sheet as the grid draws them: the factors, the times sign
 // before the multiplier, each line of working one column further left under
 // a rule, the plus sign before the last of them, and the sum under a rule.
-std::vector<LayoutRow> RowsOf(const tutor::Sheet& sheet) {
-    std::vector<LayoutRow> rows{
+std::vector<GridRow> RowsOf(const tutor::Sheet& sheet) {
+    std::vector<GridRow> rows{
         {static_cast<int>(sheet.MultiplicandDigits().size()), 0, Sign::None, false},
         {static_cast<int>(sheet.MultiplierDigits().size()), 0, Sign::Times, false},
     };
@@ -78,9 +78,9 @@ std::vector<LayoutRow> RowsOf(const tutor::Sheet& sheet) {
     return rows;
 }
 
-bool SameRows(const std::vector<LayoutRow>& one, const std::vector<LayoutRow>& other) {
+bool SameRows(const std::vector<GridRow>& one, const std::vector<GridRow>& other) {
     return std::equal(one.begin(), one.end(), other.begin(), other.end(),
-                      [](const LayoutRow& a, const LayoutRow& b) {
+                      [](const GridRow& a, const GridRow& b) {
                           return a.boxes == b.boxes && a.rightColumn == b.rightColumn &&
                                  a.sign == b.sign && a.ruleAbove == b.ruleAbove;
                       });
@@ -188,7 +188,7 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
       random_(random),
       zoom_(new Zoom(*this)),
       rows_(DefaultRows()),
-      geometry_(LayOutSheet(rows_)),
+      geometry_(GeometryOf(rows_)),
       frameWait_(new QTimer(this)) {
     setObjectName("wexo4f1");
     setWindowTitle(tr(Caption));
@@ -201,7 +201,7 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     acts_ = std::make_unique<TutorActs>(
         TheWorksheet(),
         [this](const tutor::Sheet& sheet, Worksheet& worksheet) {
-            if (ShowSheet(sheet)) {
+            if (BuildGrid(sheet)) {
                 worksheet = TheWorksheet();
             }
         },
@@ -211,7 +211,7 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
         return std::vector<QWidget*>(panels_.begin(), panels_.end());
     });
     FormCreate();
-    connect(zoom_, &Zoom::Changed, this, &Twexo4f1::LayOut);
+    connect(zoom_, &Zoom::Changed, this, &Twexo4f1::Rescale);
     connect(zoom_, &Zoom::Stepped, announcer_,
             [this](int percent) { announcer_->Announce(Zoom::Spoken(percent)); });
     zoom_->SetFits([this](int percent) { return FitsScreen(percent); });
@@ -402,10 +402,10 @@ bool Twexo4f1::SignShown(Sign sign) const {
                        [sign](const SignPlace& place) { return place.sign == sign; });
 }
 
-void Twexo4f1::SetSheet(const std::vector<LayoutRow>& rows, const QStringList& boxNames,
+void Twexo4f1::SetSheet(const std::vector<GridRow>& rows, const QStringList& boxNames,
                         const QStringList& ruleNames) {
     rows_ = rows;
-    geometry_ = LayOutSheet(rows_);
+    geometry_ = GeometryOf(rows_);
     boxNames_ = boxNames;
     ruleNames_ = ruleNames;
     pressedBox_ = nullptr;
@@ -426,15 +426,15 @@ void Twexo4f1::SetSheet(const std::vector<LayoutRow>& rows, const QStringList& b
     }
     // The home zoom and the window's size follow the new sheet.
     zoom_->Settle();
-    LayOut();
+    Rescale();
 }
 
 // Every sheet's boxes are named by their line and column, in the words of
 // the hints, as the sheet is first posed; the grid is built again only when
 // its rows change.
-bool Twexo4f1::ShowSheet(const tutor::Sheet& sheet) {
+bool Twexo4f1::BuildGrid(const tutor::Sheet& sheet) {
     cells_ = sheet.Cells();
-    const std::vector<LayoutRow> rows = RowsOf(sheet);
+    const std::vector<GridRow> rows = RowsOf(sheet);
     QStringList boxNames;
     const std::size_t factorDigits =
         sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size();
@@ -728,14 +728,14 @@ void Twexo4f1::SetBaseFont(const QFont& font) {
     if (!isVisible()) {
         zoom_->Settle();
     }
-    LayOut();
+    Rescale();
 }
 
 // Everything scales together: the fonts, every control, the notice and the
 // window around them.
-void Twexo4f1::LayOut() {
+void Twexo4f1::Rescale() {
     const int percent = zoom_->Percent();
-    scale_ = LayoutScale(textHeight_, percent);
+    scale_ = DesignScale(textHeight_, percent);
     menuBarStyle_->SetPercent(percent);
     setFont(Resized(baseFont_, percent / 100.0));
     places_.Apply(scale_);
@@ -765,7 +765,7 @@ void Twexo4f1::FitWindow() {
 
 bool Twexo4f1::FitsScreen(int percent) const {
     const QSize outer =
-        LayoutScale(textHeight_, percent).Size(geometry_.outerSize - frame_) + frame_;
+        DesignScale(textHeight_, percent).Size(geometry_.outerSize - frame_) + frame_;
     return FitsOn(outer, screen()->availableGeometry().size());
 }
 

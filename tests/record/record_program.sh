@@ -19,16 +19,17 @@ record=$dir/record.csv
 presses=150
 
 # rows_of FILE LEARNER: the rows of that learner, after checking that every
-# row of the file is whole (16 fields) and the header comes once, first.
+# row of the file is whole (18 fields) and the header comes once, first.
 rows_of() {
     python3 - "$1" "$2" <<'PYTHON'
 import csv, sys
-with open(sys.argv[1], newline='', encoding='utf-8') as f:
+with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
     rows = list(csv.reader(f))
-assert rows[0][0] == 'time (wexo4 record 1)', rows[0]
-assert all(len(row) == 16 for row in rows), [row for row in rows if len(row) != 16][:3]
+assert rows[0][0] == 'time (wexo4 record 2)', rows[0]
+assert all(len(row) == 18 for row in rows), [row for row in rows if len(row) != 18][:3]
 assert sum(row[0] == rows[0][0] for row in rows) == 1
-print(sum(row[1] == sys.argv[2] for row in rows[1:]))
+learner = rows[0].index('learner')
+print(sum(row[learner] == sys.argv[2] for row in rows[1:]))
 PYTHON
 }
 
@@ -94,9 +95,10 @@ german=$(DISPLAY= LANG=de_DE.UTF-8 LC_ALL= "$program" --summary "$record")
 grep -q "^  Aufgaben: 0 fertig, 1 abgebrochen$" <<<"$german" || fail "not in German: $german"
 
 # --level continue starts at the rung the learner's record last reached, and
-# at the nearest the ladder has for a rung it lacks.
+# at the nearest the ladder has for a rung it lacks; from a record of the
+# first version, which the program goes on writing in its own columns.
 ladder=$dir/ladder.csv
-header=$(head -1 "$record" | tr -d '\r')
+header='time (wexo4 record 1),learner,exercise,shape,rung,step,line,column,act,entered,result,finished,mistake,hint,points,score'
 for case in "Ada 4 4 2x2" "Ben 99 10 4x3" "Eve - 1 2x1"; do
     read -r learner written expected shape <<<"$case"
     printf '%s\r\n' "$header" >"$ladder"

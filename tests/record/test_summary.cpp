@@ -13,7 +13,7 @@ namespace {
 // hints, abandons one and finishes another the next day; Ben, unnamed, asks
 // for a new problem and quits. Rung 2 then 3.
 QByteArray Record() {
-    return wexo4::HeaderRow() +
+    return wexo4::HeaderRow(1) +
            "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,2,,,,new-problem,,,,,0,0,0\r\n"
            "2026-03-05T08:30:05+01:00,Ada,295x23,3x2,2,1,1,2,box,,wrong,,,0,-2,0\r\n"
            "2026-03-05T08:30:06+01:00,,168x25,3x2,,,,,new-problem,,,,,0,0,0\r\n"
@@ -160,7 +160,7 @@ void SummaryTest::learnerMatchedAsAPersonWould() {
     QFETCH(QString, asked);
     QFETCH(bool, found);
     const QByteArray record =
-        wexo4::HeaderRow() +
+        wexo4::HeaderRow(1) +
         "2026-03-05T08:30:00+01:00,Ali Çelik,12x3,2x1,4,,,,new-problem,,,,,0,0,0\r\n";
     QCOMPARE(wexo4::LastRungReached(record, asked), found ? std::optional<int>(4) : std::nullopt);
 }
@@ -169,7 +169,7 @@ void SummaryTest::learnerMatchedAsAPersonWould() {
 // escapes that would clear the terminal, set its title or turn the line
 // round: printed with the escapes visible, the name still there.
 void SummaryTest::textsFromTheRecordShowPlainly() {
-    const QByteArray hostile = wexo4::HeaderRow() +
+    const QByteArray hostile = wexo4::HeaderRow(1) +
                                "2026-03-05T08:30:00+01:00,\x1b]0;owned\x07"
                                "Ada\x1b[2J\xe2\x80\xae,"
                                "295x23\x08\x7f,3x2,,,,,new-problem,,,,,0,0,0\r\n"

@@ -45,11 +45,11 @@ inline std::string English(const tutor::Message& message) {
 // act as the learner on its answer boxes.
 class FakeWindow final : public tutor::WindowOps {
 public:
-    void LayOut(const tutor::Sheet& sheet) override {
+    void ShowSheet(const tutor::Sheet& sheet) override {
         sheet_ = sheet;
         questions_.resize(sheet.FactorDigits().size());
         answers_.resize(sheet.Cells().size());
-        ++layouts_;
+        ++sheetsShown_;
     }
     void SetCaption(tutor::Label label, const tutor::Message& message) override {
         captions_[static_cast<std::size_t>(label)] = English(message);
@@ -137,7 +137,7 @@ public:
     }
     [[nodiscard]] std::size_t AnswerCount() const { return answers_.size(); }
     [[nodiscard]] std::size_t QuestionCount() const { return questions_.size(); }
-    [[nodiscard]] int Layouts() const { return layouts_; }
+    [[nodiscard]] int SheetsShown() const { return sheetsShown_; }
 
 private:
     struct Answer {
@@ -169,7 +169,7 @@ private:
     std::optional<tutor::Cell> focus_;
     std::optional<tutor::Cell> marked_;
     bool hintOffered_ = false;
-    int layouts_ = 0;
+    int sheetsShown_ = 0;
     std::string level_;
     std::vector<std::string> announcedLevels_;
     std::vector<std::string> messages_;

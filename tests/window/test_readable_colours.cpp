@@ -1,7 +1,7 @@
 #include <QPalette>
 #include <QTest>
 
-#include "window/Layout.h"
+#include "window/DesignScale.h"
 #include "window/Palette.h"
 #include "window/Zoom.h"
 

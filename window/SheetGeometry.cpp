@@ -1,4 +1,4 @@
-#include "window/SheetLayout.h"
+#include "window/SheetGeometry.h"
 
 #include <algorithm>
 
@@ -40,31 +40,31 @@ constexpr int TextLineHeight = 16;
 constexpr QRect NoticeRect{16, 0, 401, 330};
 
 // The columns a row covers, its sign's cell included.
-int LeftmostColumn(const LayoutRow& row) {
+int LeftmostColumn(const GridRow& row) {
     return row.rightColumn + row.boxes - (row.sign == Sign::None ? 1 : 0);
 }
 
-int LeftmostBoxColumn(const std::vector<LayoutRow>& rows) {
+int LeftmostBoxColumn(const std::vector<GridRow>& rows) {
     int column = 0;
-    for (const LayoutRow& row : rows) {
+    for (const GridRow& row : rows) {
         column = std::max(column, row.rightColumn + row.boxes - 1);
     }
     return column;
 }
 
-int GridShift(const std::vector<LayoutRow>& rows) {
+int GridShift(const std::vector<GridRow>& rows) {
     int column = 0;
-    for (const LayoutRow& row : rows) {
+    for (const GridRow& row : rows) {
         column = std::max(column, LeftmostColumn(row));
     }
     return std::max(0, column - RoomyColumns) * ColumnPitch;
 }
 
 // The row tops, a rule's room added above each row that has one.
-std::vector<int> RowTops(const std::vector<LayoutRow>& rows) {
+std::vector<int> RowTops(const std::vector<GridRow>& rows) {
     std::vector<int> tops;
     int top = FirstRowTop;
-    for (const LayoutRow& row : rows) {
+    for (const GridRow& row : rows) {
         if (!tops.empty()) {
             top += RowPitch + (row.ruleAbove ? RuleRoom : 0);
         }
@@ -74,9 +74,9 @@ std::vector<int> RowTops(const std::vector<LayoutRow>& rows) {
 }
 
 // Beside the first line of working: the first row under a rule.
-int HintButtonTop(const std::vector<LayoutRow>& rows, const std::vector<int>& tops) {
+int HintButtonTop(const std::vector<GridRow>& rows, const std::vector<int>& tops) {
     const auto first =
-        std::find_if(rows.begin(), rows.end(), [](const LayoutRow& row) { return row.ruleAbove; });
+        std::find_if(rows.begin(), rows.end(), [](const GridRow& row) { return row.ruleAbove; });
     if (first == rows.end()) {
         return tops.empty() ? FirstRowTop : tops.front();
     }
@@ -85,14 +85,14 @@ int HintButtonTop(const std::vector<LayoutRow>& rows, const std::vector<int>& to
 
 }  // namespace
 
-std::vector<LayoutRow> DefaultRows() {
+std::vector<GridRow> DefaultRows() {
     return {
         {3, 0, Sign::None, false}, {2, 0, Sign::Times, false}, {3, 0, Sign::None, true},
         {3, 1, Sign::Plus, false}, {4, 0, Sign::None, true},
     };
 }
 
-SheetGeometry LayOutSheet(const std::vector<LayoutRow>& rows) {
+SheetGeometry GeometryOf(const std::vector<GridRow>& rows) {
     SheetGeometry sheet;
     const int shift = GridShift(rows);
     const auto columnLeft = [shift](int column) { return OnesLeft + shift - column * ColumnPitch; };
@@ -101,7 +101,7 @@ SheetGeometry LayOutSheet(const std::vector<LayoutRow>& rows) {
     const std::vector<int> tops = RowTops(rows);
 
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        const LayoutRow& row = rows[index];
+        const GridRow& row = rows[index];
         const int top = tops[index];
         if (row.ruleAbove) {
             sheet.rules.emplace_back(ruleLeft, top - RuleRoom, ruleWidth, RuleHeight);

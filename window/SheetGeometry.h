@@ -15,7 +15,7 @@ enum class Sign : std::uint8_t { None, Times, Plus };
 
 // One row of the sheet as the window draws it, top to bottom: the two
 // factors, the lines of working, then the sum, if any.
-struct LayoutRow {
+struct GridRow {
     int boxes = 0;
     int rightColumn = 0;  // the column of the row's rightmost box; 0 is the ones
     Sign sign = Sign::None;
@@ -44,7 +44,7 @@ struct SheetGeometry {
 
 // The rows of the exercise the program poses with no option: three digits
 // times two.
-[[nodiscard]] std::vector<LayoutRow> DefaultRows();
+[[nodiscard]] std::vector<GridRow> DefaultRows();
 
 // The boxes' columns are a fixed pitch apart, and the ones column stays
 // where the design has it unless a row reaches further left than the
@@ -52,6 +52,6 @@ struct SheetGeometry {
 // The window is never smaller than the design's, so the text lines and the
 // notice keep their room; it grows by the columns and the rows the sheet
 // has beyond the design's.
-[[nodiscard]] SheetGeometry LayOutSheet(const std::vector<LayoutRow>& rows);
+[[nodiscard]] SheetGeometry GeometryOf(const std::vector<GridRow>& rows);
 
 }  // namespace wexo4
