@@ -71,6 +71,16 @@ tutor::Practice PracticeOf(const wexo4::PracticeOptions& options,
     return {};
 }
 
+// The practice modes fade the carry digits unless told otherwise; the
+// exercise posed with no option has none.
+tutor::CarryDigitsMode CarryDigitsOf(const wexo4::PracticeOptions& options,
+                                     const tutor::Practice& practice) {
+    if (practice.mode == tutor::Practice::Mode::Specified) {
+        return tutor::CarryDigitsMode::Off;
+    }
+    return options.carryDigits.value_or(tutor::DefaultCarryDigits);
+}
+
 // A standard output or error the program was started without is held by
 // /dev/null opened for reading, so that no file the program opens takes its
 // place and every write to it fails, as it would have.
@@ -117,6 +127,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(":/icons/wexo4.png"));
     tutor::TutorState state;
     state.Practice = PracticeOf(reading.practice, reading.record);
+    state.CarryDigits.mode = CarryDigitsOf(reading.practice, state.Practice);
     tutor::ClockRandom random;
     std::unique_ptr<wexo4::Recorder> recorder;
     if (reading.record.enabled) {

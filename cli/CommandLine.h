@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "tutor/CarryDigits.h"
 #include "tutor/Sheet.h"
 
 namespace wexo4 {
@@ -37,6 +38,7 @@ struct PracticeOptions {
     bool levelContinue = false;         // --level continue: where the record last was
     std::optional<tutor::Shape> shape;  // --size MxN
     tutor::Carries carries = tutor::Carries::Any;
+    std::optional<tutor::CarryDigitsMode> carryDigits;  // --carry-digits
 };
 
 struct RecordOptions {
@@ -56,8 +58,9 @@ struct CommandLineReading {
     // The first unknown option or argument, or the option refused.
     QString misused;
     Refusal refusal = Refusal::Unknown;
-    QString value;  // a bad value, as typed
-    QString other;  // the option it clashes with, or needs
+    QString value;    // a bad value, as typed
+    QString other;    // the option it clashes with, or needs
+    QString another;  // a second option it would work with
     PracticeOptions practice;
     RecordOptions record;
     SummaryOptions summary;
@@ -94,7 +97,8 @@ struct Option {
     // What the option takes, told under a bad value, a translatable text;
     // none: the first fact, a list of the values as typed.
     const char* accepted = nullptr;
-    const char* needs = nullptr;            // an option it works only with
+    // Options it works only with, one of them at least.
+    std::array<const char*, 2> needs{};
     std::array<const char*, 3> excludes{};  // options it cannot go with
 };
 

@@ -11,10 +11,11 @@
 namespace wexo4 {
 
 // What a record tells an adult, per learner and per day, in the language the
-// program speaks and with the locale's dates: exercises finished and
-// abandoned, steps right at the first try, wrong acts by mistake kind (the
-// most common first), hints by level, the median time of a finished
-// exercise and the rung reached; with `detail` a line per exercise as well.
+// program speaks and with the locale's dates: exercises finished and left
+// unfinished, steps right first time, mistakes by kind in words (the most
+// common first), hints by level, the median time of a finished exercise and
+// the highest level reached; with `detail` a line per exercise as well.
+// Every count in its plural form (record/SummaryWords.h).
 // Rows it cannot read are counted and named by their line, and skipped. It
 // reads the record as a stream, in bounded memory.
 struct Summary {

@@ -416,6 +416,61 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
         <translation>Elke regel schuift naar links. Tel deze kolom op.</translation>
     </message>
+    <message>
+        <source>Carry %2, above the %1 of the first line.</source>
+        <extracomment>What a screen reader says as a carry is written small on the sheet, over the column that takes it: %2 is the carry, %1 the column, as a line starts under it (&quot;tens&quot;). Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
+        <translation>Onthouden %2, boven de %1 van de eerste regel.</translation>
+    </message>
+    <message>
+        <source>Carry %2, above the %1 of the second line.</source>
+        <extracomment>The same over the second line of working.</extracomment>
+        <translation>Onthouden %2, boven de %1 van de tweede regel.</translation>
+    </message>
+    <message>
+        <source>Carry %2, above the %1 of the third line.</source>
+        <extracomment>The same over the third line of working.</extracomment>
+        <translation>Onthouden %2, boven de %1 van de derde regel.</translation>
+    </message>
+    <message>
+        <source>Carry %2, above the %1 of the answer line.</source>
+        <extracomment>The same over the answer line, the sum under the lines of working.</extracomment>
+        <translation>Onthouden %2, boven de %1 van de uitkomst.</translation>
+    </message>
+    <message>
+        <source>You carry well now: the small carry digits are gone.</source>
+        <extracomment>Told once on message line 2, at a new exercise, when the small carry digits written on the sheet stop showing because the learner carries well. Room for about 55 characters.</extracomment>
+        <translation>Je kunt nu goed onthouden: de kleine cijfertjes zijn weg.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, then add the carry %3 written above.</source>
+        <extracomment>A hint where the carry is written small over the box: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit, %3 the carry. On message line 2, with room for about 55 characters.</extracomment>
+        <translation>Reken %1 keer %2 en tel de onthouden %3 erboven erbij.</translation>
+    </message>
+    <message>
+        <source>Add the carry %2 written above to %1.</source>
+        <extracomment>A hint for the answer line where the carry is written small over the box: %1 is the only digit in the column, %2 the carry.</extracomment>
+        <translation>Tel de onthouden %2 erboven bij %1 op.</translation>
+    </message>
+    <message>
+        <source>Add %1, %2 and the carry %3 written above.</source>
+        <extracomment>A hint for the answer line where the carry is written small over the box: %1 and %2 are the column&apos;s digits, top first, %3 the carry.</extracomment>
+        <translation>Tel %1, %2 en de onthouden %3 erboven op.</translation>
+    </message>
+    <message>
+        <source>Add %1, %2, %3 and the carry %4 written above.</source>
+        <extracomment>A hint for the answer line where the carry is written small over the box: %1, %2 and %3 are the column&apos;s digits, top first, %4 the carry.</extracomment>
+        <translation>Tel %1, %2, %3 en de onthouden %4 erboven op.</translation>
+    </message>
+    <message>
+        <source>Only the carry %1 written above is left. Write it down.</source>
+        <extracomment>A hint for the leftmost box of a line where the carry is written small over it: nothing else stands above it; %1 is the carry.</extracomment>
+        <translation>Alleen de onthouden %1 erboven is over. Schrijf die op.</translation>
+    </message>
+    <message>
+        <source>You forgot to add the carry %1 written above.</source>
+        <extracomment>A mistake named where the carry is written small over the box: %1 is the carry the learner did not add.</extracomment>
+        <translation>Je bent de onthouden %1 erboven vergeten.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::CommandLine</name>
@@ -556,6 +611,16 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <extracomment>Printed to the terminal for a bad value of an option; %1 is the value as typed, %2 the option, such as --size, %3 what it takes, such as &quot;none, any or many&quot;.</extracomment>
         <translation>wexo4: ongeldige waarde ‘%1’ voor %2: geef %3</translation>
     </message>
+    <message>
+        <source>carry digits %2</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --level or --size, whether the carries show as small digits on the sheet: always, until the learner carries well, or never; %2 is the settings as typed, such as &quot;shown, fading (default) or hidden&quot;; under 50 characters.</extracomment>
+        <translation>onthouden cijfertjes %2</translation>
+    </message>
+    <message>
+        <source>wexo4: &apos;%1&apos; works only together with &apos;%2&apos; or &apos;%3&apos;</source>
+        <extracomment>Printed to the terminal for an option given without either of the two it belongs to; %1 is the option, %2 and %3 the two, such as --level and --size.</extracomment>
+        <translation>wexo4: ‘%1’ werkt alleen samen met ‘%2’ of ‘%3’</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Display</name>
@@ -650,23 +715,8 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
     <name>wexo4::Summary</name>
     <message>
         <source>wrong box</source>
-        <extracomment>A kind of wrong act in the summary: the learner chose a box that was not the next one.</extracomment>
+        <extracomment>A kind of mistake in the summary: the learner chose a box that was not the next one.</extracomment>
         <translation>verkeerd vakje</translation>
-    </message>
-    <message>
-        <source>no kind named</source>
-        <extracomment>A kind of wrong act in the summary: a wrong digit for which the program named no particular mistake.</extracomment>
-        <translation>geen soort genoemd</translation>
-    </message>
-    <message>
-        <source>%1 %2: finished in %3, wrong acts %4, hints %5</source>
-        <extracomment>A line of the summary&apos;s detail for a finished exercise: %1 the time it started, %2 the exercise such as 295x23, %3 how long it took (minutes:seconds), %4 the wrong acts, %5 the hints.</extracomment>
-        <translation>%1 %2: klaar in %3, foute handelingen %4, hints %5</translation>
-    </message>
-    <message>
-        <source>%1 %2: abandoned, steps worked %3, wrong acts %4, hints %5</source>
-        <extracomment>A line of the summary&apos;s detail for an exercise left unfinished: %1 the time it started, %2 the exercise, %3 the steps reached, %4 the wrong acts, %5 the hints.</extracomment>
-        <translation>%1 %2: afgebroken, stappen gedaan %3, foute handelingen %4, hints %5</translation>
     </message>
     <message>
         <source>(no name)</source>
@@ -674,44 +724,9 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <translation>(geen naam)</translation>
     </message>
     <message>
-        <source>others %1</source>
-        <extracomment>The wrong acts of every kind after the three most common.</extracomment>
-        <translation>andere %1</translation>
-    </message>
-    <message>
-        <source>Exercises: %1 finished, %2 abandoned</source>
-        <extracomment>The summary&apos;s line of exercises: %1 finished, %2 left unfinished.</extracomment>
-        <translation>Opgaven: %1 klaar, %2 afgebroken</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try: %1 of %2</source>
-        <extracomment>%1 of the %2 steps worked had no wrong box or digit, and no hint.</extracomment>
-        <translation>Stappen in één keer goed: %1 van %2</translation>
-    </message>
-    <message>
-        <source>Wrong acts: %1</source>
-        <extracomment>%1 is the number of wrong boxes and digits and, in brackets, how many were of each kind, the most common first.</extracomment>
-        <translation>Foute handelingen: %1</translation>
-    </message>
-    <message>
-        <source>Hints: %1 naming the mistake, %2 at level 1, %3 at level 2, %4 at level 3</source>
-        <extracomment>Hints asked: %1 the first hints that named a mistake, %2..%4 those of the three levels of help.</extracomment>
-        <translation>Hints: %1 die de fout noemen, %2 op niveau 1, %3 op niveau 2, %4 op niveau 3</translation>
-    </message>
-    <message>
         <source>Median time per exercise: %1</source>
-        <extracomment>The median time a finished exercise took, minutes:seconds.</extracomment>
-        <translation>Mediane tijd per opgave: %1</translation>
-    </message>
-    <message>
-        <source>Rung reached: %1</source>
-        <extracomment>The highest rung of the ladder worked that day; &quot;-&quot; without a ladder.</extracomment>
-        <translation>Bereikte trede: %1</translation>
-    </message>
-    <message>
-        <source>Rows that could not be read: %1 (lines %2)</source>
-        <extracomment>After the summary: %1 rows of the record could not be read and were left out; %2 lists the lines they start on.</extracomment>
-        <translation>Onleesbare rijen: %1 (regels %2)</translation>
+        <extracomment>The median time a finished exercise took, such as &quot;1 min 53 s&quot;.</extracomment>
+        <translation>Mediane tijd per som: %1</translation>
     </message>
     <message>
         <source>wexo4: cannot read %1: %2</source>
@@ -724,9 +739,220 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <translation>wexo4: %1 is geen logboek van dit programma</translation>
     </message>
     <message>
+        <source>%1 %2: finished in %3, %4, %5</source>
+        <extracomment>A line of the summary&apos;s detail for a finished exercise: %1 the time it started, %2 the exercise such as 295x23, %3 how long it took, such as &quot;12 min 40 s&quot;, %4 its mistakes, such as &quot;3 mistakes&quot;, %5 its hints, such as &quot;1 hint&quot;.</extracomment>
+        <translation>%1 %2: klaar in %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1 %2: left unfinished after %3, %4, %5</source>
+        <extracomment>A line of the summary&apos;s detail for an exercise left unfinished: %1 the time it started, %2 the exercise, %3 the steps worked, such as &quot;4 steps&quot;, %4 its mistakes, %5 its hints.</extracomment>
+        <translation>%1 %2: niet af na %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <extracomment>How many steps of an exercise left unfinished were worked, in its line of the summary&apos;s detail.</extracomment>
+        <translation>
+            <numerusform>%n stap</numerusform>
+            <numerusform>%n stappen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistakes</source>
+        <extracomment>How many mistakes an exercise had, in its line of the summary&apos;s detail.</extracomment>
+        <translation>
+            <numerusform>%n fout</numerusform>
+            <numerusform>%n fouten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <extracomment>How many hints were asked in an exercise, in its line of the summary&apos;s detail.</extracomment>
+        <translation>
+            <numerusform>%n tip</numerusform>
+            <numerusform>%n tips</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A kind of mistake and how many there were of it, in the brackets of the summary&apos;s line of mistakes: %1 the kind, such as &quot;forgot the carry&quot;, %2 the number.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>other kinds</source>
+        <extracomment>The mistakes of every kind after the three most common, as a kind of its own.</extracomment>
+        <translation>andere soorten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n at level %1</source>
+        <extracomment>Hints asked at a level of help, in the summary&apos;s line of hints: %n how many, %1 the level, 1, 2 or 3.</extracomment>
+        <translation>
+            <numerusform>%n op niveau %1</numerusform>
+            <numerusform>%n op niveau %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exercises: %1, %2</source>
+        <extracomment>The summary&apos;s line of exercises: %1 those finished, such as &quot;3 finished&quot;, %2 those left unfinished, such as &quot;1 left unfinished&quot;.</extracomment>
+        <translation>Sommen: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished</source>
+        <extracomment>Exercises finished, in the summary&apos;s line of exercises.</extracomment>
+        <translation>
+            <numerusform>%n klaar</numerusform>
+            <numerusform>%n klaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left unfinished</source>
+        <extracomment>Exercises left unfinished, in the summary&apos;s line of exercises.</extracomment>
+        <translation>
+            <numerusform>%n niet af</numerusform>
+            <numerusform>%n niet af</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps right first time: %n of %1</source>
+        <extracomment>%n of the %1 steps worked had no wrong box or digit, and no hint.</extracomment>
+        <translation>
+            <numerusform>Stappen in één keer goed: %n van %1</numerusform>
+            <numerusform>Stappen in één keer goed: %n van %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mistakes: %1</source>
+        <extracomment>%1 is the number of wrong boxes and digits and, in brackets, how many were of each kind, the most common first.</extracomment>
+        <translation>Fouten: %1</translation>
+    </message>
+    <message>
+        <source>Hints: %1, %2, %3, %4</source>
+        <extracomment>The summary&apos;s line of hints asked: %1 those that named a mistake, such as &quot;2 naming the mistake&quot;, %2 to %4 those of the three levels of help, such as &quot;1 at level 2&quot;.</extracomment>
+        <translation>Tips: %1, %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naming the mistake</source>
+        <extracomment>The first hints asked after a mistake, which named it, in the summary&apos;s line of hints.</extracomment>
+        <translation>
+            <numerusform>%n die de fout noemt</numerusform>
+            <numerusform>%n die de fout noemen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Highest level reached: %1</source>
+        <extracomment>The highest level of the ladder worked that day; &quot;-&quot; without a ladder.</extracomment>
+        <translation>Hoogste bereikte niveau: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows that could not be read: %n (lines %1)</source>
+        <extracomment>After the summary: %n rows of the record could not be read and were left out; %1 lists the lines they start on, the first 20 of them.</extracomment>
+        <translation>
+            <numerusform>Onleesbare regels: %n (regel %1)</numerusform>
+            <numerusform>Onleesbare regels: %n (regels %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>two digits in one box</source>
+        <extracomment>A kind of mistake in the summary, as a teacher would name it: the whole product or sum, two digits, written in one box.</extracomment>
+        <translation>twee cijfers in één vakje</translation>
+    </message>
+    <message>
+        <source>more than one digit</source>
+        <extracomment>A kind of mistake in the summary: more than one character in a box.</extracomment>
+        <translation>meer dan één cijfer</translation>
+    </message>
+    <message>
+        <source>forgot the carry</source>
+        <extracomment>A kind of mistake in the summary: the carry was not added.</extracomment>
+        <translation>onthouden getal vergeten</translation>
+    </message>
+    <message>
+        <source>wrote the carry</source>
+        <extracomment>A kind of mistake in the summary: the digit to carry was written instead of the ones digit.</extracomment>
+        <translation>onthouden getal opgeschreven</translation>
+    </message>
+    <message>
+        <source>added instead of multiplied</source>
+        <extracomment>A kind of mistake in the summary: two digits added where they are multiplied.</extracomment>
+        <translation>opgeteld in plaats van keer</translation>
+    </message>
+    <message>
+        <source>other digit of the top number</source>
+        <extracomment>A kind of mistake in the summary: another digit of the top number (the multiplicand) was multiplied.</extracomment>
+        <translation>ander cijfer van het bovenste getal</translation>
+    </message>
+    <message>
+        <source>times table</source>
+        <extracomment>A kind of mistake in the summary: a slip in the times table.</extracomment>
+        <translation>tafels</translation>
+    </message>
+    <message>
+        <source>other digit of the bottom number</source>
+        <extracomment>A kind of mistake in the summary: multiplied by the digit of the bottom number (the multiplier) that belongs to another line.</extracomment>
+        <translation>ander cijfer van het onderste getal</translation>
+    </message>
+    <message>
+        <source>carry added before multiplying</source>
+        <extracomment>A kind of mistake in the summary: the carry added before multiplying.</extracomment>
+        <translation>onthouden getal opgeteld vóór het keer</translation>
+    </message>
+    <message>
+        <source>added with the carry</source>
+        <extracomment>A kind of mistake in the summary: the two digits and the carry added where the digits are multiplied.</extracomment>
+        <translation>opgeteld met het onthouden getal in plaats van keer</translation>
+    </message>
+    <message>
+        <source>line not shifted</source>
+        <extracomment>A kind of mistake in the summary: a line of working added as if it stood straight under the first, not shifted left.</extracomment>
+        <translation>regel niet verschoven</translation>
+    </message>
+    <message>
+        <source>mistake not identified</source>
+        <extracomment>A kind of mistake in the summary: a wrong digit that fits no kind the program knows.</extracomment>
+        <translation>fout niet herkend</translation>
+    </message>
+    <message>
+        <source>several possible mistakes</source>
+        <extracomment>A kind of mistake in the summary: a wrong digit that more than one kind of mistake explains, so that none was named.</extracomment>
+        <translation>meerdere fouten mogelijk</translation>
+    </message>
+    <message>
+        <source>kind not known</source>
+        <extracomment>A kind of mistake in the summary: one the record names that this version of the program does not know, as a newer version may write.</extracomment>
+        <translation>onbekende soort</translation>
+    </message>
+    <message>
         <source>unknown</source>
         <extracomment>A duration the record cannot tell, as when the clock was set back.</extracomment>
         <translation>onbekend</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <extracomment>A duration&apos;s hours, written with the unit&apos;s short form, as &quot;1 h&quot;.</extracomment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>A duration&apos;s minutes, written with the unit&apos;s short form, as &quot;12 min&quot;.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <extracomment>A duration&apos;s seconds, written with the unit&apos;s short form, as &quot;40 s&quot;.</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A duration of two units, the larger first, as &quot;12 min 40 s&quot; or &quot;1 h 5 min&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,61 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
         <translation>Cada linha está deslocada. Some esta coluna.</translation>
     </message>
+    <message>
+        <source>Carry %2, above the %1 of the first line.</source>
+        <extracomment>What a screen reader says as a carry is written small on the sheet, over the column that takes it: %2 is the carry, %1 the column, as a line starts under it (&quot;tens&quot;). Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
+        <translation>Reserva %2, em cima %1 da primeira linha.</translation>
+    </message>
+    <message>
+        <source>Carry %2, above the %1 of the second line.</source>
+        <extracomment>The same over the second line of working.</extracomment>
+        <translation>Reserva %2, em cima %1 da segunda linha.</translation>
+    </message>
+    <message>
+        <source>Carry %2, above the %1 of the third line.</source>
+        <extracomment>The same over the third line of working.</extracomment>
+        <translation>Reserva %2, em cima %1 da terceira linha.</translation>
+    </message>
+    <message>
+        <source>Carry %2, above the %1 of the answer line.</source>
+        <extracomment>The same over the answer line, the sum under the lines of working.</extracomment>
+        <translation>Reserva %2, em cima %1 do resultado.</translation>
+    </message>
+    <message>
+        <source>You carry well now: the small carry digits are gone.</source>
+        <extracomment>Told once on message line 2, at a new exercise, when the small carry digits written on the sheet stop showing because the learner carries well. Room for about 55 characters.</extracomment>
+        <translation>Você domina a reserva: os numerinhos sumiram.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, then add the carry %3 written above.</source>
+        <extracomment>A hint where the carry is written small over the box: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit, %3 the carry. On message line 2, with room for about 55 characters.</extracomment>
+        <translation>Multiplique %1 por %2 e some a reserva %3 lá de cima.</translation>
+    </message>
+    <message>
+        <source>Add the carry %2 written above to %1.</source>
+        <extracomment>A hint for the answer line where the carry is written small over the box: %1 is the only digit in the column, %2 the carry.</extracomment>
+        <translation>Some a reserva %2 lá de cima ao %1.</translation>
+    </message>
+    <message>
+        <source>Add %1, %2 and the carry %3 written above.</source>
+        <extracomment>A hint for the answer line where the carry is written small over the box: %1 and %2 are the column&apos;s digits, top first, %3 the carry.</extracomment>
+        <translation>Some %1, %2 e a reserva %3 lá de cima.</translation>
+    </message>
+    <message>
+        <source>Add %1, %2, %3 and the carry %4 written above.</source>
+        <extracomment>A hint for the answer line where the carry is written small over the box: %1, %2 and %3 are the column&apos;s digits, top first, %4 the carry.</extracomment>
+        <translation>Some %1, %2, %3 e a reserva %4 lá de cima.</translation>
+    </message>
+    <message>
+        <source>Only the carry %1 written above is left. Write it down.</source>
+        <extracomment>A hint for the leftmost box of a line where the carry is written small over it: nothing else stands above it; %1 is the carry.</extracomment>
+        <translation>Só sobrou a reserva %1 lá de cima. É só escrever.</translation>
+    </message>
+    <message>
+        <source>You forgot to add the carry %1 written above.</source>
+        <extracomment>A mistake named where the carry is written small over the box: %1 is the carry the learner did not add.</extracomment>
+        <translation>Você esqueceu de somar a reserva %1 lá de cima.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::CommandLine</name>
@@ -556,6 +611,16 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <extracomment>Printed to the terminal for a bad value of an option; %1 is the value as typed, %2 the option, such as --size, %3 what it takes, such as &quot;none, any or many&quot;.</extracomment>
         <translation>wexo4: valor “%1” inválido para %2: informe %3</translation>
     </message>
+    <message>
+        <source>carry digits %2</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --level or --size, whether the carries show as small digits on the sheet: always, until the learner carries well, or never; %2 is the settings as typed, such as &quot;shown, fading (default) or hidden&quot;; under 50 characters.</extracomment>
+        <translation>reserva escrita %2</translation>
+    </message>
+    <message>
+        <source>wexo4: &apos;%1&apos; works only together with &apos;%2&apos; or &apos;%3&apos;</source>
+        <extracomment>Printed to the terminal for an option given without either of the two it belongs to; %1 is the option, %2 and %3 the two, such as --level and --size.</extracomment>
+        <translation>wexo4: “%1” só funciona junto com “%2” ou “%3”</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Display</name>
@@ -616,6 +681,11 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <translation>O que é feito aqui é registrado em %1.</translation>
     </message>
     <message>
+        <source>you may not write to it</source>
+        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
+        <translation>não há permissão para gravar nele</translation>
+    </message>
+    <message>
         <source>it is a link to a file that does not exist</source>
         <extracomment>Why the record cannot be written or read: its name is a symbolic link, and the file it names does not exist.</extracomment>
         <translation>é um link para um arquivo que não existe</translation>
@@ -640,33 +710,13 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <extracomment>Why there is no default record: neither HOME nor the user database names a home folder to keep it in.</extracomment>
         <translation>nenhuma pasta pessoal é conhecida para o registro</translation>
     </message>
-    <message>
-        <source>you may not write to it</source>
-        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
-        <translation>não há permissão para gravar nele</translation>
-    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>
     <message>
         <source>wrong box</source>
-        <extracomment>A kind of wrong act in the summary: the learner chose a box that was not the next one.</extracomment>
+        <extracomment>A kind of mistake in the summary: the learner chose a box that was not the next one.</extracomment>
         <translation>quadradinho errado</translation>
-    </message>
-    <message>
-        <source>no kind named</source>
-        <extracomment>A kind of wrong act in the summary: a wrong digit for which the program named no particular mistake.</extracomment>
-        <translation>nenhum tipo indicado</translation>
-    </message>
-    <message>
-        <source>%1 %2: finished in %3, wrong acts %4, hints %5</source>
-        <extracomment>A line of the summary&apos;s detail for a finished exercise: %1 the time it started, %2 the exercise such as 295x23, %3 how long it took (minutes:seconds), %4 the wrong acts, %5 the hints.</extracomment>
-        <translation>%1 %2: concluído em %3, atos errados %4, dicas %5</translation>
-    </message>
-    <message>
-        <source>%1 %2: abandoned, steps worked %3, wrong acts %4, hints %5</source>
-        <extracomment>A line of the summary&apos;s detail for an exercise left unfinished: %1 the time it started, %2 the exercise, %3 the steps reached, %4 the wrong acts, %5 the hints.</extracomment>
-        <translation>%1 %2: abandonado, passos feitos %3, atos errados %4, dicas %5</translation>
     </message>
     <message>
         <source>(no name)</source>
@@ -674,44 +724,9 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <translation>(sem nome)</translation>
     </message>
     <message>
-        <source>others %1</source>
-        <extracomment>The wrong acts of every kind after the three most common.</extracomment>
-        <translation>outros %1</translation>
-    </message>
-    <message>
-        <source>Exercises: %1 finished, %2 abandoned</source>
-        <extracomment>The summary&apos;s line of exercises: %1 finished, %2 left unfinished.</extracomment>
-        <translation>Exercícios: %1 concluídos, %2 abandonados</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try: %1 of %2</source>
-        <extracomment>%1 of the %2 steps worked had no wrong box or digit, and no hint.</extracomment>
-        <translation>Passos certos na primeira tentativa: %1 de %2</translation>
-    </message>
-    <message>
-        <source>Wrong acts: %1</source>
-        <extracomment>%1 is the number of wrong boxes and digits and, in brackets, how many were of each kind, the most common first.</extracomment>
-        <translation>Atos errados: %1</translation>
-    </message>
-    <message>
-        <source>Hints: %1 naming the mistake, %2 at level 1, %3 at level 2, %4 at level 3</source>
-        <extracomment>Hints asked: %1 the first hints that named a mistake, %2..%4 those of the three levels of help.</extracomment>
-        <translation>Dicas: %1 indicando o erro, %2 no nível 1, %3 no nível 2, %4 no nível 3</translation>
-    </message>
-    <message>
         <source>Median time per exercise: %1</source>
-        <extracomment>The median time a finished exercise took, minutes:seconds.</extracomment>
+        <extracomment>The median time a finished exercise took, such as &quot;1 min 53 s&quot;.</extracomment>
         <translation>Tempo mediano por exercício: %1</translation>
-    </message>
-    <message>
-        <source>Rung reached: %1</source>
-        <extracomment>The highest rung of the ladder worked that day; &quot;-&quot; without a ladder.</extracomment>
-        <translation>Degrau alcançado: %1</translation>
-    </message>
-    <message>
-        <source>Rows that could not be read: %1 (lines %2)</source>
-        <extracomment>After the summary: %1 rows of the record could not be read and were left out; %2 lists the lines they start on.</extracomment>
-        <translation>Linhas que não puderam ser lidas: %1 (linhas %2)</translation>
     </message>
     <message>
         <source>wexo4: cannot read %1: %2</source>
@@ -724,9 +739,220 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <translation>wexo4: %1 não é um registro deste programa</translation>
     </message>
     <message>
+        <source>%1 %2: finished in %3, %4, %5</source>
+        <extracomment>A line of the summary&apos;s detail for a finished exercise: %1 the time it started, %2 the exercise such as 295x23, %3 how long it took, such as &quot;12 min 40 s&quot;, %4 its mistakes, such as &quot;3 mistakes&quot;, %5 its hints, such as &quot;1 hint&quot;.</extracomment>
+        <translation>%1 %2: concluído em %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1 %2: left unfinished after %3, %4, %5</source>
+        <extracomment>A line of the summary&apos;s detail for an exercise left unfinished: %1 the time it started, %2 the exercise, %3 the steps worked, such as &quot;4 steps&quot;, %4 its mistakes, %5 its hints.</extracomment>
+        <translation>%1 %2: não concluído após %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <extracomment>How many steps of an exercise left unfinished were worked, in its line of the summary&apos;s detail.</extracomment>
+        <translation>
+            <numerusform>%n passo</numerusform>
+            <numerusform>%n passos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistakes</source>
+        <extracomment>How many mistakes an exercise had, in its line of the summary&apos;s detail.</extracomment>
+        <translation>
+            <numerusform>%n erro</numerusform>
+            <numerusform>%n erros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <extracomment>How many hints were asked in an exercise, in its line of the summary&apos;s detail.</extracomment>
+        <translation>
+            <numerusform>%n dica</numerusform>
+            <numerusform>%n dicas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A kind of mistake and how many there were of it, in the brackets of the summary&apos;s line of mistakes: %1 the kind, such as &quot;forgot the carry&quot;, %2 the number.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>other kinds</source>
+        <extracomment>The mistakes of every kind after the three most common, as a kind of its own.</extracomment>
+        <translation>outros tipos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n at level %1</source>
+        <extracomment>Hints asked at a level of help, in the summary&apos;s line of hints: %n how many, %1 the level, 1, 2 or 3.</extracomment>
+        <translation>
+            <numerusform>%n no nível %1</numerusform>
+            <numerusform>%n no nível %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exercises: %1, %2</source>
+        <extracomment>The summary&apos;s line of exercises: %1 those finished, such as &quot;3 finished&quot;, %2 those left unfinished, such as &quot;1 left unfinished&quot;.</extracomment>
+        <translation>Exercícios: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished</source>
+        <extracomment>Exercises finished, in the summary&apos;s line of exercises.</extracomment>
+        <translation>
+            <numerusform>%n concluído</numerusform>
+            <numerusform>%n concluídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left unfinished</source>
+        <extracomment>Exercises left unfinished, in the summary&apos;s line of exercises.</extracomment>
+        <translation>
+            <numerusform>%n não concluído</numerusform>
+            <numerusform>%n não concluídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps right first time: %n of %1</source>
+        <extracomment>%n of the %1 steps worked had no wrong box or digit, and no hint.</extracomment>
+        <translation>
+            <numerusform>Passos certos na primeira tentativa: %n de %1</numerusform>
+            <numerusform>Passos certos na primeira tentativa: %n de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mistakes: %1</source>
+        <extracomment>%1 is the number of wrong boxes and digits and, in brackets, how many were of each kind, the most common first.</extracomment>
+        <translation>Erros: %1</translation>
+    </message>
+    <message>
+        <source>Hints: %1, %2, %3, %4</source>
+        <extracomment>The summary&apos;s line of hints asked: %1 those that named a mistake, such as &quot;2 naming the mistake&quot;, %2 to %4 those of the three levels of help, such as &quot;1 at level 2&quot;.</extracomment>
+        <translation>Dicas: %1, %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naming the mistake</source>
+        <extracomment>The first hints asked after a mistake, which named it, in the summary&apos;s line of hints.</extracomment>
+        <translation>
+            <numerusform>%n sobre o erro</numerusform>
+            <numerusform>%n sobre o erro</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Highest level reached: %1</source>
+        <extracomment>The highest level of the ladder worked that day; &quot;-&quot; without a ladder.</extracomment>
+        <translation>Nível mais alto alcançado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows that could not be read: %n (lines %1)</source>
+        <extracomment>After the summary: %n rows of the record could not be read and were left out; %1 lists the lines they start on, the first 20 of them.</extracomment>
+        <translation>
+            <numerusform>Linhas que não puderam ser lidas: %n (linha %1)</numerusform>
+            <numerusform>Linhas que não puderam ser lidas: %n (linhas %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>two digits in one box</source>
+        <extracomment>A kind of mistake in the summary, as a teacher would name it: the whole product or sum, two digits, written in one box.</extracomment>
+        <translation>dois algarismos em um quadradinho</translation>
+    </message>
+    <message>
+        <source>more than one digit</source>
+        <extracomment>A kind of mistake in the summary: more than one character in a box.</extracomment>
+        <translation>mais de um algarismo</translation>
+    </message>
+    <message>
+        <source>forgot the carry</source>
+        <extracomment>A kind of mistake in the summary: the carry was not added.</extracomment>
+        <translation>esqueceu a reserva</translation>
+    </message>
+    <message>
+        <source>wrote the carry</source>
+        <extracomment>A kind of mistake in the summary: the digit to carry was written instead of the ones digit.</extracomment>
+        <translation>escreveu a reserva</translation>
+    </message>
+    <message>
+        <source>added instead of multiplied</source>
+        <extracomment>A kind of mistake in the summary: two digits added where they are multiplied.</extracomment>
+        <translation>somou em vez de multiplicar</translation>
+    </message>
+    <message>
+        <source>other digit of the top number</source>
+        <extracomment>A kind of mistake in the summary: another digit of the top number (the multiplicand) was multiplied.</extracomment>
+        <translation>outro algarismo do número de cima</translation>
+    </message>
+    <message>
+        <source>times table</source>
+        <extracomment>A kind of mistake in the summary: a slip in the times table.</extracomment>
+        <translation>tabuada</translation>
+    </message>
+    <message>
+        <source>other digit of the bottom number</source>
+        <extracomment>A kind of mistake in the summary: multiplied by the digit of the bottom number (the multiplier) that belongs to another line.</extracomment>
+        <translation>outro algarismo do número de baixo</translation>
+    </message>
+    <message>
+        <source>carry added before multiplying</source>
+        <extracomment>A kind of mistake in the summary: the carry added before multiplying.</extracomment>
+        <translation>reserva somada antes de multiplicar</translation>
+    </message>
+    <message>
+        <source>added with the carry</source>
+        <extracomment>A kind of mistake in the summary: the two digits and the carry added where the digits are multiplied.</extracomment>
+        <translation>somou com a reserva em vez de multiplicar</translation>
+    </message>
+    <message>
+        <source>line not shifted</source>
+        <extracomment>A kind of mistake in the summary: a line of working added as if it stood straight under the first, not shifted left.</extracomment>
+        <translation>linha sem deslocar</translation>
+    </message>
+    <message>
+        <source>mistake not identified</source>
+        <extracomment>A kind of mistake in the summary: a wrong digit that fits no kind the program knows.</extracomment>
+        <translation>erro sem tipo identificado</translation>
+    </message>
+    <message>
+        <source>several possible mistakes</source>
+        <extracomment>A kind of mistake in the summary: a wrong digit that more than one kind of mistake explains, so that none was named.</extracomment>
+        <translation>vários erros possíveis</translation>
+    </message>
+    <message>
+        <source>kind not known</source>
+        <extracomment>A kind of mistake in the summary: one the record names that this version of the program does not know, as a newer version may write.</extracomment>
+        <translation>tipo desconhecido</translation>
+    </message>
+    <message>
         <source>unknown</source>
         <extracomment>A duration the record cannot tell, as when the clock was set back.</extracomment>
         <translation>desconhecido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <extracomment>A duration&apos;s hours, written with the unit&apos;s short form, as &quot;1 h&quot;.</extracomment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>A duration&apos;s minutes, written with the unit&apos;s short form, as &quot;12 min&quot;.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <extracomment>A duration&apos;s seconds, written with the unit&apos;s short form, as &quot;40 s&quot;.</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A duration of two units, the larger first, as &quot;12 min 40 s&quot; or &quot;1 h 5 min&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

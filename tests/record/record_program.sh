@@ -89,7 +89,7 @@ grep -q "^first, " <<<"$summary" || fail "no summary for first: $summary"
 grep -q "^  Hints: 0 naming the mistake, 1 at level 1, 1 at level 2, $((presses - 2)) at level 3$" <<<"$summary" ||
     fail "the hints are not summed up: $summary"
 detail=$(DISPLAY= LANG=C.UTF-8 "$program" --summary "$record" --detail)
-grep -q "abandoned, steps worked 0, wrong acts 0, hints $presses$" <<<"$detail" ||
+grep -q "left unfinished after 0 steps, 0 mistakes, $presses hints$" <<<"$detail" ||
     fail "no line per exercise: $detail"
 german=$(DISPLAY= LANG=de_DE.UTF-8 LC_ALL= "$program" --summary "$record")
 grep -q "^  Aufgaben: 0 fertig, 1 abgebrochen$" <<<"$german" || fail "not in German: $german"

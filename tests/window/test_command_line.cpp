@@ -99,6 +99,9 @@ QStringList Taken(const wexo4::CommandLineReading& reading) {
     if (practice.carries != wexo4::PracticeOptions{}.carries) {
         taken << QString("carries=") + tutor::CarriesName(practice.carries);
     }
+    if (practice.carryDigits) {
+        taken << QString("carry-digits=") + tutor::CarryDigitsName(*practice.carryDigits);
+    }
     if (reading.record.enabled) {
         taken << "record=" + reading.record.file;
     }
@@ -129,6 +132,13 @@ void CommandLineTest::optionsAreTaken_data() {
     row("largest size", {"--size=4X3"}, {"size=4x3"});
     row("no carries", {"--size", "2x2", "--carries", "none"}, {"size=2x2", "carries=none"});
     row("many carries", {"--carries=many", "--size", "3x2"}, {"size=3x2", "carries=many"});
+    row("carry digits shown on the ladder", {"--level", "2", "--carry-digits", "shown"},
+        {"level=2", "carry-digits=shown"});
+    row("carry digits fading, joined", {"--size", "4x3", "--carry-digits=fading"},
+        {"size=4x3", "carry-digits=fading"});
+    row("carry digits hidden, with many carries",
+        {"--carry-digits", "hidden", "--size", "3x2", "--carries", "many"},
+        {"size=3x2", "carries=many", "carry-digits=hidden"});
     row("record", {"--record"}, {"record="});
     row("record to a file", {"--record=/tmp/r.csv"}, {"record=/tmp/r.csv"});
     row("record does not take the next argument", {"--record", "--level", "2"},
@@ -173,6 +183,15 @@ void CommandLineTest::badValuesAreRefused_data() {
     row("level 007", {"--level=007"}, badLevel);
     row("carries", {"--size", "2x1", "--carries", "few"},
         "wexo4: invalid value '%1' for --carries: give none, any or many");
+    row("carry digits", {"--level", "1", "--carry-digits", "faded"},
+        "wexo4: invalid value '%1' for --carry-digits: give shown, fading or hidden");
+    row("carry digits without practice", {"--carry-digits", "shown"},
+        "wexo4: '--carry-digits' works only together with '--level' or '--size'");
+    row("carry digits with a summary", {"--summary", "--carry-digits", "hidden"},
+        "wexo4: '--carry-digits' works only together with '--level' or '--size'");
+    row("carry digits where nothing carries",
+        {"--size", "3x2", "--carries", "none", "--carry-digits", "shown"},
+        "wexo4: '--carry-digits' and '--carries none' cannot be used together");
     row("level without its value", {"--level"}, "wexo4: option '--level' needs a value");
     row("size with an empty value", {"--size="}, "wexo4: option '--size' needs a value");
     row("record to no file", {"--record="}, "wexo4: option '--record' needs a value");
@@ -224,15 +243,16 @@ QString HelpText() {
 // values it takes, and no line is longer than a terminal's 79 characters.
 void CommandLineTest::helpListsEveryOption() {
     const QString help = HelpText();
-    QVERIFY2(
-        help.contains("\n\n"
-                      "  -h, --help            show this help and exit\n"
-                      "      --version         show the version and exit\n"
-                      "      --level K         practise by levels, from level K (1 to 10)\n"
-                      "      --level continue  continue at the level last reached in the record\n"
-                      "      --size MxN        practise one size only, from 2x1 to 4x3\n"
-                      "      --carries KIND    with --size: carries none, any (default) or many\n"),
-        qPrintable(help));
+    QVERIFY2(help.contains(
+                 "\n\n"
+                 "  -h, --help               show this help and exit\n"
+                 "      --version            show the version and exit\n"
+                 "      --level K            practise by levels, from level K (1 to 10)\n"
+                 "      --level continue     continue at the level last reached in the record\n"
+                 "      --size MxN           practise one size only, from 2x1 to 4x3\n"
+                 "      --carries KIND       with --size: carries none, any (default) or many\n"
+                 "      --carry-digits KIND  carry digits shown, fading (default) or hidden\n"),
+             qPrintable(help));
     for (const wexo4::Option& option : wexo4::OwnOptions()) {
         QVERIFY2(help.contains(QString(" %1").arg(option.name)), option.name);
     }
@@ -252,6 +272,7 @@ const std::map<QString, QStringList>& Samples() {
         {"--level", {"--level", "3"}},
         {"--size", {"--size", "4x2"}},
         {"--carries", {"--carries", "many"}},
+        {"--carry-digits", {"--carry-digits", "shown"}},
         {"--record", {"--record=r.csv"}},
         {"--learner", {"--learner", "Ann"}},
         {"--summary", {"--summary", "r.csv"}},
@@ -265,9 +286,10 @@ QStringList SampleOf(const char* name) {
     return sample == Samples().end() ? QStringList() : sample->second;
 }
 
+// The first of the options it needs, if any, is enough.
 QStringList WithWhatItNeeds(const wexo4::Option& option) {
     return SampleOf(option.name) +
-           (option.needs != nullptr ? SampleOf(option.needs) : QStringList());
+           (option.needs[0] != nullptr ? SampleOf(option.needs[0]) : QStringList());
 }
 
 }  // namespace
@@ -281,10 +303,18 @@ void CommandLineTest::everyOptionIsReadAsItsRowSays() {
         QVERIFY2(!SampleOf(option.name).isEmpty(), option.name);
         const wexo4::CommandLineReading taken = wexo4::ReadCommandLine(sample);
         QVERIFY2(taken.request != CommandLineRequest::Misuse, qPrintable(sample.join(' ')));
-        if (option.needs != nullptr) {
+        if (option.needs[0] != nullptr) {
             const wexo4::CommandLineReading alone = wexo4::ReadCommandLine(SampleOf(option.name));
             QCOMPARE(alone.refusal, wexo4::Refusal::Needs);
-            QCOMPARE(alone.other, QString(option.needs));
+            QCOMPARE(alone.other, QString(option.needs[0]));
+            QCOMPARE(alone.another, QString(option.needs[1]));
+        }
+        for (const char* needed : option.needs) {
+            if (needed != nullptr) {
+                const QStringList with = SampleOf(option.name) + SampleOf(needed);
+                QVERIFY2(wexo4::ReadCommandLine(with).request != CommandLineRequest::Misuse,
+                         qPrintable(with.join(' ')));
+            }
         }
         for (const char* excluded : option.excludes) {
             if (excluded != nullptr) {
@@ -309,9 +339,9 @@ void CommandLineTest::manualTellsEveryOption() {
     const QString page = QString::fromUtf8(manual.readAll());
     const QString options = page.section(".SH OPTIONS", 1).section("\n.SH ", 0, 0);
     QSet<QString> told;
-    static const QRegularExpression item(R"(\.TP\n\.B[IR]? (?:\\-h ", " )?\\-\\-([a-z-]+))");
+    static const QRegularExpression item(R"(\.TP\n\.B[IR]? (?:\\-h ", " )?\\-\\-((?:[a-z]|\\-)+))");
     for (const QRegularExpressionMatch& match : item.globalMatch(options)) {
-        told << "--" + match.captured(1);
+        told << "--" + match.captured(1).remove('\\');
     }
     QSet<QString> table;
     for (const wexo4::Option& option : wexo4::OwnOptions()) {
