@@ -83,12 +83,11 @@ std::vector<GridRow> RowsOf(const tutor::Sheet& sheet,
 }
 
 bool SameRows(const std::vector<GridRow>& one, const std::vector<GridRow>& other) {
-    return std::equal(one.begin(), one.end(), other.begin(), other.end(),
-                      [](const GridRow& a, const GridRow& b) {
-                          return a.boxes == b.boxes && a.rightColumn == b.rightColumn &&
-                                 a.sign == b.sign && a.ruleAbove == b.ruleAbove &&
-                                 a.carryRoom == b.carryRoom;
-                      });
+    return std::equal(
+        one.begin(), one.end(), other.begin(), other.end(), [](const GridRow& a, const GridRow& b) {
+            return a.boxes == b.boxes && a.rightColumn == b.rightColumn && a.sign == b.sign &&
+                   a.ruleAbove == b.ruleAbove && a.carryRoom == b.carryRoom;
+        });
 }
 
 struct TextLine {
@@ -202,6 +201,10 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
       frameWait_(new QTimer(this)) {
     setObjectName("wexo4f1");
     setWindowTitle(tr(Caption));
+    // What a screen reader says as the window gets the focus: the caption
+    // without the dash it would name, "wexo4 Long Multiplication"; the
+    // level is told with the exercise, once, and is not added here.
+    setAccessibleName(Spoken(tr(Caption)));
     move(geometry_.position);
 
     CreateMenu();
