@@ -1,6 +1,5 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <cstdio>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +10,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
 #include "WrongDigitAct.h"
@@ -365,21 +365,22 @@ void RecordTest::refusedFileStaysAsItWas_data() {
                             << notOurs;
     const QByteArray whole =
         wexo4::HeaderRow(1) + "2026-03-05T08:29:00+01:00,Ada,,,,,,,quit,,,,,,,0\r\n";
-    QTest::newRow("a note at the end")
-        << "record.csv" << whole + "checked by Mrs Smith, 2 Jan" << "its line 3 is not a row of this program";
-    QTest::newRow("zeros at the end")
-        << "record.csv" << whole + QByteArray(4096, '\0') << "its line 3 is not a row of this program";
+    QTest::newRow("a note at the end") << "record.csv" << whole + "checked by Mrs Smith, 2 Jan"
+                                       << "its line 3 is not a row of this program";
+    QTest::newRow("zeros at the end") << "record.csv" << whole + QByteArray(4096, '\0')
+                                      << "its line 3 is not a row of this program";
     QTest::newRow("binary inside") << "record.csv"
                                    << wexo4::HeaderRow(1) + QByteArray("\x89PNG\0\0\r\n", 8) +
                                           whole.mid(wexo4::HeaderRow(1).size())
                                    << "its line 2 is not a row of this program";
-    QTest::newRow("an empty line") << "record.csv" << whole + "\r\n" + whole.mid(wexo4::HeaderRow(1).size())
-                                   << "its line 3 is not a row of this program";
+    QTest::newRow("an empty line")
+        << "record.csv" << whole + "\r\n" + whole.mid(wexo4::HeaderRow(1).size())
+        << "its line 3 is not a row of this program";
     QTest::newRow("a line too long for a row")
         << "record.csv" << whole + QByteArray(wexo4::MaxRowBytes + 1, 'x') + "\r\n"
         << "its line 3 is not a row of this program";
-    QTest::newRow("a dangling link") << "record.csv" << QByteArray("(link)")
-                                     << "it is a link to a file that does not exist";
+    QTest::newRow("a dangling link")
+        << "record.csv" << QByteArray("(link)") << "it is a link to a file that does not exist";
     QTest::newRow("a named pipe") << "record.csv" << QByteArray("(fifo)") << "it is not a file";
     QTest::newRow("empty-looking binary") << "record.csv" << QByteArray(4096, '\0') << notOurs;
 }
@@ -525,8 +526,8 @@ void RecordTest::followsTheFile() {
         QVERIFY(QFile::remove(path));
     } else if (change == "copied" || change == "foreign") {
         Write(moved, change == "copied" ? first : foreign);
-        QCOMPARE(::rename(QFile::encodeName(moved).constData(), QFile::encodeName(path).constData()),
-                 0);
+        QCOMPARE(
+            ::rename(QFile::encodeName(moved).constData(), QFile::encodeName(path).constData()), 0);
     } else {
         QVERIFY(QDir(folder).removeRecursively());
     }
@@ -535,9 +536,9 @@ void RecordTest::followsTheFile() {
     QCOMPARE(recorder_->IsRecording(), recording);
     // The file open before the change has not grown, whatever it is now.
     QCOMPARE(kept.readAll(), first);
-    const QByteArray second = wexo4::RecordRow(
-        QDateTime(QDate(2026, 3, 5), QTime(8, 30, 1), QTimeZone(3600)), "Ada",
-        fakes::WrongDigitAct("5"));
+    const QByteArray second =
+        wexo4::RecordRow(QDateTime(QDate(2026, 3, 5), QTime(8, 30, 1), QTimeZone(3600)), "Ada",
+                         fakes::WrongDigitAct("5"));
     if (change == "renamed") {
         QCOMPARE(Contents(moved), first);
         QCOMPARE(Contents(path), wexo4::HeaderRow() + second);
@@ -568,8 +569,8 @@ void RecordTest::spreadsheetSavedRecordIsRecordedTo_data() {
         "\"step\",\"line\",\"column\",\"act\",\"entered\",\"result\",\"correction\",\"finished\","
         "\"mistake\",\"hint\",\"points\",\"score\"\n";
     QTest::newRow("quoted, line feeds, no mark") << header2 + rows2 << 2;
-    QTest::newRow("quoted, line feeds, the mark") << wexo4::ByteOrderMark.toByteArray() + header2 + rows2
-                                                 << 2;
+    QTest::newRow("quoted, line feeds, the mark")
+        << wexo4::ByteOrderMark.toByteArray() + header2 + rows2 << 2;
     QByteArray first = wexo4::HeaderRow(1).mid(3) +
                        "2026-03-05T08:29:00+01:00,Zoë,295x23,3x2,,1,1,0,digit,4,wrong,,,0,-1,0\r\n";
     first.replace("\r\n", "\n");
@@ -583,8 +584,9 @@ void RecordTest::spreadsheetSavedRecordIsRecordedTo() {
     recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "Ada", SteppingClock());
     QVERIFY2(recorder_->IsRecording(), qPrintable(recorder_->Failure()));
     recorder_->Hear(fakes::WrongDigitAct("5"));
-    const wexo4::RowFields fields = wexo4::ActFields(
-        QDateTime(QDate(2026, 3, 5), QTime(8, 30), QTimeZone(3600)), "Ada", fakes::WrongDigitAct("5"));
+    const wexo4::RowFields fields =
+        wexo4::ActFields(QDateTime(QDate(2026, 3, 5), QTime(8, 30), QTimeZone(3600)), "Ada",
+                         fakes::WrongDigitAct("5"));
     QCOMPARE(Contents(RecordPath()), saved + wexo4::RowOf(fields, version));
 }
 

@@ -1,8 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
@@ -202,12 +202,14 @@ void SummaryTest::textsFromTheRecordShowPlainly() {
 // A quote that opens a field and is never closed makes that row unreadable,
 // and no other: the rows after it are all read.
 void SummaryTest::strayQuoteLosesOnlyItsRow() {
-    QByteArray record = wexo4::HeaderRow(1) +
-                        "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,,,,new-problem,,,,,0,0,0\r\n"
-                        "2026-03-05T08:30:01+01:00,\"Ada the Great,295x23,3x2,,,,,hint,,,,,0,0,0\r\n";
+    QByteArray record =
+        wexo4::HeaderRow(1) +
+        "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,,,,new-problem,,,,,0,0,0\r\n"
+        "2026-03-05T08:30:01+01:00,\"Ada the Great,295x23,3x2,,,,,hint,,,,,0,0,0\r\n";
     for (int exercise = 0; exercise < 1000; ++exercise) {
-        record += "2026-03-05T09:00:00+01:00,Ada,123x45,3x2,3,,,,new-problem,,,,,0,0,0\r\n"
-                  "2026-03-05T09:00:30+01:00,Ada,123x45,3x2,3,10,3,3,digit,5,right,yes,,0,4,4\r\n";
+        record +=
+            "2026-03-05T09:00:00+01:00,Ada,123x45,3x2,3,,,,new-problem,,,,,0,0,0\r\n"
+            "2026-03-05T09:00:30+01:00,Ada,123x45,3x2,3,10,3,3,digit,5,right,yes,,0,4,4\r\n";
     }
     const QString text = wexo4::Summarise(record, English(), false).text;
     QVERIFY2(text.contains("  Exercises: 1000 finished, 1 abandoned\n"), qPrintable(text));
@@ -292,20 +294,25 @@ void SummaryTest::correctionsAreNoMistakes_data() {
     QTest::newRow("first version")
         << wexo4::HeaderRow(1) +
                "2026-03-05T09:00:00+01:00,Ada,123x45,3x2,3,,,,new-problem,,,,,0,0,0\r\n"
-               "2026-03-05T09:00:01+01:00,Ada,123x45,3x2,3,1,1,0,digit,4,wrong,,times-table,0,-1,0\r\n"
+               "2026-03-05T09:00:01+01:00,Ada,123x45,3x2,3,1,1,0,digit,4,wrong,,times-table,0,-1,"
+               "0\r\n"
                "2026-03-05T09:00:02+01:00,Ada,123x45,3x2,3,1,1,0,digit,,wrong,,,0,-1,0\r\n"
                "2026-03-05T09:00:03+01:00,Ada,123x45,3x2,3,1,1,0,digit,5,right,,,0,4,4\r\n";
     QTest::newRow("second version")
         << wexo4::HeaderRow(2) +
                "2026-03-05T09:00:00+01:00,2026-03-05T09:00:00,Ada,123x45,3x2,3,,,,new-problem,,,,,,"
                "0,0,0\r\n"
-               "2026-03-05T09:00:01+01:00,2026-03-05T09:00:01,Ada,123x45,3x2,3,1,1,0,digit,45,wrong,,,"
+               "2026-03-05T09:00:01+01:00,2026-03-05T09:00:01,Ada,123x45,3x2,3,1,1,0,digit,45,"
+               "wrong,,,"
                "whole-number,0,-1,0\r\n"
-               "2026-03-05T09:00:02+01:00,2026-03-05T09:00:02,Ada,123x45,3x2,3,1,1,0,digit,4,wrong,yes,,"
+               "2026-03-05T09:00:02+01:00,2026-03-05T09:00:02,Ada,123x45,3x2,3,1,1,0,digit,4,wrong,"
+               "yes,,"
                ",0,-1,0\r\n"
-               "2026-03-05T09:00:03+01:00,2026-03-05T09:00:03,Ada,123x45,3x2,3,1,1,0,digit,,wrong,yes,,,"
+               "2026-03-05T09:00:03+01:00,2026-03-05T09:00:03,Ada,123x45,3x2,3,1,1,0,digit,,wrong,"
+               "yes,,,"
                "0,-1,0\r\n"
-               "2026-03-05T09:00:04+01:00,2026-03-05T09:00:04,Ada,123x45,3x2,3,1,1,0,digit,5,right,,,,0,"
+               "2026-03-05T09:00:04+01:00,2026-03-05T09:00:04,Ada,123x45,3x2,3,1,1,0,digit,5,right,"
+               ",,,0,"
                "4,4\r\n";
 }
 
