@@ -18,6 +18,7 @@
 #include "record/RecordFormat.h"
 #include "record/RecordReader.h"
 #include "record/RecordRows.h"
+#include "record/SummaryWords.h"
 
 namespace wexo4 {
 
@@ -53,15 +54,6 @@ struct OpenExercise {
     int wrong = 0;
     int hints = 0;
 };
-
-// A time that ran backwards, as a clock set back makes it, is no duration.
-QString Duration(qint64 seconds) {
-    if (seconds < 0) {
-        //: A duration the record cannot tell, as when the clock was set back.
-        return Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "unknown"));
-    }
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
-}
 
 class Reader {
 public:
@@ -129,15 +121,11 @@ private:
         }
         ++exercise.wrong;
         if (row.act == RecordAct::Box) {
-            //: A kind of wrong act in the summary: the learner chose a box
+            //: A kind of mistake in the summary: the learner chose a box
             //: that was not the next one.
             ++day.wrongByKind[Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wrong box"))];
-        } else if (row.mistake.isEmpty()) {
-            //: A kind of wrong act in the summary: a wrong digit for which
-            //: the program named no particular mistake.
-            ++day.wrongByKind[Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "no kind named"))];
         } else {
-            ++day.wrongByKind[VisibleText(row.mistake)];
+            ++day.wrongByKind[MistakeKindName(row.mistake)];
         }
     }
 
@@ -155,21 +143,31 @@ private:
         }
         //: A line of the summary's detail for a finished exercise: %1 the
         //: time it started, %2 the exercise such as 295x23, %3 how long it
-        //: took (minutes:seconds), %4 the wrong acts, %5 the hints.
+        //: took, such as "12 min 40 s", %4 its mistakes, such as "3 mistakes",
+        //: %5 its hints, such as "1 hint".
         const char* finishedLine =
-            QT_TRANSLATE_NOOP("wexo4::Summary", "%1 %2: finished in %3, wrong acts %4, hints %5");
+            QT_TRANSLATE_NOOP("wexo4::Summary", "%1 %2: finished in %3, %4, %5");
         //: A line of the summary's detail for an exercise left unfinished:
-        //: %1 the time it started, %2 the exercise, %3 the steps reached,
-        //: %4 the wrong acts, %5 the hints.
-        const char* abandonedLine = QT_TRANSLATE_NOOP(
-            "wexo4::Summary", "%1 %2: abandoned, steps worked %3, wrong acts %4, hints %5");
+        //: %1 the time it started, %2 the exercise, %3 the steps worked, such
+        //: as "4 steps", %4 its mistakes, %5 its hints.
+        const char* unfinishedLine =
+            QT_TRANSLATE_NOOP("wexo4::Summary", "%1 %2: left unfinished after %3, %4, %5");
+        //: How many steps of an exercise left unfinished were worked, in its
+        //: line of the summary's detail.
+        const char* steps = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n steps");
         const QString third =
-            finished ? Duration(seconds) : QString::number(exercise.stepWentWrong.size());
-        day.exercises << Translated(finished ? finishedLine : abandonedLine)
+            finished ? Duration(seconds)
+                     : Counted(steps, static_cast<qint64>(exercise.stepWentWrong.size()));
+        //: How many mistakes an exercise had, in its line of the summary's detail.
+        const char* mistakes = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n mistakes");
+        //: How many hints were asked in an exercise, in its line of the
+        //: summary's detail.
+        const char* hints = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n hints");
+        day.exercises << Translated(finished ? finishedLine : unfinishedLine)
                              .arg(locale_.toString(exercise.start.time(), QLocale::ShortFormat),
-                                  VisibleText(exercise.name), third)
-                             .arg(exercise.wrong)
-                             .arg(exercise.hints);
+                                  VisibleText(exercise.name), third,
+                                  Counted(mistakes, exercise.wrong),
+                                  Counted(hints, exercise.hints));
     }
 
     [[nodiscard]] QString Heading(const QString& learner, const QDate& date) const {
@@ -180,7 +178,15 @@ private:
         return name + QStringLiteral(", ") + locale_.toString(date, QLocale::LongFormat) + '\n';
     }
 
-    [[nodiscard]] static QString WrongActs(const Day& day) {
+    // "forgot the carry: 2"
+    [[nodiscard]] static QString KindCount(const QString& kind, int count) {
+        //: A kind of mistake and how many there were of it, in the brackets
+        //: of the summary's line of mistakes: %1 the kind, such as "forgot
+        //: the carry", %2 the number.
+        return Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "%1: %2")).arg(kind).arg(count);
+    }
+
+    [[nodiscard]] static QString Mistakes(const Day& day) {
         std::vector<std::pair<QString, int>> kinds(day.wrongByKind.begin(), day.wrongByKind.end());
         std::stable_sort(kinds.begin(), kinds.end(), [](const auto& one, const auto& other) {
             return one.second > other.second;
@@ -191,17 +197,28 @@ private:
         for (std::size_t index = 0; index < kinds.size(); ++index) {
             total += kinds[index].second;
             if (index < MostCommonShown) {
-                parts << QStringLiteral("%1 %2").arg(kinds[index].first).arg(kinds[index].second);
+                parts << KindCount(kinds[index].first, kinds[index].second);
             } else {
                 others += kinds[index].second;
             }
         }
         if (others > 0) {
-            //: The wrong acts of every kind after the three most common.
-            parts << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "others %1")).arg(others);
+            //: The mistakes of every kind after the three most common, as a
+            //: kind of its own.
+            parts << KindCount(Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "other kinds")),
+                               others);
         }
         return parts.isEmpty() ? QString::number(total)
                                : QStringLiteral("%1 (%2)").arg(total).arg(parts.join(", "));
+    }
+
+    // "1 at level 2"
+    [[nodiscard]] static QString HintsAtLevel(const Day& day, int level) {
+        //: Hints asked at a level of help, in the summary's line of hints: %n
+        //: how many, %1 the level, 1, 2 or 3.
+        return Counted(QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n at level %1"),
+                       day.hintsByLevel[static_cast<std::size_t>(level)])
+            .arg(level);
     }
 
     // The median of the durations known; "-" when none was finished.
@@ -222,36 +239,35 @@ private:
 
     [[nodiscard]] static QString Lines(const Day& day, bool detail) {
         QStringList lines;
-        //: The summary's line of exercises: %1 finished, %2 left unfinished.
-        lines << Translated(
-                     QT_TRANSLATE_NOOP("wexo4::Summary", "Exercises: %1 finished, %2 abandoned"))
-                     .arg(day.finished)
-                     .arg(day.abandoned);
-        //: %1 of the %2 steps worked had no wrong box or digit, and no hint.
-        lines << Translated(
-                     QT_TRANSLATE_NOOP("wexo4::Summary", "Steps right at the first try: %1 of %2"))
-                     .arg(day.stepsAtFirstTry)
+        //: Exercises finished, in the summary's line of exercises.
+        const char* finished = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n finished");
+        //: Exercises left unfinished, in the summary's line of exercises.
+        const char* unfinished = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n left unfinished");
+        //: The summary's line of exercises: %1 those finished, such as
+        //: "3 finished", %2 those left unfinished, such as "1 left unfinished".
+        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Exercises: %1, %2"))
+                     .arg(Counted(finished, day.finished), Counted(unfinished, day.abandoned));
+        //: %n of the %1 steps worked had no wrong box or digit, and no hint.
+        lines << Counted(QT_TRANSLATE_N_NOOP("wexo4::Summary", "Steps right first time: %n of %1"),
+                         day.stepsAtFirstTry)
                      .arg(day.steps);
         //: %1 is the number of wrong boxes and digits and, in brackets, how
         //: many were of each kind, the most common first.
-        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Wrong acts: %1"))
-                     .arg(WrongActs(day));
-        //: Hints asked: %1 the first hints that named a mistake, %2..%4
-        //: those of the three levels of help.
-        lines
-            << Translated(
-                   QT_TRANSLATE_NOOP(
-                       "wexo4::Summary",
-                       "Hints: %1 naming the mistake, %2 at level 1, %3 at level 2, %4 at level 3"))
-                   .arg(day.hintsByLevel[0])
-                   .arg(day.hintsByLevel[1])
-                   .arg(day.hintsByLevel[2])
-                   .arg(day.hintsByLevel[3]);
-        //: The median time a finished exercise took, minutes:seconds.
+        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Mistakes: %1")).arg(Mistakes(day));
+        //: The first hints asked after a mistake, which named it, in the
+        //: summary's line of hints.
+        const char* naming = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n naming the mistake");
+        //: The summary's line of hints asked: %1 those that named a mistake,
+        //: such as "2 naming the mistake", %2 to %4 those of the three levels
+        //: of help, such as "1 at level 2".
+        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Hints: %1, %2, %3, %4"))
+                     .arg(Counted(naming, day.hintsByLevel[0]), HintsAtLevel(day, 1),
+                          HintsAtLevel(day, 2), HintsAtLevel(day, 3));
+        //: The median time a finished exercise took, such as "1 min 53 s".
         lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Median time per exercise: %1"))
                      .arg(Median(day.finishSeconds));
-        //: The highest rung of the ladder worked that day; "-" without a ladder.
-        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Rung reached: %1"))
+        //: The highest level of the ladder worked that day; "-" without a ladder.
+        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Highest level reached: %1"))
                      .arg(day.rung ? QString::number(*day.rung) : QStringLiteral("-"));
         if (detail) {
             lines << day.exercises;
@@ -276,24 +292,24 @@ QString Unreadable(const QList<qint64>& lines, qint64 count) {
     if (count > lines.size()) {
         named << QStringLiteral("...");
     }
-    //: After the summary: %1 rows of the record could not be read and were
-    //: left out; %2 lists the lines they start on.
-    return Translated(
-               QT_TRANSLATE_NOOP("wexo4::Summary", "Rows that could not be read: %1 (lines %2)"))
-               .arg(count)
+    //: After the summary: %n rows of the record could not be read and were
+    //: left out; %1 lists the lines they start on, the first 20 of them.
+    return Counted(
+               QT_TRANSLATE_N_NOOP("wexo4::Summary", "Rows that could not be read: %n (lines %1)"),
+               count)
                .arg(named.join(", ")) +
            '\n';
 }
 
-QLocale LocaleFor(const QString& language) {
+}  // namespace
+
+QLocale LocaleForLanguage(const QString& language) {
     // English takes the dates of the system's locale if that is English too.
     const QLocale system = QLocale::system();
     return !language.isEmpty()                     ? QLocale(language)
            : system.language() == QLocale::English ? system
                                                    : QLocale(QLocale::English);
 }
-
-}  // namespace
 
 Summary Summarise(QIODevice& record, const QLocale& locale, bool detail) {
     RecordReader rows(record);
@@ -342,7 +358,7 @@ CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString&
                     '\n',
                 true, 1};
     }
-    const Summary summary = Summarise(*record.file, LocaleFor(language), detail);
+    const Summary summary = Summarise(*record.file, LocaleForLanguage(language), detail);
     if (!summary.isRecord) {
         //: Printed for --summary when the file holds something else; %1 is the file.
         return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary",
@@ -384,6 +400,30 @@ std::optional<int> LastRungReached(QByteArrayView record, const QString& learner
 std::optional<int> LastRungReachedIn(const QString& path, const QString& learner) {
     const RecordSource record = OpenRecordToRead(path);
     return record.file ? LastRungReached(*record.file, learner) : std::nullopt;
+}
+
+QStringList LearnersNamed(QIODevice& record) {
+    RecordReader rows(record);
+    std::map<QString, QString> named;  // by key, as last written
+    while (const std::optional<RecordLine> line = rows.Next()) {
+        const QString name = line->entry ? line->entry->learner.trimmed() : QString();
+        if (!name.isEmpty()) {
+            named[LearnerKey(name)] = name;
+        }
+    }
+    QStringList learners;
+    for (const auto& [key, name] : named) {
+        learners << name;
+    }
+    std::sort(learners.begin(), learners.end(), [](const QString& one, const QString& other) {
+        return QString::localeAwareCompare(one, other) < 0;
+    });
+    return learners;
+}
+
+QStringList LearnersNamedIn(const QString& path) {
+    const RecordSource record = OpenRecordToRead(path);
+    return record.file ? LearnersNamed(*record.file) : QStringList();
 }
 
 }  // namespace wexo4

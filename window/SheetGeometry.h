@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,15 @@ struct GridRow {
     int rightColumn = 0;  // the column of the row's rightmost box; 0 is the ones
     Sign sign = Sign::None;
     bool ruleAbove = false;
+    // A strip over the row's boxes where its carries are written small.
+    bool carryRoom = false;
+};
+
+// Where a carry over one column of a row is written.
+struct CarrySlot {
+    std::size_t row = 0;  // among the rows, from the top
+    int column = 0;
+    QRect rect;
 };
 
 struct SignPlace {
@@ -32,8 +42,9 @@ struct SheetGeometry {
     std::vector<QRect> boxes;  // row by row, each row left to right
     std::vector<QRect> rules;  // top to bottom
     std::vector<SignPlace> signs;
-    std::vector<QPoint> rowLabels;  // the empty label right of each row
-    QRect grid;                     // around every box, rule and sign
+    std::vector<QPoint> rowLabels;      // the empty label right of each row
+    std::vector<CarrySlot> carrySlots;  // over each box of a row with carry room
+    QRect grid;                         // around every box, rule and sign
     QRect hintButton;
     std::array<QPoint, 3> textLines{};  // in the order of tutor::Label
     int textLineHeight = 0;
@@ -51,7 +62,7 @@ struct SheetGeometry {
 // design's room, when the whole grid, and all right of it, moves right.
 // The window is never smaller than the design's, so the text lines and the
 // notice keep their room; it grows by the columns and the rows the sheet
-// has beyond the design's.
+// has beyond the design's, and by the strips of carry room.
 [[nodiscard]] SheetGeometry GeometryOf(const std::vector<GridRow>& rows);
 
 }  // namespace wexo4

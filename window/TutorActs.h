@@ -36,6 +36,8 @@ struct Worksheet {
     // The window whose title shows the rung of the ladder after its caption.
     QWidget* window = nullptr;
     QString caption;
+    // Shows the carries written small on the sheet.
+    std::function<void(const tutor::CarrySheet&)> showCarries;
 };
 
 // Carries the learner's acts to the tutor and turns what the tutor asks for
@@ -80,6 +82,7 @@ public:
     void MarkAnswer(tutor::Cell cell) override;
     void OfferHint(bool offered) override;
     void ShowLevel(const tutor::Message& level, bool isNew) override;
+    void ShowCarries(const tutor::CarrySheet& carries) override;
     void ReportAct(const tutor::Act& act) override;
 
     // Hands every act the tutor reports from now on to the listener, first

@@ -105,6 +105,11 @@ private:
     void GrowBoxes(std::size_t count);
     void GrowRules(std::size_t count);
     void GrowRowLabels(std::size_t count);
+    void GrowCarryLabels(std::size_t count);
+    // Shows the carries in the room their layout gives the sheet, laid out
+    // again if the room changes.
+    void ShowCarries(const tutor::CarrySheet& carries);
+    void PlaceCarry(QLabel& label, const tutor::CarryMark& mark);
     // Gives each box and rule of the grid its name for a screen reader.
     void NameSheet();
     void PlaceSheet();
@@ -155,6 +160,10 @@ private:
     std::vector<AnswerEdit*> edits_;
     std::vector<QFrame*> panels_;
     std::vector<QLabel*> rowLabels_;
+    std::vector<QLabel*> carryLabels_;  // the first carriesShown_ show the sheet's carries
+    std::size_t carriesShown_ = 0;
+    std::optional<tutor::CarryLayout> carryLayout_;  // gives the sheet's rows carry room
+    tutor::Sheet shownSheet_;
     std::array<QLabel*, 3> textLines_{};  // in the order of tutor::Label
     std::array<QLabel*, 2> signs_{};      // in the order of Sign, from Times
     std::vector<GridRow> rows_;

@@ -89,9 +89,13 @@ for case in "/dev/zero:it is not a file" "$dir/fifo:it is not a file" "$dir/fold
     summary_within 10 "$path"
     ((code == 1)) && said "wexo4: cannot read $path: $reason" ||
         fail "--summary $path ended $code: $(cat "$errors")"
+    # Read for the level to go on from without waiting: none is found.
     run_window --record="$path" --level continue
-    wait_until 10 "--record=$path --level continue is refused" said "Not recording to $path: $reason."
+    wait_until 10 "--record=$path --level continue goes on" said "No earlier practice"
     ends_window "--record=$path --level continue"
+    run_window --record="$path"
+    wait_until 10 "--record=$path is refused" said "Not recording to $path: $reason."
+    ends_window "--record=$path"
 done
 truncate -s 10G "$dir/sparse.csv"
 summary_within 60 "$dir/sparse.csv"
@@ -100,9 +104,9 @@ make_record "$dir/large.csv" 1000000
 summary_within 60 "$dir/large.csv"
 ((code == 0)) && grep -q "^Ada, " "$dir/out" || fail "a large record is not summarised: $(cat "$errors")"
 echo "--summary of $(($(stat -c %s "$dir/large.csv") / 1048576)) MiB: $peak KiB at most"
-run_window --record="$dir/large.csv" --learner Eve --level continue
+run_window --record="$dir/large.csv" --learner ada --level continue
 wait_until 60 "--level continue reads a large record" \
-    bash -c "[[ \$(tail -c 200 '$dir/large.csv') == *Eve* ]]"
+    bash -c "[[ \$(tail -c 200 '$dir/large.csv') == *,ada,*,2,,,,new-problem,* ]]"
 peak=$(awk '/VmHWM/ { print $2 }' "/proc/$program_pid/status")
 ends_window "--level continue on a large record"
 ((peak < memory_limit + 131072)) || fail "--level continue took $peak KiB"

@@ -167,7 +167,8 @@ void RecordTest::wholeExerciseRows() {
         "2026-03-05T08:30:04+01:00,2026-03-05T08:30:04,Ada,295x23,3x2,,1,1,0,digit,4,wrong,,,,1,-1,"
         "3\r\n"
         "2026-03-05T08:30:05+01:00,2026-03-05T08:30:05,Ada,295x23,3x2,,1,1,0,hint,,,,,,2,0,3\r\n"
-        "2026-03-05T08:30:06+01:00,2026-03-05T08:30:06,Ada,295x23,3x2,,1,1,0,digit,,wrong,,,,2,-1,"
+        "2026-03-05T08:30:06+01:00,2026-03-05T08:30:06,Ada,295x23,3x2,,1,1,0,digit,,wrong,yes,,,2,-"
+        "1,"
         "2\r\n"
         "2026-03-05T08:30:07+01:00,2026-03-05T08:30:07,Ada,295x23,3x2,,1,1,0,digit,5,right,,,,2,2,"
         "4\r\n"
@@ -177,7 +178,8 @@ void RecordTest::wholeExerciseRows() {
         "unclear,0,-1,7\r\n"
         "2026-03-05T08:30:10+01:00,2026-03-05T08:30:10,Ada,295x23,3x2,,2,1,1,hint,,,,,unclear,1,0,"
         "7\r\n"
-        "2026-03-05T08:30:11+01:00,2026-03-05T08:30:11,Ada,295x23,3x2,,2,1,1,digit,,wrong,,,,1,-1,"
+        "2026-03-05T08:30:11+01:00,2026-03-05T08:30:11,Ada,295x23,3x2,,2,1,1,digit,,wrong,yes,,,1,-"
+        "1,"
         "6\r\n"
         "2026-03-05T08:30:12+01:00,2026-03-05T08:30:12,Ada,295x23,3x2,,2,1,1,digit,8,right,,,,1,2,"
         "8\r\n"
@@ -216,7 +218,8 @@ void RecordTest::wholeExerciseRows() {
         "2026-03-05T08:30:29+01:00,2026-03-05T08:30:29,Ada,168x25,3x2,,,,,new-problem,,,,,,0,0,"
         "72\r\n"
         "2026-03-05T08:30:30+01:00,2026-03-05T08:30:30,Ada,168x25,3x2,,,,,quit,,,,,,,,72\r\n";
-    QCOMPARE(Contents(RecordPath()), expected);
+    QCOMPARE(QString::fromUtf8(Contents(RecordPath())).split("\r\n"),
+             QString::fromUtf8(expected).split("\r\n"));
 }
 
 void RecordTest::statusShownAndToldOnce() {
