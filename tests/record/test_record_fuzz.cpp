@@ -40,7 +40,7 @@ public:
     // line ends and escapes, now and then very long.
     QString Text() {
         if (OneIn(200)) {
-            return QString(static_cast<qsizetype>(wexo4::MaxRowBytes / 4 + Below(1000)), 'x');
+            return {static_cast<qsizetype>(wexo4::MaxRowBytes / 4 + Below(1000)), 'x'};
         }
         return QString::fromUtf8(Bytes(12));
     }
@@ -132,7 +132,8 @@ qint64 FirstLineNotARow(const QString& path) {
 long PeakKib() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return usage
+        .ru_maxrss;  // NOLINT(cppcoreguidelines-pro-type-union-access): the system's own struct
 }
 
 }  // namespace
@@ -253,7 +254,7 @@ void RecordFuzzTest::aHugeLineTakesBoundedMemory() {
     QVERIFY(!reader.Next());
     const long grown = PeakKib() - before;
     qInfo("a line of 128 MiB took %ld KiB more", grown);
-    QVERIFY2(grown < 16 * 1024, qPrintable(QString::number(grown)));
+    QVERIFY2(grown < 16L * 1024, qPrintable(QString::number(grown)));
 }
 
 QTEST_GUILESS_MAIN(RecordFuzzTest)
