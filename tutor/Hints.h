@@ -44,6 +44,9 @@ struct MistakeContext {
     // Adding: the digits that would stand in this column had every line
     // been written straight under the first one.
     std::vector<int> unshiftedColumn;
+    // Adding: this column's digit of the lines of working added right, each
+    // written straight under the first; none where that is the right digit.
+    std::optional<int> unshiftedSumDigit;
 };
 
 // What a wrong entry shows: the one kind of mistake that explains it, named;

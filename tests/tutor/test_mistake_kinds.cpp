@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -45,6 +46,7 @@ struct ModelStep {
     std::vector<int> terms;      // adding: the column's digits, top first
     std::vector<int> unshifted;  // adding: the column's digits with no shift
     int carry = 0;
+    std::optional<int> unshiftedTotal;  // adding: the column's digit of the lines' sum, unshifted
 
     [[nodiscard]] int Value() const {
         if (multiplies) {
@@ -75,7 +77,8 @@ std::vector<ModelStep> StepsOf(int a, int b) {
                              multiplies ? by : 0,
                              {},
                              {},
-                             carry});
+                             carry,
+                             std::nullopt});
         }
     }
     if (lines.size() == 1) {
@@ -100,6 +103,11 @@ std::vector<ModelStep> StepsOf(int a, int b) {
         if (!shiftedLineReaches) {
             step.unshifted.clear();
         }
+        int unshiftedSum = 0;
+        for (const int line : lines) {
+            unshiftedSum += line;
+        }
+        step.unshiftedTotal = DigitIn(unshiftedSum, column);
         step.carry = right / PowerOfTen(column);
         steps.push_back(step);
     }
@@ -168,6 +176,44 @@ std::map<std::string, std::vector<int>> KindsFitting(int a, int b, const ModelSt
     return kinds;
 }
 
+// Mistakes no kind names that write a digit a kind would explain as well,
+// each with the kind that is the same mistake in other words, if any.
+std::vector<std::string> CompetitorsFitting(const ModelStep& step, int typed) {
+    std::vector<std::string> sameAs;
+    if (step.carry > 0 && typed == step.carry) {
+        sameAs.emplace_back("carry coming in");
+    }
+    if (step.multiplies) {
+        const int product = step.top * step.by;
+        if (product >= 10 && typed == product / 10) {
+            sameAs.emplace_back("wrote-carry");
+        }
+        for (const int slip : {-2, -1, 1, 2}) {
+            if (step.carry > 0 && OnesAre(product + slip + step.carry, typed)) {
+                sameAs.emplace_back("times-table");
+            }
+        }
+        return sameAs;
+    }
+    if (typed == step.unshiftedTotal) {
+        sameAs.emplace_back("second-line-shift");
+    }
+    for (const int term : step.terms) {
+        if (step.terms.size() >= 2 && OnesAre(step.Value() - term, typed)) {
+            sameAs.emplace_back("a digit left out");
+        }
+    }
+    return sameAs;
+}
+
+// Whether one digit tells the one kind that fits from what else a child may
+// have done.
+bool NothingElseExplains(const std::string& kind, const ModelStep& step, int typed) {
+    const std::vector<std::string> competitors = CompetitorsFitting(step, typed);
+    return std::all_of(competitors.begin(), competitors.end(),
+                       [&](const std::string& sameAs) { return sameAs == kind; });
+}
+
 // What the first level of the step asks for: the terms, then the carry.
 std::vector<int> FirstLevelNumbers(const ModelStep& step) {
     std::vector<int> numbers = step.multiplies ? std::vector<int>{step.top, step.by} : step.terms;
@@ -226,6 +272,7 @@ private slots:
     void everyWrongDigitIsToldTruly();
     void everyShapesWrongDigitsAreToldTruly_data();
     void everyShapesWrongDigitsAreToldTruly();
+    void aSlipThenTheCarryIsNoForgottenCarry();
     void cleanupTestCase();
 
     // Outside the slots, so that Qt Test does not take it for a test.
@@ -314,7 +361,7 @@ void TestMistakeKinds::CheckEveryWrongDigit(const tutor::TutorState& state, int 
                 continue;
             }
             QVERIFY2(told, where.c_str());
-            if (fitting.size() > 1) {
+            if (fitting.size() > 1 || !NothingElseExplains(fitting.begin()->first, model, typed)) {
                 ++tally.notThat;
                 QVERIFY2(!told->kind && told->Key() == "unclear", where.c_str());
                 QVERIFY2(std::string_view(told->message.source).starts_with("Not %1. "),
@@ -333,6 +380,21 @@ void TestMistakeKinds::CheckEveryWrongDigit(const tutor::TutorState& state, int 
             QVERIFY2(told->message.numbers == numbers, named.c_str());
         }
     }
+}
+
+// 94 x 6: 9 x 6 + 2 = 56. A 4 is the carry forgotten, or 9 x 6 taken as
+// 52 and the carry added: one digit cannot tell which.
+void TestMistakeKinds::aSlipThenTheCarryIsNoForgottenCarry() {
+    tutor::TutorState state;
+    state.Sheet = tutor::Sheet(94, 6);
+    const std::optional<tutor::Diagnosis> told =
+        tutor::Hints::Diagnose(tutor::Hints::ContextOf(state, 2), "4");
+    QVERIFY(told && !told->kind);
+    QCOMPARE(fakes::English(told->message), "Not 4. Multiply 9 by 6, then add the carry 2.");
+    // With a carry of 3 the slip would be 51: the carry forgotten is named.
+    state.Sheet = tutor::Sheet(96, 6);
+    QCOMPARE(tutor::Hints::Diagnose(tutor::Hints::ContextOf(state, 2), "4")->Key(),
+             std::string_view("forgot-carry"));
 }
 
 void TestMistakeKinds::cleanupTestCase() {
