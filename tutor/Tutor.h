@@ -80,6 +80,9 @@ private:
     void RemindOnce();
     void CountFinished();
     void ShowLevel();
+    bool SettleCarryDigits();
+    [[nodiscard]] bool CarryingMastered() const;
+    void ShowCarries(bool stepJustDone);
     [[nodiscard]] bool IsOpenStep() const;
     [[nodiscard]] Cell CellOfStep() const;
     bool DrawIsAccepted(std::uint16_t k);
