@@ -765,7 +765,7 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
     </message>
     <message>
         <source>Recording what is done here to %1.</source>
-        <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
+        <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file: told, its name alone, as &quot;record.csv&quot;, and in the tooltip the whole path.</extracomment>
         <translation>To, co się tu dzieje, jest zapisywane w dzienniku %1.</translation>
     </message>
     <message>
@@ -797,6 +797,11 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <source>no home folder is known for the record</source>
         <extracomment>Why there is no default record: neither HOME nor the user database names a home folder to keep it in.</extracomment>
         <translation>nie jest znany folder domowy dla dziennika</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The menu bar&apos;s status while the program records: %1 is &quot;Recording&quot;, %2 the record&apos;s file, shortened to the room there is.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
