@@ -595,7 +595,7 @@ void Twexo4f1::AttachRecorder(Recorder& recorder) {
     acts_->ListenToActs([&recorder](const tutor::Act& act) { recorder.Hear(act); });
     connect(this, &Twexo4f1::Closing, &recorder, &Recorder::Quit);
     ShowRecordingStatus(*MainMenu1, recorder);
-    announcer_->Announce(RecordingStatus(recorder));
+    announcer_->Announce(RecordingAnnouncement(recorder));
     connect(&recorder, &Recorder::Stopped, this,
             [this](const QString& reason) { acts_->Tell(reason); });
 }
