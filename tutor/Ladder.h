@@ -11,11 +11,14 @@ namespace tutor {
 struct Rung {
     Shape shape;
     Carries carries = Carries::Any;
+    // Leaves out the exercises with a factor of 1, 10 or 11, which teach
+    // nothing of the method: without them the first rung is no copying.
+    bool leavesOutPlain = false;
 };
 
 // From the first exercises without a carry up to four digits times three.
 inline constexpr std::array<Rung, 10> Rungs{{
-    {{2, 1}, Carries::None},
+    {{2, 1}, Carries::None, true},
     {{2, 1}, Carries::Any},
     {{3, 1}, Carries::Any},
     {{2, 2}, Carries::None},

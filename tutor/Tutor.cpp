@@ -77,7 +77,8 @@ void Tutor::MakeProblem() {
     } else {
         ClimbIfEarned();
         const Rung rung = practice.Current();
-        const Factors factors = DrawExercise(rung.shape, rung.carries, LastFactors(), random_);
+        const Factors factors =
+            DrawExercise(rung.shape, rung.carries, LastFactors(), random_, rung.leavesOutPlain);
         state_.Multiplicand = factors.multiplicand;
         state_.Multiplier = factors.multiplier;
     }
