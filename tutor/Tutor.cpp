@@ -286,6 +286,11 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry..."));
         StepWentWrong();
         state_.Help.EntryToName = true;
+        // In practice the wrong text is selected, so that the next key puts
+        // it right in one change rather than adding to it.
+        if (state_.Practice.mode != Practice::Mode::Specified) {
+            window_.FocusAnswer(BoxOfStep());
+        }
         return;
     }
     AddToScore(Hints::PointsAfter(state_.Help.Level));
