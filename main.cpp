@@ -3,7 +3,6 @@
 #include <QProcessEnvironment>
 #include <QTextStream>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -60,11 +59,8 @@ int RungToContinue(const wexo4::RecordOptions& record) {
 // learner's record left off.
 tutor::Practice PracticeOf(const wexo4::PracticeOptions& options,
                            const wexo4::RecordOptions& record) {
-    if (options.multiplicandDigits && options.multiplierDigits) {
-        constexpr std::array<tutor::Carries, 3> Settings{tutor::Carries::None, tutor::Carries::Any,
-                                                         tutor::Carries::Many};
-        return tutor::Practice::Fixed({{*options.multiplicandDigits, *options.multiplierDigits},
-                                       Settings[static_cast<std::size_t>(options.carries)]});
+    if (options.shape) {
+        return tutor::Practice::Fixed({*options.shape, options.carries});
     }
     if (options.level) {
         return tutor::Practice::Ladder(*options.level);
@@ -105,6 +101,9 @@ int main(int argc, char* argv[]) {
     wexo4::KeepOffAbsentSessionBus();
     const double scaleBelowOne = wexo4::TakeScaleBelowOne();
     QApplication application(argc, argv);
+    // Before the display is judged, so that what is wrong with it is told in
+    // the user's language.
+    const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
     // Before any window is made, let alone painted.
     if (const std::optional<QString> problem = wexo4::DisplayProblem()) {
         QTextStream(stderr) << *problem;
@@ -116,7 +115,6 @@ int main(int argc, char* argv[]) {
     // The desktop entry names the installed icon; a window started from the
     // build tree or a terminal carries its own copy.
     QApplication::setWindowIcon(QIcon(":/icons/wexo4.png"));
-    const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
     tutor::TutorState state;
     state.Practice = PracticeOf(reading.practice, reading.record);
     tutor::ClockRandom random;

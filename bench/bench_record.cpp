@@ -40,7 +40,7 @@ QByteArray YearOfRecord() {
                                    : tutor::ActKind::DigitEntered;
         if (made.kind != tutor::ActKind::NewProblem) {
             made.step = 1 + act / 3;
-            made.cell = tutor::ActCell{1, act % 3};
+            made.cell = tutor::Cell{1, act % 3};
             made.right = act % 5 != 1;
             made.hintLevel = act % 4;
         }
@@ -106,7 +106,7 @@ void BM_RowAppended(benchmark::State& state) {
     act.multiplicand = 295;
     act.multiplier = 23;
     act.step = 1;
-    act.cell = tutor::ActCell{1, 0};
+    act.cell = tutor::Cell{1, 0};
     for (auto _ : state) {
         recorder.Hear(act);
     }

@@ -1,17 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "support/FakeWindow.h"
+#include "support/SeedBoxes.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/Exercises.h"
 #include "tutor/RandomSource.h"
 #include "tutor/Tutor.h"
-
-using tutor::AnswerBox;
 
 namespace {
 
@@ -94,7 +92,7 @@ BENCHMARK(ExhaustedCycle)->Unit(benchmark::kMillisecond);
 void ClickOnWrongBox(benchmark::State& state) {
     Run run(ClockSeeded());
     for (auto _ : state) {
-        run.tutor.Edit8Click(AnswerBox::Edit6);
+        run.tutor.CellChosen(fakes::SeedCell(6));
     }
 }
 BENCHMARK(ClickOnWrongBox);
@@ -103,29 +101,28 @@ void ClickOnRightBox(benchmark::State& state) {
     Run run(ClockSeeded());
     for (auto _ : state) {
         run.state.Phase = tutor::Phase::ChooseBox;
-        run.tutor.Edit8Click(AnswerBox::Edit8);
+        run.tutor.CellChosen(fakes::SeedCell(8));
     }
 }
 BENCHMARK(ClickOnRightBox);
 
 void WrongDigitTyped(benchmark::State& state) {
     Run run(ClockSeeded());
-    run.tutor.Edit8Click(AnswerBox::Edit8);
-    run.window.Type(AnswerBox::Edit8, "x");
+    run.tutor.CellChosen(fakes::SeedCell(8));
     for (auto _ : state) {
-        run.tutor.Edit6Change(AnswerBox::Edit8);
+        run.tutor.CellTextChanged(fakes::SeedCell(8), "x");
     }
 }
 BENCHMARK(WrongDigitTyped);
 
 void RightDigitTyped(benchmark::State& state) {
     Run run(ClockSeeded());
-    run.tutor.Edit8Click(AnswerBox::Edit8);
-    run.window.Type(AnswerBox::Edit8, run.DigitOfFirstStep());
+    run.tutor.CellChosen(fakes::SeedCell(8));
+    const std::string digit = run.DigitOfFirstStep();
     for (auto _ : state) {
         run.state.Step = 1;
         run.state.Phase = tutor::Phase::EnterDigit;
-        run.tutor.Edit6Change(AnswerBox::Edit8);
+        run.tutor.CellTextChanged(fakes::SeedCell(8), digit);
     }
 }
 BENCHMARK(RightDigitTyped);
@@ -133,10 +130,10 @@ BENCHMARK(RightDigitTyped);
 void MegabytePasteJudged(benchmark::State& state) {
     constexpr std::int64_t Megabyte = std::int64_t{1} << 20;
     Run run(ClockSeeded());
-    run.tutor.Edit8Click(AnswerBox::Edit8);
-    run.window.Type(AnswerBox::Edit8, std::string(Megabyte, '7'));
+    run.tutor.CellChosen(fakes::SeedCell(8));
+    const std::string page(Megabyte, '7');
     for (auto _ : state) {
-        run.tutor.Edit6Change(AnswerBox::Edit8);
+        run.tutor.CellTextChanged(fakes::SeedCell(8), page);
     }
     state.SetBytesProcessed(state.iterations() * Megabyte);
 }
@@ -160,10 +157,7 @@ tutor::Carries CarriesOf(const benchmark::State& state) {
 }
 
 std::string Label(const benchmark::State& state) {
-    constexpr std::array<const char*, 3> Names{"none", "any", "many"};
-    const tutor::Shape shape = ShapeOf(state);
-    return std::to_string(shape.multiplicandDigits) + "x" + std::to_string(shape.multiplierDigits) +
-           " " + Names[static_cast<std::size_t>(state.range(1))];
+    return tutor::ShapeName(ShapeOf(state)) + " " + tutor::CarriesName(CarriesOf(state));
 }
 
 // One exercise of a shape and setting, barred from the factors of the one before.
@@ -207,9 +201,9 @@ void WorkExercise(benchmark::State& state) {
     for (auto _ : state) {
         while (tutorState.Phase != tutor::Phase::Finished) {
             const std::size_t cell = tutorState.Sheet.CellOfStep(tutorState.Step);
-            tutor.Edit8Click(tutor::AnswerCell(cell));
-            window.Type(tutor::AnswerCell(cell), std::to_string(tutorState.Sheet.DigitOf(cell)));
-            tutor.Edit6Change(tutor::AnswerCell(cell));
+            const tutor::Cell place = tutorState.Sheet.Cells()[cell];
+            tutor.CellChosen(place);
+            tutor.CellTextChanged(place, std::to_string(tutorState.Sheet.DigitOf(cell)));
             acts += 2;
         }
         tutor.MakeProblem();

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
+
+#include "tutor/Ladder.h"
 
 namespace wexo4 {
 
@@ -61,30 +64,30 @@ QString Translated(const char* text) {
     return QCoreApplication::translate("wexo4::CommandLine", text);
 }
 
-// How an option of the program's own takes its value.
-enum class Takes : std::uint8_t {
-    Nothing,
-    Value,        // after a space or an "="
-    JoinedValue,  // only after an "=", and it may go without
-};
-
-struct OwnOption {
-    const char* name;  // without its two dashes
-    Takes takes;
-    // Takes the value into the reading; false for a value the option refuses.
-    bool (*take)(CommandLineReading& reading, const QString& value);
-    // Printed for a value the option refuses; %1 is the value as typed.
-    const char* badValue;
-};
-
-std::optional<int> Digit(QChar character) {
-    if (character < '0' || character > '9') {
-        return std::nullopt;
+// "a, b, c or d", in the language the program speaks.
+QString Alternatives(QStringList values) {
+    QString last = values.takeLast();
+    if (values.isEmpty()) {
+        return last;
     }
-    return character.unicode() - '0';
+    //: Joins the last of a list of values typed on the command line, such as
+    //: "2x1, 2x2, 3x1 or 4x3" or "none, any or many": %1 is the others,
+    //: joined by commas, %2 the last.
+    return QCoreApplication::translate("wexo4::CommandLine", "%1 or %2")
+        .arg(values.join(", "), last);
 }
 
-constexpr int TopLevel = 10;
+bool TakeHelp(CommandLineReading& reading, const QString& /*value*/) {
+    reading.request = CommandLineRequest::Help;
+    return true;
+}
+
+bool TakeVersion(CommandLineReading& reading, const QString& /*value*/) {
+    if (reading.request != CommandLineRequest::Help) {
+        reading.request = CommandLineRequest::Version;
+    }
+    return true;
+}
 
 bool TakeLevel(CommandLineReading& reading, const QString& value) {
     PracticeOptions& practice = reading.practice;
@@ -93,10 +96,11 @@ bool TakeLevel(CommandLineReading& reading, const QString& value) {
         practice.levelContinue = true;
         return true;
     }
-    const bool digitsOnly = std::all_of(
-        value.begin(), value.end(), [](QChar character) { return Digit(character).has_value(); });
-    const int level = digitsOnly && value.size() <= 2 ? value.toInt() : 0;
-    if (level < 1 || level > TopLevel) {
+    // No sign, no leading zero, no space: the rung's number as it is shown.
+    bool isNumber = false;
+    const int level = value.toInt(&isNumber);
+    if (!isNumber || QString::number(level) != value || level < tutor::FirstRung ||
+        level > tutor::LastRung) {
         return false;
     }
     practice.level = level;
@@ -104,38 +108,56 @@ bool TakeLevel(CommandLineReading& reading, const QString& value) {
     return true;
 }
 
-// MxN: a multiplicand of 2 to 4 digits times a multiplier of 1 to 3, never
-// longer than the multiplicand.
+QStringList LevelFacts() {
+    return {QString::number(tutor::FirstRung), QString::number(tutor::LastRung)};
+}
+
 bool TakeSize(CommandLineReading& reading, const QString& value) {
-    constexpr int ShortestMultiplicand = 2;
-    constexpr int LongestMultiplicand = 4;
-    constexpr int LongestMultiplier = 3;
-    if (value.size() != 3 || (value[1] != 'x' && value[1] != 'X')) {
+    const std::optional<tutor::Shape> shape = tutor::ShapeNamed(value.toLower().toStdString());
+    if (!shape) {
         return false;
     }
-    const std::optional<int> multiplicand = Digit(value[0]);
-    const std::optional<int> multiplier = Digit(value[2]);
-    if (!multiplicand || !multiplier || *multiplicand < ShortestMultiplicand ||
-        *multiplicand > LongestMultiplicand || *multiplier < 1 ||
-        *multiplier > std::min(LongestMultiplier, *multiplicand)) {
-        return false;
-    }
-    reading.practice.multiplicandDigits = multiplicand;
-    reading.practice.multiplierDigits = multiplier;
+    reading.practice.shape = shape;
     return true;
 }
 
+QString NameOf(tutor::Shape shape) {
+    return QString::fromStdString(tutor::ShapeName(shape));
+}
+
+// Every shape, then the smallest and the largest.
+QStringList SizeFacts() {
+    QStringList names;
+    for (const tutor::Shape shape : tutor::AllShapes) {
+        names << NameOf(shape);
+    }
+    return {Alternatives(names), names.first(), names.last()};
+}
+
 bool TakeCarries(CommandLineReading& reading, const QString& value) {
-    using Carries = PracticeOptions::Carries;
-    constexpr std::array<std::pair<const char*, Carries>, 3> Settings{
-        {{"none", Carries::None}, {"any", Carries::Any}, {"many", Carries::Many}}};
-    const auto* setting = std::find_if(Settings.begin(), Settings.end(),
-                                       [&value](const auto& each) { return value == each.first; });
-    if (setting == Settings.end()) {
+    const std::optional<tutor::Carries> carries = tutor::CarriesNamed(value.toStdString());
+    if (!carries) {
         return false;
     }
-    reading.practice.carries = setting->second;
+    reading.practice.carries = *carries;
     return true;
+}
+
+// Every setting, then every setting with the one taken without the option
+// marked as the default.
+QStringList CarriesFacts() {
+    //: Marks the value an option takes when it is not given, in a line of
+    //: "wexo4 --help"; %1 is the value, as typed.
+    const QString markedDefault =
+        Translated(QT_TRANSLATE_NOOP("wexo4::CommandLine", "%1 (default)"));
+    QStringList names;
+    QStringList marked;
+    for (const tutor::Carries carries : tutor::AllCarries) {
+        const QString name = tutor::CarriesName(carries);
+        names << name;
+        marked << (carries == PracticeOptions{}.carries ? markedDefault.arg(name) : name);
+    }
+    return {Alternatives(names), Alternatives(marked)};
 }
 
 bool TakeRecord(CommandLineReading& reading, const QString& value) {
@@ -160,83 +182,115 @@ bool TakeDetail(CommandLineReading& reading, const QString& /*value*/) {
     return true;
 }
 
-constexpr std::array<OwnOption, 7> OwnOptions{{
-    {"level", Takes::Value, &TakeLevel,
-     //: Printed to the terminal for a bad value of --level; %1 is the value
-     //: as typed. Keep "continue": it is typed.
-     QT_TRANSLATE_NOOP("wexo4::CommandLine",
-                       "wexo4: invalid level '%1': give a number from 1 to 10, or continue")},
-    {"size", Takes::Value, &TakeSize,
-     //: Printed to the terminal for a bad value of --size; %1 is the value as
-     //: typed. The sizes are typed as they stand: digits times digits.
-     QT_TRANSLATE_NOOP("wexo4::CommandLine",
-                       "wexo4: invalid size '%1': give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3")},
-    {"carries", Takes::Value, &TakeCarries,
-     //: Printed to the terminal for a bad value of --carries; %1 is the value
-     //: as typed. Keep none, any and many: they are typed.
-     QT_TRANSLATE_NOOP("wexo4::CommandLine",
-                       "wexo4: invalid carries '%1': give none, any or many")},
-    {"record", Takes::JoinedValue, &TakeRecord, nullptr},
-    {"learner", Takes::Value, &TakeLearner, nullptr},
-    {"summary", Takes::JoinedValue, &TakeSummary, nullptr},
-    {"detail", Takes::Nothing, &TakeDetail, nullptr},
+// The help's descriptions stand beside the options: each is kept under 50
+// characters, so that a line of the help fits a terminal's 79.
+constexpr std::array<Option, 9> OptionTable{{
+    {.name = "--help",
+     .shortName = "-h",
+     .take = &TakeHelp,
+     //: A line of "wexo4 --help": what -h and --help do. The descriptions
+     //: stand beside the options: keep each under 50 characters.
+     .help = {{{"", QT_TRANSLATE_NOOP("wexo4::CommandLine", "show this help and exit")}}}},
+    {.name = "--version",
+     .take = &TakeVersion,
+     //: A line of "wexo4 --help": what --version does; under 50 characters.
+     .help = {{{"", QT_TRANSLATE_NOOP("wexo4::CommandLine", "show the version and exit")}}}},
+    {.name = "--level",
+     .takes = Takes::Value,
+     .take = &TakeLevel,
+     .help = {{//: A line of "wexo4 --help": --level K starts the ladder of levels,
+               //: from 2x1 with no carry to 4x3, at level K; %1 and %2 are the
+               //: first and the last level, 1 and 10; under 50 characters.
+               {" K", QT_TRANSLATE_NOOP("wexo4::CommandLine",
+                                        "practise by levels, from level K (%1 to %2)")},
+               //: A line of "wexo4 --help": --level continue starts at the level
+               //: the learner's record last reached; under 50 characters.
+               {" continue",
+                QT_TRANSLATE_NOOP("wexo4::CommandLine",
+                                  "continue at the level last reached in the record")}}},
+     .facts = &LevelFacts,
+     //: What --level takes, told under a bad value of it; %1 and %2 are the
+     //: first and the last level, 1 and 10. Keep "continue": it is typed.
+     .accepted = QT_TRANSLATE_NOOP("wexo4::CommandLine", "a number from %1 to %2, or continue")},
+    {.name = "--size",
+     .takes = Takes::Value,
+     .take = &TakeSize,
+     //: A line of "wexo4 --help": --size MxN, such as 4x2, practises one size
+     //: only, M digits times N; %2 and %3 are the smallest and the largest
+     //: size, 2x1 and 4x3; under 50 characters.
+     .help = {{{" MxN",
+                QT_TRANSLATE_NOOP("wexo4::CommandLine", "practise one size only, from %2 to %3")}}},
+     .facts = &SizeFacts,
+     .excludes = {"--level"}},
+    {.name = "--carries",
+     .takes = Takes::Value,
+     .take = &TakeCarries,
+     //: A line of "wexo4 --help": with --size, how many carries the exercises
+     //: have; %2 is the kinds as typed, such as "none, any (default) or
+     //: many"; under 50 characters.
+     .help = {{{" KIND", QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --size: carries %2")}}},
+     .facts = &CarriesFacts,
+     .needs = "--size"},
+    {.name = "--record",
+     .takes = Takes::JoinedValue,
+     .take = &TakeRecord,
+     //: A line of "wexo4 --help": --record keeps a record of every act of the
+     //: learner in a CSV file; under 50 characters.
+     .help = {{{"[=FILE]", QT_TRANSLATE_NOOP("wexo4::CommandLine",
+                                             "record every act in FILE, or the default record")}}}},
+    {.name = "--learner",
+     .takes = Takes::Value,
+     .take = &TakeLearner,
+     //: A line of "wexo4 --help": the learner's name written on each row of
+     //: the record; under 50 characters.
+     .help = {{{" NAME", QT_TRANSLATE_NOOP("wexo4::CommandLine",
+                                           "with --record: the learner's name on each row")}}},
+     .needs = "--record"},
+    {.name = "--summary",
+     .takes = Takes::JoinedValue,
+     .take = &TakeSummary,
+     //: A line of "wexo4 --help": --summary prints what the record holds, per
+     //: learner and day, with no window; under 50 characters.
+     .help = {{{" [FILE]", QT_TRANSLATE_NOOP("wexo4::CommandLine",
+                                             "print a summary of the record and exit")}}},
+     .excludes = {"--record", "--size", "--level"}},
+    {.name = "--detail",
+     .take = &TakeDetail,
+     //: A line of "wexo4 --help": with --summary, a line per exercise as
+     //: well; under 50 characters.
+     .help = {{{"", QT_TRANSLATE_NOOP("wexo4::CommandLine",
+                                      "with --summary: a line per exercise too")}}},
+     .needs = "--summary"},
 }};
 
-// "--level=3" and "--level" -> the option "level"; not one of ours -> none.
-const OwnOption* OwnOptionOf(const QString& argument) {
-    if (!argument.startsWith("--")) {
-        return nullptr;
-    }
-    const QString name = argument.mid(2).section('=', 0, 0);
-    const auto* option = std::find_if(OwnOptions.begin(), OwnOptions.end(),
-                                      [&name](const OwnOption& own) { return name == own.name; });
-    return option == OwnOptions.end() ? nullptr : option;
+const Option* OptionNamed(const QString& name) {
+    const auto* option = std::find_if(OptionTable.begin(), OptionTable.end(),
+                                      [&name](const Option& own) { return name == own.name; });
+    return option == OptionTable.end() ? nullptr : option;
 }
 
-struct HelpLine {
-    const char* spelling;  // as typed, the same in every language
-    const char* description;
-};
+// "--level=3" and "--level" -> the option --level; "-h" -> --help; not one
+// of ours -> none.
+const Option* OwnOptionOf(const QString& argument) {
+    const auto* option =
+        std::find_if(OptionTable.begin(), OptionTable.end(), [&argument](const Option& own) {
+            return own.shortName != nullptr && argument == own.shortName;
+        });
+    if (option != OptionTable.end()) {
+        return option;
+    }
+    return argument.startsWith("--") ? OptionNamed(argument.section('=', 0, 0)) : nullptr;
+}
 
-constexpr std::array<HelpLine, 10> HelpLines{{
-    //: A line of "wexo4 --help": what -h and --help do. The descriptions
-    //: stand beside the options: keep each under 50 characters.
-    {"-h, --help", QT_TRANSLATE_NOOP("wexo4::CommandLine", "show this help and exit")},
-    //: A line of "wexo4 --help": what --version does; under 50 characters.
-    {"    --version", QT_TRANSLATE_NOOP("wexo4::CommandLine", "show the version and exit")},
-    //: A line of "wexo4 --help": --level K starts the ladder of ten levels,
-    //: from 2x1 with no carry to 4x3, at level K; under 50 characters.
-    {"    --level K",
-     QT_TRANSLATE_NOOP("wexo4::CommandLine", "practise by levels, from level K (1 to 10)")},
-    //: A line of "wexo4 --help": --level continue starts at the level the
-    //: learner's record last reached; under 50 characters.
-    {"    --level continue",
-     QT_TRANSLATE_NOOP("wexo4::CommandLine", "go on at the level of the record (--record)")},
-    //: A line of "wexo4 --help": --size MxN, such as 4x2, practises one size
-    //: only, M digits times N; under 50 characters.
-    {"    --size MxN",
-     QT_TRANSLATE_NOOP("wexo4::CommandLine", "practise one size only, from 2x1 to 4x3")},
-    //: A line of "wexo4 --help": with --size, how many carries the exercises
-    //: have. Keep none, any and many: they are typed; under 50 characters.
-    {"    --carries KIND",
-     QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --size: carries none, any (default) or many")},
-    //: A line of "wexo4 --help": --record keeps a record of every act of the
-    //: learner in a CSV file; under 50 characters.
-    {"    --record[=FILE]",
-     QT_TRANSLATE_NOOP("wexo4::CommandLine", "record every act in FILE, or the default record")},
-    //: A line of "wexo4 --help": the learner's name written on each row of
-    //: the record; under 50 characters.
-    {"    --learner NAME",
-     QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --record: the learner's name on each row")},
-    //: A line of "wexo4 --help": --summary prints what the record holds, per
-    //: learner and day, with no window; under 50 characters.
-    {"    --summary [FILE]",
-     QT_TRANSLATE_NOOP("wexo4::CommandLine", "print a summary of the record and exit")},
-    //: A line of "wexo4 --help": with --summary, a line per exercise as
-    //: well; under 50 characters.
-    {"    --detail",
-     QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --summary: a line per exercise too")},
-}};
+// The option's translatable text with its facts filled in.
+QString Filled(const Option& option, const char* text) {
+    QString filled = Translated(text);
+    const QStringList facts = option.facts != nullptr ? option.facts() : QStringList();
+    for (qsizetype index = 0; index < facts.size(); ++index) {
+        filled.replace(QString("%%1").arg(index + 1), facts[index]);
+    }
+    return filled;
+}
 
 QString UsageLine() {
     //: The first line of the answer to "wexo4 --help", and under an unknown
@@ -244,16 +298,30 @@ QString UsageLine() {
     return Translated(QT_TRANSLATE_NOOP("wexo4::CommandLine", "Usage: wexo4 [OPTION]...")) + '\n';
 }
 
+// "-h, --help", "    --level K": the short name, if any, before the long.
+QString Spelling(const Option& option, const OptionHelp& line) {
+    const QString shortName = option.shortName != nullptr ? QString(option.shortName) + ", " : "";
+    return QString(4 - shortName.size(), ' ') + shortName + option.name + line.spelling;
+}
+
 QString OptionLines() {
     qsizetype width = 0;
-    for (const HelpLine& line : HelpLines) {
-        width = std::max(width, QString(line.spelling).size());
+    for (const Option& option : OptionTable) {
+        for (const OptionHelp& line : option.help) {
+            if (line.spelling != nullptr) {
+                width = std::max(width, Spelling(option, line).size());
+            }
+        }
     }
     QString lines;
-    for (const HelpLine& line : HelpLines) {
-        lines += QString("  %1  %2\n")
-                     .arg(QString(line.spelling), -static_cast<int>(width))
-                     .arg(Translated(line.description));
+    for (const Option& option : OptionTable) {
+        for (const OptionHelp& line : option.help) {
+            if (line.spelling != nullptr) {
+                lines += QString("  %1  %2\n")
+                             .arg(Spelling(option, line), -static_cast<int>(width))
+                             .arg(Filled(option, line.description));
+            }
+        }
     }
     return lines;
 }
@@ -299,8 +367,15 @@ QString UnknownText(const QString& misused) {
 }
 
 QString BadValueText(const CommandLineReading& reading) {
-    const OwnOption* option = OwnOptionOf(reading.misused);
-    return Translated(option->badValue).arg(reading.value);
+    const Option& option = *OptionNamed(reading.misused);
+    const QString accepted =
+        option.accepted != nullptr ? Filled(option, option.accepted) : option.facts().first();
+    //: Printed to the terminal for a bad value of an option; %1 is the value
+    //: as typed, %2 the option, such as --size, %3 what it takes, such as
+    //: "none, any or many".
+    return QCoreApplication::translate("wexo4::CommandLine",
+                                       "wexo4: invalid value '%1' for %2: give %3")
+        .arg(reading.value, reading.misused, accepted);
 }
 
 QString RefusalText(const CommandLineReading& reading) {
@@ -353,11 +428,9 @@ CommandLineReading Refused(Refusal refusal, const QString& misused, const QStrin
 
 // Takes the option at arguments[index], and its value, moving index past
 // what it used; a refused reading if the option or its value is refused.
-std::optional<CommandLineReading> TakeOwnOption(const OwnOption& option,
-                                                const QStringList& arguments, qsizetype& index,
-                                                CommandLineReading& reading) {
+std::optional<CommandLineReading> TakeOwnOption(const Option& option, const QStringList& arguments,
+                                                qsizetype& index, CommandLineReading& reading) {
     const QString& argument = arguments[index];
-    const QString spelled = QString("--") + option.name;
     const bool joined = argument.contains('=');
     QString value = argument.section('=', 1);
     if (option.takes == Takes::Nothing && joined) {
@@ -365,66 +438,69 @@ std::optional<CommandLineReading> TakeOwnOption(const OwnOption& option,
     }
     if (option.takes == Takes::Value && !joined) {
         if (index + 1 >= arguments.size()) {
-            return Refused(Refusal::MissingValue, spelled);
+            return Refused(Refusal::MissingValue, option.name);
         }
         value = arguments[++index];
     }
     if ((joined || option.takes == Takes::Value) && value.isEmpty()) {
-        return Refused(Refusal::MissingValue, spelled);
+        return Refused(Refusal::MissingValue, option.name);
     }
     if (!option.take(reading, value)) {
-        return Refused(Refusal::BadValue, spelled, value);
+        return Refused(Refusal::BadValue, option.name, value);
     }
     return std::nullopt;
 }
 
-// The options that do not go together, in the order they are told.
-std::optional<CommandLineReading> Clash(const CommandLineReading& reading, bool carriesGiven) {
-    const PracticeOptions& practice = reading.practice;
-    const bool sized = practice.multiplicandDigits.has_value();
-    const bool laddered = practice.level.has_value() || practice.levelContinue;
-    if (sized && laddered) {
-        return Refused(Refusal::Together, "--size", {}, "--level");
+// The options given, each once.
+using Given = std::vector<const Option*>;
+
+bool IsGiven(const Given& given, const Option* option) {
+    return std::find(given.begin(), given.end(), option) != given.end();
+}
+
+// The options that do not go together, in the table's order: an option
+// with one it cannot go with, or without the one it needs.
+std::optional<CommandLineReading> Clash(const CommandLineReading& reading, const Given& given) {
+    for (const Option& option : OptionTable) {
+        if (!IsGiven(given, &option)) {
+            continue;
+        }
+        for (const char* excluded : option.excludes) {
+            if (excluded != nullptr && IsGiven(given, OptionNamed(excluded))) {
+                return Refused(Refusal::Together, option.name, {}, excluded);
+            }
+        }
+        if (option.needs != nullptr && !IsGiven(given, OptionNamed(option.needs))) {
+            return Refused(Refusal::Needs, option.name, {}, option.needs);
+        }
     }
-    if (carriesGiven && !sized) {
-        return Refused(Refusal::Needs, "--carries", {}, "--size");
-    }
-    if (reading.summary.detail && !reading.summary.requested) {
-        return Refused(Refusal::Needs, "--detail", {}, "--summary");
-    }
-    if (practice.levelContinue && !reading.record.enabled) {
+    // Only the last of a repeated --level counts, and so only it needs a record.
+    if (reading.practice.levelContinue && !reading.record.enabled) {
         return Refused(Refusal::Needs, "--level continue", {}, "--record");
-    }
-    if (!reading.record.learner.isEmpty() && !reading.record.enabled) {
-        return Refused(Refusal::Needs, "--learner", {}, "--record");
-    }
-    if (reading.summary.requested && (sized || laddered || reading.record.enabled)) {
-        const char* window = reading.record.enabled ? "--record" : sized ? "--size" : "--level";
-        return Refused(Refusal::Together, "--summary", {}, window);
     }
     return std::nullopt;
 }
 
 }  // namespace
 
+std::span<const Option> OwnOptions() {
+    return OptionTable;
+}
+
 CommandLineReading ReadCommandLine(const QStringList& arguments) {
     CommandLineReading reading;
-    bool help = false;
-    bool version = false;
-    bool carriesGiven = false;
+    Given given;
     bool summaryFileGiven = false;
     for (qsizetype index = 0; index < arguments.size(); ++index) {
         const QString& argument = arguments[index];
         const QString name = OptionName(argument);
-        if (argument == "--help" || argument == "-h") {
-            help = true;
-        } else if (argument == "--version") {
-            version = true;
-        } else if (const OwnOption* own = OwnOptionOf(argument)) {
+        if (const Option* own = OwnOptionOf(argument)) {
             if (auto refused = TakeOwnOption(*own, arguments, index, reading)) {
                 return *refused;
             }
-            carriesGiven = carriesGiven || own->take == &TakeCarries;
+            if (!IsGiven(given, own)) {
+                given.push_back(own);
+            }
             summaryFileGiven = summaryFileGiven || !reading.summary.file.isEmpty();
         } else if (IsIn(ToolkitOptionsWithValue, name) && index + 1 < arguments.size()) {
             ++index;
@@ -438,14 +514,10 @@ CommandLineReading ReadCommandLine(const QStringList& arguments) {
             return Refused(Refusal::Unknown, argument);
         }
     }
-    if (auto clash = Clash(reading, carriesGiven)) {
+    if (auto clash = Clash(reading, given)) {
         return *clash;
     }
-    if (help) {
-        reading.request = CommandLineRequest::Help;
-    } else if (version) {
-        reading.request = CommandLineRequest::Version;
-    } else if (reading.summary.requested) {
+    if (reading.request == CommandLineRequest::Run && reading.summary.requested) {
         reading.request = CommandLineRequest::Summary;
     }
     return reading;

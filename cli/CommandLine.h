@@ -2,9 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <span>
+
+#include "tutor/Sheet.h"
 
 namespace wexo4 {
 
@@ -29,10 +33,10 @@ enum class Refusal : std::uint8_t {
 
 // What the learner practises: a rung of the ladder, or one shape.
 struct PracticeOptions {
-    std::optional<int> level;    // --level K, 1..10
-    bool levelContinue = false;  // --level continue: where the record last was
-    std::optional<int> multiplicandDigits, multiplierDigits;  // --size MxN
-    enum class Carries : std::uint8_t { None, Any, Many } carries = Carries::Any;
+    std::optional<int> level;           // --level K, a rung of the ladder
+    bool levelContinue = false;         // --level continue: where the record last was
+    std::optional<tutor::Shape> shape;  // --size MxN
+    tutor::Carries carries = tutor::Carries::Any;
 };
 
 struct RecordOptions {
@@ -58,6 +62,44 @@ struct CommandLineReading {
     RecordOptions record;
     SummaryOptions summary;
 };
+
+// How an option of the program's own takes its value.
+enum class Takes : std::uint8_t {
+    Nothing,
+    Value,        // after a space or an "="
+    JoinedValue,  // only after an "=", and it may go without
+};
+
+// A line of the help: what follows the option's name, as typed, and what it
+// does, a translatable text that the option's facts fill.
+struct OptionHelp {
+    const char* spelling = nullptr;  // " K", "[=FILE]"; nullptr: no such line
+    const char* description = nullptr;
+};
+
+// One of the program's own options: how it is read, what the help says of
+// it, what a bad value is told, and which options it needs or excludes. The
+// one table of these drives the parsing, the help and the tests.
+struct Option {
+    const char* name = nullptr;       // as typed, with its two dashes
+    const char* shortName = nullptr;  // "-h", or none
+    Takes takes = Takes::Nothing;
+    // Takes the value into the reading; false for a value the option refuses.
+    bool (*take)(CommandLineReading& reading, const QString& value) = nullptr;
+    // A second line tells a value with a meaning of its own.
+    std::array<OptionHelp, 2> help{};
+    // What fills the %1, %2... of the help and of `accepted`: the values it
+    // takes, from the tutor's own lists; none: nothing to fill.
+    QStringList (*facts)() = nullptr;
+    // What the option takes, told under a bad value, a translatable text;
+    // none: the first fact, a list of the values as typed.
+    const char* accepted = nullptr;
+    const char* needs = nullptr;            // an option it works only with
+    std::array<const char*, 3> excludes{};  // options it cannot go with
+};
+
+// Every option of the program's own, in the order the help lists them.
+[[nodiscard]] std::span<const Option> OwnOptions();
 
 // Reads the arguments after the program's name. The toolkit's own options
 // (-platform NAME, -style=NAME, --display NAME, ...) are left for it, with

@@ -1,6 +1,7 @@
 #include "platform/Display.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QRegion>
@@ -51,13 +52,21 @@ bool PaintsOn(QScreen& screen) {
 std::optional<QString> DisplayProblem() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
-        return QString("wexo4: the display has no screen to show the window on\n");
+        //: Printed to the terminal when the program cannot start: the X or
+        //: Wayland display it was given has no screen.
+        return QCoreApplication::translate(
+                   "wexo4::Display", "wexo4: the display has no screen to show the window on") +
+               '\n';
     }
     if (!PaintsOn(*screen)) {
-        return QString(
-                   "wexo4: the display cannot be drawn on at %1 bits a pixel; it needs 15 or more "
-                   "(for X, start the server with a depth of 16 or 24)\n")
-            .arg(screen->depth());
+        //: Printed to the terminal when the program cannot start: %1 is the
+        //: display's colour depth, such as 8. Keep the numbers as they are.
+        return QCoreApplication::translate(
+                   "wexo4::Display",
+                   "wexo4: the display cannot be drawn on at %1 bits a pixel; it needs 15 or "
+                   "more (for X, start the server with a depth of 16 or 24)")
+                   .arg(screen->depth()) +
+               '\n';
     }
     return std::nullopt;
 }

@@ -37,7 +37,7 @@ QString Reason(int error) {
         case EPERM:
         case EROFS:
             //: Why the record cannot be written: the system does not allow it.
-            return Translated(QT_TRANSLATE_NOOP("wexo4::Record", "it may not be written"));
+            return Translated(QT_TRANSLATE_NOOP("wexo4::Record", "you may not write to it"));
         case EISDIR:
             //: Why the record cannot be written: the name is that of a folder.
             return Translated(QT_TRANSLATE_NOOP("wexo4::Record", "it is a folder"));

@@ -83,24 +83,6 @@
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
-        <source>This line multiplies. %1 × %2, not %1 + %2.</source>
-        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
-        <translation>Hier wird malgenommen. %1 × %2, nicht %1 + %2.</translation>
-    </message>
-    <message>
-        <source>Go on left along the first line.</source>
-        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
-        <translation>Mach in der ersten Zeile nach links weiter.</translation>
-    </message>
-    <message>
-        <source>Go on left along the second line.</source>
-        <translation>Mach in der zweiten Zeile nach links weiter.</translation>
-    </message>
-    <message>
-        <source>Go on left along the answer line.</source>
-        <translation>Mach beim Ergebnis nach links weiter.</translation>
-    </message>
-    <message>
         <source>Write %1 and carry %2.</source>
         <extracomment>A hint: %1 is the digit to write in the box, %2 the digit to carry to the next column.</extracomment>
         <translation>Schreib %1 und merk dir %2.</translation>
@@ -198,7 +180,7 @@
     <message>
         <source>%1 is the carry. Write the ones digit of %2 here.</source>
         <extracomment>A mistake named: the learner wrote %1, the digit to carry; the box takes the ones digit of %2, what the working comes to.</extracomment>
-        <translation>%1 ist der Übertrag. Schreib die Einer von %2 hin.</translation>
+        <translation>%1 ist der Übertrag. Schreib die Einerziffer von %2 hin.</translation>
     </message>
     <message>
         <source>Use the digit %1 of the top number.</source>
@@ -206,19 +188,9 @@
         <translation>Nimm die Ziffer %1 der oberen Zahl.</translation>
     </message>
     <message>
-        <source>This line multiplies by %1, not by %2.</source>
-        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
-        <translation>Hier wird mit %1 malgenommen, nicht mit %2.</translation>
-    </message>
-    <message>
         <source>First multiply %1 by %2, then add the carry %3.</source>
         <extracomment>A mistake named: the learner added the carry %3 to %1 before multiplying by %2.</extracomment>
         <translation>Rechne erst %1 mal %2, dann plus den Übertrag %3.</translation>
-    </message>
-    <message>
-        <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
-        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
-        <translation>Hier malnehmen. %1 × %2 + %3, nicht %1 + %2 + %3.</translation>
     </message>
     <message>
         <source>%1, %2.</source>
@@ -239,10 +211,6 @@
         <source>The third line starts under the %1.</source>
         <extracomment>The same for the third line of working, two columns further left.</extracomment>
         <translation>Die dritte Zeile beginnt unter den %1.</translation>
-    </message>
-    <message>
-        <source>Go on left along the third line.</source>
-        <translation>Mach in der dritten Zeile nach links weiter.</translation>
     </message>
     <message>
         <source>Now add. The answer starts under the %1.</source>
@@ -301,14 +269,6 @@
         <translation>Tausenderspalte</translation>
     </message>
     <message>
-        <source>ten-thousands column</source>
-        <translation>Zehntausenderspalte</translation>
-    </message>
-    <message>
-        <source>hundred-thousands column</source>
-        <translation>Hunderttausenderspalte</translation>
-    </message>
-    <message>
         <source>millions column</source>
         <translation>Millionenspalte</translation>
     </message>
@@ -330,20 +290,12 @@
         <translation>Tausendern</translation>
     </message>
     <message>
-        <source>ten-thousands</source>
-        <translation>Zehntausendern</translation>
-    </message>
-    <message>
-        <source>hundred-thousands</source>
-        <translation>Hunderttausendern</translation>
-    </message>
-    <message>
         <source>millions</source>
         <translation>Millionen</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten-thousands column&quot;.
+        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten thousands column&quot;.
 ----------
 What a screen reader calls a box of the exercise: %1 is the number it belongs to, %2 its column, such as &quot;tens column&quot;.</extracomment>
         <translation>%1, %2</translation>
@@ -386,7 +338,7 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
     <message>
         <source>The carry %1 comes down.</source>
         <extracomment>A hint&apos;s working: the carry %1 is written as it is.</extracomment>
-        <translation>Der Übertrag %1 kommt herunter.</translation>
+        <translation>Der Übertrag %1 kommt runter.</translation>
     </message>
     <message>
         <source>top number</source>
@@ -412,9 +364,57 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Nicht %1. Nur der Übertrag %2 bleibt. Schreib ihn hin.</translation>
     </message>
     <message>
-        <source>The second line is one column left. Add this column.</source>
+        <source>Keep going left along the first line.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
+        <translation>Mach in der ersten Zeile nach links weiter.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the second line.</source>
+        <translation>Mach in der zweiten Zeile nach links weiter.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the third line.</source>
+        <translation>Mach in der dritten Zeile nach links weiter.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the answer line.</source>
+        <translation>Mach beim Ergebnis nach links weiter.</translation>
+    </message>
+    <message>
+        <source>ten thousands column</source>
+        <translation>Zehntausenderspalte</translation>
+    </message>
+    <message>
+        <source>hundred thousands column</source>
+        <translation>Hunderttausenderspalte</translation>
+    </message>
+    <message>
+        <source>ten thousands</source>
+        <translation>Zehntausendern</translation>
+    </message>
+    <message>
+        <source>hundred thousands</source>
+        <translation>Hunderttausendern</translation>
+    </message>
+    <message>
+        <source>Multiply here. %1 × %2, not %1 + %2.</source>
+        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
+        <translation>Hier wird malgenommen. %1 × %2, nicht %1 + %2.</translation>
+    </message>
+    <message>
+        <source>In this line you multiply by %1, not by %2.</source>
+        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
+        <translation>Hier wird mit %1 malgenommen, nicht mit %2.</translation>
+    </message>
+    <message>
+        <source>Multiply here. %1 × %2 + %3, not %1 + %2 + %3.</source>
+        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
+        <translation>Hier malnehmen. %1 × %2 + %3, nicht %1 + %2 + %3.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left. Add this column.</source>
         <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
-        <translation>Die zweite Zeile ist versetzt. Addiere diese Spalte.</translation>
+        <translation>Jede Zeile ist versetzt. Addiere diese Spalte.</translation>
     </message>
 </context>
 <context>
@@ -451,21 +451,6 @@ Freie Software unter der MIT-Lizenz; siehe /usr/share/doc/wexo4/copyright.
 </translation>
     </message>
     <message>
-        <source>wexo4: invalid level &apos;%1&apos;: give a number from 1 to 10, or continue</source>
-        <extracomment>Printed to the terminal for a bad value of --level; %1 is the value as typed. Keep &quot;continue&quot;: it is typed.</extracomment>
-        <translation>wexo4: ungültige Stufe „%1“: eine Zahl von 1 bis 10 angeben, oder continue</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid size &apos;%1&apos;: give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3</source>
-        <extracomment>Printed to the terminal for a bad value of --size; %1 is the value as typed. The sizes are typed as they stand: digits times digits.</extracomment>
-        <translation>wexo4: ungültige Größe „%1“: 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 oder 4x3 angeben</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid carries &apos;%1&apos;: give none, any or many</source>
-        <extracomment>Printed to the terminal for a bad value of --carries; %1 is the value as typed. Keep none, any and many: they are typed.</extracomment>
-        <translation>wexo4: ungültige Überträge „%1“: none, any oder many angeben</translation>
-    </message>
-    <message>
         <source>show this help and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: what -h and --help do. The descriptions stand beside the options: keep each under 50 characters.</extracomment>
         <translation>diese Hilfe zeigen und beenden</translation>
@@ -476,29 +461,9 @@ Freie Software unter der MIT-Lizenz; siehe /usr/share/doc/wexo4/copyright.
         <translation>die Version zeigen und beenden</translation>
     </message>
     <message>
-        <source>practise by levels, from level K (1 to 10)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of ten levels, from 2x1 with no carry to 4x3, at level K; under 50 characters.</extracomment>
-        <translation>nach Stufen üben, ab Stufe K (1 bis 10)</translation>
-    </message>
-    <message>
-        <source>go on at the level of the record (--record)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
-        <translation>auf der Stufe des Protokolls weiter (--record)</translation>
-    </message>
-    <message>
-        <source>practise one size only, from 2x1 to 4x3</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; under 50 characters.</extracomment>
-        <translation>nur eine Größe üben, von 2x1 bis 4x3</translation>
-    </message>
-    <message>
-        <source>with --size: carries none, any (default) or many</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have. Keep none, any and many: they are typed; under 50 characters.</extracomment>
-        <translation>mit --size: Überträge none, any (Standard) oder many</translation>
-    </message>
-    <message>
         <source>record every act in FILE, or the default record</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --record keeps a record of every act of the learner in a CSV file; under 50 characters.</extracomment>
-        <translation>jeden Schritt in FILE (oder Standard) protokollieren</translation>
+        <translation>jede Aktion in FILE aufzeichnen (sonst Standard)</translation>
     </message>
     <message>
         <source>with --record: the learner&apos;s name on each row</source>
@@ -508,7 +473,7 @@ Freie Software unter der MIT-Lizenz; siehe /usr/share/doc/wexo4/copyright.
     <message>
         <source>print a summary of the record and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --summary prints what the record holds, per learner and day, with no window; under 50 characters.</extracomment>
-        <translation>eine Übersicht des Protokolls ausgeben und beenden</translation>
+        <translation>Übersicht der Aufzeichnung ausgeben und beenden</translation>
     </message>
     <message>
         <source>with --summary: a line per exercise too</source>
@@ -551,6 +516,59 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <extracomment>Printed to the terminal when the answer to --help, --version or a misuse could not be written, as to a full disk; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>wexo4: Schreibfehler: %1</translation>
     </message>
+    <message>
+        <source>continue at the level last reached in the record</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
+        <translation>auf der zuletzt erreichten Stufe weiter (--record)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last of a list of values typed on the command line, such as &quot;2x1, 2x2, 3x1 or 4x3&quot; or &quot;none, any or many&quot;: %1 is the others, joined by commas, %2 the last.</extracomment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <extracomment>Marks the value an option takes when it is not given, in a line of &quot;wexo4 --help&quot;; %1 is the value, as typed.</extracomment>
+        <translation>%1 (Standard)</translation>
+    </message>
+    <message>
+        <source>practise by levels, from level K (%1 to %2)</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of levels, from 2x1 with no carry to 4x3, at level K; %1 and %2 are the first and the last level, 1 and 10; under 50 characters.</extracomment>
+        <translation>nach Stufen üben, ab Stufe K (%1 bis %2)</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2, or continue</source>
+        <extracomment>What --level takes, told under a bad value of it; %1 and %2 are the first and the last level, 1 and 10. Keep &quot;continue&quot;: it is typed.</extracomment>
+        <translation>eine Zahl von %1 bis %2 oder continue</translation>
+    </message>
+    <message>
+        <source>practise one size only, from %2 to %3</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; %2 and %3 are the smallest and the largest size, 2x1 and 4x3; under 50 characters.</extracomment>
+        <translation>nur eine Größe üben, von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>with --size: carries %2</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have; %2 is the kinds as typed, such as &quot;none, any (default) or many&quot;; under 50 characters.</extracomment>
+        <translation>mit --size: Überträge %2</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid value &apos;%1&apos; for %2: give %3</source>
+        <extracomment>Printed to the terminal for a bad value of an option; %1 is the value as typed, %2 the option, such as --size, %3 what it takes, such as &quot;none, any or many&quot;.</extracomment>
+        <translation>wexo4: ungültiger Wert „%1“ für %2: %3 angeben</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::Display</name>
+    <message>
+        <source>wexo4: the display has no screen to show the window on</source>
+        <extracomment>Printed to the terminal when the program cannot start: the X or Wayland display it was given has no screen.</extracomment>
+        <translation>wexo4: die Anzeige hat keinen Bildschirm, auf dem das Fenster erscheinen kann</translation>
+    </message>
+    <message>
+        <source>wexo4: the display cannot be drawn on at %1 bits a pixel; it needs 15 or more (for X, start the server with a depth of 16 or 24)</source>
+        <extracomment>Printed to the terminal when the program cannot start: %1 is the display&apos;s colour depth, such as 8. Keep the numbers as they are.</extracomment>
+        <translation>wexo4: auf der Anzeige kann bei %1 Bit pro Pixel nicht gezeichnet werden; nötig sind 15 oder mehr (für X den Server mit einer Farbtiefe von 16 oder 24 starten)</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::MenuWords</name>
@@ -568,11 +586,6 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <translation>die Festplatte ist voll</translation>
     </message>
     <message>
-        <source>it may not be written</source>
-        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
-        <translation>sie darf nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>it is a folder</source>
         <extracomment>Why the record cannot be written: the name is that of a folder.</extracomment>
         <translation>es ist ein Ordner</translation>
@@ -580,7 +593,7 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
     <message>
         <source>its folder does not exist</source>
         <extracomment>Why the record cannot be written: a folder on its way is missing.</extracomment>
-        <translation>ihr Ordner existiert nicht</translation>
+        <translation>der Ordner existiert nicht</translation>
     </message>
     <message>
         <source>Not recording to %1: %2.</source>
@@ -590,7 +603,7 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
     <message>
         <source>it is not a record of this program</source>
         <extracomment>Why the program will not record to a file: it holds something else.</extracomment>
-        <translation>sie ist keine Aufzeichnung dieses Programms</translation>
+        <translation>die Datei ist keine Aufzeichnung dieses Programms</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -601,6 +614,11 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <source>Recording what is done here to %1.</source>
         <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
         <translation>Was hier getan wird, wird in %1 aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>you may not write to it</source>
+        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
+        <translation>keine Schreibrechte</translation>
     </message>
 </context>
 <context>
@@ -686,7 +704,7 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
     <message>
         <source>wexo4- Long Multiplication    ver 21Dec96</source>
         <extracomment>The window&apos;s title. Keep &quot;wexo4-&quot; and &quot;ver 21Dec96&quot; as they are; a window manager&apos;s title bar shows about 45 characters of it.</extracomment>
-        <translation>wexo4- Schriftlich malnehmen    ver 21Dec96</translation>
+        <translation>wexo4- Schriftlich multiplizieren    ver 21Dec96</translation>
     </message>
     <message>
         <source>message line 1</source>
@@ -751,7 +769,7 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
     <message>
         <source>You may use, copy, change and share it.</source>
         <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
-        <translation>Du darfst es nutzen, ändern und weitergeben.</translation>
+        <translation>Du darfst es nutzen, kopieren, ändern und weitergeben.</translation>
     </message>
     <message>
         <source>Full terms: /usr/share/doc/wexo4/copyright</source>

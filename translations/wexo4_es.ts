@@ -83,24 +83,6 @@
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
-        <source>This line multiplies. %1 × %2, not %1 + %2.</source>
-        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
-        <translation>Aquí se multiplica. %1 × %2, no %1 + %2.</translation>
-    </message>
-    <message>
-        <source>Go on left along the first line.</source>
-        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
-        <translation>Sigue hacia la izquierda en la primera fila.</translation>
-    </message>
-    <message>
-        <source>Go on left along the second line.</source>
-        <translation>Sigue hacia la izquierda en la segunda fila.</translation>
-    </message>
-    <message>
-        <source>Go on left along the answer line.</source>
-        <translation>Sigue hacia la izquierda en el resultado.</translation>
-    </message>
-    <message>
         <source>Write %1 and carry %2.</source>
         <extracomment>A hint: %1 is the digit to write in the box, %2 the digit to carry to the next column.</extracomment>
         <translation>Escribe %1 y te llevas %2.</translation>
@@ -206,19 +188,9 @@
         <translation>Usa la cifra %1 del número de arriba.</translation>
     </message>
     <message>
-        <source>This line multiplies by %1, not by %2.</source>
-        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
-        <translation>Esta fila multiplica por %1, no por %2.</translation>
-    </message>
-    <message>
         <source>First multiply %1 by %2, then add the carry %3.</source>
         <extracomment>A mistake named: the learner added the carry %3 to %1 before multiplying by %2.</extracomment>
         <translation>Multiplica primero %1 por %2 y luego suma la llevada %3.</translation>
-    </message>
-    <message>
-        <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
-        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
-        <translation>Aquí se multiplica. %1 × %2 + %3, no %1 + %2 + %3.</translation>
     </message>
     <message>
         <source>%1, %2.</source>
@@ -228,21 +200,17 @@
     <message>
         <source>The first line starts under the %1.</source>
         <extracomment>A hint for choosing the first box of a line of working (a partial product): %1 is the column it starts under, such as &quot;ones&quot; or &quot;tens&quot;.</extracomment>
-        <translation>La primera fila empieza bajo %1.</translation>
+        <translation>La primera fila empieza debajo de %1.</translation>
     </message>
     <message>
         <source>The second line starts under the %1.</source>
         <extracomment>The same for the second line of working, one column further left.</extracomment>
-        <translation>La segunda fila empieza bajo %1.</translation>
+        <translation>La segunda fila empieza debajo de %1.</translation>
     </message>
     <message>
         <source>The third line starts under the %1.</source>
         <extracomment>The same for the third line of working, two columns further left.</extracomment>
-        <translation>La tercera fila empieza bajo %1.</translation>
-    </message>
-    <message>
-        <source>Go on left along the third line.</source>
-        <translation>Sigue hacia la izquierda en la tercera fila.</translation>
+        <translation>La tercera fila empieza debajo de %1.</translation>
     </message>
     <message>
         <source>Now add. The answer starts under the %1.</source>
@@ -301,14 +269,6 @@
         <translation>columna de las unidades de millar</translation>
     </message>
     <message>
-        <source>ten-thousands column</source>
-        <translation>columna de las decenas de millar</translation>
-    </message>
-    <message>
-        <source>hundred-thousands column</source>
-        <translation>columna de las centenas de millar</translation>
-    </message>
-    <message>
         <source>millions column</source>
         <translation>columna de los millones</translation>
     </message>
@@ -330,20 +290,12 @@
         <translation>las unidades de millar</translation>
     </message>
     <message>
-        <source>ten-thousands</source>
-        <translation>las decenas de millar</translation>
-    </message>
-    <message>
-        <source>hundred-thousands</source>
-        <translation>las centenas de millar</translation>
-    </message>
-    <message>
         <source>millions</source>
         <translation>los millones</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten-thousands column&quot;.
+        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten thousands column&quot;.
 ----------
 What a screen reader calls a box of the exercise: %1 is the number it belongs to, %2 its column, such as &quot;tens column&quot;.</extracomment>
         <translation>%1, %2</translation>
@@ -412,9 +364,57 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>No es %1. Solo queda la llevada %2. Escríbela.</translation>
     </message>
     <message>
-        <source>The second line is one column left. Add this column.</source>
+        <source>Keep going left along the first line.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
+        <translation>Sigue hacia la izquierda en la primera fila.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the second line.</source>
+        <translation>Sigue hacia la izquierda en la segunda fila.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the third line.</source>
+        <translation>Sigue hacia la izquierda en la tercera fila.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the answer line.</source>
+        <translation>Sigue hacia la izquierda en el resultado.</translation>
+    </message>
+    <message>
+        <source>ten thousands column</source>
+        <translation>columna de las decenas de millar</translation>
+    </message>
+    <message>
+        <source>hundred thousands column</source>
+        <translation>columna de las centenas de millar</translation>
+    </message>
+    <message>
+        <source>ten thousands</source>
+        <translation>las decenas de millar</translation>
+    </message>
+    <message>
+        <source>hundred thousands</source>
+        <translation>las centenas de millar</translation>
+    </message>
+    <message>
+        <source>Multiply here. %1 × %2, not %1 + %2.</source>
+        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
+        <translation>Aquí se multiplica. %1 × %2, no %1 + %2.</translation>
+    </message>
+    <message>
+        <source>In this line you multiply by %1, not by %2.</source>
+        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
+        <translation>En esta fila se multiplica por %1, no por %2.</translation>
+    </message>
+    <message>
+        <source>Multiply here. %1 × %2 + %3, not %1 + %2 + %3.</source>
+        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
+        <translation>Aquí se multiplica. %1 × %2 + %3, no %1 + %2 + %3.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left. Add this column.</source>
         <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
-        <translation>La segunda fila está corrida. Suma esta columna.</translation>
+        <translation>Cada fila está desplazada. Suma esta columna.</translation>
     </message>
 </context>
 <context>
@@ -451,21 +451,6 @@ Software libre con licencia MIT; véase /usr/share/doc/wexo4/copyright.
 </translation>
     </message>
     <message>
-        <source>wexo4: invalid level &apos;%1&apos;: give a number from 1 to 10, or continue</source>
-        <extracomment>Printed to the terminal for a bad value of --level; %1 is the value as typed. Keep &quot;continue&quot;: it is typed.</extracomment>
-        <translation>wexo4: nivel «%1» no válido: indique un número de 1 a 10, o continue</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid size &apos;%1&apos;: give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3</source>
-        <extracomment>Printed to the terminal for a bad value of --size; %1 is the value as typed. The sizes are typed as they stand: digits times digits.</extracomment>
-        <translation>wexo4: tamaño «%1» no válido: indique 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 o 4x3</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid carries &apos;%1&apos;: give none, any or many</source>
-        <extracomment>Printed to the terminal for a bad value of --carries; %1 is the value as typed. Keep none, any and many: they are typed.</extracomment>
-        <translation>wexo4: llevadas «%1» no válidas: indique none, any o many</translation>
-    </message>
-    <message>
         <source>show this help and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: what -h and --help do. The descriptions stand beside the options: keep each under 50 characters.</extracomment>
         <translation>muestra esta ayuda y sale</translation>
@@ -476,29 +461,9 @@ Software libre con licencia MIT; véase /usr/share/doc/wexo4/copyright.
         <translation>muestra la versión y sale</translation>
     </message>
     <message>
-        <source>practise by levels, from level K (1 to 10)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of ten levels, from 2x1 with no carry to 4x3, at level K; under 50 characters.</extracomment>
-        <translation>practica por niveles, desde el nivel K (1 a 10)</translation>
-    </message>
-    <message>
-        <source>go on at the level of the record (--record)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
-        <translation>sigue en el nivel del registro (--record)</translation>
-    </message>
-    <message>
-        <source>practise one size only, from 2x1 to 4x3</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; under 50 characters.</extracomment>
-        <translation>practica un solo tamaño, de 2x1 a 4x3</translation>
-    </message>
-    <message>
-        <source>with --size: carries none, any (default) or many</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have. Keep none, any and many: they are typed; under 50 characters.</extracomment>
-        <translation>con --size: llevadas none, any (por defecto) o many</translation>
-    </message>
-    <message>
         <source>record every act in FILE, or the default record</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --record keeps a record of every act of the learner in a CSV file; under 50 characters.</extracomment>
-        <translation>registra cada acción en FILE o en el predeterminado</translation>
+        <translation>registra cada acción en FILE o en el registro estándar</translation>
     </message>
     <message>
         <source>with --record: the learner&apos;s name on each row</source>
@@ -519,7 +484,7 @@ Software libre con licencia MIT; véase /usr/share/doc/wexo4/copyright.
         <source>Opens a window for practising long multiplication by the written method.
 </source>
         <extracomment>The answer to &quot;wexo4 --help&quot; in a terminal, under the usage line: what the program does, in a line of at most 79 characters.</extracomment>
-        <translation>Abre una ventana para practicar la multiplicación paso a paso.
+        <translation>Abre una ventana para practicar la multiplicación por escrito.
 </translation>
     </message>
     <message>
@@ -551,6 +516,59 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <extracomment>Printed to the terminal when the answer to --help, --version or a misuse could not be written, as to a full disk; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>wexo4: error de escritura: %1</translation>
     </message>
+    <message>
+        <source>continue at the level last reached in the record</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
+        <translation>sigue en el último nivel alcanzado en el registro</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last of a list of values typed on the command line, such as &quot;2x1, 2x2, 3x1 or 4x3&quot; or &quot;none, any or many&quot;: %1 is the others, joined by commas, %2 the last.</extracomment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <extracomment>Marks the value an option takes when it is not given, in a line of &quot;wexo4 --help&quot;; %1 is the value, as typed.</extracomment>
+        <translation>%1 (por defecto)</translation>
+    </message>
+    <message>
+        <source>practise by levels, from level K (%1 to %2)</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of levels, from 2x1 with no carry to 4x3, at level K; %1 and %2 are the first and the last level, 1 and 10; under 50 characters.</extracomment>
+        <translation>practica por niveles, desde el nivel K (%1 a %2)</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2, or continue</source>
+        <extracomment>What --level takes, told under a bad value of it; %1 and %2 are the first and the last level, 1 and 10. Keep &quot;continue&quot;: it is typed.</extracomment>
+        <translation>un número de %1 a %2 o continue</translation>
+    </message>
+    <message>
+        <source>practise one size only, from %2 to %3</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; %2 and %3 are the smallest and the largest size, 2x1 and 4x3; under 50 characters.</extracomment>
+        <translation>practica un solo tamaño, de %2 a %3</translation>
+    </message>
+    <message>
+        <source>with --size: carries %2</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have; %2 is the kinds as typed, such as &quot;none, any (default) or many&quot;; under 50 characters.</extracomment>
+        <translation>con --size: llevadas %2</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid value &apos;%1&apos; for %2: give %3</source>
+        <extracomment>Printed to the terminal for a bad value of an option; %1 is the value as typed, %2 the option, such as --size, %3 what it takes, such as &quot;none, any or many&quot;.</extracomment>
+        <translation>wexo4: valor «%1» no válido para %2: indique %3</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::Display</name>
+    <message>
+        <source>wexo4: the display has no screen to show the window on</source>
+        <extracomment>Printed to the terminal when the program cannot start: the X or Wayland display it was given has no screen.</extracomment>
+        <translation>wexo4: la pantalla no tiene ningún monitor donde mostrar la ventana</translation>
+    </message>
+    <message>
+        <source>wexo4: the display cannot be drawn on at %1 bits a pixel; it needs 15 or more (for X, start the server with a depth of 16 or 24)</source>
+        <extracomment>Printed to the terminal when the program cannot start: %1 is the display&apos;s colour depth, such as 8. Keep the numbers as they are.</extracomment>
+        <translation>wexo4: no se puede dibujar en la pantalla a %1 bits por píxel; hacen falta 15 o más (para X, inicie el servidor con una profundidad de 16 o 24)</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::MenuWords</name>
@@ -568,11 +586,6 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <translation>el disco está lleno</translation>
     </message>
     <message>
-        <source>it may not be written</source>
-        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
-        <translation>no se puede escribir</translation>
-    </message>
-    <message>
         <source>it is a folder</source>
         <extracomment>Why the record cannot be written: the name is that of a folder.</extracomment>
         <translation>es una carpeta</translation>
@@ -580,7 +593,7 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
     <message>
         <source>its folder does not exist</source>
         <extracomment>Why the record cannot be written: a folder on its way is missing.</extracomment>
-        <translation>su carpeta no existe</translation>
+        <translation>la carpeta no existe</translation>
     </message>
     <message>
         <source>Not recording to %1: %2.</source>
@@ -601,6 +614,11 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <source>Recording what is done here to %1.</source>
         <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
         <translation>Lo que se hace aquí se registra en %1.</translation>
+    </message>
+    <message>
+        <source>you may not write to it</source>
+        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
+        <translation>no hay permiso para escribir en él</translation>
     </message>
 </context>
 <context>

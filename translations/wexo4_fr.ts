@@ -83,24 +83,6 @@
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
-        <source>This line multiplies. %1 × %2, not %1 + %2.</source>
-        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
-        <translation>Ici, on multiplie. %1 × %2, pas %1 + %2.</translation>
-    </message>
-    <message>
-        <source>Go on left along the first line.</source>
-        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
-        <translation>Continue la première ligne vers la gauche.</translation>
-    </message>
-    <message>
-        <source>Go on left along the second line.</source>
-        <translation>Continue la deuxième ligne vers la gauche.</translation>
-    </message>
-    <message>
-        <source>Go on left along the answer line.</source>
-        <translation>Continue la ligne du résultat vers la gauche.</translation>
-    </message>
-    <message>
         <source>Write %1 and carry %2.</source>
         <extracomment>A hint: %1 is the digit to write in the box, %2 the digit to carry to the next column.</extracomment>
         <translation>Écris %1 et retiens %2.</translation>
@@ -163,32 +145,32 @@
     <message>
         <source>Not %1. Multiply %2 by %3.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s.</extracomment>
-        <translation>Pas %1. Multiplie %2 par %3.</translation>
+        <translation>Ce n’est pas %1. Multiplie %2 par %3.</translation>
     </message>
     <message>
         <source>Not %1. Multiply %2 by %3, then add the carry %4.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s, %4 the carry from the column to the right.</extracomment>
-        <translation>Pas %1. Multiplie %2 par %3, puis ajoute la retenue %4.</translation>
+        <translation>Ce n’est pas %1. Fais %2 fois %3, plus la retenue %4.</translation>
     </message>
     <message>
         <source>Not %1. Only %2 is in this column. Bring it down.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, and nothing is carried.</extracomment>
-        <translation>Pas %1. Il n’y a que le %2 dans la colonne. Recopie-le.</translation>
+        <translation>Ce n’est pas %1. Il n’y a que le %2 ici. Recopie-le.</translation>
     </message>
     <message>
         <source>Not %1. Add the carry %3 to %2.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, %3 the carry.</extracomment>
-        <translation>Pas %1. Ajoute la retenue %3 à %2.</translation>
+        <translation>Ce n’est pas %1. Ajoute la retenue %3 à %2.</translation>
     </message>
     <message>
         <source>Not %1. Add %2 and %3.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first.</extracomment>
-        <translation>Pas %1. Additionne %2 et %3.</translation>
+        <translation>Ce n’est pas %1. Additionne %2 et %3.</translation>
     </message>
     <message>
         <source>Not %1. Add %2, %3 and the carry %4.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first, %4 the carry.</extracomment>
-        <translation>Pas %1. Additionne %2, %3 et la retenue %4.</translation>
+        <translation>Ce n’est pas %1. Additionne %2, %3 et la retenue %4.</translation>
     </message>
     <message>
         <source>One digit only. Empty the box, then type one digit.</source>
@@ -206,19 +188,9 @@
         <translation>Prends le chiffre %1 du nombre du haut.</translation>
     </message>
     <message>
-        <source>This line multiplies by %1, not by %2.</source>
-        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
-        <translation>Cette ligne multiplie par %1, pas par %2.</translation>
-    </message>
-    <message>
         <source>First multiply %1 by %2, then add the carry %3.</source>
         <extracomment>A mistake named: the learner added the carry %3 to %1 before multiplying by %2.</extracomment>
         <translation>Multiplie d’abord %1 par %2, puis ajoute la retenue %3.</translation>
-    </message>
-    <message>
-        <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
-        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
-        <translation>Ici, on multiplie. %1 × %2 + %3, pas %1 + %2 + %3.</translation>
     </message>
     <message>
         <source>%1, %2.</source>
@@ -239,10 +211,6 @@
         <source>The third line starts under the %1.</source>
         <extracomment>The same for the third line of working, two columns further left.</extracomment>
         <translation>La troisième ligne commence sous %1.</translation>
-    </message>
-    <message>
-        <source>Go on left along the third line.</source>
-        <translation>Continue la troisième ligne vers la gauche.</translation>
     </message>
     <message>
         <source>Now add. The answer starts under the %1.</source>
@@ -301,14 +269,6 @@
         <translation>colonne des milliers</translation>
     </message>
     <message>
-        <source>ten-thousands column</source>
-        <translation>colonne des dizaines de mille</translation>
-    </message>
-    <message>
-        <source>hundred-thousands column</source>
-        <translation>colonne des centaines de mille</translation>
-    </message>
-    <message>
         <source>millions column</source>
         <translation>colonne des millions</translation>
     </message>
@@ -330,20 +290,12 @@
         <translation>les milliers</translation>
     </message>
     <message>
-        <source>ten-thousands</source>
-        <translation>les dizaines de mille</translation>
-    </message>
-    <message>
-        <source>hundred-thousands</source>
-        <translation>les centaines de mille</translation>
-    </message>
-    <message>
         <source>millions</source>
         <translation>les millions</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten-thousands column&quot;.
+        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten thousands column&quot;.
 ----------
 What a screen reader calls a box of the exercise: %1 is the number it belongs to, %2 its column, such as &quot;tens column&quot;.</extracomment>
         <translation>%1, %2</translation>
@@ -399,22 +351,70 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
     <message>
         <source>Not %1. Add %2, %3 and %4.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first.</extracomment>
-        <translation>Pas %1. Additionne %2, %3 et %4.</translation>
+        <translation>Ce n’est pas %1. Additionne %2, %3 et %4.</translation>
     </message>
     <message>
         <source>Not %1. Add %2, %3 and %4, then the carry %5.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first, %5 the carry.</extracomment>
-        <translation>Pas %1. Additionne %2, %3 et %4, puis la retenue %5.</translation>
+        <translation>Ce n’est pas %1. Additionne %2, %3, %4 et la retenue %5.</translation>
     </message>
     <message>
         <source>Not %1. Only the carry %2 is left. Write it down.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: nothing stands above the box, and %2 is the carry.</extracomment>
-        <translation>Pas %1. Il ne reste que la retenue %2. Écris-la.</translation>
+        <translation>Ce n’est pas %1. Il ne reste que la retenue %2. Écris-la.</translation>
     </message>
     <message>
-        <source>The second line is one column left. Add this column.</source>
+        <source>Keep going left along the first line.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
+        <translation>Continue la première ligne vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the second line.</source>
+        <translation>Continue la deuxième ligne vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the third line.</source>
+        <translation>Continue la troisième ligne vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the answer line.</source>
+        <translation>Continue la ligne du résultat vers la gauche.</translation>
+    </message>
+    <message>
+        <source>ten thousands column</source>
+        <translation>colonne des dizaines de mille</translation>
+    </message>
+    <message>
+        <source>hundred thousands column</source>
+        <translation>colonne des centaines de mille</translation>
+    </message>
+    <message>
+        <source>ten thousands</source>
+        <translation>les dizaines de mille</translation>
+    </message>
+    <message>
+        <source>hundred thousands</source>
+        <translation>les centaines de mille</translation>
+    </message>
+    <message>
+        <source>Multiply here. %1 × %2, not %1 + %2.</source>
+        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
+        <translation>Ici, on multiplie. %1 × %2, pas %1 + %2.</translation>
+    </message>
+    <message>
+        <source>In this line you multiply by %1, not by %2.</source>
+        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
+        <translation>Dans cette ligne, on multiplie par %1, pas par %2.</translation>
+    </message>
+    <message>
+        <source>Multiply here. %1 × %2 + %3, not %1 + %2 + %3.</source>
+        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
+        <translation>Ici, on multiplie. %1 × %2 + %3, pas %1 + %2 + %3.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left. Add this column.</source>
         <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
-        <translation>La deuxième ligne est décalée. Additionne cette colonne.</translation>
+        <translation>Chaque ligne est décalée. Additionne cette colonne.</translation>
     </message>
 </context>
 <context>
@@ -451,21 +451,6 @@ Logiciel libre sous licence MIT&#xa0;; voir /usr/share/doc/wexo4/copyright.
 </translation>
     </message>
     <message>
-        <source>wexo4: invalid level &apos;%1&apos;: give a number from 1 to 10, or continue</source>
-        <extracomment>Printed to the terminal for a bad value of --level; %1 is the value as typed. Keep &quot;continue&quot;: it is typed.</extracomment>
-        <translation>wexo4&#xa0;: niveau «&#xa0;%1&#xa0;» invalide&#xa0;: donnez un nombre de 1 à 10, ou continue</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid size &apos;%1&apos;: give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3</source>
-        <extracomment>Printed to the terminal for a bad value of --size; %1 is the value as typed. The sizes are typed as they stand: digits times digits.</extracomment>
-        <translation>wexo4&#xa0;: taille «&#xa0;%1&#xa0;» invalide&#xa0;: donnez 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 ou 4x3</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid carries &apos;%1&apos;: give none, any or many</source>
-        <extracomment>Printed to the terminal for a bad value of --carries; %1 is the value as typed. Keep none, any and many: they are typed.</extracomment>
-        <translation>wexo4&#xa0;: retenues «&#xa0;%1&#xa0;» invalides&#xa0;: donnez none, any ou many</translation>
-    </message>
-    <message>
         <source>show this help and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: what -h and --help do. The descriptions stand beside the options: keep each under 50 characters.</extracomment>
         <translation>affiche cette aide et quitte</translation>
@@ -476,29 +461,9 @@ Logiciel libre sous licence MIT&#xa0;; voir /usr/share/doc/wexo4/copyright.
         <translation>affiche la version et quitte</translation>
     </message>
     <message>
-        <source>practise by levels, from level K (1 to 10)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of ten levels, from 2x1 with no carry to 4x3, at level K; under 50 characters.</extracomment>
-        <translation>s’entraîne par niveaux, dès le niveau K (1 à 10)</translation>
-    </message>
-    <message>
-        <source>go on at the level of the record (--record)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
-        <translation>reprend au niveau atteint dans le journal (--record)</translation>
-    </message>
-    <message>
-        <source>practise one size only, from 2x1 to 4x3</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; under 50 characters.</extracomment>
-        <translation>s’entraîne à une seule taille, de 2x1 à 4x3</translation>
-    </message>
-    <message>
-        <source>with --size: carries none, any (default) or many</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have. Keep none, any and many: they are typed; under 50 characters.</extracomment>
-        <translation>avec --size&#xa0;: retenues none, any (défaut) ou many</translation>
-    </message>
-    <message>
         <source>record every act in FILE, or the default record</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --record keeps a record of every act of the learner in a CSV file; under 50 characters.</extracomment>
-        <translation>note chaque geste dans FILE, ou le journal par défaut</translation>
+        <translation>enregistre chaque action dans FILE ou le journal</translation>
     </message>
     <message>
         <source>with --record: the learner&apos;s name on each row</source>
@@ -539,7 +504,7 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
     <message>
         <source>wexo4: &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
         <extracomment>Printed to the terminal for two options that exclude each other; %1 and %2 are the options, such as --size and --level.</extracomment>
-        <translation>wexo4&#xa0;: «&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» ne vont pas ensemble</translation>
+        <translation>wexo4&#xa0;: «&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» ne peuvent pas être utilisées ensemble</translation>
     </message>
     <message>
         <source>wexo4: &apos;%1&apos; works only together with &apos;%2&apos;</source>
@@ -550,6 +515,59 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
         <source>wexo4: write error: %1</source>
         <extracomment>Printed to the terminal when the answer to --help, --version or a misuse could not be written, as to a full disk; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>wexo4&#xa0;: erreur d’écriture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>continue at the level last reached in the record</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
+        <translation>reprend au dernier niveau atteint dans le journal</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last of a list of values typed on the command line, such as &quot;2x1, 2x2, 3x1 or 4x3&quot; or &quot;none, any or many&quot;: %1 is the others, joined by commas, %2 the last.</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <extracomment>Marks the value an option takes when it is not given, in a line of &quot;wexo4 --help&quot;; %1 is the value, as typed.</extracomment>
+        <translation>%1 (défaut)</translation>
+    </message>
+    <message>
+        <source>practise by levels, from level K (%1 to %2)</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of levels, from 2x1 with no carry to 4x3, at level K; %1 and %2 are the first and the last level, 1 and 10; under 50 characters.</extracomment>
+        <translation>entraînement par niveaux à partir de K (%1 à %2)</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2, or continue</source>
+        <extracomment>What --level takes, told under a bad value of it; %1 and %2 are the first and the last level, 1 and 10. Keep &quot;continue&quot;: it is typed.</extracomment>
+        <translation>un nombre de %1 à %2 ou continue</translation>
+    </message>
+    <message>
+        <source>practise one size only, from %2 to %3</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; %2 and %3 are the smallest and the largest size, 2x1 and 4x3; under 50 characters.</extracomment>
+        <translation>entraînement sur une seule taille, de %2 à %3</translation>
+    </message>
+    <message>
+        <source>with --size: carries %2</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have; %2 is the kinds as typed, such as &quot;none, any (default) or many&quot;; under 50 characters.</extracomment>
+        <translation>avec --size&#xa0;: retenues %2</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid value &apos;%1&apos; for %2: give %3</source>
+        <extracomment>Printed to the terminal for a bad value of an option; %1 is the value as typed, %2 the option, such as --size, %3 what it takes, such as &quot;none, any or many&quot;.</extracomment>
+        <translation>wexo4&#xa0;: valeur «&#xa0;%1&#xa0;» invalide pour %2&#xa0;: donnez %3</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::Display</name>
+    <message>
+        <source>wexo4: the display has no screen to show the window on</source>
+        <extracomment>Printed to the terminal when the program cannot start: the X or Wayland display it was given has no screen.</extracomment>
+        <translation>wexo4&#xa0;: l’affichage n’a aucun écran où montrer la fenêtre</translation>
+    </message>
+    <message>
+        <source>wexo4: the display cannot be drawn on at %1 bits a pixel; it needs 15 or more (for X, start the server with a depth of 16 or 24)</source>
+        <extracomment>Printed to the terminal when the program cannot start: %1 is the display&apos;s colour depth, such as 8. Keep the numbers as they are.</extracomment>
+        <translation>wexo4&#xa0;: impossible de dessiner sur l’affichage à %1 bits par pixel&#xa0;; il en faut 15 ou plus (pour X, lancez le serveur avec une profondeur de 16 ou 24)</translation>
     </message>
 </context>
 <context>
@@ -568,11 +586,6 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
         <translation>le disque est plein</translation>
     </message>
     <message>
-        <source>it may not be written</source>
-        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
-        <translation>il ne peut pas être écrit</translation>
-    </message>
-    <message>
         <source>it is a folder</source>
         <extracomment>Why the record cannot be written: the name is that of a folder.</extracomment>
         <translation>c’est un dossier</translation>
@@ -580,27 +593,32 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
     <message>
         <source>its folder does not exist</source>
         <extracomment>Why the record cannot be written: a folder on its way is missing.</extracomment>
-        <translation>son dossier n’existe pas</translation>
+        <translation>le dossier n’existe pas</translation>
     </message>
     <message>
         <source>Not recording to %1: %2.</source>
         <extracomment>Shown in the window and printed when the program cannot record; %1 is the record&apos;s file, %2 why, such as &quot;the disk is full&quot;.</extracomment>
-        <translation>Pas d’enregistrement dans %1 : %2.</translation>
+        <translation>Pas de journal dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>it is not a record of this program</source>
         <extracomment>Why the program will not record to a file: it holds something else.</extracomment>
-        <translation>ce n’est pas un enregistrement de ce programme</translation>
+        <translation>ce n’est pas un journal de ce programme</translation>
     </message>
     <message>
         <source>Recording</source>
         <extracomment>At the far end of the menu bar, before the record&apos;s file, while the program records what the learner does.</extracomment>
-        <translation>Enregistrement</translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Recording what is done here to %1.</source>
         <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
-        <translation>Ce qui est fait ici est enregistré dans %1.</translation>
+        <translation>Ce qui est fait ici est noté dans le journal %1.</translation>
+    </message>
+    <message>
+        <source>you may not write to it</source>
+        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
+        <translation>l’écriture n’y est pas permise</translation>
     </message>
 </context>
 <context>
@@ -673,12 +691,12 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
     <message>
         <source>wexo4: cannot read %1: %2</source>
         <extracomment>Printed for --summary when the record cannot be read; %1 is its file, %2 the system&apos;s reason.</extracomment>
-        <translation>wexo4 : impossible de lire %1 : %2</translation>
+        <translation>wexo4&#xa0;: impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>wexo4: %1 is not a record of this program</source>
         <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
-        <translation>wexo4 : %1 n’est pas un enregistrement de ce programme</translation>
+        <translation>wexo4&#xa0;: %1 n’est pas un journal de ce programme</translation>
     </message>
 </context>
 <context>
@@ -751,7 +769,7 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
     <message>
         <source>You may use, copy, change and share it.</source>
         <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
-        <translation>Tu peux l’utiliser, le modifier et le partager.</translation>
+        <translation>Tu peux l’utiliser, le copier, le modifier et le partager.</translation>
     </message>
     <message>
         <source>Full terms: /usr/share/doc/wexo4/copyright</source>

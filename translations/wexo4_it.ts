@@ -83,24 +83,6 @@
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
-        <source>This line multiplies. %1 × %2, not %1 + %2.</source>
-        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
-        <translation>Qui si moltiplica. %1 × %2, non %1 + %2.</translation>
-    </message>
-    <message>
-        <source>Go on left along the first line.</source>
-        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
-        <translation>Continua verso sinistra nella prima riga.</translation>
-    </message>
-    <message>
-        <source>Go on left along the second line.</source>
-        <translation>Continua verso sinistra nella seconda riga.</translation>
-    </message>
-    <message>
-        <source>Go on left along the answer line.</source>
-        <translation>Continua verso sinistra nel risultato.</translation>
-    </message>
-    <message>
         <source>Write %1 and carry %2.</source>
         <extracomment>A hint: %1 is the digit to write in the box, %2 the digit to carry to the next column.</extracomment>
         <translation>Scrivi %1 e riporta %2.</translation>
@@ -123,7 +105,7 @@
     <message>
         <source>Only %1 is in this column. Bring it down.</source>
         <extracomment>A hint for the answer line: %1 is the only digit in the column, and nothing is carried into it.</extracomment>
-        <translation>C’è solo %1 in questa colonna. Scrivilo sotto.</translation>
+        <translation>C’è solo la cifra %1 in questa colonna. Scrivila sotto.</translation>
     </message>
     <message>
         <source>Nothing to add, %1 comes down.</source>
@@ -158,37 +140,37 @@
     <message>
         <source>Check %1 × %2 in the times table.</source>
         <extracomment>A mistake named: the learner&apos;s digit is a neighbour of %1 × %2 in the times table.</extracomment>
-        <translation>Controlla %1 × %2 sulla tabellina.</translation>
+        <translation>Controlla %1 × %2 nelle tabelline.</translation>
     </message>
     <message>
         <source>Not %1. Multiply %2 by %3.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s.</extracomment>
-        <translation>Non %1. Moltiplica %2 per %3.</translation>
+        <translation>Non è %1. Moltiplica %2 per %3.</translation>
     </message>
     <message>
         <source>Not %1. Multiply %2 by %3, then add the carry %4.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s, %4 the carry from the column to the right.</extracomment>
-        <translation>Non %1. Moltiplica %2 per %3, poi aggiungi il riporto %4.</translation>
+        <translation>Non è %1. Moltiplica %2 per %3, poi aggiungi il riporto %4.</translation>
     </message>
     <message>
         <source>Not %1. Only %2 is in this column. Bring it down.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, and nothing is carried.</extracomment>
-        <translation>Non %1. C’è solo %2 in questa colonna. Scrivilo sotto.</translation>
+        <translation>Non è %1. C’è solo la cifra %2 qui. Scrivila sotto.</translation>
     </message>
     <message>
         <source>Not %1. Add the carry %3 to %2.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, %3 the carry.</extracomment>
-        <translation>Non %1. Aggiungi il riporto %3 a %2.</translation>
+        <translation>Non è %1. Aggiungi il riporto %3 a %2.</translation>
     </message>
     <message>
         <source>Not %1. Add %2 and %3.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first.</extracomment>
-        <translation>Non %1. Somma %2 e %3.</translation>
+        <translation>Non è %1. Somma %2 e %3.</translation>
     </message>
     <message>
         <source>Not %1. Add %2, %3 and the carry %4.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first, %4 the carry.</extracomment>
-        <translation>Non %1. Somma %2, %3 e il riporto %4.</translation>
+        <translation>Non è %1. Somma %2, %3 e il riporto %4.</translation>
     </message>
     <message>
         <source>One digit only. Empty the box, then type one digit.</source>
@@ -206,19 +188,9 @@
         <translation>Usa la cifra %1 del numero in alto.</translation>
     </message>
     <message>
-        <source>This line multiplies by %1, not by %2.</source>
-        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
-        <translation>Questa riga moltiplica per %1, non per %2.</translation>
-    </message>
-    <message>
         <source>First multiply %1 by %2, then add the carry %3.</source>
         <extracomment>A mistake named: the learner added the carry %3 to %1 before multiplying by %2.</extracomment>
         <translation>Prima moltiplica %1 per %2, poi aggiungi il riporto %3.</translation>
-    </message>
-    <message>
-        <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
-        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
-        <translation>Qui si moltiplica. %1 × %2 + %3, non %1 + %2 + %3.</translation>
     </message>
     <message>
         <source>%1, %2.</source>
@@ -239,10 +211,6 @@
         <source>The third line starts under the %1.</source>
         <extracomment>The same for the third line of working, two columns further left.</extracomment>
         <translation>La terza riga comincia sotto %1.</translation>
-    </message>
-    <message>
-        <source>Go on left along the third line.</source>
-        <translation>Continua verso sinistra nella terza riga.</translation>
     </message>
     <message>
         <source>Now add. The answer starts under the %1.</source>
@@ -301,14 +269,6 @@
         <translation>colonna delle unità di migliaia</translation>
     </message>
     <message>
-        <source>ten-thousands column</source>
-        <translation>colonna delle decine di migliaia</translation>
-    </message>
-    <message>
-        <source>hundred-thousands column</source>
-        <translation>colonna delle centinaia di migliaia</translation>
-    </message>
-    <message>
         <source>millions column</source>
         <translation>colonna dei milioni</translation>
     </message>
@@ -330,20 +290,12 @@
         <translation>le unità di migliaia</translation>
     </message>
     <message>
-        <source>ten-thousands</source>
-        <translation>le decine di migliaia</translation>
-    </message>
-    <message>
-        <source>hundred-thousands</source>
-        <translation>le centinaia di migliaia</translation>
-    </message>
-    <message>
         <source>millions</source>
         <translation>i milioni</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten-thousands column&quot;.
+        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten thousands column&quot;.
 ----------
 What a screen reader calls a box of the exercise: %1 is the number it belongs to, %2 its column, such as &quot;tens column&quot;.</extracomment>
         <translation>%1, %2</translation>
@@ -399,22 +351,70 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
     <message>
         <source>Not %1. Add %2, %3 and %4.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first.</extracomment>
-        <translation>Non %1. Somma %2, %3 e %4.</translation>
+        <translation>Non è %1. Somma %2, %3 e %4.</translation>
     </message>
     <message>
         <source>Not %1. Add %2, %3 and %4, then the carry %5.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first, %5 the carry.</extracomment>
-        <translation>Non %1. Somma %2, %3 e %4, poi il riporto %5.</translation>
+        <translation>Non è %1. Somma %2, %3 e %4, poi il riporto %5.</translation>
     </message>
     <message>
         <source>Not %1. Only the carry %2 is left. Write it down.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: nothing stands above the box, and %2 is the carry.</extracomment>
-        <translation>Non %1. Resta solo il riporto %2. Scrivilo.</translation>
+        <translation>Non è %1. Resta solo il riporto %2. Scrivilo.</translation>
     </message>
     <message>
-        <source>The second line is one column left. Add this column.</source>
+        <source>Keep going left along the first line.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
+        <translation>Continua verso sinistra nella prima riga.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the second line.</source>
+        <translation>Continua verso sinistra nella seconda riga.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the third line.</source>
+        <translation>Continua verso sinistra nella terza riga.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the answer line.</source>
+        <translation>Continua verso sinistra nel risultato.</translation>
+    </message>
+    <message>
+        <source>ten thousands column</source>
+        <translation>colonna delle decine di migliaia</translation>
+    </message>
+    <message>
+        <source>hundred thousands column</source>
+        <translation>colonna delle centinaia di migliaia</translation>
+    </message>
+    <message>
+        <source>ten thousands</source>
+        <translation>le decine di migliaia</translation>
+    </message>
+    <message>
+        <source>hundred thousands</source>
+        <translation>le centinaia di migliaia</translation>
+    </message>
+    <message>
+        <source>Multiply here. %1 × %2, not %1 + %2.</source>
+        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
+        <translation>Qui si moltiplica. %1 × %2, non %1 + %2.</translation>
+    </message>
+    <message>
+        <source>In this line you multiply by %1, not by %2.</source>
+        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
+        <translation>In questa riga si moltiplica per %1, non per %2.</translation>
+    </message>
+    <message>
+        <source>Multiply here. %1 × %2 + %3, not %1 + %2 + %3.</source>
+        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
+        <translation>Qui si moltiplica. %1 × %2 + %3, non %1 + %2 + %3.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left. Add this column.</source>
         <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
-        <translation>La seconda riga è spostata. Somma questa colonna.</translation>
+        <translation>Ogni riga è spostata. Somma questa colonna.</translation>
     </message>
 </context>
 <context>
@@ -451,21 +451,6 @@ Software libero con licenza MIT; vedi /usr/share/doc/wexo4/copyright.
 </translation>
     </message>
     <message>
-        <source>wexo4: invalid level &apos;%1&apos;: give a number from 1 to 10, or continue</source>
-        <extracomment>Printed to the terminal for a bad value of --level; %1 is the value as typed. Keep &quot;continue&quot;: it is typed.</extracomment>
-        <translation>wexo4: livello «%1» non valido: indica un numero da 1 a 10, o continue</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid size &apos;%1&apos;: give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3</source>
-        <extracomment>Printed to the terminal for a bad value of --size; %1 is the value as typed. The sizes are typed as they stand: digits times digits.</extracomment>
-        <translation>wexo4: misura «%1» non valida: indica 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 o 4x3</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid carries &apos;%1&apos;: give none, any or many</source>
-        <extracomment>Printed to the terminal for a bad value of --carries; %1 is the value as typed. Keep none, any and many: they are typed.</extracomment>
-        <translation>wexo4: riporti «%1» non validi: indica none, any o many</translation>
-    </message>
-    <message>
         <source>show this help and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: what -h and --help do. The descriptions stand beside the options: keep each under 50 characters.</extracomment>
         <translation>mostra questo aiuto ed esce</translation>
@@ -476,29 +461,9 @@ Software libero con licenza MIT; vedi /usr/share/doc/wexo4/copyright.
         <translation>mostra la versione ed esce</translation>
     </message>
     <message>
-        <source>practise by levels, from level K (1 to 10)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of ten levels, from 2x1 with no carry to 4x3, at level K; under 50 characters.</extracomment>
-        <translation>esercizio a livelli, dal livello K (da 1 a 10)</translation>
-    </message>
-    <message>
-        <source>go on at the level of the record (--record)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
-        <translation>riprende dal livello del registro (--record)</translation>
-    </message>
-    <message>
-        <source>practise one size only, from 2x1 to 4x3</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; under 50 characters.</extracomment>
-        <translation>esercizio di una sola misura, da 2x1 a 4x3</translation>
-    </message>
-    <message>
-        <source>with --size: carries none, any (default) or many</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have. Keep none, any and many: they are typed; under 50 characters.</extracomment>
-        <translation>con --size: riporti none, any (predefinito) o many</translation>
-    </message>
-    <message>
         <source>record every act in FILE, or the default record</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --record keeps a record of every act of the learner in a CSV file; under 50 characters.</extracomment>
-        <translation>registra ogni azione in FILE o nel predefinito</translation>
+        <translation>registra ogni azione in FILE o nel registro predefinito</translation>
     </message>
     <message>
         <source>with --record: the learner&apos;s name on each row</source>
@@ -551,6 +516,59 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <extracomment>Printed to the terminal when the answer to --help, --version or a misuse could not be written, as to a full disk; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>wexo4: errore di scrittura: %1</translation>
     </message>
+    <message>
+        <source>continue at the level last reached in the record</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
+        <translation>riprende dall’ultimo livello del registro</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last of a list of values typed on the command line, such as &quot;2x1, 2x2, 3x1 or 4x3&quot; or &quot;none, any or many&quot;: %1 is the others, joined by commas, %2 the last.</extracomment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <extracomment>Marks the value an option takes when it is not given, in a line of &quot;wexo4 --help&quot;; %1 is the value, as typed.</extracomment>
+        <translation>%1 (predefinito)</translation>
+    </message>
+    <message>
+        <source>practise by levels, from level K (%1 to %2)</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of levels, from 2x1 with no carry to 4x3, at level K; %1 and %2 are the first and the last level, 1 and 10; under 50 characters.</extracomment>
+        <translation>esercita per livelli, dal livello K (da %1 a %2)</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2, or continue</source>
+        <extracomment>What --level takes, told under a bad value of it; %1 and %2 are the first and the last level, 1 and 10. Keep &quot;continue&quot;: it is typed.</extracomment>
+        <translation>un numero da %1 a %2 o continue</translation>
+    </message>
+    <message>
+        <source>practise one size only, from %2 to %3</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; %2 and %3 are the smallest and the largest size, 2x1 and 4x3; under 50 characters.</extracomment>
+        <translation>esercita su una sola misura, da %2 a %3</translation>
+    </message>
+    <message>
+        <source>with --size: carries %2</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have; %2 is the kinds as typed, such as &quot;none, any (default) or many&quot;; under 50 characters.</extracomment>
+        <translation>con --size: riporti %2</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid value &apos;%1&apos; for %2: give %3</source>
+        <extracomment>Printed to the terminal for a bad value of an option; %1 is the value as typed, %2 the option, such as --size, %3 what it takes, such as &quot;none, any or many&quot;.</extracomment>
+        <translation>wexo4: valore «%1» non valido per %2: indica %3</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::Display</name>
+    <message>
+        <source>wexo4: the display has no screen to show the window on</source>
+        <extracomment>Printed to the terminal when the program cannot start: the X or Wayland display it was given has no screen.</extracomment>
+        <translation>wexo4: il display non ha uno schermo su cui mostrare la finestra</translation>
+    </message>
+    <message>
+        <source>wexo4: the display cannot be drawn on at %1 bits a pixel; it needs 15 or more (for X, start the server with a depth of 16 or 24)</source>
+        <extracomment>Printed to the terminal when the program cannot start: %1 is the display&apos;s colour depth, such as 8. Keep the numbers as they are.</extracomment>
+        <translation>wexo4: impossibile disegnare sul display a %1 bit per pixel; ne servono 15 o più (per X, avvia il server con una profondità di 16 o 24)</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::MenuWords</name>
@@ -568,11 +586,6 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <translation>il disco è pieno</translation>
     </message>
     <message>
-        <source>it may not be written</source>
-        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
-        <translation>non può essere scritto</translation>
-    </message>
-    <message>
         <source>it is a folder</source>
         <extracomment>Why the record cannot be written: the name is that of a folder.</extracomment>
         <translation>è una cartella</translation>
@@ -580,27 +593,32 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     <message>
         <source>its folder does not exist</source>
         <extracomment>Why the record cannot be written: a folder on its way is missing.</extracomment>
-        <translation>la sua cartella non esiste</translation>
+        <translation>la cartella non esiste</translation>
     </message>
     <message>
         <source>Not recording to %1: %2.</source>
         <extracomment>Shown in the window and printed when the program cannot record; %1 is the record&apos;s file, %2 why, such as &quot;the disk is full&quot;.</extracomment>
-        <translation>Nessuna registrazione in %1: %2.</translation>
+        <translation>Registro non scritto in %1: %2.</translation>
     </message>
     <message>
         <source>it is not a record of this program</source>
         <extracomment>Why the program will not record to a file: it holds something else.</extracomment>
-        <translation>non è una registrazione di questo programma</translation>
+        <translation>non è un registro di questo programma</translation>
     </message>
     <message>
         <source>Recording</source>
         <extracomment>At the far end of the menu bar, before the record&apos;s file, while the program records what the learner does.</extracomment>
-        <translation>Registrazione</translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Recording what is done here to %1.</source>
         <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
-        <translation>Ciò che si fa qui viene registrato in %1.</translation>
+        <translation>Ciò che si fa qui viene scritto nel registro %1.</translation>
+    </message>
+    <message>
+        <source>you may not write to it</source>
+        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
+        <translation>non c’è il permesso di scriverci</translation>
     </message>
 </context>
 <context>
@@ -678,7 +696,7 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     <message>
         <source>wexo4: %1 is not a record of this program</source>
         <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
-        <translation>wexo4: %1 non è una registrazione di questo programma</translation>
+        <translation>wexo4: %1 non è un registro di questo programma</translation>
     </message>
 </context>
 <context>
@@ -791,12 +809,12 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     <message>
         <source>Stuck? Press F1 for a hint.</source>
         <extracomment>A line of the About notice: F1 shows a hint for the next step.</extracomment>
-        <translation>Non sai come andare avanti? Premi F1 per un indizio.</translation>
+        <translation>Serve aiuto? Premi F1 per un suggerimento.</translation>
     </message>
     <message>
         <source>Hint</source>
         <extracomment>The button beside the grid that asks for a hint, shown once a step has gone wrong; about 12 characters fit at 100 %.</extracomment>
-        <translation>Indizio</translation>
+        <translation>Suggerisci</translation>
     </message>
     <message>
         <source>The exercise is %1 times %2.</source>

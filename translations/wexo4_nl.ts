@@ -83,24 +83,6 @@
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
-        <source>This line multiplies. %1 × %2, not %1 + %2.</source>
-        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
-        <translation>Hier is het keer. %1 × %2, niet %1 + %2.</translation>
-    </message>
-    <message>
-        <source>Go on left along the first line.</source>
-        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
-        <translation>Ga op de eerste regel verder naar links.</translation>
-    </message>
-    <message>
-        <source>Go on left along the second line.</source>
-        <translation>Ga op de tweede regel verder naar links.</translation>
-    </message>
-    <message>
-        <source>Go on left along the answer line.</source>
-        <translation>Ga bij de uitkomst verder naar links.</translation>
-    </message>
-    <message>
         <source>Write %1 and carry %2.</source>
         <extracomment>A hint: %1 is the digit to write in the box, %2 the digit to carry to the next column.</extracomment>
         <translation>Schrijf %1 op en onthoud %2.</translation>
@@ -206,19 +188,9 @@
         <translation>Neem het cijfer %1 van het bovenste getal.</translation>
     </message>
     <message>
-        <source>This line multiplies by %1, not by %2.</source>
-        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
-        <translation>Deze regel is keer %1, niet keer %2.</translation>
-    </message>
-    <message>
         <source>First multiply %1 by %2, then add the carry %3.</source>
         <extracomment>A mistake named: the learner added the carry %3 to %1 before multiplying by %2.</extracomment>
         <translation>Eerst %1 keer %2, dan de onthouden %3 erbij.</translation>
-    </message>
-    <message>
-        <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
-        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
-        <translation>Hier is het keer. %1 × %2 + %3, niet %1 + %2 + %3.</translation>
     </message>
     <message>
         <source>%1, %2.</source>
@@ -239,10 +211,6 @@
         <source>The third line starts under the %1.</source>
         <extracomment>The same for the third line of working, two columns further left.</extracomment>
         <translation>De derde regel begint onder de %1.</translation>
-    </message>
-    <message>
-        <source>Go on left along the third line.</source>
-        <translation>Ga op de derde regel verder naar links.</translation>
     </message>
     <message>
         <source>Now add. The answer starts under the %1.</source>
@@ -301,14 +269,6 @@
         <translation>kolom van de duizendtallen</translation>
     </message>
     <message>
-        <source>ten-thousands column</source>
-        <translation>kolom van de tienduizendtallen</translation>
-    </message>
-    <message>
-        <source>hundred-thousands column</source>
-        <translation>kolom van de honderdduizendtallen</translation>
-    </message>
-    <message>
         <source>millions column</source>
         <translation>kolom van de miljoenen</translation>
     </message>
@@ -330,20 +290,12 @@
         <translation>duizendtallen</translation>
     </message>
     <message>
-        <source>ten-thousands</source>
-        <translation>tienduizendtallen</translation>
-    </message>
-    <message>
-        <source>hundred-thousands</source>
-        <translation>honderdduizendtallen</translation>
-    </message>
-    <message>
         <source>millions</source>
         <translation>miljoenen</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten-thousands column&quot;.
+        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten thousands column&quot;.
 ----------
 What a screen reader calls a box of the exercise: %1 is the number it belongs to, %2 its column, such as &quot;tens column&quot;.</extracomment>
         <translation>%1, %2</translation>
@@ -412,9 +364,57 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Niet %1. Alleen de onthouden %2 is over. Schrijf die op.</translation>
     </message>
     <message>
-        <source>The second line is one column left. Add this column.</source>
+        <source>Keep going left along the first line.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
+        <translation>Ga op de eerste regel verder naar links.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the second line.</source>
+        <translation>Ga op de tweede regel verder naar links.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the third line.</source>
+        <translation>Ga op de derde regel verder naar links.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the answer line.</source>
+        <translation>Ga bij de uitkomst verder naar links.</translation>
+    </message>
+    <message>
+        <source>ten thousands column</source>
+        <translation>kolom van de tienduizendtallen</translation>
+    </message>
+    <message>
+        <source>hundred thousands column</source>
+        <translation>kolom van de honderdduizendtallen</translation>
+    </message>
+    <message>
+        <source>ten thousands</source>
+        <translation>tienduizendtallen</translation>
+    </message>
+    <message>
+        <source>hundred thousands</source>
+        <translation>honderdduizendtallen</translation>
+    </message>
+    <message>
+        <source>Multiply here. %1 × %2, not %1 + %2.</source>
+        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
+        <translation>Hier is het keer. %1 × %2, niet %1 + %2.</translation>
+    </message>
+    <message>
+        <source>In this line you multiply by %1, not by %2.</source>
+        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
+        <translation>In deze regel doe je keer %1, niet keer %2.</translation>
+    </message>
+    <message>
+        <source>Multiply here. %1 × %2 + %3, not %1 + %2 + %3.</source>
+        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
+        <translation>Hier is het keer. %1 × %2 + %3, niet %1 + %2 + %3.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left. Add this column.</source>
         <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
-        <translation>De tweede regel schuift één plek op. Tel deze kolom op.</translation>
+        <translation>Elke regel schuift naar links. Tel deze kolom op.</translation>
     </message>
 </context>
 <context>
@@ -451,21 +451,6 @@ Vrije software met de MIT-licentie; zie /usr/share/doc/wexo4/copyright.
 </translation>
     </message>
     <message>
-        <source>wexo4: invalid level &apos;%1&apos;: give a number from 1 to 10, or continue</source>
-        <extracomment>Printed to the terminal for a bad value of --level; %1 is the value as typed. Keep &quot;continue&quot;: it is typed.</extracomment>
-        <translation>wexo4: ongeldig niveau ‘%1’: geef een getal van 1 tot en met 10, of continue</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid size &apos;%1&apos;: give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3</source>
-        <extracomment>Printed to the terminal for a bad value of --size; %1 is the value as typed. The sizes are typed as they stand: digits times digits.</extracomment>
-        <translation>wexo4: ongeldig formaat ‘%1’: geef 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 of 4x3</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid carries &apos;%1&apos;: give none, any or many</source>
-        <extracomment>Printed to the terminal for a bad value of --carries; %1 is the value as typed. Keep none, any and many: they are typed.</extracomment>
-        <translation>wexo4: ongeldig onthouden ‘%1’: geef none, any of many</translation>
-    </message>
-    <message>
         <source>show this help and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: what -h and --help do. The descriptions stand beside the options: keep each under 50 characters.</extracomment>
         <translation>toon deze hulp en stop</translation>
@@ -476,29 +461,9 @@ Vrije software met de MIT-licentie; zie /usr/share/doc/wexo4/copyright.
         <translation>toon de versie en stop</translation>
     </message>
     <message>
-        <source>practise by levels, from level K (1 to 10)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of ten levels, from 2x1 with no carry to 4x3, at level K; under 50 characters.</extracomment>
-        <translation>oefen in niveaus, vanaf niveau K (1 tot en met 10)</translation>
-    </message>
-    <message>
-        <source>go on at the level of the record (--record)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
-        <translation>ga verder op het niveau van het logboek (--record)</translation>
-    </message>
-    <message>
-        <source>practise one size only, from 2x1 to 4x3</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; under 50 characters.</extracomment>
-        <translation>oefen één formaat, van 2x1 tot en met 4x3</translation>
-    </message>
-    <message>
-        <source>with --size: carries none, any (default) or many</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have. Keep none, any and many: they are typed; under 50 characters.</extracomment>
-        <translation>met --size: onthouden none, any (standaard) of many</translation>
-    </message>
-    <message>
         <source>record every act in FILE, or the default record</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --record keeps a record of every act of the learner in a CSV file; under 50 characters.</extracomment>
-        <translation>leg elke handeling vast in FILE of het standaardlog</translation>
+        <translation>leg elke handeling vast in FILE of het standaardlogboek</translation>
     </message>
     <message>
         <source>with --record: the learner&apos;s name on each row</source>
@@ -551,6 +516,59 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <extracomment>Printed to the terminal when the answer to --help, --version or a misuse could not be written, as to a full disk; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>wexo4: schrijffout: %1</translation>
     </message>
+    <message>
+        <source>continue at the level last reached in the record</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
+        <translation>ga verder op het laatst bereikte niveau in het logboek</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last of a list of values typed on the command line, such as &quot;2x1, 2x2, 3x1 or 4x3&quot; or &quot;none, any or many&quot;: %1 is the others, joined by commas, %2 the last.</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <extracomment>Marks the value an option takes when it is not given, in a line of &quot;wexo4 --help&quot;; %1 is the value, as typed.</extracomment>
+        <translation>%1 (standaard)</translation>
+    </message>
+    <message>
+        <source>practise by levels, from level K (%1 to %2)</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of levels, from 2x1 with no carry to 4x3, at level K; %1 and %2 are the first and the last level, 1 and 10; under 50 characters.</extracomment>
+        <translation>oefen per niveau, vanaf niveau K (%1 tot en met %2)</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2, or continue</source>
+        <extracomment>What --level takes, told under a bad value of it; %1 and %2 are the first and the last level, 1 and 10. Keep &quot;continue&quot;: it is typed.</extracomment>
+        <translation>een getal van %1 tot en met %2, of continue</translation>
+    </message>
+    <message>
+        <source>practise one size only, from %2 to %3</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; %2 and %3 are the smallest and the largest size, 2x1 and 4x3; under 50 characters.</extracomment>
+        <translation>oefen één formaat, van %2 tot en met %3</translation>
+    </message>
+    <message>
+        <source>with --size: carries %2</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have; %2 is the kinds as typed, such as &quot;none, any (default) or many&quot;; under 50 characters.</extracomment>
+        <translation>met --size: onthouden %2</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid value &apos;%1&apos; for %2: give %3</source>
+        <extracomment>Printed to the terminal for a bad value of an option; %1 is the value as typed, %2 the option, such as --size, %3 what it takes, such as &quot;none, any or many&quot;.</extracomment>
+        <translation>wexo4: ongeldige waarde ‘%1’ voor %2: geef %3</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::Display</name>
+    <message>
+        <source>wexo4: the display has no screen to show the window on</source>
+        <extracomment>Printed to the terminal when the program cannot start: the X or Wayland display it was given has no screen.</extracomment>
+        <translation>wexo4: het beeldscherm heeft geen scherm om het venster op te tonen</translation>
+    </message>
+    <message>
+        <source>wexo4: the display cannot be drawn on at %1 bits a pixel; it needs 15 or more (for X, start the server with a depth of 16 or 24)</source>
+        <extracomment>Printed to the terminal when the program cannot start: %1 is the display&apos;s colour depth, such as 8. Keep the numbers as they are.</extracomment>
+        <translation>wexo4: op het beeldscherm kan niet worden getekend bij %1 bits per pixel; er zijn er 15 of meer nodig (start voor X de server met een diepte van 16 of 24)</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::MenuWords</name>
@@ -568,11 +586,6 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <translation>de schijf is vol</translation>
     </message>
     <message>
-        <source>it may not be written</source>
-        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
-        <translation>het mag niet worden geschreven</translation>
-    </message>
-    <message>
         <source>it is a folder</source>
         <extracomment>Why the record cannot be written: the name is that of a folder.</extracomment>
         <translation>het is een map</translation>
@@ -580,27 +593,32 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
     <message>
         <source>its folder does not exist</source>
         <extracomment>Why the record cannot be written: a folder on its way is missing.</extracomment>
-        <translation>de map ervan bestaat niet</translation>
+        <translation>de map bestaat niet</translation>
     </message>
     <message>
         <source>Not recording to %1: %2.</source>
         <extracomment>Shown in the window and printed when the program cannot record; %1 is the record&apos;s file, %2 why, such as &quot;the disk is full&quot;.</extracomment>
-        <translation>Geen registratie in %1: %2.</translation>
+        <translation>Geen logboek in %1: %2.</translation>
     </message>
     <message>
         <source>it is not a record of this program</source>
         <extracomment>Why the program will not record to a file: it holds something else.</extracomment>
-        <translation>het is geen registratie van dit programma</translation>
+        <translation>het is geen logboek van dit programma</translation>
     </message>
     <message>
         <source>Recording</source>
         <extracomment>At the far end of the menu bar, before the record&apos;s file, while the program records what the learner does.</extracomment>
-        <translation>Registratie</translation>
+        <translation>Logboek</translation>
     </message>
     <message>
         <source>Recording what is done here to %1.</source>
         <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
-        <translation>Wat hier gedaan wordt, wordt geregistreerd in %1.</translation>
+        <translation>Wat hier gedaan wordt, komt in het logboek %1.</translation>
+    </message>
+    <message>
+        <source>you may not write to it</source>
+        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
+        <translation>er mag niet in worden geschreven</translation>
     </message>
 </context>
 <context>
@@ -678,7 +696,7 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
     <message>
         <source>wexo4: %1 is not a record of this program</source>
         <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
-        <translation>wexo4: %1 is geen registratie van dit programma</translation>
+        <translation>wexo4: %1 is geen logboek van dit programma</translation>
     </message>
 </context>
 <context>
@@ -751,7 +769,7 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
     <message>
         <source>You may use, copy, change and share it.</source>
         <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
-        <translation>Je mag het gebruiken, veranderen en delen.</translation>
+        <translation>Je mag het gebruiken, kopiëren, veranderen en delen.</translation>
     </message>
     <message>
         <source>Full terms: /usr/share/doc/wexo4/copyright</source>

@@ -83,24 +83,6 @@
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
-        <source>This line multiplies. %1 × %2, not %1 + %2.</source>
-        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
-        <translation>Tu mnożysz. %1 × %2, a nie %1 + %2.</translation>
-    </message>
-    <message>
-        <source>Go on left along the first line.</source>
-        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
-        <translation>Licz dalej w lewo w pierwszym wierszu.</translation>
-    </message>
-    <message>
-        <source>Go on left along the second line.</source>
-        <translation>Licz dalej w lewo w drugim wierszu.</translation>
-    </message>
-    <message>
-        <source>Go on left along the answer line.</source>
-        <translation>Licz dalej w lewo w wyniku.</translation>
-    </message>
-    <message>
         <source>Write %1 and carry %2.</source>
         <extracomment>A hint: %1 is the digit to write in the box, %2 the digit to carry to the next column.</extracomment>
         <translation>Zapisz %1, a %2 zapamiętaj.</translation>
@@ -153,7 +135,7 @@
     <message>
         <source>You forgot to add the carry %1.</source>
         <extracomment>A mistake named: %1 is the carry the learner did not add.</extracomment>
-        <translation>Nie zapomnij dodać %1 z pamięci.</translation>
+        <translation>Brakuje %1 z pamięci.</translation>
     </message>
     <message>
         <source>Check %1 × %2 in the times table.</source>
@@ -163,32 +145,32 @@
     <message>
         <source>Not %1. Multiply %2 by %3.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s.</extracomment>
-        <translation>Nie %1. Pomnóż %2 przez %3.</translation>
+        <translation>To nie %1. Pomnóż %2 przez %3.</translation>
     </message>
     <message>
         <source>Not %1. Multiply %2 by %3, then add the carry %4.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the multiplicand&apos;s digit, %3 the multiplier&apos;s, %4 the carry from the column to the right.</extracomment>
-        <translation>Nie %1. Pomnóż %2 przez %3 i dodaj %4 z pamięci.</translation>
+        <translation>To nie %1. Pomnóż %2 przez %3 i dodaj %4 z pamięci.</translation>
     </message>
     <message>
         <source>Not %1. Only %2 is in this column. Bring it down.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, and nothing is carried.</extracomment>
-        <translation>Nie %1. Tu jest tylko cyfra %2. Przepisz ją niżej.</translation>
+        <translation>To nie %1. Tu jest tylko cyfra %2. Przepisz ją niżej.</translation>
     </message>
     <message>
         <source>Not %1. Add the carry %3 to %2.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 is the only digit in the column, %3 the carry.</extracomment>
-        <translation>Nie %1. Dodaj %2 i %3 z pamięci.</translation>
+        <translation>To nie %1. Dodaj %2 i %3 z pamięci.</translation>
     </message>
     <message>
         <source>Not %1. Add %2 and %3.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first.</extracomment>
-        <translation>Nie %1. Dodaj %2 i %3.</translation>
+        <translation>To nie %1. Dodaj %2 i %3.</translation>
     </message>
     <message>
         <source>Not %1. Add %2, %3 and the carry %4.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2 and %3 are the column&apos;s digits, top first, %4 the carry.</extracomment>
-        <translation>Nie %1. Dodaj %2, %3 i %4 z pamięci.</translation>
+        <translation>To nie %1. Dodaj %2, %3 i %4 z pamięci.</translation>
     </message>
     <message>
         <source>One digit only. Empty the box, then type one digit.</source>
@@ -206,19 +188,9 @@
         <translation>Weź cyfrę %1 z górnej liczby.</translation>
     </message>
     <message>
-        <source>This line multiplies by %1, not by %2.</source>
-        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
-        <translation>Ten wiersz mnożysz przez %1, a nie przez %2.</translation>
-    </message>
-    <message>
         <source>First multiply %1 by %2, then add the carry %3.</source>
         <extracomment>A mistake named: the learner added the carry %3 to %1 before multiplying by %2.</extracomment>
         <translation>Najpierw %1 razy %2, potem dodaj %3 z pamięci.</translation>
-    </message>
-    <message>
-        <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
-        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
-        <translation>Tu mnożysz. %1 × %2 + %3, a nie %1 + %2 + %3.</translation>
     </message>
     <message>
         <source>%1, %2.</source>
@@ -239,10 +211,6 @@
         <source>The third line starts under the %1.</source>
         <extracomment>The same for the third line of working, two columns further left.</extracomment>
         <translation>Trzeci wiersz zaczyna się pod %1.</translation>
-    </message>
-    <message>
-        <source>Go on left along the third line.</source>
-        <translation>Licz dalej w lewo w trzecim wierszu.</translation>
     </message>
     <message>
         <source>Now add. The answer starts under the %1.</source>
@@ -301,14 +269,6 @@
         <translation>kolumna tysięcy</translation>
     </message>
     <message>
-        <source>ten-thousands column</source>
-        <translation>kolumna dziesiątek tysięcy</translation>
-    </message>
-    <message>
-        <source>hundred-thousands column</source>
-        <translation>kolumna setek tysięcy</translation>
-    </message>
-    <message>
         <source>millions column</source>
         <translation>kolumna milionów</translation>
     </message>
@@ -330,20 +290,12 @@
         <translation>tysiącami</translation>
     </message>
     <message>
-        <source>ten-thousands</source>
-        <translation>dziesiątkami tysięcy</translation>
-    </message>
-    <message>
-        <source>hundred-thousands</source>
-        <translation>setkami tysięcy</translation>
-    </message>
-    <message>
         <source>millions</source>
         <translation>milionami</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten-thousands column&quot;.
+        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten thousands column&quot;.
 ----------
 What a screen reader calls a box of the exercise: %1 is the number it belongs to, %2 its column, such as &quot;tens column&quot;.</extracomment>
         <translation>%1, %2</translation>
@@ -381,7 +333,7 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
     <message>
         <source>Only the carry %1 is left. Write it down.</source>
         <extracomment>A hint for the leftmost box of a line: nothing stands above it, and %1 is the carry from the column to the right.</extracomment>
-        <translation>Zostało tylko %1 z pamięci. Zapisz to.</translation>
+        <translation>Zostało tylko %1 z pamięci. Zapisz tę cyfrę.</translation>
     </message>
     <message>
         <source>The carry %1 comes down.</source>
@@ -399,22 +351,70 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
     <message>
         <source>Not %1. Add %2, %3 and %4.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first.</extracomment>
-        <translation>Nie %1. Dodaj %2, %3 i %4.</translation>
+        <translation>To nie %1. Dodaj %2, %3 i %4.</translation>
     </message>
     <message>
         <source>Not %1. Add %2, %3 and %4, then the carry %5.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: %2, %3 and %4 are the column&apos;s digits, top first, %5 the carry.</extracomment>
-        <translation>Nie %1. Dodaj %2, %3 i %4, a potem %5 z pamięci.</translation>
+        <translation>To nie %1. Dodaj %2, %3 i %4, a potem %5 z pamięci.</translation>
     </message>
     <message>
         <source>Not %1. Only the carry %2 is left. Write it down.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: nothing stands above the box, and %2 is the carry.</extracomment>
-        <translation>Nie %1. Zostało tylko %2 z pamięci. Zapisz to.</translation>
+        <translation>To nie %1. Zostało tylko %2 z pamięci. Zapisz tę cyfrę.</translation>
     </message>
     <message>
-        <source>The second line is one column left. Add this column.</source>
+        <source>Keep going left along the first line.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
+        <translation>Licz dalej w lewo w pierwszym wierszu.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the second line.</source>
+        <translation>Licz dalej w lewo w drugim wierszu.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the third line.</source>
+        <translation>Licz dalej w lewo w trzecim wierszu.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the answer line.</source>
+        <translation>Licz dalej w lewo w wyniku.</translation>
+    </message>
+    <message>
+        <source>ten thousands column</source>
+        <translation>kolumna dziesiątek tysięcy</translation>
+    </message>
+    <message>
+        <source>hundred thousands column</source>
+        <translation>kolumna setek tysięcy</translation>
+    </message>
+    <message>
+        <source>ten thousands</source>
+        <translation>dziesiątkami tysięcy</translation>
+    </message>
+    <message>
+        <source>hundred thousands</source>
+        <translation>setkami tysięcy</translation>
+    </message>
+    <message>
+        <source>Multiply here. %1 × %2, not %1 + %2.</source>
+        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
+        <translation>Tu mnożysz. %1 × %2, a nie %1 + %2.</translation>
+    </message>
+    <message>
+        <source>In this line you multiply by %1, not by %2.</source>
+        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
+        <translation>W tym wierszu mnożysz przez %1, a nie przez %2.</translation>
+    </message>
+    <message>
+        <source>Multiply here. %1 × %2 + %3, not %1 + %2 + %3.</source>
+        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
+        <translation>Tu mnożysz. %1 × %2 + %3, a nie %1 + %2 + %3.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left. Add this column.</source>
         <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
-        <translation>Drugi wiersz jest przesunięty w lewo. Dodaj tę kolumnę.</translation>
+        <translation>Każdy wiersz jest przesunięty w lewo. Dodaj tę kolumnę.</translation>
     </message>
 </context>
 <context>
@@ -451,54 +451,19 @@ Wolne oprogramowanie na licencji MIT; zob. /usr/share/doc/wexo4/copyright.
 </translation>
     </message>
     <message>
-        <source>wexo4: invalid level &apos;%1&apos;: give a number from 1 to 10, or continue</source>
-        <extracomment>Printed to the terminal for a bad value of --level; %1 is the value as typed. Keep &quot;continue&quot;: it is typed.</extracomment>
-        <translation>wexo4: nieprawidłowy poziom „%1”: podaj liczbę od 1 do 10 lub continue</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid size &apos;%1&apos;: give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3</source>
-        <extracomment>Printed to the terminal for a bad value of --size; %1 is the value as typed. The sizes are typed as they stand: digits times digits.</extracomment>
-        <translation>wexo4: nieprawidłowy rozmiar „%1”: podaj 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 lub 4x3</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid carries &apos;%1&apos;: give none, any or many</source>
-        <extracomment>Printed to the terminal for a bad value of --carries; %1 is the value as typed. Keep none, any and many: they are typed.</extracomment>
-        <translation>wexo4: nieprawidłowe przeniesienia „%1”: podaj none, any lub many</translation>
-    </message>
-    <message>
         <source>show this help and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: what -h and --help do. The descriptions stand beside the options: keep each under 50 characters.</extracomment>
-        <translation>pokazuje tę pomoc i kończy</translation>
+        <translation>wyświetlenie tej pomocy i wyjście</translation>
     </message>
     <message>
         <source>show the version and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: what --version does; under 50 characters.</extracomment>
-        <translation>pokazuje wersję i kończy</translation>
-    </message>
-    <message>
-        <source>practise by levels, from level K (1 to 10)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of ten levels, from 2x1 with no carry to 4x3, at level K; under 50 characters.</extracomment>
-        <translation>ćwiczenie poziomami, od poziomu K (1 do 10)</translation>
-    </message>
-    <message>
-        <source>go on at the level of the record (--record)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
-        <translation>kontynuuje od poziomu z dziennika (--record)</translation>
-    </message>
-    <message>
-        <source>practise one size only, from 2x1 to 4x3</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; under 50 characters.</extracomment>
-        <translation>ćwiczenie jednego rozmiaru, od 2x1 do 4x3</translation>
-    </message>
-    <message>
-        <source>with --size: carries none, any (default) or many</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have. Keep none, any and many: they are typed; under 50 characters.</extracomment>
-        <translation>z --size: przeniesienia none, any (domyślnie) lub many</translation>
+        <translation>wyświetlenie wersji i wyjście</translation>
     </message>
     <message>
         <source>record every act in FILE, or the default record</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --record keeps a record of every act of the learner in a CSV file; under 50 characters.</extracomment>
-        <translation>zapisuje każdą czynność w FILE lub domyślnym dzienniku</translation>
+        <translation>zapis każdej czynności w FILE lub domyślnym dzienniku</translation>
     </message>
     <message>
         <source>with --record: the learner&apos;s name on each row</source>
@@ -508,7 +473,7 @@ Wolne oprogramowanie na licencji MIT; zob. /usr/share/doc/wexo4/copyright.
     <message>
         <source>print a summary of the record and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --summary prints what the record holds, per learner and day, with no window; under 50 characters.</extracomment>
-        <translation>wypisuje podsumowanie dziennika i kończy</translation>
+        <translation>wypisanie podsumowania dziennika i wyjście</translation>
     </message>
     <message>
         <source>with --summary: a line per exercise too</source>
@@ -551,6 +516,59 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <extracomment>Printed to the terminal when the answer to --help, --version or a misuse could not be written, as to a full disk; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>wexo4: błąd zapisu: %1</translation>
     </message>
+    <message>
+        <source>continue at the level last reached in the record</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
+        <translation>kontynuacja od ostatniego poziomu z dziennika</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last of a list of values typed on the command line, such as &quot;2x1, 2x2, 3x1 or 4x3&quot; or &quot;none, any or many&quot;: %1 is the others, joined by commas, %2 the last.</extracomment>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <extracomment>Marks the value an option takes when it is not given, in a line of &quot;wexo4 --help&quot;; %1 is the value, as typed.</extracomment>
+        <translation>%1 (domyślnie)</translation>
+    </message>
+    <message>
+        <source>practise by levels, from level K (%1 to %2)</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of levels, from 2x1 with no carry to 4x3, at level K; %1 and %2 are the first and the last level, 1 and 10; under 50 characters.</extracomment>
+        <translation>ćwiczenia według poziomów, od poziomu K (%1–%2)</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2, or continue</source>
+        <extracomment>What --level takes, told under a bad value of it; %1 and %2 are the first and the last level, 1 and 10. Keep &quot;continue&quot;: it is typed.</extracomment>
+        <translation>liczbę od %1 do %2 lub continue</translation>
+    </message>
+    <message>
+        <source>practise one size only, from %2 to %3</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; %2 and %3 are the smallest and the largest size, 2x1 and 4x3; under 50 characters.</extracomment>
+        <translation>ćwiczenia w jednym rozmiarze, od %2 do %3</translation>
+    </message>
+    <message>
+        <source>with --size: carries %2</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have; %2 is the kinds as typed, such as &quot;none, any (default) or many&quot;; under 50 characters.</extracomment>
+        <translation>z --size: przeniesienia %2</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid value &apos;%1&apos; for %2: give %3</source>
+        <extracomment>Printed to the terminal for a bad value of an option; %1 is the value as typed, %2 the option, such as --size, %3 what it takes, such as &quot;none, any or many&quot;.</extracomment>
+        <translation>wexo4: nieprawidłowa wartość „%1” dla %2: podaj %3</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::Display</name>
+    <message>
+        <source>wexo4: the display has no screen to show the window on</source>
+        <extracomment>Printed to the terminal when the program cannot start: the X or Wayland display it was given has no screen.</extracomment>
+        <translation>wexo4: ekran nie ma monitora, na którym można pokazać okno</translation>
+    </message>
+    <message>
+        <source>wexo4: the display cannot be drawn on at %1 bits a pixel; it needs 15 or more (for X, start the server with a depth of 16 or 24)</source>
+        <extracomment>Printed to the terminal when the program cannot start: %1 is the display&apos;s colour depth, such as 8. Keep the numbers as they are.</extracomment>
+        <translation>wexo4: nie można rysować na ekranie przy %1 bitach na piksel; potrzeba 15 lub więcej (dla X uruchom serwer z głębią 16 lub 24)</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::MenuWords</name>
@@ -568,11 +586,6 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <translation>dysk jest pełny</translation>
     </message>
     <message>
-        <source>it may not be written</source>
-        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
-        <translation>nie wolno go zapisać</translation>
-    </message>
-    <message>
         <source>it is a folder</source>
         <extracomment>Why the record cannot be written: the name is that of a folder.</extracomment>
         <translation>to jest folder</translation>
@@ -580,27 +593,32 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
     <message>
         <source>its folder does not exist</source>
         <extracomment>Why the record cannot be written: a folder on its way is missing.</extracomment>
-        <translation>jego folder nie istnieje</translation>
+        <translation>folder nie istnieje</translation>
     </message>
     <message>
         <source>Not recording to %1: %2.</source>
         <extracomment>Shown in the window and printed when the program cannot record; %1 is the record&apos;s file, %2 why, such as &quot;the disk is full&quot;.</extracomment>
-        <translation>Brak zapisu do %1: %2.</translation>
+        <translation>Nie można zapisać dziennika %1: %2.</translation>
     </message>
     <message>
         <source>it is not a record of this program</source>
         <extracomment>Why the program will not record to a file: it holds something else.</extracomment>
-        <translation>to nie jest zapis tego programu</translation>
+        <translation>to nie jest dziennik tego programu</translation>
     </message>
     <message>
         <source>Recording</source>
         <extracomment>At the far end of the menu bar, before the record&apos;s file, while the program records what the learner does.</extracomment>
-        <translation>Zapis</translation>
+        <translation>Dziennik</translation>
     </message>
     <message>
         <source>Recording what is done here to %1.</source>
         <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
-        <translation>To, co się tu dzieje, jest zapisywane w %1.</translation>
+        <translation>To, co się tu dzieje, jest zapisywane w dzienniku %1.</translation>
+    </message>
+    <message>
+        <source>you may not write to it</source>
+        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
+        <translation>brak uprawnień do zapisu</translation>
     </message>
 </context>
 <context>
@@ -608,7 +626,7 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
     <message>
         <source>wrong box</source>
         <extracomment>A kind of wrong act in the summary: the learner chose a box that was not the next one.</extracomment>
-        <translation>zła kratka</translation>
+        <translation>złe okienko</translation>
     </message>
     <message>
         <source>no kind named</source>
@@ -678,7 +696,7 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
     <message>
         <source>wexo4: %1 is not a record of this program</source>
         <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
-        <translation>wexo4: %1 nie jest zapisem tego programu</translation>
+        <translation>wexo4: %1 nie jest dziennikiem tego programu</translation>
     </message>
 </context>
 <context>
@@ -751,7 +769,7 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
     <message>
         <source>You may use, copy, change and share it.</source>
         <extracomment>A line of the About notice, about 50 characters at most.</extracomment>
-        <translation>Możesz go używać, zmieniać i przekazywać dalej.</translation>
+        <translation>Wolno go używać, kopiować, zmieniać i udostępniać.</translation>
     </message>
     <message>
         <source>Full terms: /usr/share/doc/wexo4/copyright</source>

@@ -83,24 +83,6 @@
         <translation>%1 + %2 + %3 = %4</translation>
     </message>
     <message>
-        <source>This line multiplies. %1 × %2, not %1 + %2.</source>
-        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
-        <translation>Aqui é multiplicação. %1 × %2, não %1 + %2.</translation>
-    </message>
-    <message>
-        <source>Go on left along the first line.</source>
-        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
-        <translation>Continue para a esquerda na primeira linha.</translation>
-    </message>
-    <message>
-        <source>Go on left along the second line.</source>
-        <translation>Continue para a esquerda na segunda linha.</translation>
-    </message>
-    <message>
-        <source>Go on left along the answer line.</source>
-        <translation>Continue para a esquerda no resultado.</translation>
-    </message>
-    <message>
         <source>Write %1 and carry %2.</source>
         <extracomment>A hint: %1 is the digit to write in the box, %2 the digit to carry to the next column.</extracomment>
         <translation>Escreva %1 e vai %2.</translation>
@@ -206,19 +188,9 @@
         <translation>Use o algarismo %1 do número de cima.</translation>
     </message>
     <message>
-        <source>This line multiplies by %1, not by %2.</source>
-        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
-        <translation>Esta linha multiplica por %1, não por %2.</translation>
-    </message>
-    <message>
         <source>First multiply %1 by %2, then add the carry %3.</source>
         <extracomment>A mistake named: the learner added the carry %3 to %1 before multiplying by %2.</extracomment>
         <translation>Primeiro %1 vezes %2, depois some a reserva %3.</translation>
-    </message>
-    <message>
-        <source>This line multiplies. %1 × %2 + %3, not %1 + %2 + %3.</source>
-        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
-        <translation>Aqui é multiplicação. %1 × %2 + %3, não %1 + %2 + %3.</translation>
     </message>
     <message>
         <source>%1, %2.</source>
@@ -228,26 +200,22 @@
     <message>
         <source>The first line starts under the %1.</source>
         <extracomment>A hint for choosing the first box of a line of working (a partial product): %1 is the column it starts under, such as &quot;ones&quot; or &quot;tens&quot;.</extracomment>
-        <translation>A primeira linha começa sob %1.</translation>
+        <translation>A primeira linha começa embaixo %1.</translation>
     </message>
     <message>
         <source>The second line starts under the %1.</source>
         <extracomment>The same for the second line of working, one column further left.</extracomment>
-        <translation>A segunda linha começa sob %1.</translation>
+        <translation>A segunda linha começa embaixo %1.</translation>
     </message>
     <message>
         <source>The third line starts under the %1.</source>
         <extracomment>The same for the third line of working, two columns further left.</extracomment>
-        <translation>A terceira linha começa sob %1.</translation>
-    </message>
-    <message>
-        <source>Go on left along the third line.</source>
-        <translation>Continue para a esquerda na terceira linha.</translation>
+        <translation>A terceira linha começa embaixo %1.</translation>
     </message>
     <message>
         <source>Now add. The answer starts under the %1.</source>
         <extracomment>A hint for choosing the first box of the sum under the lines of working; %1 is its column, &quot;ones&quot;.</extracomment>
-        <translation>Agora some. O resultado começa sob %1.</translation>
+        <translation>Agora some. O resultado começa embaixo %1.</translation>
     </message>
     <message>
         <source>first line</source>
@@ -301,49 +269,33 @@
         <translation>coluna das unidades de milhar</translation>
     </message>
     <message>
-        <source>ten-thousands column</source>
-        <translation>coluna das dezenas de milhar</translation>
-    </message>
-    <message>
-        <source>hundred-thousands column</source>
-        <translation>coluna das centenas de milhar</translation>
-    </message>
-    <message>
         <source>millions column</source>
         <translation>coluna dos milhões</translation>
     </message>
     <message>
         <source>ones</source>
         <extracomment>A column by its place value, from the right, as a line starts under it: &quot;The second line starts under the tens.&quot;</extracomment>
-        <translation>as unidades</translation>
+        <translation>das unidades</translation>
     </message>
     <message>
         <source>tens</source>
-        <translation>as dezenas</translation>
+        <translation>das dezenas</translation>
     </message>
     <message>
         <source>hundreds</source>
-        <translation>as centenas</translation>
+        <translation>das centenas</translation>
     </message>
     <message>
         <source>thousands</source>
-        <translation>as unidades de milhar</translation>
-    </message>
-    <message>
-        <source>ten-thousands</source>
-        <translation>as dezenas de milhar</translation>
-    </message>
-    <message>
-        <source>hundred-thousands</source>
-        <translation>as centenas de milhar</translation>
+        <translation>das unidades de milhar</translation>
     </message>
     <message>
         <source>millions</source>
-        <translation>os milhões</translation>
+        <translation>dos milhões</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten-thousands column&quot;.
+        <extracomment>What a screen reader calls an answer box: %1 is its line, such as &quot;third line&quot;, %2 its column, such as &quot;ten thousands column&quot;.
 ----------
 What a screen reader calls a box of the exercise: %1 is the number it belongs to, %2 its column, such as &quot;tens column&quot;.</extracomment>
         <translation>%1, %2</translation>
@@ -381,7 +333,7 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
     <message>
         <source>Only the carry %1 is left. Write it down.</source>
         <extracomment>A hint for the leftmost box of a line: nothing stands above it, and %1 is the carry from the column to the right.</extracomment>
-        <translation>Só sobrou a reserva %1. Escreva-a.</translation>
+        <translation>Só sobrou a reserva %1. É só escrever.</translation>
     </message>
     <message>
         <source>The carry %1 comes down.</source>
@@ -409,12 +361,60 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
     <message>
         <source>Not %1. Only the carry %2 is left. Write it down.</source>
         <extracomment>A hint after a wrong digit %1 that more than one mistake could explain: nothing stands above the box, and %2 is the carry.</extracomment>
-        <translation>Não é %1. Só sobrou a reserva %2. Escreva-a.</translation>
+        <translation>Não é %1. Só sobrou a reserva %2. É só escrever.</translation>
     </message>
     <message>
-        <source>The second line is one column left. Add this column.</source>
+        <source>Keep going left along the first line.</source>
+        <extracomment>A hint for choosing the next box: where the written method goes next. The first, second and third line are the lines of working (partial products), the answer line the sum under them.</extracomment>
+        <translation>Continue para a esquerda na primeira linha.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the second line.</source>
+        <translation>Continue para a esquerda na segunda linha.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the third line.</source>
+        <translation>Continue para a esquerda na terceira linha.</translation>
+    </message>
+    <message>
+        <source>Keep going left along the answer line.</source>
+        <translation>Continue para a esquerda no resultado.</translation>
+    </message>
+    <message>
+        <source>ten thousands column</source>
+        <translation>coluna das dezenas de milhar</translation>
+    </message>
+    <message>
+        <source>hundred thousands column</source>
+        <translation>coluna das centenas de milhar</translation>
+    </message>
+    <message>
+        <source>ten thousands</source>
+        <translation>das dezenas de milhar</translation>
+    </message>
+    <message>
+        <source>hundred thousands</source>
+        <translation>das centenas de milhar</translation>
+    </message>
+    <message>
+        <source>Multiply here. %1 × %2, not %1 + %2.</source>
+        <extracomment>A mistake named: the learner added the digits %1 and %2 where the line of working multiplies them.</extracomment>
+        <translation>Aqui é multiplicação. %1 × %2, não %1 + %2.</translation>
+    </message>
+    <message>
+        <source>In this line you multiply by %1, not by %2.</source>
+        <extracomment>A mistake named: the learner multiplied by %2, the multiplier&apos;s digit of another line, where this line multiplies by %1.</extracomment>
+        <translation>Nesta linha, multiplique por %1, não por %2.</translation>
+    </message>
+    <message>
+        <source>Multiply here. %1 × %2 + %3, not %1 + %2 + %3.</source>
+        <extracomment>A mistake named: the learner added %1, %2 and the carry %3 where the line of working multiplies %1 by %2 and then adds the carry.</extracomment>
+        <translation>Aqui é multiplicação. %1 × %2 + %3, não %1 + %2 + %3.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left. Add this column.</source>
         <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
-        <translation>A segunda linha fica à esquerda. Some esta coluna.</translation>
+        <translation>Cada linha está deslocada. Some esta coluna.</translation>
     </message>
 </context>
 <context>
@@ -451,21 +451,6 @@ Software livre sob a licença MIT; veja /usr/share/doc/wexo4/copyright.
 </translation>
     </message>
     <message>
-        <source>wexo4: invalid level &apos;%1&apos;: give a number from 1 to 10, or continue</source>
-        <extracomment>Printed to the terminal for a bad value of --level; %1 is the value as typed. Keep &quot;continue&quot;: it is typed.</extracomment>
-        <translation>wexo4: nível “%1” inválido: informe um número de 1 a 10, ou continue</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid size &apos;%1&apos;: give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3</source>
-        <extracomment>Printed to the terminal for a bad value of --size; %1 is the value as typed. The sizes are typed as they stand: digits times digits.</extracomment>
-        <translation>wexo4: tamanho “%1” inválido: informe 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 ou 4x3</translation>
-    </message>
-    <message>
-        <source>wexo4: invalid carries &apos;%1&apos;: give none, any or many</source>
-        <extracomment>Printed to the terminal for a bad value of --carries; %1 is the value as typed. Keep none, any and many: they are typed.</extracomment>
-        <translation>wexo4: reserva “%1” inválida: informe none, any ou many</translation>
-    </message>
-    <message>
         <source>show this help and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: what -h and --help do. The descriptions stand beside the options: keep each under 50 characters.</extracomment>
         <translation>mostra esta ajuda e sai</translation>
@@ -474,26 +459,6 @@ Software livre sob a licença MIT; veja /usr/share/doc/wexo4/copyright.
         <source>show the version and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: what --version does; under 50 characters.</extracomment>
         <translation>mostra a versão e sai</translation>
-    </message>
-    <message>
-        <source>practise by levels, from level K (1 to 10)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of ten levels, from 2x1 with no carry to 4x3, at level K; under 50 characters.</extracomment>
-        <translation>pratica por níveis, a partir do nível K (1 a 10)</translation>
-    </message>
-    <message>
-        <source>go on at the level of the record (--record)</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
-        <translation>continua no nível do registro (--record)</translation>
-    </message>
-    <message>
-        <source>practise one size only, from 2x1 to 4x3</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; under 50 characters.</extracomment>
-        <translation>pratica um só tamanho, de 2x1 a 4x3</translation>
-    </message>
-    <message>
-        <source>with --size: carries none, any (default) or many</source>
-        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have. Keep none, any and many: they are typed; under 50 characters.</extracomment>
-        <translation>com --size: reserva none, any (padrão) ou many</translation>
     </message>
     <message>
         <source>record every act in FILE, or the default record</source>
@@ -551,6 +516,59 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <extracomment>Printed to the terminal when the answer to --help, --version or a misuse could not be written, as to a full disk; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>wexo4: erro de escrita: %1</translation>
     </message>
+    <message>
+        <source>continue at the level last reached in the record</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level continue starts at the level the learner&apos;s record last reached; under 50 characters.</extracomment>
+        <translation>continua no último nível alcançado no registro</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last of a list of values typed on the command line, such as &quot;2x1, 2x2, 3x1 or 4x3&quot; or &quot;none, any or many&quot;: %1 is the others, joined by commas, %2 the last.</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <extracomment>Marks the value an option takes when it is not given, in a line of &quot;wexo4 --help&quot;; %1 is the value, as typed.</extracomment>
+        <translation>%1 (padrão)</translation>
+    </message>
+    <message>
+        <source>practise by levels, from level K (%1 to %2)</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --level K starts the ladder of levels, from 2x1 with no carry to 4x3, at level K; %1 and %2 are the first and the last level, 1 and 10; under 50 characters.</extracomment>
+        <translation>pratica por níveis, a partir do nível K (%1 a %2)</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2, or continue</source>
+        <extracomment>What --level takes, told under a bad value of it; %1 and %2 are the first and the last level, 1 and 10. Keep &quot;continue&quot;: it is typed.</extracomment>
+        <translation>um número de %1 a %2 ou continue</translation>
+    </message>
+    <message>
+        <source>practise one size only, from %2 to %3</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --size MxN, such as 4x2, practises one size only, M digits times N; %2 and %3 are the smallest and the largest size, 2x1 and 4x3; under 50 characters.</extracomment>
+        <translation>pratica um só tamanho, de %2 a %3</translation>
+    </message>
+    <message>
+        <source>with --size: carries %2</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --size, how many carries the exercises have; %2 is the kinds as typed, such as &quot;none, any (default) or many&quot;; under 50 characters.</extracomment>
+        <translation>com --size: reserva %2</translation>
+    </message>
+    <message>
+        <source>wexo4: invalid value &apos;%1&apos; for %2: give %3</source>
+        <extracomment>Printed to the terminal for a bad value of an option; %1 is the value as typed, %2 the option, such as --size, %3 what it takes, such as &quot;none, any or many&quot;.</extracomment>
+        <translation>wexo4: valor “%1” inválido para %2: informe %3</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::Display</name>
+    <message>
+        <source>wexo4: the display has no screen to show the window on</source>
+        <extracomment>Printed to the terminal when the program cannot start: the X or Wayland display it was given has no screen.</extracomment>
+        <translation>wexo4: a tela não tem nenhum monitor para mostrar a janela</translation>
+    </message>
+    <message>
+        <source>wexo4: the display cannot be drawn on at %1 bits a pixel; it needs 15 or more (for X, start the server with a depth of 16 or 24)</source>
+        <extracomment>Printed to the terminal when the program cannot start: %1 is the display&apos;s colour depth, such as 8. Keep the numbers as they are.</extracomment>
+        <translation>wexo4: não é possível desenhar na tela com %1 bits por pixel; são necessários 15 ou mais (no X, inicie o servidor com profundidade 16 ou 24)</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::MenuWords</name>
@@ -568,11 +586,6 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <translation>o disco está cheio</translation>
     </message>
     <message>
-        <source>it may not be written</source>
-        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
-        <translation>não pode ser gravado</translation>
-    </message>
-    <message>
         <source>it is a folder</source>
         <extracomment>Why the record cannot be written: the name is that of a folder.</extracomment>
         <translation>é uma pasta</translation>
@@ -580,12 +593,12 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
     <message>
         <source>its folder does not exist</source>
         <extracomment>Why the record cannot be written: a folder on its way is missing.</extracomment>
-        <translation>a pasta dele não existe</translation>
+        <translation>a pasta não existe</translation>
     </message>
     <message>
         <source>Not recording to %1: %2.</source>
         <extracomment>Shown in the window and printed when the program cannot record; %1 is the record&apos;s file, %2 why, such as &quot;the disk is full&quot;.</extracomment>
-        <translation>Sem registro em %1: %2.</translation>
+        <translation>Não é possível registrar em %1: %2.</translation>
     </message>
     <message>
         <source>it is not a record of this program</source>
@@ -602,13 +615,18 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
         <translation>O que é feito aqui é registrado em %1.</translation>
     </message>
+    <message>
+        <source>you may not write to it</source>
+        <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
+        <translation>não há permissão para gravar nele</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>
     <message>
         <source>wrong box</source>
         <extracomment>A kind of wrong act in the summary: the learner chose a box that was not the next one.</extracomment>
-        <translation>caixa errada</translation>
+        <translation>quadradinho errado</translation>
     </message>
     <message>
         <source>no kind named</source>

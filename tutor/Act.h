@@ -9,22 +9,12 @@
 
 #include "tutor/Sheet.h"
 #include "tutor/TutorState.h"
-#include "tutor/WindowOps.h"
 
 namespace tutor {
 
 // What the learner did, as the tutor judged it. Quitting is the window's
 // own act and never reaches the tutor.
 enum class ActKind : std::uint8_t { NewProblem, BoxChosen, DigitEntered, HintAsked };
-
-// Where the box acted on stands on the sheet, as the sheet counts its answer
-// cells: its line (1.. the lines of working, then the sum) and its column
-// (0 the ones, counting leftwards).
-struct ActCell {
-    int line = 0;
-    int column = 0;
-    bool operator==(const ActCell&) const = default;
-};
 
 // One act of the learner, handed to the window once the tutor has judged
 // it, with everything a record of it needs and nothing the window would
@@ -35,15 +25,15 @@ struct Act {
     int multiplier = 0;
     int multiplicandDigits = 0;
     int multiplierDigits = 0;
-    std::optional<int> rung;      // the ladder's rung, when the exercise comes from one
-    std::optional<int> step;      // 1.. the step worked; none for a new problem
-    std::optional<ActCell> cell;  // the box acted on: the one chosen, or the step's
-    std::string entered;          // a digit act's whole text, as the learner left it
-    std::optional<bool> right;    // for a box or a digit
-    bool finishes = false;        // the right digit of the exercise's last step
-    std::string mistake;          // the stable key of the mistake named, if one is
-    int hintLevel = 0;            // the levels of help shown in the step so far
-    int points = 0;               // what the act earned by the rules, negative for a loss
+    std::optional<int> rung;    // the ladder's rung, when the exercise comes from one
+    std::optional<int> step;    // 1.. the step worked; none for a new problem
+    std::optional<Cell> cell;   // the box acted on: the one chosen, or the step's
+    std::string entered;        // a digit act's whole text, as the learner left it
+    std::optional<bool> right;  // for a box or a digit
+    bool finishes = false;      // the right digit of the exercise's last step
+    std::string mistake;        // the stable key of the mistake named, if one is
+    int hintLevel = 0;          // the levels of help shown in the step so far
+    int points = 0;             // what the act earned by the rules, negative for a loss
     int scoreAfter = 0;
     // A digit act that puts a wrong entry right: it empties the box, takes
     // out some of the wrong text and adds nothing, or replaces it with the
@@ -52,12 +42,6 @@ struct Act {
     bool correction = false;
     bool operator==(const Act&) const = default;
 };
-
-// An answer cell of the sheet as the act tells it.
-inline ActCell ActCellOf(const Sheet& sheet, std::size_t cell) {
-    const Cell& place = sheet.Cells()[cell];
-    return {place.line, place.column};
-}
 
 // The number of decimal digits of a positive number.
 constexpr int DigitCount(int number) {
@@ -96,7 +80,7 @@ inline bool IsCorrection(std::string_view before, std::string_view after, bool a
 // The act as the state after it shows it: the exercise, the step open and
 // its help, the score; the cell is the step's unless a box is named.
 inline Act ActOf(const TutorState& state, ActKind kind, int points = 0,
-                 std::optional<AnswerBox> box = std::nullopt) {
+                 std::optional<Cell> chosen = std::nullopt) {
     Act act;
     act.kind = kind;
     act.multiplicand = state.Multiplicand;
@@ -109,7 +93,7 @@ inline Act ActOf(const TutorState& state, ActKind kind, int points = 0,
     const Sheet& sheet = state.Sheet;
     if (kind != ActKind::NewProblem && state.Step >= FirstStep && state.Step <= sheet.StepCount()) {
         act.step = state.Step;
-        act.cell = ActCellOf(sheet, box ? IndexOf(*box) : sheet.CellOfStep(state.Step));
+        act.cell = chosen ? *chosen : sheet.Cells()[sheet.CellOfStep(state.Step)];
     }
     act.hintLevel = state.Help.Level;
     act.points = points;
@@ -117,7 +101,7 @@ inline Act ActOf(const TutorState& state, ActKind kind, int points = 0,
     return act;
 }
 
-inline Act BoxAct(const TutorState& state, AnswerBox chosen, bool right, int points) {
+inline Act BoxAct(const TutorState& state, Cell chosen, bool right, int points) {
     Act act = ActOf(state, ActKind::BoxChosen, points, chosen);
     act.right = right;
     return act;

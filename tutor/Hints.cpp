@@ -83,10 +83,10 @@ Message Hints::WhereNext(const Sheet& sheet, std::uint8_t step) {
         //: A hint for choosing the next box: where the written method goes
         //: next. The first, second and third line are the lines of working
         //: (partial products), the answer line the sum under them.
-        Translatable("Go on left along the first line."),
-        Translatable("Go on left along the second line."),
-        Translatable("Go on left along the third line."),
-        Translatable("Go on left along the answer line."),
+        Translatable("Keep going left along the first line."),
+        Translatable("Keep going left along the second line."),
+        Translatable("Keep going left along the third line."),
+        Translatable("Keep going left along the answer line."),
     };
     const Cell& cell = sheet.Cells()[sheet.CellOfStep(step)];
     const std::size_t line = LinePlace(sheet, cell.line);
@@ -131,7 +131,7 @@ const char* Hints::ColumnName(int column) {
         //: after its line: "First line, ones column."
         Translatable("ones column"),          Translatable("tens column"),
         Translatable("hundreds column"),      Translatable("thousands column"),
-        Translatable("ten-thousands column"), Translatable("hundred-thousands column"),
+        Translatable("ten thousands column"), Translatable("hundred thousands column"),
         Translatable("millions column"),
     };
     VERIFY(column >= 0 && column < static_cast<int>(Names.size()));
@@ -144,7 +144,7 @@ const char* Hints::UnderColumn(int column) {
         //: A column by its place value, from the right, as a line starts
         //: under it: "The second line starts under the tens."
         Translatable("ones"),      Translatable("tens"),          Translatable("hundreds"),
-        Translatable("thousands"), Translatable("ten-thousands"), Translatable("hundred-thousands"),
+        Translatable("thousands"), Translatable("ten thousands"), Translatable("hundred thousands"),
         Translatable("millions"),
     };
     VERIFY(column >= 0 && column < static_cast<int>(Names.size()));
@@ -155,7 +155,7 @@ Message Hints::CellName(const Sheet& sheet, std::size_t cell) {
     VERIFY(cell < sheet.Cells().size());
     const Cell& place = sheet.Cells()[cell];
     //: What a screen reader calls an answer box: %1 is its line, such as
-    //: "third line", %2 its column, such as "ten-thousands column".
+    //: "third line", %2 its column, such as "ten thousands column".
     return {
         Translatable("%1, %2"), {LineName(sheet, place.line, false), ColumnName(place.column)}, {}};
 }
@@ -498,7 +498,7 @@ const std::array<MistakeTest, 11>& MistakeKinds::Table() {
          [](const MistakeContext& context, const Entry&) {
              //: A mistake named: the learner added the digits %1 and %2 where the
              //: line of working multiplies them.
-             return Message{Translatable("This line multiplies. %1 × %2, not %1 + %2."),
+             return Message{Translatable("Multiply here. %1 × %2, not %1 + %2."),
                             {Top(context), By(context)}};
          }},
         {MistakeKind::OtherTopDigit, "other-top-digit",
@@ -528,7 +528,7 @@ const std::array<MistakeTest, 11>& MistakeKinds::Table() {
          [](const MistakeContext& context, const Entry& entry) {
              //: A mistake named: the learner multiplied by %2, the multiplier's
              //: digit of another line, where this line multiplies by %1.
-             return Message{Translatable("This line multiplies by %1, not by %2."),
+             return Message{Translatable("In this line you multiply by %1, not by %2."),
                             {By(context), *OtherMultiplierDigitFitting(context, entry)}};
          },
          OtherMultiplierDigitExplanations},
@@ -553,7 +553,7 @@ const std::array<MistakeTest, 11>& MistakeKinds::Table() {
          [](const MistakeContext& context, const Entry&) {
              //: A mistake named: the learner added %1, %2 and the carry %3 where
              //: the line of working multiplies %1 by %2 and then adds the carry.
-             return Message{Translatable("This line multiplies. %1 × %2 + %3, not %1 + %2 + %3."),
+             return Message{Translatable("Multiply here. %1 × %2 + %3, not %1 + %2 + %3."),
                             {Top(context), By(context), context.working.carryIn}};
          }},
         {MistakeKind::SecondLineShift, "second-line-shift",
@@ -567,7 +567,8 @@ const std::array<MistakeTest, 11>& MistakeKinds::Table() {
              //: A mistake named: the learner added a line of working as if it
              //: stood straight under the first; the digits to add are those
              //: written in this box's own column.
-             return Message{Translatable("The second line is one column left. Add this column.")};
+             return Message{
+                 Translatable("Each line starts one column further left. Add this column.")};
          }},
     }};
     return tests;

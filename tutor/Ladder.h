@@ -9,7 +9,7 @@ namespace tutor {
 
 // One rung of the ladder of practice: the shape and the carries it poses.
 struct Rung {
-    Shape shape;
+    Shape shape = SpecifiedShape;
     Carries carries = Carries::Any;
     // Leaves out the exercises with a factor of 1, 10 or 11, which teach
     // nothing of the method: without them the first rung is no copying.

@@ -1,7 +1,9 @@
 #include "tutor/Sheet.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "tutor/Verify.h"
 
@@ -97,6 +99,32 @@ Digit Sheet::DigitOf(std::size_t cell) const {
     return static_cast<Digit>(DigitAtColumn(line.digits, place.column - line.shift));
 }
 
+std::optional<std::size_t> Sheet::IndexOf(Cell cell) const {
+    const auto found = std::find(cells_.begin(), cells_.end(), cell);
+    if (found == cells_.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - cells_.begin());
+}
+
+std::vector<FactorDigit> Sheet::FactorDigits() const {
+    std::vector<FactorDigit> digits;
+    for (const auto& [factor, count] : {std::pair{Factor::Multiplicand, shape_.multiplicandDigits},
+                                        std::pair{Factor::Multiplier, shape_.multiplierDigits}}) {
+        for (int column = count - 1; column >= 0; --column) {
+            digits.push_back({factor, column});
+        }
+    }
+    return digits;
+}
+
+Digit Sheet::DigitOf(FactorDigit digit) const {
+    const std::vector<Digit>& digits =
+        digit.factor == Factor::Multiplicand ? multiplicandDigits_ : multiplierDigits_;
+    VERIFY(digit.column >= 0 && digit.column < static_cast<int>(digits.size()));
+    return static_cast<Digit>(DigitAtColumn(digits, digit.column));
+}
+
 std::size_t Sheet::CellOfStep(std::size_t step) const {
     const std::size_t StepCount = steps_.size();
     VERIFY(step >= FirstStep && step <= StepCount);
@@ -156,6 +184,34 @@ std::size_t Sheet::StepsWithCarryIn() const {
         count += WorkingOf(CellOfStep(step)).carryIn > 0 ? 1U : 0U;
     }
     return count;
+}
+
+std::string ShapeName(Shape shape) {
+    return std::to_string(shape.multiplicandDigits) + 'x' + std::to_string(shape.multiplierDigits);
+}
+
+std::optional<Shape> ShapeNamed(std::string_view name) {
+    const auto* shape = std::find_if(AllShapes.begin(), AllShapes.end(),
+                                     [name](Shape each) { return ShapeName(each) == name; });
+    return shape == AllShapes.end() ? std::nullopt : std::optional(*shape);
+}
+
+const char* CarriesName(Carries carries) {
+    switch (carries) {
+        case Carries::None:
+            return "none";
+        case Carries::Many:
+            return "many";
+        case Carries::Any:
+            break;
+    }
+    return "any";
+}
+
+std::optional<Carries> CarriesNamed(std::string_view name) {
+    const auto* carries = std::find_if(AllCarries.begin(), AllCarries.end(),
+                                       [name](Carries each) { return name == CarriesName(each); });
+    return carries == AllCarries.end() ? std::nullopt : std::optional(*carries);
 }
 
 }  // namespace tutor

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tutor {
@@ -12,10 +15,11 @@ using Digit = std::uint8_t;
 inline constexpr std::uint8_t FirstStep = 1;
 
 // The digit counts of the two factors: a multiplicand of 2..4 digits times a
-// multiplier of 1..3 digits, never more than the multiplicand's.
+// multiplier of 1..3 digits, never more than the multiplicand's. An empty
+// one is no shape at all.
 struct Shape {
-    int multiplicandDigits = 3;
-    int multiplierDigits = 2;
+    int multiplicandDigits = 0;
+    int multiplierDigits = 0;
 
     constexpr bool operator==(const Shape&) const = default;
     [[nodiscard]] constexpr bool IsValid() const {
@@ -23,6 +27,9 @@ struct Shape {
                multiplierDigits <= 3 && multiplierDigits <= multiplicandDigits;
     }
 };
+
+// Three digits times two: what the program poses with no option.
+inline constexpr Shape SpecifiedShape{3, 2};
 
 inline constexpr std::array<Shape, 8> AllShapes{{
     {2, 1},
@@ -43,6 +50,14 @@ enum class Carries : std::uint8_t {
 };
 
 inline constexpr std::array<Carries, 3> AllCarries{Carries::None, Carries::Any, Carries::Many};
+
+// The names a shape and a carries setting are typed and shown by: "3x2",
+// "none", "any", "many". Reading a name gives back what it names, and
+// nothing for a name that names no valid shape or setting.
+[[nodiscard]] std::string ShapeName(Shape shape);
+[[nodiscard]] std::optional<Shape> ShapeNamed(std::string_view name);
+[[nodiscard]] const char* CarriesName(Carries carries);
+[[nodiscard]] std::optional<Carries> CarriesNamed(std::string_view name);
 
 // The arithmetic behind the digit of one cell: in a line of working, a digit
 // of the multiplicand times a digit of the multiplier; in the sum, the digits
@@ -68,6 +83,16 @@ struct Cell {
     int line = 0;
     int column = 0;
     constexpr bool operator==(const Cell&) const = default;
+};
+
+enum class Factor : std::uint8_t { Multiplicand, Multiplier };
+
+// A digit of one of the two factors: the factor, and its column (0 = ones,
+// counted leftwards).
+struct FactorDigit {
+    tutor::Factor factor = Factor::Multiplicand;
+    int column = 0;
+    constexpr bool operator==(const FactorDigit&) const = default;
 };
 
 // One line of working, or the sum: its value, and how many columns left of
@@ -112,6 +137,12 @@ public:
     [[nodiscard]] bool IsSum(int line) const { return HasSum() && line == SumLine(); }
 
     [[nodiscard]] const std::vector<Cell>& Cells() const { return cells_; }
+    // The cell's place among Cells(), if the sheet has it.
+    [[nodiscard]] std::optional<std::size_t> IndexOf(Cell cell) const;
+    // The factors' digits in the order they are laid out: the multiplicand's,
+    // then the multiplier's, each most significant first.
+    [[nodiscard]] std::vector<FactorDigit> FactorDigits() const;
+    [[nodiscard]] Digit DigitOf(FactorDigit digit) const;
     [[nodiscard]] Digit DigitOf(std::size_t cell) const;
     [[nodiscard]] Working WorkingOf(std::size_t cell) const;
 

@@ -179,16 +179,10 @@ void Tutor::AcceptDraw() {
     state_.LastMultiplier = state_.Multiplier;
     state_.Sheet = Sheet(state_.Multiplicand, state_.Multiplier);
     window_.LayOut(state_.Sheet);
-    std::size_t index = 0;
-    for (const auto* factor :
-         {&state_.Sheet.MultiplicandDigits(), &state_.Sheet.MultiplierDigits()}) {
-        for (const Digit digit : *factor) {
-            window_.SetQuestionDigit(QuestionCell(index++), digit);
-        }
+    for (const FactorDigit digit : state_.Sheet.FactorDigits()) {
+        window_.SetFactorDigit(digit, state_.Sheet.DigitOf(digit));
     }
-    for (std::size_t cell = 0; cell < state_.Sheet.Cells().size(); ++cell) {
-        window_.ClearAnswer(AnswerCell(cell));
-    }
+    ClearAnswers();
     state_.Practice.slips = 0;
     state_.Practice.hinted = false;
     state_.Step = FirstStep;
@@ -196,7 +190,13 @@ void Tutor::AcceptDraw() {
     BeginStep();
     window_.SetCaption(Label::Msgs1, Translatable("Now try this one...."));
     SetAllAnswersEnabled(true);
-    window_.ReportAct(ActOf(state_, ActKind::NewProblem));
+    Report(ActOf(state_, ActKind::NewProblem));
+}
+
+// Every act the learner makes teaches the model before the window hears of it.
+void Tutor::Report(const Act& act) {
+    state_.Model.Hear(act);
+    window_.ReportAct(act);
 }
 
 void Tutor::AddToScore(std::uint8_t n) {
@@ -217,59 +217,68 @@ bool Tutor::IsOpenStep() const {
     return state_.Step >= FirstStep && state_.Step <= state_.Sheet.StepCount();
 }
 
-AnswerBox Tutor::BoxOfStep() const {
-    return AnswerCell(state_.Sheet.CellOfStep(state_.Step));
+Cell Tutor::CellOfStep() const {
+    return state_.Sheet.Cells()[state_.Sheet.CellOfStep(state_.Step)];
 }
 
-bool Tutor::IsRightBox(AnswerBox sender) const {
-    return IsOpenStep() && BoxOfStep() == sender;
+bool Tutor::IsRightBox(Cell chosen) const {
+    return IsOpenStep() && CellOfStep() == chosen;
 }
 
-std::string Tutor::StepText() const {
-    return window_.AnswerText(BoxOfStep());
+const std::string& Tutor::StepText() const {
+    return state_.Entries[state_.Sheet.CellOfStep(state_.Step)];
 }
 
 bool Tutor::IsRightDigit() const {
     if (!IsOpenStep()) {
         return false;
     }
-    const std::string text = window_.AnswerText(BoxOfStep());
+    const std::string& text = StepText();
     return text.size() == 1 &&
            text[0] == DigitChar(state_.Sheet.DigitOf(state_.Sheet.CellOfStep(state_.Step)));
 }
 
 void Tutor::SetAllAnswersEnabled(bool enabled) {
-    for (std::size_t cell = 0; cell < state_.Sheet.Cells().size(); ++cell) {
-        window_.SetAnswerEnabled(AnswerCell(cell), enabled);
+    for (const Cell& cell : state_.Sheet.Cells()) {
+        window_.SetAnswerEnabled(cell, enabled);
     }
 }
 
-void Tutor::Edit8Click(AnswerBox sender) {
+void Tutor::ClearAnswers() {
+    state_.Entries.assign(state_.Sheet.Cells().size(), std::string());
+    for (const Cell& cell : state_.Sheet.Cells()) {
+        window_.ClearAnswer(cell);
+    }
+}
+
+void Tutor::CellChosen(Cell chosen) {
     window_.SetCaption(Label::Msgs1, "");
     if (state_.Phase != Phase::ChooseBox) {
         return;
     }
-    if (!IsRightBox(sender)) {
+    if (!IsRightBox(chosen)) {
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry... try again"));
         TakeFromScore(WrongBoxPenalty);
         ++state_.Practice.slips;
-        window_.ReportAct(BoxAct(state_, sender, false, -WrongBoxPenalty));
+        Report(BoxAct(state_, chosen, false, -WrongBoxPenalty));
         StepWentWrong();
         return;
     }
     AddToScore(Hints::PointsAfter(state_.Help.Level));
-    window_.ReportAct(BoxAct(state_, sender, true, Hints::PointsAfter(state_.Help.Level)));
+    Report(BoxAct(state_, chosen, true, Hints::PointsAfter(state_.Help.Level)));
     BeginStep();
     state_.Phase = Phase::EnterDigit;
     window_.SetCaption(Label::Msgs1, Translatable("Right box, yes"));
     window_.SetCaption(Label::Msgs2, Translatable("Now enter correct digit for that box."));
     SetAllAnswersEnabled(false);
-    const AnswerBox chosen = BoxOfStep();
     window_.SetAnswerEnabled(chosen, true);
     window_.FocusAnswer(chosen);
 }
 
-void Tutor::Edit6Change(AnswerBox /*sender*/) {
+void Tutor::CellTextChanged(Cell changed, std::string text) {
+    if (const std::optional<std::size_t> index = state_.Sheet.IndexOf(changed)) {
+        state_.Entries[*index] = std::move(text);
+    }
     window_.SetCaption(Label::Msgs1, "");
     if (state_.Phase != Phase::EnterDigit) {
         return;
@@ -282,7 +291,7 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
             ++state_.Practice.slips;
         }
         state_.Entry = act.entered;
-        window_.ReportAct(act);
+        Report(act);
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry..."));
         StepWentWrong();
         state_.Help.EntryToName = true;
@@ -294,8 +303,8 @@ void Tutor::Edit6Change(AnswerBox /*sender*/) {
         return;
     }
     AddToScore(Hints::PointsAfter(state_.Help.Level));
-    window_.ReportAct(DigitAct(state_, StepText(), true, Hints::PointsAfter(state_.Help.Level)));
-    window_.KeepAnswer(BoxOfStep());
+    Report(DigitAct(state_, StepText(), true, Hints::PointsAfter(state_.Help.Level)));
+    window_.KeepAnswer(CellOfStep());
     BeginStep();
     ++state_.Step;
     state_.Phase = Phase::ChooseBox;
@@ -328,7 +337,7 @@ void Tutor::Hint() {
     state_.Practice.hinted = true;
     const std::optional<Diagnosis> mistake = MistakeToName();
     if (mistake && mistake->kind) {
-        window_.ReportAct(HintAct(state_, std::string(mistake->Key())));
+        Report(HintAct(state_, std::string(mistake->Key())));
         window_.SetCaption(Label::Msgs2, mistake->message);
         return;
     }
@@ -336,7 +345,7 @@ void Tutor::Hint() {
     help.Level = static_cast<std::uint8_t>(std::min<int>(help.Level + 1, LastHintLevel));
     // An entry that several mistakes explain is told "Not N." with the first level.
     const bool notThat = mistake && state_.Phase == Phase::EnterDigit && help.Level == 1;
-    window_.ReportAct(HintAct(state_, notThat ? std::string(mistake->Key()) : std::string()));
+    Report(HintAct(state_, notThat ? std::string(mistake->Key()) : std::string()));
     if (state_.Phase == Phase::EnterDigit) {
         window_.SetCaption(
             Label::Msgs2, notThat
@@ -346,7 +355,7 @@ void Tutor::Hint() {
     }
     window_.SetCaption(Label::Msgs2, Hints::ForBox(state_.Sheet, state_.Step, help.Level));
     if (help.Level == LastHintLevel) {
-        window_.MarkAnswer(BoxOfStep());
+        window_.MarkAnswer(CellOfStep());
     }
 }
 
@@ -359,8 +368,7 @@ std::string_view Tutor::MistakeKey() const {
 }
 
 std::optional<Diagnosis> Tutor::DiagnoseEntry() const {
-    const std::string text = window_.AnswerText(BoxOfStep());
-    return Hints::Diagnose(Hints::ContextOf(state_, state_.Step), text);
+    return Hints::Diagnose(Hints::ContextOf(state_, state_.Step), StepText());
 }
 
 // Only the first hint after a wrong entry tells its mistake.

@@ -14,6 +14,8 @@
 
 namespace tutor {
 
+struct Act;  // tutor/Act.h
+
 // Poses long-multiplication exercises and judges the learner's box choices
 // and digits, keeping the score and the message lines.
 //
@@ -51,14 +53,15 @@ public:
     void AddToScore(std::uint8_t n);
     void TakeFromScore(std::uint8_t n);
 
-    [[nodiscard]] bool IsRightBox(AnswerBox sender) const;
+    [[nodiscard]] bool IsRightBox(Cell chosen) const;
     [[nodiscard]] bool IsRightDigit() const;
 
-    // The learner clicked an enabled answer box.
-    void Edit8Click(AnswerBox sender);
-    // The learner changed the text of an answer box. What is judged is the
-    // text of the box of the step, whichever box the change came from.
-    void Edit6Change(AnswerBox sender);
+    // The learner chose an enabled answer cell, by a click or by Enter.
+    void CellChosen(Cell chosen);
+    // The learner changed the text of an answer cell, which now holds the
+    // text. What is judged is the text of the cell of the step, whichever
+    // cell the change came from.
+    void CellTextChanged(Cell changed, std::string text);
     // The learner asked for a hint: the next level for the open step on line
     // 2, or first the name of the mistake its last entry shows. It takes no
     // points, but the act that completes the step earns fewer.
@@ -75,20 +78,22 @@ private:
     void CountFinished();
     void ShowLevel();
     [[nodiscard]] bool IsOpenStep() const;
-    [[nodiscard]] AnswerBox BoxOfStep() const;
+    [[nodiscard]] Cell CellOfStep() const;
     bool DrawIsAccepted(std::uint16_t k);
     void DrawDigits(std::uint16_t k);
     void ReportExhaustedCycle();
     void AcceptDraw();
     void ShowScore();
     // The text in the box of the open step.
-    [[nodiscard]] std::string StepText() const;
+    [[nodiscard]] const std::string& StepText() const;
     void SetAllAnswersEnabled(bool enabled);
+    void ClearAnswers();
     void BeginStep();
     void StepWentWrong();
     [[nodiscard]] std::optional<Diagnosis> DiagnoseEntry() const;
     std::optional<Diagnosis> MistakeToName();
     Digit RandomBelow(std::int16_t n);
+    void Report(const Act& act);
 
     TutorState& state_;
     WindowOps& window_;

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tutor/Ladder.h"
+#include "tutor/LearnerModel.h"
 #include "tutor/Sheet.h"
 #include "tutor/Verify.h"
 
@@ -67,6 +69,9 @@ struct TutorState {
     int LastMultiplier = 0;
     // The paper of the exercise on screen: its lines, cells and steps.
     tutor::Sheet Sheet;
+    // By the sheet's cells: the text the learner left in each, as the window
+    // told it; empty once the tutor clears the cell.
+    std::vector<std::string> Entries;
 
     std::int16_t Score = 0;
     tutor::Phase Phase = tutor::Phase::ChooseBox;
@@ -78,6 +83,9 @@ struct TutorState {
     // step begins. Any text in it was wrong, since a right digit ends the step.
     std::string Entry;
     tutor::Practice Practice;
+    // What the learner's acts so far tell of the learner, this run's and,
+    // with a record, those before it.
+    LearnerModel Model;
 };
 
 }  // namespace tutor

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <optional>
+#include <vector>
 
 #include "tutor/Sheet.h"
 #include "tutor/Text.h"
+#include "tutor/Verify.h"
 
 namespace tutor {
 
@@ -14,66 +16,39 @@ struct Act;  // tutor/Act.h
 
 enum class Label : std::uint8_t { Msgs1, Msgs2, Score };
 
-// A box that shows a digit of the exercise: its place among the factors'
-// digits, the multiplicand's first, each most significant first. The names
-// are those of the specified three digits times two.
-enum class QuestionBox : std::uint8_t { Edit1 = 0, Edit2, Edit3, Edit4, Edit5 };
-
-// A box that takes a digit of the answer: its place among the sheet's
-// cells, line by line, left to right. The names are those of the specified
-// sheet, numbered on from its five exercise boxes as laid out in the grid.
-enum class AnswerBox : std::uint8_t {
-    Edit6 = 0,
-    Edit7,
-    Edit8,
-    Edit9,
-    Edit10,
-    Edit11,
-    Edit12,
-    Edit13,
-    Edit14,
-    Edit15,
-};
-
-constexpr QuestionBox QuestionCell(std::size_t index) {
-    return static_cast<QuestionBox>(index);
+// The boxes of a sheet as the window's grid numbers them, from 1: the
+// factors' digits in their order on the sheet, then the answer cells, line by
+// line, left to right. The window's boxes go by these numbers, which at three
+// digits times two are the names Edit1..Edit15.
+inline int BoxNumberOf(const Sheet& sheet, FactorDigit digit) {
+    const std::vector<FactorDigit> digits = sheet.FactorDigits();
+    const auto found = std::find(digits.begin(), digits.end(), digit);
+    VERIFY(found != digits.end());
+    return static_cast<int>(found - digits.begin()) + 1;
 }
-constexpr AnswerBox AnswerCell(std::size_t index) {
-    return static_cast<AnswerBox>(index);
+inline int BoxNumberOf(const Sheet& sheet, Cell cell) {
+    const std::optional<std::size_t> index = sheet.IndexOf(cell);
+    VERIFY(index.has_value());
+    return static_cast<int>(sheet.FactorDigits().size() + *index) + 1;
 }
-constexpr std::size_t IndexOf(QuestionBox box) {
-    return static_cast<std::size_t>(box);
+// The answer cell of a box number, if the number is one of an answer box.
+inline std::optional<Cell> CellNumbered(const Sheet& sheet, int number) {
+    const auto index = static_cast<std::size_t>(number - 1);
+    const std::size_t factorBoxes = sheet.FactorDigits().size();
+    if (number < 1 || index < factorBoxes || index - factorBoxes >= sheet.Cells().size()) {
+        return std::nullopt;
+    }
+    return sheet.Cells()[index - factorBoxes];
 }
-constexpr std::size_t IndexOf(AnswerBox box) {
-    return static_cast<std::size_t>(box);
-}
-// The number a box goes by in the grid, from 1: the exercise's boxes, then
-// the answer's.
-constexpr int NumberOf(QuestionBox box) {
-    return static_cast<int>(IndexOf(box)) + 1;
-}
-constexpr int NumberOf(AnswerBox box, std::size_t questionBoxes) {
-    return static_cast<int>(questionBoxes + IndexOf(box)) + 1;
-}
-
-// The specified sheet's boxes.
-inline constexpr std::array<QuestionBox, 5> QuestionBoxes{
-    QuestionBox::Edit1, QuestionBox::Edit2, QuestionBox::Edit3,
-    QuestionBox::Edit4, QuestionBox::Edit5,
-};
-
-// In the order the tutor clears, enables and disables them.
-inline constexpr std::array<AnswerBox, 10> AnswerBoxes{
-    AnswerBox::Edit6,  AnswerBox::Edit7,  AnswerBox::Edit8,  AnswerBox::Edit9,  AnswerBox::Edit10,
-    AnswerBox::Edit11, AnswerBox::Edit12, AnswerBox::Edit13, AnswerBox::Edit14, AnswerBox::Edit15,
-};
 
 // What the tutor may do to the window, and nothing more. Texts are UTF-8
 // English messages; the window renders them, numbers included.
 //
-// The window calls back into the tutor only for a learner's own acts: a
-// click on an enabled answer box, a change of an answer box's text that the
-// learner made, and a request for a hint. ClearAnswer must not be reported back as a change.
+// The boxes are named by what they stand for on the sheet: a digit of a
+// factor, or an answer cell. The window calls back into the tutor only for a
+// learner's own acts: the choice of an enabled answer cell, a change of an
+// answer cell's text that the learner made, with the text it left, and a
+// request for a hint. ClearAnswer must not be reported back as a change.
 class WindowOps {
 public:
     virtual ~WindowOps() = default;
@@ -84,23 +59,21 @@ public:
     virtual void LayOut(const Sheet& sheet) = 0;
     // Shows the message in one line; setting the text already shown changes nothing.
     virtual void SetCaption(Label label, const Message& message) = 0;
-    // Shows the digit as its one-character decimal text.
-    virtual void SetQuestionDigit(QuestionBox box, std::uint8_t digit) = 0;
-    // The box's whole current text.
-    [[nodiscard]] virtual std::string AnswerText(AnswerBox box) const = 0;
-    // Empties the box; it takes text again.
-    virtual void ClearAnswer(AnswerBox box) = 0;
+    // Shows the factor's digit as its one-character decimal text.
+    virtual void SetFactorDigit(FactorDigit place, std::uint8_t digit) = 0;
+    // Empties the cell's box; it takes text again.
+    virtual void ClearAnswer(Cell cell) = 0;
     // The box's digit is judged right: its text stays as it is, and the box
     // takes no more until it is cleared. Its enabled state is untouched.
-    virtual void KeepAnswer(AnswerBox box) = 0;
+    virtual void KeepAnswer(Cell cell) = 0;
     // A disabled box shows greyed, takes no focus and raises nothing.
-    virtual void SetAnswerEnabled(AnswerBox box, bool enabled) = 0;
+    virtual void SetAnswerEnabled(Cell cell, bool enabled) = 0;
     // Gives the box the keyboard focus with its whole text selected.
-    virtual void FocusAnswer(AnswerBox box) = 0;
+    virtual void FocusAnswer(Cell cell) = 0;
     // A modal message with one OK button; returns once the learner dismisses it.
     virtual void ShowMessage(const Message& message) = 0;
     // Marks the box on the grid until the learner's next act.
-    virtual void MarkAnswer(AnswerBox box) = 0;
+    virtual void MarkAnswer(Cell cell) = 0;
     // Offers or withdraws the means of asking for a hint beside the keyboard's.
     virtual void OfferHint(bool offered) = 0;
     // Shows the rung of the ladder that the exercise is on, until the next;

@@ -14,7 +14,7 @@ void ApplyBoxStates(const ActRecord& act, const AnswerEdits& edits) {
         }
     };
     if (act.focus) {
-        const std::size_t place = ActRecord::PlaceOf(*act.focus);
+        const std::size_t place = *act.focus;
         apply(place);
         edits[place]->setFocus(Qt::OtherFocusReason);
         edits[place]->selectAll();

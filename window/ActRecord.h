@@ -4,11 +4,9 @@
 #include <QStringList>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
-
-#include "tutor/WindowOps.h"
 
 namespace wexo4 {
 
@@ -23,18 +21,16 @@ struct ActRecord {
     std::array<std::optional<QString>, 3> linesGivenText{};
     // By tutor::Label: the line was set, to a new text or to the one it showed.
     std::array<bool, 3> linesSet{};
-    // The exercise's digits, the multiplicand's most significant first, once
-    // one is posed.
-    std::optional<std::vector<std::uint8_t>> exercise;
+    // The exercise posed, multiplicand and multiplier, as the act told it.
+    std::optional<std::pair<int, int>> exercise;
     // By the answer box's place among the sheet's cells: the state last asked for.
     std::vector<std::optional<bool>> answerEnabled;
-    std::optional<tutor::AnswerBox> focus;
-    std::optional<tutor::AnswerBox> marked;
+    // The places among the sheet's cells of the box to focus and the box to mark.
+    std::optional<std::size_t> focus;
+    std::optional<std::size_t> marked;
     std::optional<bool> hintOffered;
     // What the window has to tell besides, in the act's one announcement.
     QStringList told;
-
-    static constexpr std::size_t PlaceOf(tutor::AnswerBox box) { return tutor::IndexOf(box); }
 };
 
 // The sheet's answer boxes, by their cells' places.

@@ -17,8 +17,6 @@ namespace wexo4 {
 
 namespace {
 
-using tutor::AnswerBox;
-
 //: Told to a screen reader as a new exercise appears; %1 is the
 //: three-digit number, %2 the two-digit number it is multiplied by. Spoken
 //: only: no colon, bracket or quotation mark, which it would name aloud.
@@ -27,15 +25,6 @@ constexpr auto ExerciseSentence =
 //: Told after a hint that marks a box; %1 is the box's name, such as
 //: "answer line, tens". Spoken only.
 constexpr auto MarkedSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Marked box, %1.");
-
-// The number that digits stand for, most significant first.
-int NumberOf(const std::vector<std::uint8_t>& digits, std::size_t first, std::size_t count) {
-    int number = 0;
-    for (std::size_t index = first; index < first + count; ++index) {
-        number = 10 * number + digits[index];
-    }
-    return number;
-}
 
 }  // namespace
 
@@ -55,12 +44,12 @@ void TutorActs::NewProblem() {
     Run([this] { tutor_.MakeProblem(); });
 }
 
-void TutorActs::Click(AnswerBox box) {
-    Run([this, box] { tutor_.Edit8Click(box); });
+void TutorActs::ChooseCell(tutor::Cell cell) {
+    Run([this, cell] { tutor_.CellChosen(cell); });
 }
 
-void TutorActs::Change(AnswerBox box) {
-    Run([this, box] { tutor_.Edit6Change(box); });
+void TutorActs::ChangeText(tutor::Cell cell, const QString& text) {
+    Run([this, cell, &text] { tutor_.CellTextChanged(cell, text.toStdString()); });
 }
 
 void TutorActs::Hint() {
@@ -94,12 +83,13 @@ void TutorActs::ApplyHelp(const ActRecord& act) {
         sheet_.hintButton->setVisible(hintOffered_);
     }
     if (act.marked) {
-        sheet_.mark->Mark(*Edit(*act.marked));
+        sheet_.mark->Mark(*sheet_.answers[*act.marked]);
     }
 }
 
 // The lines in their order on screen, then the exercise, which is laid out
-// digit by digit and would be read box by box: it is told as two numbers.
+// digit by digit and would be read box by box: it is told as the act's two
+// numbers.
 void TutorActs::Announce(const ActRecord& act) const {
     QStringList lines;
     for (const std::optional<QString>& line : act.linesGivenText) {
@@ -108,14 +98,13 @@ void TutorActs::Announce(const ActRecord& act) const {
         }
     }
     if (act.exercise) {
-        const std::size_t multiplicandDigits = act.exercise->size() - multiplierDigits_;
         lines << QCoreApplication::translate("wexo4::Twexo4f1", ExerciseSentence)
-                     .arg(NumberOf(*act.exercise, 0, multiplicandDigits))
-                     .arg(NumberOf(*act.exercise, multiplicandDigits, multiplierDigits_));
+                     .arg(act.exercise->first)
+                     .arg(act.exercise->second);
     }
     if (act.marked) {
         lines << QCoreApplication::translate("wexo4::Twexo4f1", MarkedSentence)
-                     .arg(sheet_.answerNames[ActRecord::PlaceOf(*act.marked)]);
+                     .arg(sheet_.answerNames[*act.marked]);
     }
     lines << act.told;
     sheet_.announcer->Announce(AsSentences(lines));
@@ -127,7 +116,7 @@ void TutorActs::LayOut(const tutor::Sheet& sheet) {
     VERIFY(sheet.Cells().size() == sheet_.answers.size() &&
            sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size() ==
                sheet_.questions.size());
-    multiplierDigits_ = sheet.MultiplierDigits().size();
+    laidOut_ = sheet;
     // The boxes are new, or cleared: no state asked for before holds.
     act_->answerEnabled.assign(sheet_.answers.size(), std::nullopt);
     act_->focus.reset();
@@ -163,55 +152,43 @@ void TutorActs::SetCaption(tutor::Label label, const tutor::Message& message) {
     sheet_.places->Refit(*line);
 }
 
-void TutorActs::SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) {
+void TutorActs::SetFactorDigit(tutor::FactorDigit place, std::uint8_t digit) {
     VERIFY(act_ && digit <= 9);
-    const std::size_t index = tutor::IndexOf(box);
+    const auto index = static_cast<std::size_t>(tutor::BoxNumberOf(laidOut_, place) - 1);
     VERIFY(index < sheet_.questions.size());
     sheet_.questions[index]->SetProgramText(QString::number(digit));
-    if (!act_->exercise) {
-        act_->exercise.emplace();
-    }
-    if (act_->exercise->size() <= index) {
-        act_->exercise->resize(index + 1);
-    }
-    (*act_->exercise)[index] = digit;
 }
 
-std::string TutorActs::AnswerText(AnswerBox box) const {
-    return Edit(box)->text().toStdString();
+void TutorActs::ClearAnswer(tutor::Cell cell) {
+    Edit(cell)->SetProgramText({});
+    Edit(cell)->SetKept(false);
 }
 
-void TutorActs::ClearAnswer(AnswerBox box) {
-    Edit(box)->SetProgramText({});
-    Edit(box)->SetKept(false);
+void TutorActs::KeepAnswer(tutor::Cell cell) {
+    Edit(cell)->SetKept(true);
 }
 
-void TutorActs::KeepAnswer(AnswerBox box) {
-    Edit(box)->SetKept(true);
-}
-
-void TutorActs::SetAnswerEnabled(AnswerBox box, bool enabled) {
+void TutorActs::SetAnswerEnabled(tutor::Cell cell, bool enabled) {
     VERIFY(act_);
-    const std::size_t place = ActRecord::PlaceOf(box);
-    VERIFY(place < sheet_.answers.size());
+    const std::size_t place = PlaceOf(cell);
     if (act_->answerEnabled.size() < sheet_.answers.size()) {
         act_->answerEnabled.resize(sheet_.answers.size());
     }
     act_->answerEnabled[place] = enabled;
 }
 
-void TutorActs::FocusAnswer(AnswerBox box) {
+void TutorActs::FocusAnswer(tutor::Cell cell) {
     VERIFY(act_);
-    act_->focus = box;
+    act_->focus = PlaceOf(cell);
 }
 
 void TutorActs::ShowMessage(const tutor::Message& message) {
     MessageBox::Show(Rendered(message));
 }
 
-void TutorActs::MarkAnswer(AnswerBox box) {
+void TutorActs::MarkAnswer(tutor::Cell cell) {
     VERIFY(act_);
-    act_->marked = box;
+    act_->marked = PlaceOf(cell);
 }
 
 void TutorActs::OfferHint(bool offered) {
@@ -233,6 +210,9 @@ void TutorActs::ShowLevel(const tutor::Message& level, bool isNew) {
 void TutorActs::ReportAct(const tutor::Act& act) {
     if (act.kind == tutor::ActKind::NewProblem) {
         posed_ = act;
+        if (act_) {
+            act_->exercise = {act.multiplicand, act.multiplier};
+        }
     }
     if (actListener_) {
         actListener_(act);
@@ -246,9 +226,14 @@ void TutorActs::ListenToActs(std::function<void(const tutor::Act&)> listener) {
     }
 }
 
-AnswerEdit* TutorActs::Edit(AnswerBox box) const {
-    VERIFY(ActRecord::PlaceOf(box) < sheet_.answers.size());
-    return sheet_.answers[ActRecord::PlaceOf(box)];
+std::size_t TutorActs::PlaceOf(tutor::Cell cell) const {
+    const std::optional<std::size_t> place = laidOut_.IndexOf(cell);
+    VERIFY(place && *place < sheet_.answers.size());
+    return *place;
+}
+
+AnswerEdit* TutorActs::Edit(tutor::Cell cell) const {
+    return sheet_.answers[PlaceOf(cell)];
 }
 
 }  // namespace wexo4

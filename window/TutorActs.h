@@ -60,8 +60,10 @@ public:
     // The acts, each handled to completion.
     void Start();
     void NewProblem();
-    void Click(tutor::AnswerBox box);
-    void Change(tutor::AnswerBox box);
+    // The learner chose the cell's box.
+    void ChooseCell(tutor::Cell cell);
+    // The learner changed the text of the cell's box, which now holds the text.
+    void ChangeText(tutor::Cell cell, const QString& text);
     // A hint is always heard, the same one again included.
     void Hint();
     // Tells the sentence with the act in progress, or on its own when none is.
@@ -69,14 +71,13 @@ public:
 
     void LayOut(const tutor::Sheet& sheet) override;
     void SetCaption(tutor::Label label, const tutor::Message& message) override;
-    void SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) override;
-    [[nodiscard]] std::string AnswerText(tutor::AnswerBox box) const override;
-    void ClearAnswer(tutor::AnswerBox box) override;
-    void KeepAnswer(tutor::AnswerBox box) override;
-    void SetAnswerEnabled(tutor::AnswerBox box, bool enabled) override;
-    void FocusAnswer(tutor::AnswerBox box) override;
+    void SetFactorDigit(tutor::FactorDigit place, std::uint8_t digit) override;
+    void ClearAnswer(tutor::Cell cell) override;
+    void KeepAnswer(tutor::Cell cell) override;
+    void SetAnswerEnabled(tutor::Cell cell, bool enabled) override;
+    void FocusAnswer(tutor::Cell cell) override;
     void ShowMessage(const tutor::Message& message) override;
-    void MarkAnswer(tutor::AnswerBox box) override;
+    void MarkAnswer(tutor::Cell cell) override;
     void OfferHint(bool offered) override;
     void ShowLevel(const tutor::Message& level, bool isNew) override;
     void ReportAct(const tutor::Act& act) override;
@@ -92,7 +93,9 @@ private:
     void Run(const std::function<void()>& tutorCall, bool hint = false);
     void ApplyHelp(const ActRecord& act);
     void Announce(const ActRecord& act) const;
-    [[nodiscard]] AnswerEdit* Edit(tutor::AnswerBox box) const;
+    // The cell's place among the sheet's cells, and its box.
+    [[nodiscard]] std::size_t PlaceOf(tutor::Cell cell) const;
+    [[nodiscard]] AnswerEdit* Edit(tutor::Cell cell) const;
 
     Worksheet sheet_;
     SheetBuilder builder_;
@@ -100,7 +103,7 @@ private:
     std::array<QString, 3> shown_;  // by tutor::Label
     std::optional<ActRecord> act_;  // while the tutor handles an act
     bool hintOffered_ = false;
-    std::size_t multiplierDigits_ = 2;  // of the sheet laid out
+    tutor::Sheet laidOut_;  // the sheet whose boxes the worksheet holds
     std::function<void(const tutor::Act&)> actListener_;
     std::optional<tutor::Act> posed_;  // the act that posed the exercise on screen
 };

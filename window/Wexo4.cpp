@@ -35,8 +35,6 @@ namespace wexo4 {
 
 namespace {
 
-using tutor::AnswerBox;
-
 //: The window's title. Keep "wexo4-" and "ver 21Dec96" as they are; a
 //: window manager's title bar shows about 45 characters of it.
 constexpr auto Caption =
@@ -325,8 +323,8 @@ void Twexo4f1::GrowBoxes(std::size_t count) {
         edit->hide();
         edit->installEventFilter(this);
         connect(edit, &AnswerEdit::LearnerChanged, this, [this, edit] {
-            if (const std::optional<AnswerBox> box = AnswerBoxOf(edit)) {
-                Edit6Change(*box);
+            if (AnswerBoxOf(edit) != nullptr) {
+                Edit6Change(CellOf(*edit), edit->text());
             }
         });
         edits_.push_back(edit);
@@ -410,7 +408,7 @@ void Twexo4f1::SetSheet(const std::vector<LayoutRow>& rows, const QStringList& b
     geometry_ = LayOutSheet(rows_);
     boxNames_ = boxNames;
     ruleNames_ = ruleNames;
-    pressedBox_.reset();
+    pressedBox_ = nullptr;
     mark_->Clear();
     GrowBoxes(geometry_.boxes.size());
     GrowRules(geometry_.rules.size());
@@ -435,6 +433,7 @@ void Twexo4f1::SetSheet(const std::vector<LayoutRow>& rows, const QStringList& b
 // the hints, as the sheet is first posed; the grid is built again only when
 // its rows change.
 bool Twexo4f1::ShowSheet(const tutor::Sheet& sheet) {
+    cells_ = sheet.Cells();
     const std::vector<LayoutRow> rows = RowsOf(sheet);
     QStringList boxNames;
     const std::size_t factorDigits =
@@ -527,7 +526,7 @@ void Twexo4f1::Newproblem1Click() {
     Memo1->hide();
     ShowGrid();
     if (fromNotice) {
-        Edit(AnswerBox::Edit6)->setFocus(Qt::OtherFocusReason);
+        edits_[FactorBoxCount()]->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -564,12 +563,12 @@ void Twexo4f1::Hint1Click() {
     }
 }
 
-void Twexo4f1::Edit8Click(AnswerBox sender) {
-    acts_->Click(sender);
+void Twexo4f1::Edit8Click(tutor::Cell sender) {
+    acts_->ChooseCell(sender);
 }
 
-void Twexo4f1::Edit6Change(AnswerBox sender) {
-    acts_->Change(sender);
+void Twexo4f1::Edit6Change(tutor::Cell sender, const QString& text) {
+    acts_->ChangeText(sender, text);
 }
 
 // Only what the sheet uses; the rest of what earlier sheets needed stays hidden.
@@ -613,10 +612,11 @@ void Twexo4f1::ShowTextLines(bool shown) {
 }
 
 bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {
-    const std::optional<AnswerBox> box = AnswerBoxOf(watched);
-    if (!box) {
+    AnswerEdit* const box = AnswerBoxOf(watched);
+    if (box == nullptr) {
         return QMainWindow::eventFilter(watched, event);
     }
+    const tutor::Cell cell = CellOf(*box);
     // The type tells the event's class, as Qt's own handlers rely on; a
     // checked cast would only add a path that throws.
     // NOLINTBEGIN(cppcoreguidelines-pro-type-static-cast-downcast)
@@ -624,9 +624,9 @@ bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
             return OnAnswerPress(*box, static_cast<const QMouseEvent&>(*event));
         case QEvent::MouseButtonRelease:
-            return OnAnswerRelease(*box, static_cast<const QMouseEvent&>(*event));
+            return OnAnswerRelease(*box, cell, static_cast<const QMouseEvent&>(*event));
         case QEvent::KeyPress:
-            return OnAnswerKeyPress(*box, static_cast<const QKeyEvent&>(*event));
+            return OnAnswerKeyPress(cell, static_cast<const QKeyEvent&>(*event));
         default:
             return false;
     }
@@ -636,38 +636,34 @@ bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {
 // A disabled box still shows its presses to the filter; they are no click.
 // The second press of a double click comes as MouseButtonDblClick, not as a
 // press, so the release after it finds no press and is no click either.
-bool Twexo4f1::OnAnswerPress(AnswerBox box, const QMouseEvent& event) {
+bool Twexo4f1::OnAnswerPress(AnswerEdit& box, const QMouseEvent& event) {
     if (event.button() == Qt::LeftButton) {
-        pressedBox_.reset();
-        if (Edit(box)->isEnabled()) {
-            pressedBox_ = box;
-        }
+        pressedBox_ = box.isEnabled() ? &box : nullptr;
     }
     return false;
 }
 
 // The box may have been disabled while the button was held, by Enter on
 // another box; a disabled box raises nothing.
-bool Twexo4f1::OnAnswerRelease(AnswerBox box, const QMouseEvent& event) {
+bool Twexo4f1::OnAnswerRelease(AnswerEdit& box, tutor::Cell cell, const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton) {
         return false;
     }
-    const bool pressedHere = pressedBox_ == box;
-    pressedBox_.reset();
-    if (pressedHere && Edit(box)->isEnabled() &&
-        Edit(box)->rect().contains(event.position().toPoint())) {
-        Edit8Click(box);
+    const bool pressedHere = pressedBox_ == &box;
+    pressedBox_ = nullptr;
+    if (pressedHere && box.isEnabled() && box.rect().contains(event.position().toPoint())) {
+        Edit8Click(cell);
     }
     return false;
 }
 
-bool Twexo4f1::OnAnswerKeyPress(AnswerBox box, const QKeyEvent& event) {
+bool Twexo4f1::OnAnswerKeyPress(tutor::Cell cell, const QKeyEvent& event) {
     if (IsAltText(event)) {
         return true;
     }
     const bool unmodified = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (IsReturnKey(event) && unmodified && !event.isAutoRepeat()) {
-        Edit8Click(box);
+        Edit8Click(cell);
         return true;
     }
     return false;
@@ -773,21 +769,21 @@ bool Twexo4f1::FitsScreen(int percent) const {
     return FitsOn(outer, screen()->availableGeometry().size());
 }
 
-AnswerEdit* Twexo4f1::Edit(int number) const {
-    return edits_[static_cast<std::size_t>(number - 1)];
-}
-
-AnswerEdit* Twexo4f1::Edit(AnswerBox box) const {
-    return Edit(tutor::NumberOf(box, FactorBoxCount()));
-}
-
-std::optional<AnswerBox> Twexo4f1::AnswerBoxOf(const QObject* object) const {
-    for (std::size_t index = FactorBoxCount(); index < geometry_.boxes.size(); ++index) {
+AnswerEdit* Twexo4f1::AnswerBoxOf(const QObject* object) const {
+    const std::size_t factorBoxes = FactorBoxCount();
+    // While a grid is built for another sheet, the cells may run ahead of the boxes.
+    const std::size_t end = std::min(edits_.size(), factorBoxes + cells_.size());
+    for (std::size_t index = factorBoxes; index < end; ++index) {
         if (edits_[index] == object) {
-            return tutor::AnswerCell(index - FactorBoxCount());
+            return edits_[index];
         }
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+tutor::Cell Twexo4f1::CellOf(const AnswerEdit& box) const {
+    const auto found = std::find(edits_.begin(), edits_.end(), &box);
+    return cells_[static_cast<std::size_t>(found - edits_.begin()) - FactorBoxCount()];
 }
 
 void ApplyScaleBelowOne(Twexo4f1& window, double factor) {

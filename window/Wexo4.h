@@ -94,8 +94,8 @@ private:
     void FormCreate();
     void About1Click();
     void Newproblem1Click();
-    void Edit8Click(tutor::AnswerBox sender);
-    void Edit6Change(tutor::AnswerBox sender);
+    void Edit8Click(tutor::Cell sender);
+    void Edit6Change(tutor::Cell sender, const QString& text);
     void Hint1Click();
 
     void CreateMenu();
@@ -123,13 +123,14 @@ private:
     [[nodiscard]] bool FitsScreen(int percent) const;
 
     [[nodiscard]] Worksheet TheWorksheet();
-    [[nodiscard]] AnswerEdit* Edit(int number) const;
-    [[nodiscard]] AnswerEdit* Edit(tutor::AnswerBox box) const;
-    [[nodiscard]] std::optional<tutor::AnswerBox> AnswerBoxOf(const QObject* object) const;
+    // The object as an answer box of the sheet shown, if it is one, and the
+    // cell of such a box.
+    [[nodiscard]] AnswerEdit* AnswerBoxOf(const QObject* object) const;
+    [[nodiscard]] tutor::Cell CellOf(const AnswerEdit& box) const;
 
-    bool OnAnswerPress(tutor::AnswerBox box, const QMouseEvent& event);
-    bool OnAnswerRelease(tutor::AnswerBox box, const QMouseEvent& event);
-    bool OnAnswerKeyPress(tutor::AnswerBox box, const QKeyEvent& event);
+    bool OnAnswerPress(AnswerEdit& box, const QMouseEvent& event);
+    bool OnAnswerRelease(AnswerEdit& box, tutor::Cell cell, const QMouseEvent& event);
+    bool OnAnswerKeyPress(tutor::Cell cell, const QKeyEvent& event);
 
     tutor::SeededRandom& random_;
     QFont baseFont_;
@@ -157,12 +158,13 @@ private:
     std::array<QLabel*, 3> textLines_{};  // in the order of tutor::Label
     std::array<QLabel*, 2> signs_{};      // in the order of Sign, from Times
     std::vector<LayoutRow> rows_;
+    std::vector<tutor::Cell> cells_;  // the answer cells of the sheet shown, in its order
     SheetGeometry geometry_;
     QStringList boxNames_;
     QStringList ruleNames_;
 
     // The answer box under a left press that may still become a click.
-    std::optional<tutor::AnswerBox> pressedBox_;
+    const AnswerEdit* pressedBox_ = nullptr;
     bool outerSizeFitted_ = false;
     QTimer* frameWait_ = nullptr;  // till a window manager would have told the frame
 

@@ -335,7 +335,7 @@ void TranslationsTest::mendedTextsStand_data() {
     row("pt_BR marked", "pt_BR", "Marked box, %1.", "Quadradinho marcado, %1.");
     row("nl marked", "nl", "Marked box, %1.", "Gemarkeerd vakje, %1.");
     // Calques, and a pronoun with nothing to stand for.
-    row("de multiplies", "de", "This line multiplies. %1 × %2, not %1 + %2.",
+    row("de multiplies", "de", "Multiply here. %1 × %2, not %1 + %2.",
         "Hier wird malgenommen. %1 × %2, nicht %1 + %2.");
     row("de comes down", "de", "Only %1 is in this column. Bring it down.",
         "Nur die %1 steht in der Spalte. Schreib sie unten hin.");
@@ -345,12 +345,14 @@ void TranslationsTest::mendedTextsStand_data() {
         "Solo está el %1 en esta columna. Bájalo.");
     row("pl only", "pl", "Only %1 is in this column. Bring it down.",
         "Tu jest tylko cyfra %1. Przepisz ją niżej.");
+    // The button's word, not a detective's clue.
     row("it stuck", "it", "Stuck? Press F1 for a hint.",
-        "Non sai come andare avanti? Premi F1 per un indizio.");
+        "Serve aiuto? Premi F1 per un suggerimento.");
     row("it thousands", "it", "thousands column", "colonna delle unità di migliaia");
     row("nl multiply", "nl", "Multiply %1 by %2.", "Reken %1 keer %2 uit.");
-    row("nl shifted", "nl", "The second line is one column left. Add this column.",
-        "De tweede regel schuift één plek op. Tel deze kolom op.");
+    // Which way the lines are shifted, not "moves up".
+    row("nl shifted", "nl", "Each line starts one column further left. Add this column.",
+        "Elke regel schuift naar links. Tel deze kolom op.");
     // The genitive after "z pamięci".
     row("pl carry", "pl", "Add the carry %2 to %1.", "Dodaj %1 i %2 z pamięci.");
     row("pl zoom", "pl", "Zoom in and out with Ctrl+plus and Ctrl+minus.",

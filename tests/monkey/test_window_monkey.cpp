@@ -280,8 +280,8 @@ void WindowMonkeyTest::OpenWindow(int score) {
     wexo4::MessageBox::SetAnswerer([](const QString&) {});
     ++runs_;
 
-    for (const tutor::AnswerBox answer : tutor::AnswerBoxes) {
-        const int box = tutor::NumberOf(answer, tutor::QuestionBoxes.size());
+    // The answer boxes of the specified exercise, Edit6..Edit15.
+    for (int box = 6; box <= 15; ++box) {
         auto* edit = qobject_cast<wexo4::AnswerEdit*>(Box(box));
         connect(edit, &wexo4::AnswerEdit::LearnerChanged, edit, [this, edit, box] {
             learner_->Act(model::Event::Change, box, edit->text().toStdString());

@@ -14,7 +14,7 @@ from atspi_client import check, find_all, text_of
 
 pyatspi = client.start()
 
-COLUMNS = ["ones", "tens", "hundreds", "thousands", "ten-thousands", "hundred-thousands",
+COLUMNS = ["ones", "tens", "hundreds", "thousands", "ten thousands", "hundred thousands",
            "millions"]
 LINES = ["first line", "second line", "third line"]
 def factor(boxes, which):

@@ -35,7 +35,7 @@ enum class Text : std::uint8_t {
 
 struct Act {
     ActKind kind = ActKind::About;
-    tutor::AnswerBox box = tutor::AnswerBox::Edit6;
+    std::size_t box = 0;  // the box's place among the sheet's answer cells
     Text text = Text::Empty;
     std::uint8_t offset = 1;  // how far OtherDigit lies from the expected one, 1..9
 };
@@ -81,17 +81,17 @@ inline std::string TextOf(const Act& act, int digit) {
 
 // The model numbers the boxes as the grid does: Edit6..Edit15 for the
 // specified exercise, the answer's after the question's.
-inline int NumberOf(tutor::AnswerBox box, int questionBoxes) {
-    return tutor::NumberOf(box, static_cast<std::size_t>(questionBoxes));
+inline int NumberOf(std::size_t box, int questionBoxes) {
+    return static_cast<int>(box) + questionBoxes + 1;
 }
 
-inline tutor::AnswerBox BoxNumbered(int number, int questionBoxes) {
-    return tutor::AnswerCell(static_cast<std::size_t>(number - questionBoxes - 1));
+inline std::size_t BoxNumbered(int number, int questionBoxes) {
+    return static_cast<std::size_t>(number - questionBoxes - 1);
 }
 
 // By the box's place among the answer boxes, which every sheet numbers alike.
-inline std::string BoxName(tutor::AnswerBox box) {
-    return "answer box " + std::to_string(tutor::IndexOf(box) + 1);
+inline std::string BoxName(std::size_t box) {
+    return "answer box " + std::to_string(box + 1);
 }
 
 inline std::string Describe(const Act& act, int digit) {
@@ -194,23 +194,24 @@ public:
     void Play(const Act& act) {
         const int box = NumberOf(act.box, exercise_.QuestionBoxes());
         // A box left from a larger sheet, once acts are dropped, is not there.
-        const bool there = tutor::IndexOf(act.box) < window_.AnswerCount();
+        const bool there = act.box < window_.AnswerCount();
+        const tutor::Cell cell = there ? CellOf(act.box) : tutor::Cell{};
         switch (act.kind) {
             case ActKind::Click:
             case ActKind::DoubleClick:
                 // The second press of a double click raises nothing.
-                if (there && window_.IsEnabled(act.box)) {
-                    tutor_.Edit8Click(act.box);
+                if (there && window_.IsEnabled(cell)) {
+                    tutor_.CellChosen(cell);
                     learner_.Act(model::Event::Click, box);
                 }
                 break;
             case ActKind::Change: {
                 std::string text = TextOf(act, DigitOfStep());
-                if (there && window_.IsEnabled(act.box) && !window_.IsKept(act.box) &&
-                    window_.AnswerText(act.box) != text) {
+                if (there && window_.IsEnabled(cell) && !window_.IsKept(cell) &&
+                    window_.AnswerText(cell) != text) {
                     learner_.Act(model::Event::Change, box, text);
-                    window_.Type(act.box, std::move(text));
-                    tutor_.Edit6Change(act.box);
+                    window_.Type(cell, text);
+                    tutor_.CellTextChanged(cell, std::move(text));
                 }
                 break;
             }
@@ -232,7 +233,7 @@ public:
             const model::Exercise shown = Shown(seen);
             std::vector<std::string> answers(window_.AnswerCount());
             for (std::size_t index = 0; index < answers.size(); ++index) {
-                answers[index] = window_.AnswerText(tutor::AnswerCell(index));
+                answers[index] = window_.AnswerText(CellOf(index));
             }
             if (auto broken = rules::NewProblemBroken(exercise_, shown, answers)) {
                 return broken;
@@ -244,13 +245,18 @@ public:
             return broken;
         }
         if (state_.Phase == tutor::Phase::EnterDigit &&
-            window_.Focus() != BoxNumbered(*learner_.BoxOfStep(), exercise_.QuestionBoxes())) {
+            window_.Focus() !=
+                CellOf(BoxNumbered(*learner_.BoxOfStep(), exercise_.QuestionBoxes()))) {
             return "the box of step " + std::to_string(state_.Step) + " lacks the focus";
         }
         return KeptBroken();
     }
 
 private:
+    [[nodiscard]] tutor::Cell CellOf(std::size_t box) const {
+        return window_.LaidOut().Cells().at(box);
+    }
+
     [[nodiscard]] model::Exercise Shown(const rules::Observed& seen) const {
         return rules::Shown(seen.question, rules::MultiplierDigits(state_.Practice))
             .value_or(model::Exercise{});
@@ -262,14 +268,15 @@ private:
         const std::vector<model::Step>& steps = learner_.Steps();
         for (std::size_t index = 0; index < steps.size(); ++index) {
             const model::Step& step = steps[index];
-            const tutor::AnswerBox box = BoxNumbered(step.box, exercise_.QuestionBoxes());
-            if (window_.IsKept(box) != (index < done)) {
+            const std::size_t box = BoxNumbered(step.box, exercise_.QuestionBoxes());
+            if (window_.IsKept(CellOf(box)) != (index < done)) {
                 return BoxName(box) + (index < done ? " does not keep its digit, judged right"
                                                     : " keeps a digit not yet judged right");
             }
             const std::string digit = std::to_string(exercise_.DigitOf(step));
-            if (index < done && window_.AnswerText(box) != digit) {
-                return BoxName(box) + " keeps \"" + window_.AnswerText(box) + "\", not " + digit;
+            if (index < done && window_.AnswerText(CellOf(box)) != digit) {
+                return BoxName(box) + " keeps \"" + window_.AnswerText(CellOf(box)) + "\", not " +
+                       digit;
             }
         }
         return std::nullopt;
@@ -279,7 +286,7 @@ private:
         rules::Observed seen;
         seen.question.resize(window_.QuestionCount());
         for (std::size_t index = 0; index < seen.question.size(); ++index) {
-            seen.question[index] = window_.Question(tutor::QuestionCell(index));
+            seen.question[index] = window_.Question(index);
         }
         seen.line1 = window_.Caption(tutor::Label::Msgs1);
         seen.line2 = window_.Caption(tutor::Label::Msgs2);

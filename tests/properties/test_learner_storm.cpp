@@ -1,7 +1,6 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -28,8 +27,6 @@ std::size_t TotalActs() {
     const int acts = qEnvironmentVariableIntValue("WEXO4_STORM_ACTS", &ok);
     return ok && acts > 0 ? static_cast<std::size_t>(acts) : 1'000'000;
 }
-
-constexpr std::array<const char*, 3> CarriesNames{"none", "any", "many"};
 
 struct Failure {
     std::size_t acts;  // how many acts were played when the rule broke
@@ -94,9 +91,8 @@ void TestLearnerStorm::everyActKeepsTheRules_data() {
     std::uint32_t firstSeed = 2'000'001;
     for (const tutor::Shape shape : tutor::AllShapes) {
         for (const tutor::Carries carries : tutor::AllCarries) {
-            const std::string name = std::to_string(shape.multiplicandDigits) + "x" +
-                                     std::to_string(shape.multiplierDigits) + ", carries " +
-                                     CarriesNames[static_cast<std::size_t>(carries)];
+            const std::string name =
+                tutor::ShapeName(shape) + ", carries " + tutor::CarriesName(carries);
             QTest::newRow(name.c_str())
                 << firstSeed << 0 << tutor::Practice::Fixed({shape, carries}) << std::size_t{1};
             firstSeed += 100'000;

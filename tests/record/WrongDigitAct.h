@@ -16,7 +16,7 @@ inline tutor::Act WrongDigitAct(std::string entered) {
     act.multiplicandDigits = 3;
     act.multiplierDigits = 2;
     act.step = 1;
-    act.cell = tutor::ActCell{1, 0};
+    act.cell = tutor::Cell{1, 0};
     act.entered = std::move(entered);
     act.right = false;
     act.points = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -45,31 +46,29 @@ inline std::string English(const tutor::Message& message) {
 class FakeWindow final : public tutor::WindowOps {
 public:
     void LayOut(const tutor::Sheet& sheet) override {
-        questions_.resize(sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size());
+        sheet_ = sheet;
+        questions_.resize(sheet.FactorDigits().size());
         answers_.resize(sheet.Cells().size());
         ++layouts_;
     }
     void SetCaption(tutor::Label label, const tutor::Message& message) override {
         captions_[static_cast<std::size_t>(label)] = English(message);
     }
-    void SetQuestionDigit(tutor::QuestionBox box, std::uint8_t digit) override {
-        questions_[QuestionIndex(box)] = std::to_string(digit);
+    void SetFactorDigit(tutor::FactorDigit place, std::uint8_t digit) override {
+        questions_[QuestionIndex(place)] = std::to_string(digit);
     }
-    [[nodiscard]] std::string AnswerText(tutor::AnswerBox box) const override {
-        return answers_[AnswerIndex(box)].text;
+    void ClearAnswer(tutor::Cell cell) override {
+        answers_[AnswerIndex(cell)].text.clear();
+        answers_[AnswerIndex(cell)].kept = false;
     }
-    void ClearAnswer(tutor::AnswerBox box) override {
-        answers_[AnswerIndex(box)].text.clear();
-        answers_[AnswerIndex(box)].kept = false;
-    }
-    void KeepAnswer(tutor::AnswerBox box) override { answers_[AnswerIndex(box)].kept = true; }
-    void SetAnswerEnabled(tutor::AnswerBox box, bool enabled) override {
-        answers_[AnswerIndex(box)].enabled = enabled;
-        if (!enabled && focus_ == box) {
+    void KeepAnswer(tutor::Cell cell) override { answers_[AnswerIndex(cell)].kept = true; }
+    void SetAnswerEnabled(tutor::Cell cell, bool enabled) override {
+        answers_[AnswerIndex(cell)].enabled = enabled;
+        if (!enabled && focus_ == cell) {
             focus_.reset();
         }
     }
-    void FocusAnswer(tutor::AnswerBox box) override { focus_ = box; }
+    void FocusAnswer(tutor::Cell cell) override { focus_ = cell; }
     void ShowMessage(const tutor::Message& message) override {
         messages_.push_back(English(message));
         if (onMessage_) {
@@ -77,7 +76,7 @@ public:
         }
     }
 
-    void MarkAnswer(tutor::AnswerBox box) override { marked_ = box; }
+    void MarkAnswer(tutor::Cell cell) override { marked_ = cell; }
     void OfferHint(bool offered) override { hintOffered_ = offered; }
     void ShowLevel(const tutor::Message& level, bool isNew) override {
         level_ = English(level);
@@ -88,27 +87,32 @@ public:
     void ReportAct(const tutor::Act& act) override { acts_.push_back(act); }
 
     // What the learner's typing leaves in a box, before the tutor hears of it.
-    void Type(tutor::AnswerBox box, std::string text) {
-        answers_[AnswerIndex(box)].text = std::move(text);
+    void Type(tutor::Cell cell, std::string text) {
+        answers_[AnswerIndex(cell)].text = std::move(text);
+    }
+    // The text the box of the cell shows.
+    [[nodiscard]] const std::string& AnswerText(tutor::Cell cell) const {
+        return answers_[AnswerIndex(cell)].text;
     }
     void OnMessage(std::function<void()> action) { onMessage_ = std::move(action); }
 
     [[nodiscard]] const std::string& Caption(tutor::Label label) const {
         return captions_[static_cast<std::size_t>(label)];
     }
-    [[nodiscard]] const std::string& Question(tutor::QuestionBox box) const {
-        return questions_[QuestionIndex(box)];
+    // The factors' digits by their boxes' places in the grid, from 0.
+    [[nodiscard]] const std::string& Question(std::size_t place) const {
+        return questions_.at(place);
     }
-    [[nodiscard]] bool IsEnabled(tutor::AnswerBox box) const {
-        return answers_[AnswerIndex(box)].enabled;
+    [[nodiscard]] bool IsEnabled(tutor::Cell cell) const {
+        return answers_[AnswerIndex(cell)].enabled;
     }
-    [[nodiscard]] bool IsKept(tutor::AnswerBox box) const {
-        return answers_[AnswerIndex(box)].kept;
-    }
-    [[nodiscard]] std::optional<tutor::AnswerBox> Focus() const { return focus_; }
+    [[nodiscard]] bool IsKept(tutor::Cell cell) const { return answers_[AnswerIndex(cell)].kept; }
+    [[nodiscard]] std::optional<tutor::Cell> Focus() const { return focus_; }
     // The box marked since the mark was last taken, which the window does
     // at the learner's next act.
-    [[nodiscard]] std::optional<tutor::AnswerBox> TakeMark() { return std::exchange(marked_, {}); }
+    [[nodiscard]] std::optional<tutor::Cell> TakeMark() { return std::exchange(marked_, {}); }
+    // The sheet last laid out.
+    [[nodiscard]] const tutor::Sheet& LaidOut() const { return sheet_; }
     [[nodiscard]] bool HintOffered() const { return hintOffered_; }
     // The rung shown, and every rung told as new, in order.
     [[nodiscard]] const std::string& Level() const { return level_; }
@@ -125,7 +129,7 @@ public:
         std::string names;
         for (std::size_t index = 0; index < answers_.size(); ++index) {
             if (answers_[index].enabled) {
-                const int number = tutor::NumberOf(tutor::AnswerCell(index), questions_.size());
+                const std::size_t number = questions_.size() + index + 1;
                 names += (names.empty() ? "" : " ") + std::to_string(number);
             }
         }
@@ -142,26 +146,28 @@ private:
         bool kept = false;
     };
 
-    [[nodiscard]] std::size_t QuestionIndex(tutor::QuestionBox box) const {
-        const std::size_t index = tutor::IndexOf(box);
-        if (index >= questions_.size()) {
-            throw std::out_of_range("no such box of the exercise on this sheet");
+    [[nodiscard]] std::size_t QuestionIndex(tutor::FactorDigit place) const {
+        const std::vector<tutor::FactorDigit> digits = sheet_.FactorDigits();
+        const auto found = std::find(digits.begin(), digits.end(), place);
+        if (found == digits.end()) {
+            throw std::out_of_range("no such digit of the exercise on this sheet");
         }
-        return index;
+        return static_cast<std::size_t>(found - digits.begin());
     }
-    [[nodiscard]] std::size_t AnswerIndex(tutor::AnswerBox box) const {
-        const std::size_t index = tutor::IndexOf(box);
-        if (index >= answers_.size()) {
+    [[nodiscard]] std::size_t AnswerIndex(tutor::Cell cell) const {
+        const std::optional<std::size_t> index = sheet_.IndexOf(cell);
+        if (!index || *index >= answers_.size()) {
             throw std::out_of_range("no such answer box on this sheet");
         }
-        return index;
+        return *index;
     }
 
     std::array<std::string, 3> captions_;
-    std::vector<std::string> questions_ = std::vector<std::string>(5);
-    std::vector<Answer> answers_ = std::vector<Answer>(10);
-    std::optional<tutor::AnswerBox> focus_;
-    std::optional<tutor::AnswerBox> marked_;
+    tutor::Sheet sheet_;
+    std::vector<std::string> questions_;
+    std::vector<Answer> answers_;
+    std::optional<tutor::Cell> focus_;
+    std::optional<tutor::Cell> marked_;
     bool hintOffered_ = false;
     int layouts_ = 0;
     std::string level_;

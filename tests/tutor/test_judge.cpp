@@ -6,9 +6,9 @@
 
 #include "support/FakeWindow.h"
 #include "support/ScriptedRandom.h"
+#include "support/SeedBoxes.h"
 #include "tutor/Tutor.h"
 
-using tutor::AnswerBox;
 using tutor::Label;
 using tutor::Phase;
 
@@ -18,35 +18,35 @@ namespace {
 
 // 105 x 11: first partial product 105, second 105 (one column left), product 1155.
 struct ExpectedStep {
-    AnswerBox box;
+    int box;  // the number its name carries: 8 is Edit8
     const char* digit;
 };
 constexpr std::array<ExpectedStep, 10> Worked105x11{{
-    {AnswerBox::Edit8, "5"},
-    {AnswerBox::Edit7, "0"},
-    {AnswerBox::Edit6, "1"},
-    {AnswerBox::Edit11, "5"},
-    {AnswerBox::Edit10, "0"},
-    {AnswerBox::Edit9, "1"},
-    {AnswerBox::Edit15, "5"},
-    {AnswerBox::Edit14, "5"},
-    {AnswerBox::Edit13, "1"},
-    {AnswerBox::Edit12, "1"},
+    {8, "5"},
+    {7, "0"},
+    {6, "1"},
+    {11, "5"},
+    {10, "0"},
+    {9, "1"},
+    {15, "5"},
+    {14, "5"},
+    {13, "1"},
+    {12, "1"},
 }};
 
 // 168 x 25, with a carry at almost every step: first partial product 840,
 // second 336, product 4200.
 constexpr std::array<ExpectedStep, 10> Worked168x25{{
-    {AnswerBox::Edit8, "0"},
-    {AnswerBox::Edit7, "4"},
-    {AnswerBox::Edit6, "8"},
-    {AnswerBox::Edit11, "6"},
-    {AnswerBox::Edit10, "3"},
-    {AnswerBox::Edit9, "3"},
-    {AnswerBox::Edit15, "0"},
-    {AnswerBox::Edit14, "0"},
-    {AnswerBox::Edit13, "2"},
-    {AnswerBox::Edit12, "4"},
+    {8, "0"},
+    {7, "4"},
+    {6, "8"},
+    {11, "6"},
+    {10, "3"},
+    {9, "3"},
+    {15, "0"},
+    {14, "0"},
+    {13, "2"},
+    {12, "4"},
 }};
 
 constexpr const char* AllBoxes = "6 7 8 9 10 11 12 13 14 15";
@@ -61,10 +61,10 @@ struct Run {
         tutor.BeginRun();
     }
 
-    void Click(AnswerBox box) { tutor.Edit8Click(box); }
-    void Type(AnswerBox box, const std::string& text) {
-        window.Type(box, text);
-        tutor.Edit6Change(box);
+    void Click(int box) { tutor.CellChosen(fakes::SeedCell(box)); }
+    void Type(int box, const std::string& text) {
+        window.Type(fakes::SeedCell(box), text);
+        tutor.CellTextChanged(fakes::SeedCell(box), text);
     }
     void WorkSteps(std::size_t count) {
         for (std::size_t step = 0; step < count; ++step) {
@@ -103,9 +103,7 @@ struct Run {
         }
     }
 
-    static AnswerBox BoxNamed(const QString& number) {
-        return tutor::AnswerCell(number.toUInt() - tutor::QuestionBoxes.size() - 1);
-    }
+    static int BoxNamed(const QString& number) { return number.toInt(); }
 
     const std::array<ExpectedStep, 10>& worked;
     tutor::TutorState state;
@@ -160,12 +158,11 @@ void TestJudge::runStartsWelcoming() {
 
 void TestJudge::perfectExerciseEarnsEighty() {
     Run run;
-    run.window.FocusAnswer(AnswerBox::Edit6);
+    run.window.FocusAnswer(fakes::SeedCell(6));
     int expectedScore = 0;
     for (std::size_t index = 0; index < Worked105x11.size(); ++index) {
         const ExpectedStep& step = Worked105x11[index];
-        const std::string boxName =
-            std::to_string(tutor::NumberOf(step.box, tutor::QuestionBoxes.size()));
+        const std::string boxName = std::to_string(step.box);
         const QByteArray where = ("step " + std::to_string(index + 1)).c_str();
 
         run.Click(step.box);
@@ -176,14 +173,14 @@ void TestJudge::perfectExerciseEarnsEighty() {
         QCOMPARE(Caption(run, Label::Msgs1), "Right box, yes");
         QCOMPARE(Caption(run, Label::Msgs2), "Now enter correct digit for that box.");
         QCOMPARE(run.window.EnabledBoxes(), boxName);
-        QVERIFY2(run.window.Focus() == step.box, where);
+        QVERIFY2(run.window.Focus() == fakes::SeedCell(step.box), where);
 
         run.Type(step.box, step.digit);
         expectedScore += 4;
         QCOMPARE(run.state.Score, expectedScore);
         QCOMPARE(run.state.Step, index + 2);
         QCOMPARE(QString::fromStdString(run.window.EnabledBoxes()), AllBoxes);
-        QVERIFY2(run.window.Focus() == step.box, where);
+        QVERIFY2(run.window.Focus() == fakes::SeedCell(step.box), where);
         if (index + 1 < Worked105x11.size()) {
             QVERIFY2(run.state.Phase == Phase::ChooseBox, where);
             QCOMPARE(Caption(run, Label::Msgs1), "Correct digit, good");
@@ -304,8 +301,8 @@ void TestJudge::newProblemKeepsTheScore() {
     QCOMPARE(Caption(run, Label::Msgs1), "Now try this one....");
     QCOMPARE(Caption(run, Label::Msgs2), "");
     QCOMPARE(QString::fromStdString(run.window.EnabledBoxes()), AllBoxes);
-    for (const AnswerBox box : tutor::AnswerBoxes) {
-        QVERIFY2(run.window.AnswerText(box).empty(), "every answer box is emptied");
+    for (const tutor::Cell& cell : run.window.LaidOut().Cells()) {
+        QVERIFY2(run.window.AnswerText(cell).empty(), "every answer box is emptied");
     }
 }
 
@@ -351,7 +348,7 @@ void TestJudge::boxHints_data() {
     QTest::newRow("first box, which box") << 1 << 2 << "First line, ones column." << 0;
     QTest::newRow("first box, marked") << 1 << 3 << "Click the marked box." << 8;
     QTest::newRow("a fourth press marks it again") << 1 << 4 << "Click the marked box." << 8;
-    QTest::newRow("along the first line") << 2 << 1 << "Go on left along the first line." << 0;
+    QTest::newRow("along the first line") << 2 << 1 << "Keep going left along the first line." << 0;
     QTest::newRow("first line, hundreds") << 3 << 2 << "First line, hundreds column." << 0;
     QTest::newRow("second line starts under the tens")
         << 4 << 1 << "The second line starts under the tens." << 0;
@@ -359,7 +356,7 @@ void TestJudge::boxHints_data() {
     QTest::newRow("second line, thousands marked") << 6 << 3 << "Click the marked box." << 9;
     QTest::newRow("the answer starts")
         << 7 << 1 << "Now add. The answer starts under the ones." << 0;
-    QTest::newRow("along the answer line") << 9 << 1 << "Go on left along the answer line." << 0;
+    QTest::newRow("along the answer line") << 9 << 1 << "Keep going left along the answer line." << 0;
     QTest::newRow("answer line, thousands") << 10 << 2 << "Answer line, thousands column." << 0;
     QTest::newRow("answer line, tens marked") << 8 << 3 << "Click the marked box." << 14;
 }
@@ -383,8 +380,8 @@ void TestJudge::boxHints() {
     QCOMPARE(Caption(run, Label::Msgs2), line2);
     QCOMPARE(run.window.Caption(Label::Msgs1), line1);
     QCOMPARE(run.state.Score, score);
-    const std::optional<AnswerBox> mark = run.window.TakeMark();
-    QCOMPARE(mark ? tutor::NumberOf(*mark, tutor::QuestionBoxes.size()) : 0, marked);
+    const std::optional<tutor::Cell> mark = run.window.TakeMark();
+    QCOMPARE(mark ? fakes::SeedNumber(*mark) : 0, marked);
 }
 
 void TestJudge::digitHints_data() {
@@ -476,11 +473,11 @@ void TestJudge::mistakesAreNamed_data() {
         << "4 is the carry. Write the ones digit of 40 here."
         << "wrote-carry";
     QTest::newRow("added where the line multiplies") << 1 << "3"
-                                                     << "This line multiplies. 8 × 5, not 8 + 5."
+                                                     << "Multiply here. 8 × 5, not 8 + 5."
                                                      << "added-not-multiplied";
     QTest::newRow("added with the carry where the line multiplies")
         << 2 << "5"
-        << "This line multiplies. 6 × 5 + 4, not 6 + 5 + 4."
+        << "Multiply here. 6 × 5 + 4, not 6 + 5 + 4."
         << "added-with-carry";
     QTest::newRow("the carry added before multiplying")
         << 3 << "0"
@@ -490,18 +487,18 @@ void TestJudge::mistakesAreNamed_data() {
                                                      << "Use the digit 8 of the top number."
                                                      << "other-top-digit";
     QTest::newRow("the other digit of the multiplier") << 1 << "6"
-                                                       << "This line multiplies by 5, not by 2."
+                                                       << "In this line you multiply by 5, not by 2."
                                                        << "other-multiplier-digit";
     QTest::newRow("a times-table slip") << 1 << "2"
                                         << "Check 8 × 5 in the times table."
                                         << "times-table";
     QTest::newRow("the ones added with the second line's last digit")
         << 7 << "6"
-        << "The second line is one column left. Add this column."
+        << "Each line starts one column further left. Add this column."
         << "second-line-shift";
     QTest::newRow("the second line added without its shift")
         << 8 << "7"
-        << "The second line is one column left. Add this column."
+        << "Each line starts one column further left. Add this column."
         << "second-line-shift";
     // Several kinds fit: none is named, and the first level comes at once.
     QTest::newRow("carry forgotten or another top digit")
@@ -617,15 +614,15 @@ void TestJudge::rightDigitsAreKeptUntilCleared() {
     Run run;
     const auto kept = [&run] {
         QStringList boxes;
-        for (const AnswerBox box : tutor::AnswerBoxes) {
-            if (run.window.IsKept(box)) {
-                boxes << QString::number(tutor::NumberOf(box, tutor::QuestionBoxes.size()));
+        for (const tutor::Cell& cell : run.window.LaidOut().Cells()) {
+            if (run.window.IsKept(cell)) {
+                boxes << QString::number(fakes::SeedNumber(cell));
             }
         }
         return boxes.join(' ');
     };
     run.Play({"work2", "box"});
-    const AnswerBox third = Worked105x11[2].box;
+    const int third = Worked105x11[2].box;
     run.Type(third, "x");
     QCOMPARE(kept(), "7 8");
     run.Type(third, Worked105x11[2].digit);

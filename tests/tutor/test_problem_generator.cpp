@@ -7,12 +7,11 @@
 
 #include "support/FakeWindow.h"
 #include "support/ScriptedRandom.h"
+#include "support/SeedBoxes.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/Tutor.h"
 
-using tutor::AnswerBox;
 using tutor::Label;
-using tutor::QuestionBox;
 
 namespace {
 
@@ -129,8 +128,8 @@ private:
 
 std::string QuestionText(const fakes::FakeWindow& window) {
     std::string text;
-    for (const QuestionBox box : tutor::QuestionBoxes) {
-        text += window.Question(box);
+    for (std::size_t place = 0; place < window.QuestionCount(); ++place) {
+        text += window.Question(place);
     }
     return text;
 }
@@ -163,8 +162,11 @@ void TestProblemGenerator::everyExerciseHasTheRightShape() {
     int lastMultiplier = 0;
 
     for (int call = 0; call < 20000; ++call) {
-        generator.window.Type(AnswerBox::Edit9, "7");
-        generator.window.SetAnswerEnabled(AnswerBox::Edit12, false);
+        // What the exercise before left must go, from its first on.
+        if (call > 0) {
+            generator.window.Type(fakes::SeedCell(9), "7");
+            generator.window.SetAnswerEnabled(fakes::SeedCell(12), false);
+        }
         generator.tutor().MakeProblem();
         const std::string exercise = std::to_string(state.Multiplicand) + " x " +
                                      std::to_string(state.Multiplier) + " at call " +
@@ -189,7 +191,7 @@ void TestProblemGenerator::everyExerciseHasTheRightShape() {
         QVERIFY2(state.LastMultiplier == state.Multiplier, where);
         QCOMPARE(QuestionText(generator.window), DigitsOf(state.Digits));
         QCOMPARE(generator.window.EnabledBoxes(), std::string("6 7 8 9 10 11 12 13 14 15"));
-        QVERIFY2(generator.window.AnswerText(AnswerBox::Edit9).empty(), where);
+        QVERIFY2(generator.window.AnswerText(fakes::SeedCell(9)).empty(), where);
         QCOMPARE(state.Step, std::uint8_t{1});
         QCOMPARE(state.Phase, tutor::Phase::ChooseBox);
         QCOMPARE(generator.window.Caption(Label::Msgs1), std::string("Now try this one...."));
@@ -383,7 +385,7 @@ void TestProblemGenerator::exhaustedCycleReportsAndStartsAgain() {
     // Every draw of the rejecting source then fails, as in a whole cycle.
     state.LastMultiplicand = 109;
     state.LastMultiplier = 32;
-    window.Type(AnswerBox::Edit8, "6");
+    window.Type(fakes::SeedCell(8), "6");
     window.SetCaption(Label::Msgs2, "typed before");
 
     random.current = &rejecting;
@@ -391,7 +393,7 @@ void TestProblemGenerator::exhaustedCycleReportsAndStartsAgain() {
     std::vector<std::string> msgs2WhileReporting;
     window.OnMessage([&] {
         questionsWhileReporting.push_back(QuestionText(window) + "|" +
-                                          window.AnswerText(AnswerBox::Edit8));
+                                          window.AnswerText(fakes::SeedCell(8)));
         msgs2WhileReporting.push_back(window.Caption(Label::Msgs1) + "|" +
                                       window.Caption(Label::Msgs2));
         if (window.Messages().size() == 2) {
@@ -416,7 +418,7 @@ void TestProblemGenerator::exhaustedCycleReportsAndStartsAgain() {
     QCOMPARE(accepting.Asked(), (std::vector<std::int16_t>{10, 10, 10, 10, 10, 2, 3, 3, 4}));
     QCOMPARE(state.Multiplicand, std::int16_t{233});
     QCOMPARE(QuestionText(window), std::string("23312"));
-    QVERIFY(window.AnswerText(AnswerBox::Edit8).empty());
+    QVERIFY(window.AnswerText(fakes::SeedCell(8)).empty());
 }
 
 QTEST_GUILESS_MAIN(TestProblemGenerator)

@@ -167,21 +167,21 @@ struct Run {
         tutor.BeginRun();
     }
 
-    [[nodiscard]] tutor::AnswerBox BoxOfStep() const {
-        return tutor::AnswerCell(state.Sheet.CellOfStep(state.Step));
+    [[nodiscard]] tutor::Cell BoxOfStep() const {
+        return state.Sheet.Cells()[state.Sheet.CellOfStep(state.Step)];
     }
     [[nodiscard]] std::string DigitOfStep() const {
         return std::to_string(state.Sheet.DigitOf(state.Sheet.CellOfStep(state.Step)));
     }
     // The wrong box: any other the sheet has.
-    [[nodiscard]] tutor::AnswerBox OtherBox() const {
+    [[nodiscard]] tutor::Cell OtherBox() const {
         const std::size_t cell = state.Sheet.CellOfStep(state.Step);
-        return tutor::AnswerCell(cell == 0 ? 1 : 0);
+        return state.Sheet.Cells()[cell == 0 ? 1 : 0];
     }
-    void ChooseBox() { tutor.Edit8Click(BoxOfStep()); }
+    void ChooseBox() { tutor.CellChosen(BoxOfStep()); }
     void Type(const std::string& text) {
         window.Type(BoxOfStep(), text);
-        tutor.Edit6Change(BoxOfStep());
+        tutor.CellTextChanged(BoxOfStep(), text);
     }
     void WorkStep() {
         ChooseBox();
@@ -192,7 +192,7 @@ struct Run {
             WorkStep();
         }
     }
-    void Slip() { tutor.Edit8Click(OtherBox()); }
+    void Slip() { tutor.CellChosen(OtherBox()); }
     // Texts for the box of the step: "r" its right digit, "w" and "v" two
     // wrong ones, in any mix ("wr" is a wrong digit with the right one after).
     [[nodiscard]] std::string Entry(const QString& pattern) const {
@@ -221,9 +221,7 @@ struct Run {
 void AddShapeRows() {
     QTest::addColumn<Shape>("shape");
     for (const Shape shape : tutor::AllShapes) {
-        const std::string name =
-            std::to_string(shape.multiplicandDigits) + "x" + std::to_string(shape.multiplierDigits);
-        QTest::newRow(name.c_str()) << shape;
+        QTest::newRow(tutor::ShapeName(shape).c_str()) << shape;
     }
 }
 
@@ -232,11 +230,7 @@ void AddShapeAndCarriesRows() {
     QTest::addColumn<Carries>("carries");
     for (const Shape shape : tutor::AllShapes) {
         for (const Carries carries : tutor::AllCarries) {
-            const char* setting = carries == Carries::None  ? "none"
-                                  : carries == Carries::Any ? "any"
-                                                            : "many";
-            const std::string name = std::to_string(shape.multiplicandDigits) + "x" +
-                                     std::to_string(shape.multiplierDigits) + " " + setting;
+            const std::string name = tutor::ShapeName(shape) + " " + tutor::CarriesName(carries);
             QTest::newRow(name.c_str()) << shape << carries;
         }
     }
@@ -249,6 +243,7 @@ class TestShapes : public QObject {
 
 private slots:
     void specifiedSheet();
+    void namesReadBack();
     void sheetsOfEveryShape_data() { AddShapeRows(); }
     void sheetsOfEveryShape();
     void generatorKeepsRangeAndCarries_data() { AddShapeAndCarriesRows(); }
@@ -287,6 +282,25 @@ void TestShapes::specifiedSheet() {
     for (std::size_t step = 1; step <= sheet.StepCount(); ++step) {
         QCOMPARE(sheet.CellOfStep(step), steps[step - 1]);
     }
+}
+
+// A shape's and a setting's name reads back as what it names, and a name
+// of a shape out of the range reads as none.
+void TestShapes::namesReadBack() {
+    for (int multiplicand = 0; multiplicand <= 9; ++multiplicand) {
+        for (int multiplier = 0; multiplier <= 9; ++multiplier) {
+            const Shape shape{multiplicand, multiplier};
+            const std::optional<Shape> read = tutor::ShapeNamed(tutor::ShapeName(shape));
+            QCOMPARE(read.has_value(), shape.IsValid());
+            QVERIFY(!read || *read == shape);
+        }
+    }
+    QCOMPARE(tutor::ShapeName({3, 2}), std::string("3x2"));
+    QVERIFY(!tutor::ShapeNamed("3x2 ") && !tutor::ShapeNamed("3X2") && !tutor::ShapeNamed(""));
+    for (const Carries carries : tutor::AllCarries) {
+        QCOMPARE(tutor::CarriesNamed(tutor::CarriesName(carries)), std::optional(carries));
+    }
+    QVERIFY(!tutor::CarriesNamed("Any") && !tutor::CarriesNamed(""));
 }
 
 // Every line holds its product's digits in its own columns, one further
@@ -596,7 +610,7 @@ void TestShapes::shiftedLineIsNamedOnlyInTheSum() {
     const std::optional<tutor::Message> named = tutor::Hints::MistakeIn(state, hundreds, "7");
     QVERIFY(named);
     QCOMPARE(fakes::English(*named),
-             std::string("The second line is one column left. Add this column."));
+             std::string("Each line starts one column further left. Add this column."));
 }
 
 // The line by its place and the column by its value, in the hints and in
@@ -609,13 +623,13 @@ void TestShapes::boxHintsNameLineAndColumn() {
     const std::size_t thirdLine = 5 + 5 + 1;
     QCOMPARE(hint(thirdLine, 1), std::string("The third line starts under the hundreds."));
     QCOMPARE(hint(thirdLine, 2), std::string("Third line, hundreds column."));
-    QCOMPARE(hint(thirdLine + 1, 1), std::string("Go on left along the third line."));
-    QCOMPARE(hint(thirdLine + 3, 2), std::string("Third line, hundred-thousands column."));
+    QCOMPARE(hint(thirdLine + 1, 1), std::string("Keep going left along the third line."));
+    QCOMPARE(hint(thirdLine + 3, 2), std::string("Third line, hundred thousands column."));
     QCOMPARE(hint(thirdLine + 4, 1), std::string("Now add. The answer starts under the ones."));
     QCOMPARE(hint(sheet.StepCount(), 2), std::string("Answer line, millions column."));
     // The third line's second cell from the left, then the sum's leftmost.
     QCOMPARE(fakes::English(tutor::Hints::CellName(sheet, 11)),
-             std::string("third line, ten-thousands column"));
+             std::string("third line, ten thousands column"));
     QCOMPARE(fakes::English(tutor::Hints::CellName(sheet, 14)),
              std::string("answer line, millions column"));
 }
@@ -802,7 +816,7 @@ void TestShapes::actsTellTheSheetsCellAndRung() {
     QCOMPARE(finishing.multiplierDigits, 3);
     // The sum's leftmost cell: the line after the three lines of working.
     const int sumColumns = static_cast<int>(run.state.Sheet.LineOf(4).digits.size());
-    QVERIFY(finishing.cell == (tutor::ActCell{4, sumColumns - 1}));
+    QVERIFY(finishing.cell == (tutor::Cell{4, sumColumns - 1}));
 }
 
 QTEST_GUILESS_MAIN(TestShapes)

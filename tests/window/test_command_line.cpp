@@ -1,8 +1,13 @@
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "cli/CommandLine.h"
+#include "tutor/Ladder.h"
 
 using wexo4::CommandLineRequest;
 
@@ -17,6 +22,9 @@ private slots:
     void badValuesAreRefused_data();
     void badValuesAreRefused();
     void helpListsEveryOption();
+    void everyOptionIsReadAsItsRowSays();
+    void manualTellsEveryOption();
+    void valuesTakenAreTheValuesTold();
     void answersThatCannotBeWrittenAreErrors_data();
     void answersThatCannotBeWrittenAreErrors();
     void answersGoWhereTheyShould_data();
@@ -85,13 +93,11 @@ QStringList Taken(const wexo4::CommandLineReading& reading) {
     if (practice.levelContinue) {
         taken << "level=continue";
     }
-    if (practice.multiplicandDigits) {
-        taken << QString("size=%1x%2")
-                     .arg(*practice.multiplicandDigits)
-                     .arg(practice.multiplierDigits.value_or(0));
+    if (practice.shape) {
+        taken << "size=" + QString::fromStdString(tutor::ShapeName(*practice.shape));
     }
-    if (practice.carries != wexo4::PracticeOptions::Carries::Any) {
-        taken << QString("carries=%1").arg(static_cast<int>(practice.carries));
+    if (practice.carries != wexo4::PracticeOptions{}.carries) {
+        taken << QString("carries=") + tutor::CarriesName(practice.carries);
     }
     if (reading.record.enabled) {
         taken << "record=" + reading.record.file;
@@ -121,8 +127,8 @@ void CommandLineTest::optionsAreTaken_data() {
     row("level continue", {"--record", "--level", "continue"}, {"level=continue", "record="});
     row("size", {"--size", "2x1"}, {"size=2x1"});
     row("largest size", {"--size=4X3"}, {"size=4x3"});
-    row("no carries", {"--size", "2x2", "--carries", "none"}, {"size=2x2", "carries=0"});
-    row("many carries", {"--carries=many", "--size", "3x2"}, {"size=3x2", "carries=2"});
+    row("no carries", {"--size", "2x2", "--carries", "none"}, {"size=2x2", "carries=none"});
+    row("many carries", {"--carries=many", "--size", "3x2"}, {"size=3x2", "carries=many"});
     row("record", {"--record"}, {"record="});
     row("record to a file", {"--record=/tmp/r.csv"}, {"record=/tmp/r.csv"});
     row("record does not take the next argument", {"--record", "--level", "2"},
@@ -150,21 +156,23 @@ void CommandLineTest::badValuesAreRefused_data() {
     const auto row = [](const char* name, const QStringList& arguments, const char* message) {
         QTest::newRow(name) << arguments << QString(message);
     };
-    const char* badSize = "wexo4: invalid size '%1': give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3";
+    const char* badSize =
+        "wexo4: invalid value '%1' for --size: give 2x1, 2x2, 3x1, 3x2, 3x3, 4x1, 4x2 or 4x3";
     row("size 5x1", {"--size", "5x1"}, badSize);
     row("size 2x3", {"--size", "2x3"}, badSize);
     row("size 3x", {"--size", "3x"}, badSize);
     row("size 1x1", {"--size", "1x1"}, badSize);
     row("size 3x0", {"--size=3x0"}, badSize);
     row("size 3*2", {"--size", "3*2"}, badSize);
-    const char* badLevel = "wexo4: invalid level '%1': give a number from 1 to 10, or continue";
+    const char* badLevel =
+        "wexo4: invalid value '%1' for --level: give a number from 1 to 10, or continue";
     row("level 0", {"--level", "0"}, badLevel);
     row("level 11", {"--level", "11"}, badLevel);
     row("level x", {"--level", "x"}, badLevel);
     row("level +5", {"--level", "+5"}, badLevel);
     row("level 007", {"--level=007"}, badLevel);
     row("carries", {"--size", "2x1", "--carries", "few"},
-        "wexo4: invalid carries '%1': give none, any or many");
+        "wexo4: invalid value '%1' for --carries: give none, any or many");
     row("level without its value", {"--level"}, "wexo4: option '--level' needs a value");
     row("size with an empty value", {"--size="}, "wexo4: option '--size' needs a value");
     row("record to no file", {"--record="}, "wexo4: option '--record' needs a value");
@@ -206,19 +214,150 @@ void CommandLineTest::badValuesAreRefused() {
     QCOMPARE(answer.exitCode, 2);
 }
 
-// Every option the program takes is listed, each on its line, and no line
-// is longer than a terminal's 79 characters.
-void CommandLineTest::helpListsEveryOption() {
+QString HelpText() {
     wexo4::CommandLineReading reading;
     reading.request = CommandLineRequest::Help;
-    const QString help = wexo4::AnswerCommandLine(reading).text;
-    for (const char* option :
-         {"--help", "--version", "--level K", "--level continue", "--size MxN", "--carries",
-          "--record[=FILE]", "--learner NAME", "--summary [FILE]", "--detail"}) {
-        QVERIFY2(help.contains(QString(" %1 ").arg(option)), option);
+    return wexo4::AnswerCommandLine(reading).text;
+}
+
+// Every option the program takes is listed, each on its line with the
+// values it takes, and no line is longer than a terminal's 79 characters.
+void CommandLineTest::helpListsEveryOption() {
+    const QString help = HelpText();
+    QVERIFY2(
+        help.contains("\n\n"
+                      "  -h, --help            show this help and exit\n"
+                      "      --version         show the version and exit\n"
+                      "      --level K         practise by levels, from level K (1 to 10)\n"
+                      "      --level continue  continue at the level last reached in the record\n"
+                      "      --size MxN        practise one size only, from 2x1 to 4x3\n"
+                      "      --carries KIND    with --size: carries none, any (default) or many\n"),
+        qPrintable(help));
+    for (const wexo4::Option& option : wexo4::OwnOptions()) {
+        QVERIFY2(help.contains(QString(" %1").arg(option.name)), option.name);
     }
     for (const QString& line : help.split('\n')) {
         QVERIFY2(line.size() <= 79, qPrintable(line));
+    }
+}
+
+namespace {
+
+// An argument list each option is taken with, and the same with the options
+// it needs. A row added to the table without one here fails the test.
+const std::map<QString, QStringList>& Samples() {
+    static const std::map<QString, QStringList> samples{
+        {"--help", {"--help"}},
+        {"--version", {"--version"}},
+        {"--level", {"--level", "3"}},
+        {"--size", {"--size", "4x2"}},
+        {"--carries", {"--carries", "many"}},
+        {"--record", {"--record=r.csv"}},
+        {"--learner", {"--learner", "Ann"}},
+        {"--summary", {"--summary", "r.csv"}},
+        {"--detail", {"--detail"}},
+    };
+    return samples;
+}
+
+QStringList SampleOf(const char* name) {
+    const auto sample = Samples().find(name);
+    return sample == Samples().end() ? QStringList() : sample->second;
+}
+
+QStringList WithWhatItNeeds(const wexo4::Option& option) {
+    return SampleOf(option.name) +
+           (option.needs != nullptr ? SampleOf(option.needs) : QStringList());
+}
+
+}  // namespace
+
+// What the table says of each option holds for the reading: it is taken
+// with what it needs, refused without it, refused beside an option it
+// excludes, and a value it needs is missed.
+void CommandLineTest::everyOptionIsReadAsItsRowSays() {
+    for (const wexo4::Option& option : wexo4::OwnOptions()) {
+        const QStringList sample = WithWhatItNeeds(option);
+        QVERIFY2(!SampleOf(option.name).isEmpty(), option.name);
+        const wexo4::CommandLineReading taken = wexo4::ReadCommandLine(sample);
+        QVERIFY2(taken.request != CommandLineRequest::Misuse, qPrintable(sample.join(' ')));
+        if (option.needs != nullptr) {
+            const wexo4::CommandLineReading alone = wexo4::ReadCommandLine(SampleOf(option.name));
+            QCOMPARE(alone.refusal, wexo4::Refusal::Needs);
+            QCOMPARE(alone.other, QString(option.needs));
+        }
+        for (const char* excluded : option.excludes) {
+            if (excluded != nullptr) {
+                const wexo4::CommandLineReading both =
+                    wexo4::ReadCommandLine(sample + SampleOf(excluded));
+                QCOMPARE(both.refusal, wexo4::Refusal::Together);
+                QCOMPARE(both.misused + ' ' + both.other, QString(option.name) + ' ' + excluded);
+            }
+        }
+        if (option.takes == wexo4::Takes::Value) {
+            const wexo4::CommandLineReading missing = wexo4::ReadCommandLine({option.name});
+            QCOMPARE(missing.refusal, wexo4::Refusal::MissingValue);
+            QCOMPARE(missing.misused, QString(option.name));
+        }
+    }
+}
+
+// The manual page tells the same options as the table, no more and no fewer.
+void CommandLineTest::manualTellsEveryOption() {
+    QFile manual(WEXO4_DATA_DIR "/wexo4.1");
+    QVERIFY(manual.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString page = QString::fromUtf8(manual.readAll());
+    const QString options = page.section(".SH OPTIONS", 1).section("\n.SH ", 0, 0);
+    QSet<QString> told;
+    static const QRegularExpression item(R"(\.TP\n\.B[IR]? (?:\\-h ", " )?\\-\\-([a-z-]+))");
+    for (const QRegularExpressionMatch& match : item.globalMatch(options)) {
+        told << "--" + match.captured(1);
+    }
+    QSet<QString> table;
+    for (const wexo4::Option& option : wexo4::OwnOptions()) {
+        table << option.name;
+    }
+    QCOMPARE(told, table);
+}
+
+namespace {
+
+// The values a refusal tells, as typed: "give 2x1, 2x2 or 4x3" -> 2x1 2x2 4x3.
+QStringList ValuesTold(const QStringList& arguments) {
+    const QString told = wexo4::AnswerCommandLine(wexo4::ReadCommandLine(arguments)).text;
+    return told.section("give ", 1).section('\n', 0, 0).split(QRegularExpression(",? (or )?"));
+}
+
+bool IsTaken(const QStringList& arguments) {
+    return wexo4::ReadCommandLine(arguments).request != CommandLineRequest::Misuse;
+}
+
+}  // namespace
+
+// A size, a level and a carries setting are taken exactly when the refusal
+// of a bad one tells them: the lists told are the lists read.
+void CommandLineTest::valuesTakenAreTheValuesTold() {
+    const QStringList sizes = ValuesTold({"--size", "9x9"});
+    for (int multiplicand = 0; multiplicand <= 9; ++multiplicand) {
+        for (int multiplier = 0; multiplier <= 9; ++multiplier) {
+            const QString size = QString("%1x%2").arg(multiplicand).arg(multiplier);
+            QCOMPARE(IsTaken({"--size", size}), sizes.contains(size));
+        }
+    }
+    QCOMPARE(sizes.size(), qsizetype(tutor::AllShapes.size()));
+
+    const QStringList levels = ValuesTold({"--level", "0"});
+    QCOMPARE(levels.mid(0, 5), QStringList({"a", "number", "from", "1", "to"}));
+    const int last = levels[5].toInt();
+    for (int level = -1; level <= last + 1; ++level) {
+        QCOMPARE(IsTaken({"--level", QString::number(level)}), level >= 1 && level <= last);
+    }
+    QCOMPARE(last, tutor::LastRung);
+
+    const QStringList carries = ValuesTold({"--size", "3x2", "--carries", "few"});
+    QCOMPARE(carries.size(), qsizetype(tutor::AllCarries.size()));
+    for (const QString& setting : carries) {
+        QVERIFY2(IsTaken({"--size", "3x2", "--carries", setting}), qPrintable(setting));
     }
 }
 

@@ -703,15 +703,15 @@ void MainWindowTest::focusMovesAtMostOnce() {
 void MainWindowTest::focusIsTakenBeforeBoxesAreDisabled() {
     Box(6)->setFocus(Qt::TabFocusReason);
     wexo4::ActRecord act;
-    act.answerEnabled.resize(tutor::AnswerBoxes.size());
-    wexo4::AnswerEdits edits(tutor::AnswerBoxes.size());
-    for (const tutor::AnswerBox box : tutor::AnswerBoxes) {
-        const std::size_t place = wexo4::ActRecord::PlaceOf(box);
-        act.answerEnabled[place] = box == tutor::AnswerBox::Edit8;
-        edits[place] = Child<wexo4::AnswerEdit>(
-            QString("Edit%1").arg(tutor::NumberOf(box, tutor::QuestionBoxes.size())));
+    constexpr std::size_t AnswerBoxes = 10;  // Edit6..Edit15
+    constexpr std::size_t Edit8 = 2;         // its place among them
+    act.answerEnabled.resize(AnswerBoxes);
+    wexo4::AnswerEdits edits(AnswerBoxes);
+    for (std::size_t place = 0; place < AnswerBoxes; ++place) {
+        act.answerEnabled[place] = place == Edit8;
+        edits[place] = Child<wexo4::AnswerEdit>(QString("Edit%1").arg(place + 6));
     }
-    act.focus = tutor::AnswerBox::Edit8;
+    act.focus = Edit8;
     const QSignalSpy focusChanged(qApp, &QApplication::focusChanged);
     wexo4::ApplyBoxStates(act, edits);
     QCOMPARE(focusChanged.count(), 1);

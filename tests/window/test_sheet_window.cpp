@@ -45,9 +45,7 @@ private slots:
 void SheetWindowTest::everyShapeIsWorkedToTheEnd_data() {
     QTest::addColumn<tutor::Shape>("shape");
     for (const tutor::Shape shape : tutor::AllShapes) {
-        const std::string name =
-            std::to_string(shape.multiplicandDigits) + "x" + std::to_string(shape.multiplierDigits);
-        QTest::newRow(name.c_str()) << shape;
+        QTest::newRow(tutor::ShapeName(shape).c_str()) << shape;
     }
 }
 
@@ -69,10 +67,8 @@ void SheetWindowTest::everyShapeIsWorkedToTheEnd() {
         QCOMPARE(window.SheetBoxes().size(), FactorBoxes(sheet) + sheet.Cells().size());
         for (std::size_t cell = 0; cell < sheet.Cells().size(); ++cell) {
             QVERIFY(Box(CellBoxNumber(sheet, cell))->isVisible());
-            if (sheet.GetShape() != tutor::Shape{}) {
-                QCOMPARE(Box(CellBoxNumber(sheet, cell))->accessibleName(),
-                         wexo4::Rendered(tutor::Hints::CellName(sheet, cell)));
-            }
+            QCOMPARE(Box(CellBoxNumber(sheet, cell))->accessibleName(),
+                     wexo4::Rendered(tutor::Hints::CellName(sheet, cell)));
         }
         const QRect available = window.screen()->availableGeometry();
         QVERIFY2(available.contains(window.frameGeometry()),

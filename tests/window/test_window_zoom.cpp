@@ -195,7 +195,7 @@ QStringList WindowZoomTest::Seen() const {
 
 void WindowZoomTest::TypeDigitOf(std::size_t step) const {
     const std::size_t cell = state_->Sheet.CellOfStep(step);
-    QLineEdit* box = Box(tutor::NumberOf(tutor::AnswerCell(cell), tutor::QuestionBoxes.size()));
+    QLineEdit* box = Box(tutor::BoxNumberOf(state_->Sheet, state_->Sheet.Cells()[cell]));
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClicks(box, QString::number(state_->Sheet.DigitOf(cell)));
 }
@@ -208,8 +208,7 @@ void WindowZoomTest::Reach(Phase phase) const {
         case Phase::EnteringADigit: {
             // A wrong digit, selected, in the chosen box.
             const std::size_t cell = state_->Sheet.CellOfStep(tutor::FirstStep);
-            QLineEdit* box =
-                Box(tutor::NumberOf(tutor::AnswerCell(cell), tutor::QuestionBoxes.size()));
+            QLineEdit* box = Box(tutor::BoxNumberOf(state_->Sheet, state_->Sheet.Cells()[cell]));
             QTest::mouseClick(box, Qt::LeftButton);
             const auto right = state_->Sheet.DigitOf(cell);
             QTest::keyClicks(box, QString::number((right + 1) % 10));
