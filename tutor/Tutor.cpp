@@ -298,7 +298,7 @@ void Tutor::CellTextChanged(Cell changed, std::string text) {
         // In practice the wrong text is selected, so that the next key puts
         // it right in one change rather than adding to it.
         if (state_.Practice.mode != Practice::Mode::Specified) {
-            window_.FocusAnswer(BoxOfStep());
+            window_.FocusAnswer(CellOfStep());
         }
         return;
     }
