@@ -47,6 +47,7 @@ struct Practice {
     Rung fixed;            // Fixed: the shape and setting
     int rung = 0;          // Ladder: 1..10, the rung of the exercise on screen
     bool climbed = false;  // Ladder: the rung is new, not yet shown
+    bool begun = false;    // Ladder: the run's first rung has been shown
     int cleanInARow = 0;
     // In the exercise on screen.
     int slips = 0;

@@ -83,7 +83,7 @@ void Tutor::MakeProblem() {
         state_.Multiplier = factors.multiplier;
     }
     AcceptDraw();
-    ShowLevel();
+    ShowLevel(false);
 }
 
 // The exercise before, for the generator of every shape, where 999 is a
@@ -316,6 +316,7 @@ void Tutor::CellTextChanged(Cell changed, std::string text) {
         CountFinished();
         window_.SetCaption(Label::Msgs1, Translatable("Problem completed! Well done!"));
         window_.SetCaption(Label::Msgs2, CompletedHint);
+        ShowLevel(true);
     }
 }
 
@@ -405,14 +406,30 @@ void Tutor::ClimbIfEarned() {
     }
 }
 
-void Tutor::ShowLevel() {
+// The rung is told as the run starts and as the learner climbs to it; the
+// run towards the next as an exercise is finished.
+void Tutor::ShowLevel(bool finished) {
     Practice& practice = state_.Practice;
     if (practice.mode != Practice::Mode::Ladder) {
         return;
     }
     const Rung rung = practice.Current();
-    window_.ShowLevel(Hints::LevelOf(practice.rung, LastRung, rung),
-                      std::exchange(practice.climbed, false));
+    LevelView view{
+        Hints::LevelOf(practice.rung, LastRung, rung),
+        practice.cleanInARow,
+        CleanExercisesToClimb,
+        Hints::RunOf(practice.cleanInARow, CleanExercisesToClimb, practice.rung, LastRung),
+        {}};
+    const bool begun = std::exchange(practice.begun, true);
+    const bool climbed = std::exchange(practice.climbed, false);
+    if (!begun) {
+        view.told = view.level;
+    } else if (climbed) {
+        view.told = Hints::ClimbedTo(practice.rung, rung);
+    } else if (finished) {
+        view.told = view.run;
+    }
+    window_.ShowLevel(view);
 }
 
 }  // namespace tutor

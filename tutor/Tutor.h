@@ -76,7 +76,7 @@ private:
     [[nodiscard]] Factors LastFactors() const;
     void ClimbIfEarned();
     void CountFinished();
-    void ShowLevel();
+    void ShowLevel(bool finished);
     [[nodiscard]] bool IsOpenStep() const;
     [[nodiscard]] Cell CellOfStep() const;
     bool DrawIsAccepted(std::uint16_t k);

@@ -106,9 +106,19 @@ QColor RuleColour(const QPalette& palette) {
     return WithContrast(edge, {window}, RuleContrast);
 }
 
+QColor LineBelowColour(const QPalette& palette) {
+    return WithContrast(palette.color(QPalette::Active, QPalette::WindowText),
+                        {palette.color(QPalette::Active, QPalette::Window)}, DigitContrast);
+}
+
 ReadableColours::ReadableColours(QWidget& window, std::vector<QWidget*> signs,
-                                 std::function<std::vector<QWidget*>()> rules)
-    : QObject(&window), window_(window), signs_(std::move(signs)), rules_(std::move(rules)) {
+                                 std::function<std::vector<QWidget*>()> rules,
+                                 std::function<std::vector<QWidget*>()> linesBelow)
+    : QObject(&window),
+      window_(window),
+      signs_(std::move(signs)),
+      rules_(std::move(rules)),
+      linesBelow_(std::move(linesBelow)) {
     Apply();
     QApplication::instance()->installEventFilter(this);
 }
@@ -138,6 +148,13 @@ void ReadableColours::Apply() {
     }
     for (QWidget* rule : rules_()) {
         rule->setPalette(rules);
+    }
+    QPalette lines = window_.palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        lines.setColor(group, QPalette::WindowText, LineBelowColour(window_.palette()));
+    }
+    for (QWidget* line : linesBelow_()) {
+        line->setPalette(lines);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
 #include "window/ActRecord.h"
+#include "window/LevelLine.h"
 
 class QLabel;
 class QWidget;
@@ -36,6 +37,7 @@ struct Worksheet {
     // The window whose title shows the rung of the ladder after its caption.
     QWidget* window = nullptr;
     QString caption;
+    LevelLine level;  // under the grid, on the ladder
 };
 
 // Carries the learner's acts to the tutor and turns what the tutor asks for
@@ -79,7 +81,7 @@ public:
     void ShowMessage(const tutor::Message& message) override;
     void MarkAnswer(tutor::Cell cell) override;
     void OfferHint(bool offered) override;
-    void ShowLevel(const tutor::Message& level, bool isNew) override;
+    void ShowLevel(const tutor::LevelView& level) override;
     void ReportAct(const tutor::Act& act) override;
 
     // Hands every act the tutor reports from now on to the listener, first

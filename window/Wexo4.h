@@ -12,6 +12,7 @@
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
 #include "window/Layout.h"
+#include "window/LevelLine.h"
 #include "window/SheetLayout.h"
 #include "window/TutorActs.h"
 
@@ -105,6 +106,9 @@ private:
     void GrowBoxes(std::size_t count);
     void GrowRules(std::size_t count);
     void GrowRowLabels(std::size_t count);
+    void CreateLevelLine(QWidget* area);
+    // The level's and the record's lines, those the run has.
+    [[nodiscard]] std::vector<QWidget*> LinesBelowGrid() const;
     // Gives each box and rule of the grid its name for a screen reader.
     void NameSheet();
     void PlaceSheet();
@@ -157,6 +161,9 @@ private:
     std::vector<QLabel*> rowLabels_;
     std::array<QLabel*, 3> textLines_{};  // in the order of tutor::Label
     std::array<QLabel*, 2> signs_{};      // in the order of Sign, from Times
+    LevelLine level_;                     // shown on the ladder only
+    QLabel* recordLine_ = nullptr;        // made once the window records
+    LinesBelow below_;
     std::vector<LayoutRow> rows_;
     std::vector<tutor::Cell> cells_;  // the answer cells of the sheet shown, in its order
     SheetGeometry geometry_;

@@ -766,6 +766,8 @@ void TestShapes::correctionsAreMarked() {
     QCOMPARE(run.state.Practice.slips, slips);
 }
 
+// At the top the run goes on: its marks fill and start again, and nothing
+// more is told than the run after each exercise.
 void TestShapes::ladderHoldsAtTheTop() {
     Run run(tutor::Practice::Ladder(9));
     for (int exercise = 0; exercise < 9; ++exercise) {
@@ -774,25 +776,50 @@ void TestShapes::ladderHoldsAtTheTop() {
     }
     QCOMPARE(run.state.Practice.rung, tutor::LastRung);
     QVERIFY(run.state.Sheet.GetShape() == (Shape{4, 3}));
-    QCOMPARE(run.window.AnnouncedLevels(),
-             (std::vector<std::string>{"Level 9 of 10, 3 × 3.", "Level 10 of 10, 4 × 3."}));
+    const std::string top = "Level 10 of 10: 4-digit by 3-digit numbers, with carrying";
+    QCOMPARE(run.window.Level(), top);
+    const std::vector<std::string> told = run.window.AnnouncedLevels();
+    QCOMPARE(told.front(), std::string("Level 9 of 10: 3-digit by 3-digit numbers, with carrying"));
+    QCOMPARE(told[4], std::string("Level 10! Now 4-digit by 3-digit numbers with carrying."));
+    QCOMPARE(told.back(), std::string("Top level: 3 of 3 in a row, keep going"));
+    QCOMPARE(run.window.FilledMarks(), 0);
+    QCOMPARE(run.window.Run(), std::string("Top level: 0 of 3 in a row, keep going"));
 }
 
-// Each rung shows; a new one is told once, as it comes.
+// The level shows as the run starts and is told once; each finished
+// exercise fills a mark and tells the run, a broken run empties them, and a
+// climb is told once, with the marks empty again.
 void TestShapes::ladderShowsEveryRung() {
     Run run(tutor::Practice::Ladder(3));
-    QCOMPARE(run.window.Level(), std::string("Level 3 of 10, 3 × 1."));
+    const std::string three = "Level 3 of 10: 3-digit by 1-digit numbers, with carrying";
+    QCOMPARE(run.window.Level(), three);
+    QCOMPARE(run.window.Run(), std::string("0 of 3 towards level 4"));
+    run.WorkToTheEnd();
+    QCOMPARE(run.window.FilledMarks(), 1);
+    run.tutor.MakeProblem();
+    run.tutor.Hint();
+    run.WorkToTheEnd();
+    QCOMPARE(run.window.FilledMarks(), 0);
     for (int exercise = 0; exercise < 3; ++exercise) {
-        run.WorkToTheEnd();
         run.tutor.MakeProblem();
-        QCOMPARE(run.window.Level(), std::string(exercise < 2 ? "Level 3 of 10, 3 × 1."
-                                                              : "Level 4 of 10, 2 × 2, no carry."));
+        run.WorkToTheEnd();
+        QCOMPARE(run.window.Level(), three);
+        QCOMPARE(run.window.FilledMarks(), exercise + 1);
     }
-    QCOMPARE(
-        run.window.AnnouncedLevels(),
-        (std::vector<std::string>{"Level 3 of 10, 3 × 1.", "Level 4 of 10, 2 × 2, no carry."}));
+    run.tutor.MakeProblem();
+    QCOMPARE(run.window.Level(),
+             std::string("Level 4 of 10: 2-digit by 2-digit numbers, no carrying"));
+    QCOMPARE(run.window.FilledMarks(), 0);
+    QCOMPARE(run.window.Run(), std::string("0 of 3 towards level 5"));
+    QCOMPARE(run.window.AnnouncedLevels(),
+             (std::vector<std::string>{three, "1 of 3 towards level 4", "0 of 3 towards level 4",
+                                       "1 of 3 towards level 4", "2 of 3 towards level 4",
+                                       "3 of 3 towards level 4",
+                                       "Level 4! Now 2-digit by 2-digit numbers, no carrying."}));
     QCOMPARE(fakes::English(tutor::Hints::LevelOf(7, 10, tutor::Rungs[6])),
-             std::string("Level 7 of 10, 3 × 2, many carries."));
+             std::string("Level 7 of 10: 3-digit by 2-digit numbers, lots of carrying"));
+    QCOMPARE(fakes::English(tutor::Hints::ClimbedTo(7, tutor::Rungs[6])),
+             std::string("Level 7! Now 3-digit by 2-digit numbers with lots of carrying."));
 }
 
 // The act of a box on a larger sheet names its place on the paper, the
