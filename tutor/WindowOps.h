@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "tutor/CarryDigits.h"
 #include "tutor/Sheet.h"
 #include "tutor/Text.h"
 #include "tutor/Verify.h"
@@ -68,7 +69,7 @@ public:
     // Lays the grid out for the sheet: a box for each digit of the factors and
     // each answer cell, in the sheet's lines. It comes with every exercise,
     // before any of its boxes is spoken of.
-    virtual void LayOut(const Sheet& sheet) = 0;
+    virtual void ShowSheet(const Sheet& sheet) = 0;
     // Shows the message in one line; setting the text already shown changes nothing.
     virtual void SetCaption(Label label, const Message& message) = 0;
     // Shows the factor's digit as its one-character decimal text.
@@ -91,6 +92,12 @@ public:
     // Shows the rung of the ladder that the exercise is on and the run
     // towards the next, until they change, and tells what the view says to tell.
     virtual void ShowLevel(const LevelView& level) = 0;
+    // Shows the sheet's carries as small digits, in the room the layout
+    // gives the lines, and only these; the one just written is also told.
+    // Without a layout the sheet has no room for them, as laid out with no
+    // option. Only the practice modes call it, after LayOut and after each
+    // right digit.
+    virtual void ShowCarries(const CarrySheet& carries) = 0;
     // Tells of one act of the learner once it is judged, the score already changed.
     virtual void ReportAct(const Act& act) = 0;
 };

@@ -111,13 +111,29 @@ QColor LineBelowColour(const QPalette& palette) {
                         {palette.color(QPalette::Active, QPalette::Window)}, DigitContrast);
 }
 
+QPalette CarryPalette(const QPalette& palette) {
+    QPalette carries = palette;
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        carries.setColor(
+            group, QPalette::WindowText,
+            WithContrast(palette.color(group, QPalette::Highlight), {window}, DigitContrast));
+    }
+    carries.setColor(QPalette::Disabled, QPalette::WindowText,
+                     WithContrast(palette.color(QPalette::Disabled, QPalette::WindowText), {window},
+                                  UsedCarryContrast));
+    return carries;
+}
+
 ReadableColours::ReadableColours(QWidget& window, std::vector<QWidget*> signs,
                                  std::function<std::vector<QWidget*>()> rules,
+                                 std::function<std::vector<QWidget*>()> carries,
                                  std::function<std::vector<QWidget*>()> linesBelow)
     : QObject(&window),
       window_(window),
       signs_(std::move(signs)),
       rules_(std::move(rules)),
+      carries_(std::move(carries)),
       linesBelow_(std::move(linesBelow)) {
     Apply();
     QApplication::instance()->installEventFilter(this);
@@ -155,6 +171,10 @@ void ReadableColours::Apply() {
     }
     for (QWidget* line : linesBelow_()) {
         line->setPalette(lines);
+    }
+    const QPalette carries = CarryPalette(window_.palette());
+    for (QWidget* carry : carries_()) {
+        carry->setPalette(carries);
     }
 }
 

@@ -10,7 +10,7 @@
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
 #include "window/BoxMark.h"
-#include "window/Layout.h"
+#include "window/DesignScale.h"
 #include "window/MessageBox.h"
 
 namespace wexo4 {
@@ -66,7 +66,7 @@ void TutorActs::Run(const std::function<void()>& tutorCall, bool hint) {
     act_.emplace();
     sheet_.mark->Clear();
     tutorCall();
-    ActRecord act = std::move(*act_);
+    ActEffects act = std::move(*act_);
     act_.reset();
     const auto instruction = static_cast<std::size_t>(tutor::Label::Msgs2);
     if (hint && act.linesSet[instruction] && !act.linesGivenText[instruction]) {
@@ -77,7 +77,7 @@ void TutorActs::Run(const std::function<void()>& tutorCall, bool hint) {
     Announce(act);
 }
 
-void TutorActs::ApplyHelp(const ActRecord& act) {
+void TutorActs::ApplyHelp(const ActEffects& act) {
     if (act.hintOffered) {
         hintOffered_ = *act.hintOffered;
         sheet_.hintButton->setVisible(hintOffered_);
@@ -90,7 +90,7 @@ void TutorActs::ApplyHelp(const ActRecord& act) {
 // The lines in their order on screen, then the exercise, which is laid out
 // digit by digit and would be read box by box: it is told as the act's two
 // numbers.
-void TutorActs::Announce(const ActRecord& act) const {
+void TutorActs::Announce(const ActEffects& act) const {
     QStringList lines;
     for (const std::optional<QString>& line : act.linesGivenText) {
         if (line) {
@@ -110,7 +110,7 @@ void TutorActs::Announce(const ActRecord& act) const {
     sheet_.announcer->Announce(AsSentences(lines));
 }
 
-void TutorActs::LayOut(const tutor::Sheet& sheet) {
+void TutorActs::ShowSheet(const tutor::Sheet& sheet) {
     VERIFY(act_);
     builder_(sheet, sheet_);
     VERIFY(sheet.Cells().size() == sheet_.answers.size() &&
@@ -212,6 +212,15 @@ void TutorActs::ShowLevel(const tutor::LevelView& level) {
     sheet_.places->Refit(*line.run);
     if (!level.told.IsEmpty()) {
         Tell(Rendered(level.told));
+    }
+}
+
+// A carry just written is told with the act that wrote it, after its judgement.
+void TutorActs::ShowCarries(const tutor::CarrySheet& carries) {
+    VERIFY(act_);
+    sheet_.showCarries(carries);
+    if (carries.written) {
+        Tell(Rendered(carries.marks.at(*carries.written).name));
     }
 }
 

@@ -11,7 +11,7 @@
 #include "tutor/Tutor.h"
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
-#include "window/ActRecord.h"
+#include "window/ActEffects.h"
 #include "window/LevelLine.h"
 
 class QLabel;
@@ -38,6 +38,8 @@ struct Worksheet {
     QWidget* window = nullptr;
     QString caption;
     LevelLine level;  // under the grid, on the ladder
+    // Shows the carries written small on the sheet.
+    std::function<void(const tutor::CarrySheet&)> showCarries;
 };
 
 // Carries the learner's acts to the tutor and turns what the tutor asks for
@@ -71,7 +73,7 @@ public:
     // Tells the sentence with the act in progress, or on its own when none is.
     void Tell(const QString& sentence);
 
-    void LayOut(const tutor::Sheet& sheet) override;
+    void ShowSheet(const tutor::Sheet& sheet) override;
     void SetCaption(tutor::Label label, const tutor::Message& message) override;
     void SetFactorDigit(tutor::FactorDigit place, std::uint8_t digit) override;
     void ClearAnswer(tutor::Cell cell) override;
@@ -82,6 +84,7 @@ public:
     void MarkAnswer(tutor::Cell cell) override;
     void OfferHint(bool offered) override;
     void ShowLevel(const tutor::LevelView& level) override;
+    void ShowCarries(const tutor::CarrySheet& carries) override;
     void ReportAct(const tutor::Act& act) override;
 
     // Hands every act the tutor reports from now on to the listener, first
@@ -93,8 +96,8 @@ public:
 
 private:
     void Run(const std::function<void()>& tutorCall, bool hint = false);
-    void ApplyHelp(const ActRecord& act);
-    void Announce(const ActRecord& act) const;
+    void ApplyHelp(const ActEffects& act);
+    void Announce(const ActEffects& act) const;
     // The cell's place among the sheet's cells, and its box.
     [[nodiscard]] std::size_t PlaceOf(tutor::Cell cell) const;
     [[nodiscard]] AnswerEdit* Edit(tutor::Cell cell) const;
@@ -102,8 +105,8 @@ private:
     Worksheet sheet_;
     SheetBuilder builder_;
     tutor::Tutor tutor_;
-    std::array<QString, 3> shown_;  // by tutor::Label
-    std::optional<ActRecord> act_;  // while the tutor handles an act
+    std::array<QString, 3> shown_;   // by tutor::Label
+    std::optional<ActEffects> act_;  // while the tutor handles an act
     bool hintOffered_ = false;
     tutor::Sheet laidOut_;  // the sheet whose boxes the worksheet holds
     std::function<void(const tutor::Act&)> actListener_;

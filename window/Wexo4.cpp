@@ -20,6 +20,7 @@
 #include "language/Translations.h"
 #include "record/Recorder.h"
 #include "tutor/Hints.h"
+#include "tutor/Verify.h"
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
 #include "window/BoxMark.h"
@@ -63,9 +64,11 @@ constexpr std::array<const char*, 2> SumRuleNames{
 
 // The rows of the sheet as the grid draws them: the factors, the times sign
 // before the multiplier, each line of working one column further left under
-// a rule, the plus sign before the last of them, and the sum under a rule.
-std::vector<LayoutRow> RowsOf(const tutor::Sheet& sheet) {
-    std::vector<LayoutRow> rows{
+// a rule, the plus sign before the last of them, and the sum under a rule;
+// with a layout of carries, room for them over each line of working and the sum.
+std::vector<GridRow> RowsOf(const tutor::Sheet& sheet,
+                            const std::optional<tutor::CarryLayout>& carries) {
+    std::vector<GridRow> rows{
         {static_cast<int>(sheet.MultiplicandDigits().size()), 0, Sign::None, false},
         {static_cast<int>(sheet.MultiplierDigits().size()), 0, Sign::Times, false},
     };
@@ -73,17 +76,18 @@ std::vector<LayoutRow> RowsOf(const tutor::Sheet& sheet) {
         const bool sum = rows.size() - 2 == static_cast<std::size_t>(sheet.WorkingLines());
         const bool lastWorking = sheet.HasSum() && line.shift + 1 == sheet.WorkingLines() && !sum;
         rows.push_back({static_cast<int>(line.digits.size()), line.shift,
-                        lastWorking ? Sign::Plus : Sign::None, line.shift == 0});
+                        lastWorking ? Sign::Plus : Sign::None, line.shift == 0,
+                        carries.has_value()});
     }
     return rows;
 }
 
-bool SameRows(const std::vector<LayoutRow>& one, const std::vector<LayoutRow>& other) {
-    return std::equal(one.begin(), one.end(), other.begin(), other.end(),
-                      [](const LayoutRow& a, const LayoutRow& b) {
-                          return a.boxes == b.boxes && a.rightColumn == b.rightColumn &&
-                                 a.sign == b.sign && a.ruleAbove == b.ruleAbove;
-                      });
+bool SameRows(const std::vector<GridRow>& one, const std::vector<GridRow>& other) {
+    return std::equal(
+        one.begin(), one.end(), other.begin(), other.end(), [](const GridRow& a, const GridRow& b) {
+            return a.boxes == b.boxes && a.rightColumn == b.rightColumn && a.sign == b.sign &&
+                   a.ruleAbove == b.ruleAbove && a.carryRoom == b.carryRoom;
+        });
 }
 
 struct TextLine {
@@ -118,6 +122,11 @@ constexpr std::array<SignLook, 2> Signs{{
 }};
 
 constexpr int NoticeMargin = 1;
+
+// The small carry digits' font, against the boxes' digits.
+constexpr double CarryFontFactor = 0.8;
+// The rows above the lines of working: the two factors.
+constexpr std::size_t FactorRows = 2;
 
 // The notice, one text per line; the empty lines stay empty in every language.
 // Each line is a whole sentence, so that a translation never has to carry one
@@ -189,7 +198,7 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
       zoom_(new Zoom(*this)),
       below_{state.Practice.mode == tutor::Practice::Mode::Ladder, false},
       rows_(DefaultRows()),
-      geometry_(LayOutSheet(rows_, below_)),
+      geometry_(GeometryOf(rows_, below_)),
       frameWait_(new QTimer(this)) {
     setObjectName("wexo4f1");
     setWindowTitle(tr(Caption));
@@ -202,7 +211,7 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     acts_ = std::make_unique<TutorActs>(
         TheWorksheet(),
         [this](const tutor::Sheet& sheet, Worksheet& worksheet) {
-            if (ShowSheet(sheet)) {
+            if (BuildGrid(sheet)) {
                 worksheet = TheWorksheet();
             }
         },
@@ -211,9 +220,10 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     colours_ = new ReadableColours(
         *this, {signs_.begin(), signs_.end()},
         [this] { return std::vector<QWidget*>(panels_.begin(), panels_.end()); },
+        [this] { return std::vector<QWidget*>(carryLabels_.begin(), carryLabels_.end()); },
         [this] { return LinesBelowGrid(); });
     FormCreate();
-    connect(zoom_, &Zoom::Changed, this, &Twexo4f1::LayOut);
+    connect(zoom_, &Zoom::Changed, this, &Twexo4f1::Rescale);
     connect(zoom_, &Zoom::Stepped, announcer_,
             [this](int percent) { announcer_->Announce(Zoom::Spoken(percent)); });
     zoom_->SetFits([this](int percent) { return FitsScreen(percent); });
@@ -373,6 +383,53 @@ void Twexo4f1::GrowRules(std::size_t count) {
     }
 }
 
+// Over the boxes, in the carry room; as many as a sheet has carries shown.
+void Twexo4f1::GrowCarryLabels(std::size_t count) {
+    bool grown = false;
+    while (carryLabels_.size() < count) {
+        auto* label = new QLabel(area_);
+        label->setObjectName(QString("Carry%1").arg(carryLabels_.size() + 1));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(Resized(font(), CarryFontFactor));
+        label->hide();
+        carryLabels_.push_back(label);
+        grown = true;
+    }
+    if (grown && colours_ != nullptr) {
+        colours_->Apply();
+    }
+}
+
+void Twexo4f1::ShowCarries(const tutor::CarrySheet& carries) {
+    if (carries.layout != carryLayout_) {
+        carryLayout_ = carries.layout;
+        BuildGrid(shownSheet_);
+    }
+    GrowCarryLabels(carries.marks.size());
+    carriesShown_ = carries.marks.size();
+    for (std::size_t index = 0; index < carries.marks.size(); ++index) {
+        PlaceCarry(*carryLabels_[index], carries.marks[index]);
+    }
+    if (Memo1->isHidden()) {
+        ShowGrid();
+    }
+}
+
+// In the slot over the column of the cell that takes it, on its line's row.
+void Twexo4f1::PlaceCarry(QLabel& label, const tutor::CarryMark& mark) {
+    const tutor::Cell& cell = mark.cell;
+    const std::size_t row = FactorRows + static_cast<std::size_t>(cell.line - 1);
+    const auto slot = std::find_if(
+        geometry_.carrySlots.begin(), geometry_.carrySlots.end(),
+        [&](const CarrySlot& each) { return each.row == row && each.column == cell.column; });
+    VERIFY(slot != geometry_.carrySlots.end());
+    label.setText(QString::number(mark.digit));
+    label.setAccessibleName(Rendered(mark.name));
+    label.setEnabled(!mark.used);
+    places_.Place(label, slot->rect);
+}
+
 // Beside the rows of boxes; they stay empty.
 void Twexo4f1::GrowRowLabels(std::size_t count) {
     while (rowLabels_.size() < count) {
@@ -439,14 +496,15 @@ bool Twexo4f1::SignShown(Sign sign) const {
                        [sign](const SignPlace& place) { return place.sign == sign; });
 }
 
-void Twexo4f1::SetSheet(const std::vector<LayoutRow>& rows, const QStringList& boxNames,
+void Twexo4f1::SetSheet(const std::vector<GridRow>& rows, const QStringList& boxNames,
                         const QStringList& ruleNames) {
     rows_ = rows;
-    geometry_ = LayOutSheet(rows_, below_);
+    geometry_ = GeometryOf(rows_, below_);
     boxNames_ = boxNames;
     ruleNames_ = ruleNames;
     pressedBox_ = nullptr;
     mark_->Clear();
+    carriesShown_ = 0;
     GrowBoxes(geometry_.boxes.size());
     GrowRules(geometry_.rules.size());
     if (colours_ != nullptr) {
@@ -463,15 +521,16 @@ void Twexo4f1::SetSheet(const std::vector<LayoutRow>& rows, const QStringList& b
     }
     // The home zoom and the window's size follow the new sheet.
     zoom_->Settle();
-    LayOut();
+    Rescale();
 }
 
 // Every sheet's boxes are named by their line and column, in the words of
 // the hints, as the sheet is first posed; the grid is built again only when
 // its rows change.
-bool Twexo4f1::ShowSheet(const tutor::Sheet& sheet) {
+bool Twexo4f1::BuildGrid(const tutor::Sheet& sheet) {
+    shownSheet_ = sheet;
     cells_ = sheet.Cells();
-    const std::vector<LayoutRow> rows = RowsOf(sheet);
+    const std::vector<GridRow> rows = RowsOf(sheet, carryLayout_);
     QStringList boxNames;
     const std::size_t factorDigits =
         sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size();
@@ -523,6 +582,7 @@ Worksheet Twexo4f1::TheWorksheet() {
     sheet.window = this;
     sheet.caption = tr(Caption);
     sheet.level = level_;
+    sheet.showCarries = [this](const tutor::CarrySheet& carries) { ShowCarries(carries); };
     return sheet;
 }
 
@@ -576,11 +636,11 @@ void Twexo4f1::AttachRecorder(Recorder& recorder) {
     recordLine_ = MakeRecordLine(*area_, recorder);
     recordLine_->show();
     below_.record = true;
-    geometry_ = LayOutSheet(rows_, below_);
+    geometry_ = GeometryOf(rows_, below_);
     PlaceSheet();
     colours_->Apply();
     zoom_->Settle();
-    LayOut();
+    Rescale();
     announcer_->Announce(RecordingStatus(recorder));
     connect(&recorder, &Recorder::Stopped, this,
             [this](const QString& reason) { acts_->Tell(reason); });
@@ -632,6 +692,9 @@ void Twexo4f1::ShowGrid() {
     for (const Sign sign : {Sign::Times, Sign::Plus}) {
         SignLabel(sign)->setVisible(SignShown(sign));
     }
+    for (std::size_t index = 0; index < carryLabels_.size(); ++index) {
+        carryLabels_[index]->setVisible(index < carriesShown_);
+    }
     Hint1->setVisible(acts_->HintOffered());
 }
 
@@ -644,6 +707,9 @@ void Twexo4f1::HideGrid() {
     }
     for (QFrame* panel : panels_) {
         panel->hide();
+    }
+    for (QLabel* carry : carryLabels_) {
+        carry->hide();
     }
     Hint1->hide();
     mark_->Clear();
@@ -775,16 +841,19 @@ void Twexo4f1::SetBaseFont(const QFont& font) {
     if (!isVisible()) {
         zoom_->Settle();
     }
-    LayOut();
+    Rescale();
 }
 
 // Everything scales together: the fonts, every control, the notice and the
 // window around them.
-void Twexo4f1::LayOut() {
+void Twexo4f1::Rescale() {
     const int percent = zoom_->Percent();
-    scale_ = LayoutScale(textHeight_, percent);
+    scale_ = DesignScale(textHeight_, percent);
     menuBarStyle_->SetPercent(percent);
     setFont(Resized(baseFont_, percent / 100.0));
+    for (QLabel* carry : carryLabels_) {
+        carry->setFont(Resized(font(), CarryFontFactor));
+    }
     places_.Apply(scale_);
     Memo1->document()->setDocumentMargin(scale_.Scaled(NoticeMargin));
     Memo1->setFont(NoticeFont(*Memo1, font()));
@@ -812,7 +881,7 @@ void Twexo4f1::FitWindow() {
 
 bool Twexo4f1::FitsScreen(int percent) const {
     const QSize outer =
-        LayoutScale(textHeight_, percent).Size(geometry_.outerSize - frame_) + frame_;
+        DesignScale(textHeight_, percent).Size(geometry_.outerSize - frame_) + frame_;
     return FitsOn(outer, screen()->availableGeometry().size());
 }
 

@@ -11,9 +11,9 @@
 #include "tutor/SeededRandom.h"
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
-#include "window/Layout.h"
+#include "window/DesignScale.h"
 #include "window/LevelLine.h"
-#include "window/SheetLayout.h"
+#include "window/SheetGeometry.h"
 #include "window/TutorActs.h"
 
 class QAction;
@@ -71,7 +71,7 @@ public:
     // in the order of the rows, and each rule, top to bottom. The first two
     // rows are the factors, whose boxes take no typing. The window starts
     // with DefaultRows() and their names.
-    void SetSheet(const std::vector<LayoutRow>& rows, const QStringList& boxNames,
+    void SetSheet(const std::vector<GridRow>& rows, const QStringList& boxNames,
                   const QStringList& ruleNames);
     // The boxes of the sheet, in the order of its rows.
     [[nodiscard]] std::vector<const AnswerEdit*> SheetBoxes() const;
@@ -109,19 +109,24 @@ private:
     void CreateLevelLine(QWidget* area);
     // The level's and the record's lines, those the run has.
     [[nodiscard]] std::vector<QWidget*> LinesBelowGrid() const;
+    void GrowCarryLabels(std::size_t count);
+    // Shows the carries in the room their layout gives the sheet, laid out
+    // again if the room changes.
+    void ShowCarries(const tutor::CarrySheet& carries);
+    void PlaceCarry(QLabel& label, const tutor::CarryMark& mark);
     // Gives each box and rule of the grid its name for a screen reader.
     void NameSheet();
     void PlaceSheet();
     [[nodiscard]] std::size_t FactorBoxCount() const;
     // Builds the grid for the sheet unless it already shows its rows.
-    bool ShowSheet(const tutor::Sheet& sheet);
+    bool BuildGrid(const tutor::Sheet& sheet);
     [[nodiscard]] QLabel* SignLabel(Sign sign) const;
     [[nodiscard]] bool SignShown(Sign sign) const;
     void ShowGrid();
     void HideGrid();
     void ShowTextLines(bool shown);
     void FitOuterSize();
-    void LayOut();
+    void Rescale();
     void FitWindow();
     void BringOntoScreen();
     [[nodiscard]] bool FitsScreen(int percent) const;
@@ -143,7 +148,7 @@ private:
     MenuBarStyle* menuBarStyle_ = nullptr;
     BoxStyle* boxStyle_ = nullptr;
     ReadableColours* colours_ = nullptr;
-    LayoutScale scale_{LayoutScale::DesignTextHeight, 100};
+    DesignScale scale_{DesignScale::DesignTextHeight, 100};
     ControlPlaces places_;
     QSize frame_{0, 0};  // drawn by the window manager, once known
 
@@ -159,12 +164,16 @@ private:
     std::vector<AnswerEdit*> edits_;
     std::vector<QFrame*> panels_;
     std::vector<QLabel*> rowLabels_;
+    std::vector<QLabel*> carryLabels_;  // the first carriesShown_ show the sheet's carries
+    std::size_t carriesShown_ = 0;
+    std::optional<tutor::CarryLayout> carryLayout_;  // gives the sheet's rows carry room
+    tutor::Sheet shownSheet_;
     std::array<QLabel*, 3> textLines_{};  // in the order of tutor::Label
     std::array<QLabel*, 2> signs_{};      // in the order of Sign, from Times
     LevelLine level_;                     // shown on the ladder only
     QLabel* recordLine_ = nullptr;        // made once the window records
     LinesBelow below_;
-    std::vector<LayoutRow> rows_;
+    std::vector<GridRow> rows_;
     std::vector<tutor::Cell> cells_;  // the answer cells of the sheet shown, in its order
     SheetGeometry geometry_;
     QStringList boxNames_;

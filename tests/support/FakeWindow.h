@@ -45,11 +45,11 @@ inline std::string English(const tutor::Message& message) {
 // act as the learner on its answer boxes.
 class FakeWindow final : public tutor::WindowOps {
 public:
-    void LayOut(const tutor::Sheet& sheet) override {
+    void ShowSheet(const tutor::Sheet& sheet) override {
         sheet_ = sheet;
         questions_.resize(sheet.FactorDigits().size());
         answers_.resize(sheet.Cells().size());
-        ++layouts_;
+        ++sheetsShown_;
     }
     void SetCaption(tutor::Label label, const tutor::Message& message) override {
         captions_[static_cast<std::size_t>(label)] = English(message);
@@ -84,6 +84,12 @@ public:
         filled_ = level.filled;
         if (!level.told.IsEmpty()) {
             announcedLevels_.push_back(English(level.told));
+        }
+    }
+    void ShowCarries(const tutor::CarrySheet& carries) override {
+        carries_ = carries;
+        if (carries.written) {
+            writtenCarries_.push_back(English(carries.marks.at(*carries.written).name));
         }
     }
     void ReportAct(const tutor::Act& act) override { acts_.push_back(act); }
@@ -125,6 +131,10 @@ public:
         return announcedLevels_;
     }
     [[nodiscard]] const std::vector<std::string>& Messages() const { return messages_; }
+    // The carries last shown, none before the tutor first shows any; and
+    // every carry told as written, in order.
+    [[nodiscard]] const std::optional<tutor::CarrySheet>& Carries() const { return carries_; }
+    [[nodiscard]] const std::vector<std::string>& WrittenCarries() const { return writtenCarries_; }
     // The acts reported since the last call.
     [[nodiscard]] std::vector<tutor::Act> TakeActs() { return std::exchange(acts_, {}); }
 
@@ -142,7 +152,7 @@ public:
     }
     [[nodiscard]] std::size_t AnswerCount() const { return answers_.size(); }
     [[nodiscard]] std::size_t QuestionCount() const { return questions_.size(); }
-    [[nodiscard]] int Layouts() const { return layouts_; }
+    [[nodiscard]] int SheetsShown() const { return sheetsShown_; }
 
 private:
     struct Answer {
@@ -174,12 +184,14 @@ private:
     std::optional<tutor::Cell> focus_;
     std::optional<tutor::Cell> marked_;
     bool hintOffered_ = false;
-    int layouts_ = 0;
+    int sheetsShown_ = 0;
     std::string level_;
     std::string run_;
     int filled_ = 0;
     std::vector<std::string> announcedLevels_;
     std::vector<std::string> messages_;
+    std::optional<tutor::CarrySheet> carries_;
+    std::vector<std::string> writtenCarries_;
     std::vector<tutor::Act> acts_;
     std::function<void()> onMessage_;
 };

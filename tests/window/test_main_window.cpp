@@ -21,7 +21,7 @@
 #include "support/AccessibilityEvents.h"
 #include "support/TextHeightFont.h"
 #include "support/WindowFixture.h"
-#include "window/ActRecord.h"
+#include "window/ActEffects.h"
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
 #include "window/MessageBox.h"
@@ -702,7 +702,7 @@ void MainWindowTest::focusMovesAtMostOnce() {
 // holding it is disabled and hands it on to the next.
 void MainWindowTest::focusIsTakenBeforeBoxesAreDisabled() {
     Box(6)->setFocus(Qt::TabFocusReason);
-    wexo4::ActRecord act;
+    wexo4::ActEffects act;
     constexpr std::size_t AnswerBoxes = 10;  // Edit6..Edit15
     constexpr std::size_t Edit8 = 2;         // its place among them
     act.answerEnabled.resize(AnswerBoxes);

@@ -25,15 +25,15 @@
 #include "tutor/Sheet.h"
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
-#include "window/Layout.h"
+#include "window/DesignScale.h"
 #include "window/Palette.h"
-#include "window/SheetLayout.h"
+#include "window/SheetGeometry.h"
 #include "window/Zoom.h"
 
 namespace {
 
 constexpr QPoint DesignPosition{272, 98};
-using wexo4::LayoutRow;
+using wexo4::GridRow;
 using wexo4::Sign;
 constexpr QSize DesignOuterSize{435, 436};
 
@@ -56,14 +56,14 @@ struct ZoomAct {
 };
 
 // Four digits times three, each line of working and the sum of the most digits.
-std::vector<LayoutRow> FourByThree() {
+std::vector<GridRow> FourByThree() {
     return {
         {4, 0, Sign::None, false}, {3, 0, Sign::Times, false}, {5, 0, Sign::None, true},
         {5, 1, Sign::None, false}, {5, 2, Sign::Plus, false},  {7, 0, Sign::None, true},
     };
 }
 
-std::vector<LayoutRow> TwoByOne() {
+std::vector<GridRow> TwoByOne() {
     return {{2, 0, Sign::None, false}, {1, 0, Sign::Times, false}, {3, 0, Sign::None, true}};
 }
 
@@ -84,7 +84,7 @@ QString YesNo(bool yes) {
 
 Q_DECLARE_METATYPE(Phase)
 Q_DECLARE_METATYPE(ZoomAct)
-Q_DECLARE_METATYPE(std::vector<LayoutRow>)
+Q_DECLARE_METATYPE(std::vector<GridRow>)
 
 class WindowZoomTest : public QObject, fakes::WindowFixture {
     Q_OBJECT
@@ -571,7 +571,7 @@ void WindowZoomTest::signsStandLeftOfTheirRows() {
 }
 
 void WindowZoomTest::anotherSheetRebuildsTheGrid_data() {
-    QTest::addColumn<std::vector<LayoutRow>>("rows");
+    QTest::addColumn<std::vector<GridRow>>("rows");
     QTest::newRow("4x3") << FourByThree();
     QTest::newRow("2x1") << TwoByOne();
 }
@@ -582,9 +582,9 @@ void WindowZoomTest::anotherSheetRebuildsTheGrid_data() {
 // grid and stays on the screen at 100 %. What the sheet does not use is
 // hidden, and the design's sheet comes back exactly.
 void WindowZoomTest::anotherSheetRebuildsTheGrid() {
-    QFETCH(std::vector<LayoutRow>, rows);
+    QFETCH(std::vector<GridRow>, rows);
     window_->SetBaseFont(fakes::FontOfTextHeight(16));
-    const wexo4::SheetGeometry sheet = wexo4::LayOutSheet(rows);
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(rows);
     const QStringList names = NamesOf(sheet);
     const auto boxCount = static_cast<qsizetype>(sheet.boxes.size());
     window_->SetSheet(rows, names.first(boxCount), names.sliced(boxCount));
@@ -627,13 +627,13 @@ void WindowZoomTest::anotherSheetRebuildsTheGrid() {
     QVERIFY(client.contains(sheet.grid));
     QVERIFY(client.contains(sheet.hintButton));
 
-    const QStringList defaultNames = NamesOf(wexo4::LayOutSheet(wexo4::DefaultRows()));
+    const QStringList defaultNames = NamesOf(wexo4::GeometryOf(wexo4::DefaultRows()));
     window_->SetSheet(wexo4::DefaultRows(), defaultNames.first(15), defaultNames.sliced(15));
     QCOMPARE(window_->frameGeometry().size(), DesignOuterSize);
     for (int number = 1; number <= 15; ++number) {
         QCOMPARE(
             Box(number)->geometry(),
-            wexo4::LayOutSheet(wexo4::DefaultRows()).boxes[static_cast<std::size_t>(number - 1)]);
+            wexo4::GeometryOf(wexo4::DefaultRows()).boxes[static_cast<std::size_t>(number - 1)]);
         QVERIFY(Box(number)->isVisible());
     }
     QVERIFY(Child<QLabel>("PlusSign")->isVisible());
@@ -649,7 +649,7 @@ void WindowZoomTest::aLargerSheetBringsTheZoomDown() {
         PressZoomKey(Qt::Key_Plus);
     }
     const int before = WindowZoom().Percent();
-    const wexo4::SheetGeometry sheet = wexo4::LayOutSheet(FourByThree());
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(FourByThree());
     const QStringList names = NamesOf(sheet);
     const auto boxCount = static_cast<qsizetype>(sheet.boxes.size());
     window_->SetSheet(FourByThree(), names.first(boxCount), names.sliced(boxCount));
@@ -659,7 +659,7 @@ void WindowZoomTest::aLargerSheetBringsTheZoomDown() {
     const auto* next = std::find(wexo4::Zoom::Steps.begin(), wexo4::Zoom::Steps.end(), after) + 1;
     const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
     const int textHeight = QFontMetrics(window_->BaseFont()).height();
-    const QSize outerAtNext = wexo4::LayoutScale(textHeight, *next).Size(sheet.outerSize - frame);
+    const QSize outerAtNext = wexo4::DesignScale(textHeight, *next).Size(sheet.outerSize - frame);
     QVERIFY(!wexo4::FitsOn(outerAtNext + frame, window_->screen()->availableGeometry().size()));
 }
 
@@ -667,7 +667,7 @@ void WindowZoomTest::aLargerSheetBringsTheZoomDown() {
 // brings the exercise back.
 void WindowZoomTest::aSheetBuiltBehindTheNoticeShowsWithTheNextProblem() {
     Child<QAction>("About1")->trigger();
-    const wexo4::SheetGeometry sheet = wexo4::LayOutSheet(FourByThree());
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(FourByThree());
     const QStringList names = NamesOf(sheet);
     const auto boxCount = static_cast<qsizetype>(sheet.boxes.size());
     window_->SetSheet(FourByThree(), names.first(boxCount), names.sliced(boxCount));

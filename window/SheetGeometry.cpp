@@ -1,4 +1,4 @@
-#include "window/SheetLayout.h"
+#include "window/SheetGeometry.h"
 
 #include <algorithm>
 
@@ -18,6 +18,8 @@ constexpr int RowPitch = 40;
 // A rule stands one row pitch below the row above it; the row below it
 // starts this far under the rule's top.
 constexpr int RuleRoom = 16;
+// A strip for small carry digits over a row, as high as their text.
+constexpr int CarryRoom = 15;
 constexpr int RuleHeight = 9;
 // A rule reaches a little past the right edge of the ones column.
 constexpr int RuleOverhang = 3;
@@ -50,33 +52,33 @@ constexpr QSize RunMarksSize{56, 16};
 constexpr int RunWordsGap = 8;
 
 // The columns a row covers, its sign's cell included.
-int LeftmostColumn(const LayoutRow& row) {
+int LeftmostColumn(const GridRow& row) {
     return row.rightColumn + row.boxes - (row.sign == Sign::None ? 1 : 0);
 }
 
-int LeftmostBoxColumn(const std::vector<LayoutRow>& rows) {
+int LeftmostBoxColumn(const std::vector<GridRow>& rows) {
     int column = 0;
-    for (const LayoutRow& row : rows) {
+    for (const GridRow& row : rows) {
         column = std::max(column, row.rightColumn + row.boxes - 1);
     }
     return column;
 }
 
-int GridShift(const std::vector<LayoutRow>& rows) {
+int GridShift(const std::vector<GridRow>& rows) {
     int column = 0;
-    for (const LayoutRow& row : rows) {
+    for (const GridRow& row : rows) {
         column = std::max(column, LeftmostColumn(row));
     }
     return std::max(0, column - RoomyColumns) * ColumnPitch;
 }
 
 // The row tops, a rule's room added above each row that has one.
-std::vector<int> RowTops(const std::vector<LayoutRow>& rows) {
+std::vector<int> RowTops(const std::vector<GridRow>& rows) {
     std::vector<int> tops;
     int top = FirstRowTop;
-    for (const LayoutRow& row : rows) {
+    for (const GridRow& row : rows) {
         if (!tops.empty()) {
-            top += RowPitch + (row.ruleAbove ? RuleRoom : 0);
+            top += RowPitch + (row.ruleAbove ? RuleRoom : 0) + (row.carryRoom ? CarryRoom : 0);
         }
         tops.push_back(top);
     }
@@ -84,9 +86,9 @@ std::vector<int> RowTops(const std::vector<LayoutRow>& rows) {
 }
 
 // Beside the first line of working: the first row under a rule.
-int HintButtonTop(const std::vector<LayoutRow>& rows, const std::vector<int>& tops) {
+int HintButtonTop(const std::vector<GridRow>& rows, const std::vector<int>& tops) {
     const auto first =
-        std::find_if(rows.begin(), rows.end(), [](const LayoutRow& row) { return row.ruleAbove; });
+        std::find_if(rows.begin(), rows.end(), [](const GridRow& row) { return row.ruleAbove; });
     if (first == rows.end()) {
         return tops.empty() ? FirstRowTop : tops.front();
     }
@@ -106,6 +108,9 @@ void Move(SheetGeometry& sheet, QPoint offset) {
     }
     for (QPoint& label : sheet.rowLabels) {
         label += offset;
+    }
+    for (CarrySlot& slot : sheet.carrySlots) {
+        slot.rect.translate(offset);
     }
     sheet.grid.translate(offset);
     sheet.hintButton.translate(offset);
@@ -137,11 +142,11 @@ int PlaceLinesBelow(SheetGeometry& sheet, LinesBelow below, int linesTop, int wi
     return top == linesTop ? 0 : top - LineGap + LinesBelowGap - linesTop;
 }
 
-SheetGeometry PlaceRows(const std::vector<LayoutRow>& rows);
+SheetGeometry PlaceRows(const std::vector<GridRow>& rows);
 
 }  // namespace
 
-std::vector<LayoutRow> DefaultRows() {
+std::vector<GridRow> DefaultRows() {
     return {
         {3, 0, Sign::None, false}, {2, 0, Sign::Times, false}, {3, 0, Sign::None, true},
         {3, 1, Sign::Plus, false}, {4, 0, Sign::None, true},
@@ -151,7 +156,7 @@ std::vector<LayoutRow> DefaultRows() {
 namespace {
 
 // The sheet as the grid's rows place it, before it is centred.
-SheetGeometry PlaceRows(const std::vector<LayoutRow>& rows) {
+SheetGeometry PlaceRows(const std::vector<GridRow>& rows) {
     SheetGeometry sheet;
     const int shift = GridShift(rows);
     const auto columnLeft = [shift](int column) { return OnesLeft + shift - column * ColumnPitch; };
@@ -160,14 +165,21 @@ SheetGeometry PlaceRows(const std::vector<LayoutRow>& rows) {
     const std::vector<int> tops = RowTops(rows);
 
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        const LayoutRow& row = rows[index];
+        const GridRow& row = rows[index];
         const int top = tops[index];
+        const int carryRoom = row.carryRoom ? CarryRoom : 0;
         if (row.ruleAbove) {
-            sheet.rules.emplace_back(ruleLeft, top - RuleRoom, ruleWidth, RuleHeight);
+            sheet.rules.emplace_back(ruleLeft, top - carryRoom - RuleRoom, ruleWidth, RuleHeight);
         }
         const int leftColumn = row.rightColumn + row.boxes - 1;
         for (int column = leftColumn; column >= row.rightColumn; --column) {
             sheet.boxes.emplace_back(QPoint(columnLeft(column), top), BoxSize);
+            if (row.carryRoom) {
+                sheet.carrySlots.push_back(
+                    {index,
+                     column,
+                     {columnLeft(column), top - CarryRoom, BoxSize.width(), CarryRoom}});
+            }
         }
         if (row.sign != Sign::None) {
             sheet.signs.push_back({row.sign, {QPoint(columnLeft(leftColumn + 1), top), BoxSize}});
@@ -184,6 +196,9 @@ SheetGeometry PlaceRows(const std::vector<LayoutRow>& rows) {
     for (const SignPlace& sign : sheet.signs) {
         sheet.grid |= sign.rect;
     }
+    for (const CarrySlot& slot : sheet.carrySlots) {
+        sheet.grid |= slot.rect;
+    }
 
     sheet.hintButton = {QPoint(HintButtonLeft + shift, HintButtonTop(rows, tops)), HintButtonSize};
     for (std::size_t line = 0; line < TextLineTops.size(); ++line) {
@@ -199,7 +214,7 @@ SheetGeometry PlaceRows(const std::vector<LayoutRow>& rows) {
 
 }  // namespace
 
-SheetGeometry LayOutSheet(const std::vector<LayoutRow>& rows, LinesBelow below) {
+SheetGeometry GeometryOf(const std::vector<GridRow>& rows, LinesBelow below) {
     SheetGeometry sheet = PlaceRows(rows);
     const QRect designGrid = PlaceRows(DefaultRows()).grid;
     Move(sheet, CentringOffset(sheet.grid, designGrid));

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,11 +16,20 @@ enum class Sign : std::uint8_t { None, Times, Plus };
 
 // One row of the sheet as the window draws it, top to bottom: the two
 // factors, the lines of working, then the sum, if any.
-struct LayoutRow {
+struct GridRow {
     int boxes = 0;
     int rightColumn = 0;  // the column of the row's rightmost box; 0 is the ones
     Sign sign = Sign::None;
     bool ruleAbove = false;
+    // A strip over the row's boxes where its carries are written small.
+    bool carryRoom = false;
+};
+
+// Where a carry over one column of a row is written.
+struct CarrySlot {
+    std::size_t row = 0;  // among the rows, from the top
+    int column = 0;
+    QRect rect;
 };
 
 struct SignPlace {
@@ -39,8 +49,9 @@ struct SheetGeometry {
     std::vector<QRect> boxes;  // row by row, each row left to right
     std::vector<QRect> rules;  // top to bottom
     std::vector<SignPlace> signs;
-    std::vector<QPoint> rowLabels;  // the empty label right of each row
-    QRect grid;                     // around every box, rule and sign
+    std::vector<QPoint> rowLabels;      // the empty label right of each row
+    std::vector<CarrySlot> carrySlots;  // over each box of a row with carry room
+    QRect grid;                         // around every box, rule and sign
     QRect hintButton;
     std::array<QPoint, 3> textLines{};  // in the order of tutor::Label
     int textLineHeight = 0;
@@ -58,7 +69,7 @@ struct SheetGeometry {
 
 // The rows of the exercise the program poses with no option: three digits
 // times two.
-[[nodiscard]] std::vector<LayoutRow> DefaultRows();
+[[nodiscard]] std::vector<GridRow> DefaultRows();
 
 // The boxes' columns are a fixed pitch apart, and the ones column stays
 // where the design has it unless a row reaches further left than the
@@ -67,7 +78,8 @@ struct SheetGeometry {
 // design's grid, the hint button and the row labels moved with it. The
 // window is never smaller than the design's, so the text lines and the
 // notice keep their room; it grows by the columns and the rows the sheet
-// has beyond the design's, and by the lines under the grid.
-[[nodiscard]] SheetGeometry LayOutSheet(const std::vector<LayoutRow>& rows, LinesBelow below = {});
+// has beyond the design's, by the strips of carry room and by the lines
+// under the grid.
+[[nodiscard]] SheetGeometry GeometryOf(const std::vector<GridRow>& rows, LinesBelow below = {});
 
 }  // namespace wexo4

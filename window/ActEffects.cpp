@@ -1,10 +1,10 @@
-#include "window/ActRecord.h"
+#include "window/ActEffects.h"
 
 #include "window/AnswerEdit.h"
 
 namespace wexo4 {
 
-void ApplyBoxStates(const ActRecord& act, const AnswerEdits& edits) {
+void ApplyBoxStates(const ActEffects& act, const AnswerEdits& edits) {
     const auto apply = [&](std::size_t place) {
         if (place >= act.answerEnabled.size()) {
             return;

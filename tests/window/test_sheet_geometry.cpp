@@ -1,9 +1,9 @@
 #include <QTest>
 #include <vector>
 
-#include "window/SheetLayout.h"
+#include "window/SheetGeometry.h"
 
-using wexo4::LayoutRow;
+using wexo4::GridRow;
 using wexo4::Sign;
 
 namespace {
@@ -12,9 +12,9 @@ constexpr QSize BoxSize{38, 35};
 
 // The rows of an exercise of `multiplicand` digits times `multiplier`
 // digits, each line of working and the sum as long as it can be.
-std::vector<LayoutRow> LongestRows(int multiplicand, int multiplier) {
-    std::vector<LayoutRow> rows{{multiplicand, 0, Sign::None, false},
-                                {multiplier, 0, Sign::Times, false}};
+std::vector<GridRow> LongestRows(int multiplicand, int multiplier) {
+    std::vector<GridRow> rows{{multiplicand, 0, Sign::None, false},
+                              {multiplier, 0, Sign::Times, false}};
     for (int line = 0; line < multiplier; ++line) {
         const bool last = line == multiplier - 1;
         rows.push_back(
@@ -28,7 +28,7 @@ std::vector<LayoutRow> LongestRows(int multiplicand, int multiplier) {
 
 }  // namespace
 
-class SheetLayoutTest : public QObject {
+class SheetGeometryTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -39,11 +39,11 @@ private slots:
     void largerSheetsGrowTheWindow();
 };
 
-void SheetLayoutTest::designSheet_data() {
+void SheetGeometryTest::designSheet_data() {
     QTest::addColumn<QRect>("laidOut");
     QTest::addColumn<QRect>("designed");
 
-    const wexo4::SheetGeometry sheet = wexo4::LayOutSheet(wexo4::DefaultRows());
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::DefaultRows());
     const std::vector<QPoint> boxes{{152, 96},  {200, 96},  {248, 96},  {200, 136}, {248, 136},
                                     {152, 192}, {200, 192}, {248, 192}, {104, 232}, {152, 232},
                                     {200, 232}, {104, 288}, {152, 288}, {200, 288}, {248, 288}};
@@ -66,14 +66,14 @@ void SheetLayoutTest::designSheet_data() {
 }
 
 // The exercise posed with no option is laid out exactly as designed.
-void SheetLayoutTest::designSheet() {
+void SheetGeometryTest::designSheet() {
     QFETCH(QRect, laidOut);
     QFETCH(QRect, designed);
     QCOMPARE(laidOut, designed);
 }
 
-void SheetLayoutTest::designWindow() {
-    const wexo4::SheetGeometry sheet = wexo4::LayOutSheet(wexo4::DefaultRows());
+void SheetGeometryTest::designWindow() {
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::DefaultRows());
     QCOMPARE(sheet.outerSize, QSize(435, 436));
     QCOMPARE(sheet.position, QPoint(272, 98));
     const std::vector<QPoint> rowLabels{{328, 104}, {328, 144}, {328, 200}, {328, 240}, {328, 296}};
@@ -84,7 +84,7 @@ void SheetLayoutTest::designWindow() {
     QCOMPARE(sheet.textLineHeight, 16);
 }
 
-void SheetLayoutTest::largerSheetsGrowTheWindow_data() {
+void SheetGeometryTest::largerSheetsGrowTheWindow_data() {
     QTest::addColumn<int>("multiplicand");
     QTest::addColumn<int>("multiplier");
     QTest::addColumn<QSize>("outerSize");
@@ -103,19 +103,19 @@ void SheetLayoutTest::largerSheetsGrowTheWindow_data() {
 // Every row keeps its ones column under the others' and the design's pitch;
 // the grid keeps clear of the text lines and of what stands right of it, and
 // the window holds it all and still fits a 1024x768 screen at 100 %.
-void SheetLayoutTest::largerSheetsGrowTheWindow() {
+void SheetGeometryTest::largerSheetsGrowTheWindow() {
     QFETCH(int, multiplicand);
     QFETCH(int, multiplier);
     QFETCH(QSize, outerSize);
 
-    const std::vector<LayoutRow> rows = LongestRows(multiplicand, multiplier);
-    const wexo4::SheetGeometry sheet = wexo4::LayOutSheet(rows);
+    const std::vector<GridRow> rows = LongestRows(multiplicand, multiplier);
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(rows);
     QCOMPARE(sheet.outerSize, outerSize);
     QVERIFY(sheet.outerSize.width() <= 1024 && sheet.outerSize.height() <= 768);
 
     std::size_t box = 0;
     const int onesLeft = sheet.boxes.back().left();
-    for (const LayoutRow& row : rows) {
+    for (const GridRow& row : rows) {
         for (int column = row.rightColumn + row.boxes - 1; column >= row.rightColumn; --column) {
             QCOMPARE(sheet.boxes[box].left(), onesLeft - 48 * column);
             ++box;
@@ -134,5 +134,5 @@ void SheetLayoutTest::largerSheetsGrowTheWindow() {
     }
 }
 
-QTEST_GUILESS_MAIN(SheetLayoutTest)
-#include "test_sheet_layout.moc"
+QTEST_GUILESS_MAIN(SheetGeometryTest)
+#include "test_sheet_geometry.moc"

@@ -1,4 +1,4 @@
-#include "window/Layout.h"
+#include "window/DesignScale.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -38,12 +38,12 @@ bool NoticeFits(const QStringList& lines, const QFont& font, qreal margin, QSize
 
 }  // namespace
 
-int LayoutScale::Scaled(int designPixels) const {
+int DesignScale::Scaled(int designPixels) const {
     constexpr int Denominator = DesignTextHeight * 100;
     return (designPixels * textHeight_ * zoom_ + Denominator / 2) / Denominator;
 }
 
-int LayoutScale::GridX(int designX) const {
+int DesignScale::GridX(int designX) const {
     if (designX < FirstColumn) {
         return Scaled(designX);
     }
@@ -52,17 +52,17 @@ int LayoutScale::GridX(int designX) const {
     return Scaled(FirstColumn) + columns * Scaled(ColumnPitch) + Scaled(rest);
 }
 
-QPoint LayoutScale::Point(QPoint design) const {
+QPoint DesignScale::Point(QPoint design) const {
     return {GridX(design.x()), Scaled(design.y())};
 }
 
-QRect LayoutScale::Rect(const QRect& design) const {
+QRect DesignScale::Rect(const QRect& design) const {
     const int left = GridX(design.left());
     const int right = GridX(design.left() + design.width());
     return {left, Scaled(design.top()), right - left, Scaled(design.height())};
 }
 
-QSize LayoutScale::Size(QSize design) const {
+QSize DesignScale::Size(QSize design) const {
     return {Scaled(design.width()), Scaled(design.height())};
 }
 
@@ -133,7 +133,7 @@ void ControlPlaces::Refit(const QWidget& control) const {
     }
 }
 
-void ControlPlaces::Apply(const LayoutScale& scale) {
+void ControlPlaces::Apply(const DesignScale& scale) {
     scale_ = scale;
     for (const Entry& entry : entries_) {
         Apply(entry);

@@ -15,7 +15,7 @@ class AnswerEdit;
 // What the tutor asked of the window while it handled one act of the
 // learner, kept until the act is over so that the window can tell it in one
 // announcement and move the keyboard focus at most once.
-struct ActRecord {
+struct ActEffects {
     // By tutor::Label: the text the line was last given in this act, if that
     // was a new text and not empty.
     std::array<std::optional<QString>, 3> linesGivenText{};
@@ -41,6 +41,6 @@ using AnswerEdits = std::vector<AnswerEdit*>;
 // disabled: a disabled box passes the focus on to the next, and the focus
 // would run through every box on its way. The focused box has its whole
 // text selected, so that the next keystroke replaces it.
-void ApplyBoxStates(const ActRecord& act, const AnswerEdits& edits);
+void ApplyBoxStates(const ActEffects& act, const AnswerEdits& edits);
 
 }  // namespace wexo4

@@ -44,11 +44,11 @@ namespace wexo4 {
 // font with its pixel size times zoomPercent / 100, rounded down (13, 16, 19,
 // 22, 26, 32, 39, 45, 52 for the system font). The notice uses the same font,
 // made smaller only if its 19 lines would not fit its box whole.
-class LayoutScale {
+class DesignScale {
 public:
     static constexpr int DesignTextHeight = 16;
 
-    LayoutScale(int textHeight, int zoomPercent) : textHeight_(textHeight), zoom_(zoomPercent) {}
+    DesignScale(int textHeight, int zoomPercent) : textHeight_(textHeight), zoom_(zoomPercent) {}
 
     [[nodiscard]] int Scaled(int designPixels) const;
     [[nodiscard]] int GridX(int designX) const;
@@ -88,7 +88,7 @@ public:
     void PlaceLine(QLabel& line, QPoint design, int designHeight);
     // Lays the control out again, as after a text line's text changed.
     void Refit(const QWidget& control) const;
-    void Apply(const LayoutScale& scale);
+    void Apply(const DesignScale& scale);
 
 private:
     struct Entry {
@@ -99,7 +99,7 @@ private:
     const Entry& Entered(const Entry& entry);
     void Apply(const Entry& entry) const;
 
-    LayoutScale scale_{LayoutScale::DesignTextHeight, 100};
+    DesignScale scale_{DesignScale::DesignTextHeight, 100};
     std::vector<Entry> entries_;
 };
 
