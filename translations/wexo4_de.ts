@@ -452,9 +452,34 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Stufe %3! Jetzt %1 mal %2 Zahlen, ohne Übertrag.</translation>
     </message>
     <message>
-        <source>Level %3! Now %1 by %2 numbers with lots of carrying.</source>
-        <extracomment>The same, with a carry at least at every other digit.</extracomment>
-        <translation>Stufe %3! Jetzt %1 mal %2 Zahlen mit vielen Überträgen.</translation>
+        <source>Careful: %1 × %2 = %3</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step whose times-table fact the learner keeps getting wrong: %1 × %2 is %3.</extracomment>
+        <translation>Achtung: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Remember the carry here.</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step that takes a carry, for a learner who keeps forgetting to add it.</extracomment>
+        <translation>Denk hier an den Übertrag.</translation>
+    </message>
+    <message>
+        <source>Multiply first, then add the carry.</source>
+        <extracomment>A reminder, for a learner who keeps adding the carry to the top digit before multiplying.</extracomment>
+        <translation>Erst malnehmen, dann den Übertrag addieren.</translation>
+    </message>
+    <message>
+        <source>Write the ones here and carry the tens.</source>
+        <extracomment>A reminder, for a learner who keeps writing the tens (the digit to carry) in the box instead of the ones.</extracomment>
+        <translation>Schreib hier die Einer, die Zehner sind der Übertrag.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left.</source>
+        <extracomment>A reminder in the sum, for a learner who keeps adding the lines of working as if each stood straight under the first.</extracomment>
+        <translation>Jede Zeile beginnt eine Spalte weiter links.</translation>
+    </message>
+    <message>
+        <source>This line multiplies.</source>
+        <extracomment>A reminder, for a learner who keeps adding the two digits where the line of working multiplies them.</extracomment>
+        <translation>In dieser Zeile wird malgenommen.</translation>
     </message>
     <message>
         <source>Carry %2, above the %1 of the first line.</source>
@@ -510,6 +535,16 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <source>You forgot to add the carry %1 written above.</source>
         <extracomment>A mistake named where the carry is written small over the box: %1 is the carry the learner did not add.</extracomment>
         <translation>Du hast den Übertrag %1 von oben vergessen.</translation>
+    </message>
+    <message>
+        <source>Review: %1 × %2.</source>
+        <extracomment>The level line during a review exercise, one of an earlier level, that neither counts for the climb nor breaks it: a %1-digit number times a %2-digit one.</extracomment>
+        <translation>Wiederholung: %1 × %2.</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers with lots of carrying.</source>
+        <extracomment>The same, with a carry at least at every other digit.</extracomment>
+        <translation>Stufe %3! Jetzt %1 mal %2 Zahlen mit vielen Überträgen.</translation>
     </message>
     <message>
         <source>Level %3! Now %1 by %2 numbers with carrying.</source>
@@ -770,7 +805,7 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
     </message>
     <message>
         <source>Recording what is done here to %1.</source>
-        <extracomment>Told once at start, and in the tooltip of the record&apos;s line, while the program records; %1 is the record&apos;s file.</extracomment>
+        <extracomment>Told once at start, and in the tooltip of the record&apos;s line, while the program records; %1 is the record&apos;s file: told, its name alone, as &quot;record.csv&quot;, and in the tooltip the whole path.</extracomment>
         <translation>Was hier getan wird, wird in %1 aufgezeichnet.</translation>
     </message>
     <message>

@@ -452,9 +452,34 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Niveau %3&#xa0;! Maintenant, nombre %1 fois nombre %2, sans retenue.</translation>
     </message>
     <message>
-        <source>Level %3! Now %1 by %2 numbers with lots of carrying.</source>
-        <extracomment>The same, with a carry at least at every other digit.</extracomment>
-        <translation>Niveau %3&#xa0;! Maintenant, nombre %1 fois nombre %2 avec beaucoup de retenues.</translation>
+        <source>Careful: %1 × %2 = %3</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step whose times-table fact the learner keeps getting wrong: %1 × %2 is %3.</extracomment>
+        <translation>Attention : %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Remember the carry here.</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step that takes a carry, for a learner who keeps forgetting to add it.</extracomment>
+        <translation>N’oublie pas la retenue ici.</translation>
+    </message>
+    <message>
+        <source>Multiply first, then add the carry.</source>
+        <extracomment>A reminder, for a learner who keeps adding the carry to the top digit before multiplying.</extracomment>
+        <translation>Multiplie d’abord, puis ajoute la retenue.</translation>
+    </message>
+    <message>
+        <source>Write the ones here and carry the tens.</source>
+        <extracomment>A reminder, for a learner who keeps writing the tens (the digit to carry) in the box instead of the ones.</extracomment>
+        <translation>Écris ici les unités et retiens les dizaines.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left.</source>
+        <extracomment>A reminder in the sum, for a learner who keeps adding the lines of working as if each stood straight under the first.</extracomment>
+        <translation>Chaque ligne commence une colonne plus à gauche.</translation>
+    </message>
+    <message>
+        <source>This line multiplies.</source>
+        <extracomment>A reminder, for a learner who keeps adding the two digits where the line of working multiplies them.</extracomment>
+        <translation>Dans cette ligne, on multiplie.</translation>
     </message>
     <message>
         <source>Carry %2, above the %1 of the first line.</source>
@@ -512,9 +537,19 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Tu as oublié d’ajouter la retenue %1 d’en haut.</translation>
     </message>
     <message>
+        <source>Review: %1 × %2.</source>
+        <extracomment>The level line during a review exercise, one of an earlier level, that neither counts for the climb nor breaks it: a %1-digit number times a %2-digit one.</extracomment>
+        <translation>Révision : %1 × %2.</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers with lots of carrying.</source>
+        <extracomment>The same, with a carry at least at every other digit.</extracomment>
+        <translation>Niveau %3 ! Maintenant, nombre %1 fois nombre %2 avec beaucoup de retenues.</translation>
+    </message>
+    <message>
         <source>Level %3! Now %1 by %2 numbers with carrying.</source>
         <extracomment>The same, with carries as they come.</extracomment>
-        <translation>Niveau %3&#xa0;! Maintenant, nombre %1 fois nombre %2 avec retenues.</translation>
+        <translation>Niveau %3 ! Maintenant, nombre %1 fois nombre %2 avec retenues.</translation>
     </message>
 </context>
 <context>
@@ -770,7 +805,7 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
     </message>
     <message>
         <source>Recording what is done here to %1.</source>
-        <extracomment>Told once at start, and in the tooltip of the record&apos;s line, while the program records; %1 is the record&apos;s file.</extracomment>
+        <extracomment>Told once at start, and in the tooltip of the record&apos;s line, while the program records; %1 is the record&apos;s file: told, its name alone, as &quot;record.csv&quot;, and in the tooltip the whole path.</extracomment>
         <translation>Ce qui est fait ici est noté dans le journal %1.</translation>
     </message>
     <message>
@@ -806,7 +841,7 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
     <message>
         <source>Recording: %1</source>
         <extracomment>On a line of its own under the exercise while the program records what the learner does; %1 is the record&apos;s file name, without its folders.</extracomment>
-        <translation>Journal&#xa0;: %1</translation>
+        <translation>Journal : %1</translation>
     </message>
 </context>
 <context>

@@ -452,9 +452,34 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Niveau %3! Nu %1 keer %2 getallen, zonder onthouden.</translation>
     </message>
     <message>
-        <source>Level %3! Now %1 by %2 numbers with lots of carrying.</source>
-        <extracomment>The same, with a carry at least at every other digit.</extracomment>
-        <translation>Niveau %3! Nu %1 keer %2 getallen met veel onthouden.</translation>
+        <source>Careful: %1 × %2 = %3</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step whose times-table fact the learner keeps getting wrong: %1 × %2 is %3.</extracomment>
+        <translation>Let op: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Remember the carry here.</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step that takes a carry, for a learner who keeps forgetting to add it.</extracomment>
+        <translation>Denk hier aan wat je onthouden hebt.</translation>
+    </message>
+    <message>
+        <source>Multiply first, then add the carry.</source>
+        <extracomment>A reminder, for a learner who keeps adding the carry to the top digit before multiplying.</extracomment>
+        <translation>Eerst keer, dan wat je onthouden hebt erbij.</translation>
+    </message>
+    <message>
+        <source>Write the ones here and carry the tens.</source>
+        <extracomment>A reminder, for a learner who keeps writing the tens (the digit to carry) in the box instead of the ones.</extracomment>
+        <translation>Schrijf hier de eenheden en onthoud de tientallen.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left.</source>
+        <extracomment>A reminder in the sum, for a learner who keeps adding the lines of working as if each stood straight under the first.</extracomment>
+        <translation>Elke regel begint een kolom verder naar links.</translation>
+    </message>
+    <message>
+        <source>This line multiplies.</source>
+        <extracomment>A reminder, for a learner who keeps adding the two digits where the line of working multiplies them.</extracomment>
+        <translation>In deze regel reken je keer.</translation>
     </message>
     <message>
         <source>Carry %2, above the %1 of the first line.</source>
@@ -510,6 +535,16 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <source>You forgot to add the carry %1 written above.</source>
         <extracomment>A mistake named where the carry is written small over the box: %1 is the carry the learner did not add.</extracomment>
         <translation>Je bent de onthouden %1 erboven vergeten.</translation>
+    </message>
+    <message>
+        <source>Review: %1 × %2.</source>
+        <extracomment>The level line during a review exercise, one of an earlier level, that neither counts for the climb nor breaks it: a %1-digit number times a %2-digit one.</extracomment>
+        <translation>Herhaling: %1 × %2.</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers with lots of carrying.</source>
+        <extracomment>The same, with a carry at least at every other digit.</extracomment>
+        <translation>Niveau %3! Nu %1 keer %2 getallen met veel onthouden.</translation>
     </message>
     <message>
         <source>Level %3! Now %1 by %2 numbers with carrying.</source>
@@ -770,7 +805,7 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
     </message>
     <message>
         <source>Recording what is done here to %1.</source>
-        <extracomment>Told once at start, and in the tooltip of the record&apos;s line, while the program records; %1 is the record&apos;s file.</extracomment>
+        <extracomment>Told once at start, and in the tooltip of the record&apos;s line, while the program records; %1 is the record&apos;s file: told, its name alone, as &quot;record.csv&quot;, and in the tooltip the whole path.</extracomment>
         <translation>Wat hier gedaan wordt, komt in het logboek %1.</translation>
     </message>
     <message>

@@ -452,9 +452,34 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Nível %3! Agora números %1 vezes %2, sem reserva.</translation>
     </message>
     <message>
-        <source>Level %3! Now %1 by %2 numbers with lots of carrying.</source>
-        <extracomment>The same, with a carry at least at every other digit.</extracomment>
-        <translation>Nível %3! Agora números %1 vezes %2 com muitas reservas.</translation>
+        <source>Careful: %1 × %2 = %3</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step whose times-table fact the learner keeps getting wrong: %1 × %2 is %3.</extracomment>
+        <translation>Atenção: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Remember the carry here.</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step that takes a carry, for a learner who keeps forgetting to add it.</extracomment>
+        <translation>Lembre da reserva aqui.</translation>
+    </message>
+    <message>
+        <source>Multiply first, then add the carry.</source>
+        <extracomment>A reminder, for a learner who keeps adding the carry to the top digit before multiplying.</extracomment>
+        <translation>Primeiro multiplique, depois some a reserva.</translation>
+    </message>
+    <message>
+        <source>Write the ones here and carry the tens.</source>
+        <extracomment>A reminder, for a learner who keeps writing the tens (the digit to carry) in the box instead of the ones.</extracomment>
+        <translation>Escreva aqui as unidades e leve as dezenas.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left.</source>
+        <extracomment>A reminder in the sum, for a learner who keeps adding the lines of working as if each stood straight under the first.</extracomment>
+        <translation>Cada linha começa uma coluna mais à esquerda.</translation>
+    </message>
+    <message>
+        <source>This line multiplies.</source>
+        <extracomment>A reminder, for a learner who keeps adding the two digits where the line of working multiplies them.</extracomment>
+        <translation>Nesta linha se multiplica.</translation>
     </message>
     <message>
         <source>Carry %2, above the %1 of the first line.</source>
@@ -510,6 +535,16 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <source>You forgot to add the carry %1 written above.</source>
         <extracomment>A mistake named where the carry is written small over the box: %1 is the carry the learner did not add.</extracomment>
         <translation>Você esqueceu de somar a reserva %1 lá de cima.</translation>
+    </message>
+    <message>
+        <source>Review: %1 × %2.</source>
+        <extracomment>The level line during a review exercise, one of an earlier level, that neither counts for the climb nor breaks it: a %1-digit number times a %2-digit one.</extracomment>
+        <translation>Revisão: %1 × %2.</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers with lots of carrying.</source>
+        <extracomment>The same, with a carry at least at every other digit.</extracomment>
+        <translation>Nível %3! Agora números %1 vezes %2 com muitas reservas.</translation>
     </message>
     <message>
         <source>Level %3! Now %1 by %2 numbers with carrying.</source>
@@ -770,7 +805,7 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
     </message>
     <message>
         <source>Recording what is done here to %1.</source>
-        <extracomment>Told once at start, and in the tooltip of the record&apos;s line, while the program records; %1 is the record&apos;s file.</extracomment>
+        <extracomment>Told once at start, and in the tooltip of the record&apos;s line, while the program records; %1 is the record&apos;s file: told, its name alone, as &quot;record.csv&quot;, and in the tooltip the whole path.</extracomment>
         <translation>O que é feito aqui é registrado em %1.</translation>
     </message>
     <message>

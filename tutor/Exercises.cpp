@@ -12,6 +12,10 @@ namespace tutor {
 
 namespace {
 
+// Enough to find a fact of the times table or a skill in most settings that
+// can show it, few enough that posing stays at once.
+constexpr int DrawsForASkill = 60;
+
 // Enough for every setting but the rarest to fit by drawing alone.
 constexpr int DrawsBeforeSearch = 400;
 
@@ -172,6 +176,21 @@ Factors DrawExercise(Shape shape, Carries carries, Factors last, RandomSource& r
         }
     }
     return SearchFrom(shape, carries, leavesOutPlain, last, random);
+}
+
+Factors DrawExerciseUsing(Shape shape, Carries carries, Factors last,
+                          const std::vector<Skill>& skills, RandomSource& random,
+                          bool leavesOutPlain) {
+    Factors factors = DrawExercise(shape, carries, last, random, leavesOutPlain);
+    for (int draw = 1; draw < DrawsForASkill && !skills.empty(); ++draw) {
+        const Sheet sheet(factors.multiplicand, factors.multiplier);
+        if (std::any_of(skills.begin(), skills.end(),
+                        [&](Skill skill) { return UsesSkill(sheet, skill); })) {
+            break;
+        }
+        factors = DrawExercise(shape, carries, last, random, leavesOutPlain);
+    }
+    return factors;
 }
 
 }  // namespace tutor

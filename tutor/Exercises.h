@@ -4,6 +4,7 @@
 
 #include "tutor/RandomSource.h"
 #include "tutor/Sheet.h"
+#include "tutor/Skills.h"
 
 namespace tutor {
 
@@ -31,5 +32,11 @@ struct Factors {
 // draws it takes the first fitting exercise of the shape from a drawn place on.
 [[nodiscard]] Factors DrawExercise(Shape shape, Carries carries, Factors last, RandomSource& random,
                                    bool leavesOutPlain = false);
+
+// The same, drawn until it uses one of the skills, if a bounded number of
+// draws finds one; otherwise the last drawn.
+[[nodiscard]] Factors DrawExerciseUsing(Shape shape, Carries carries, Factors last,
+                                        const std::vector<Skill>& skills, RandomSource& random,
+                                        bool leavesOutPlain = false);
 
 }  // namespace tutor

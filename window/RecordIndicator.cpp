@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 #include "language/VisibleText.h"
 #include "record/Recorder.h"
@@ -22,6 +23,10 @@ QString Translated(const char* text) {
     return QCoreApplication::translate("wexo4::Record", text);
 }
 
+QString FileName(const Recorder& recorder) {
+    return VisibleText(QFileInfo(recorder.Path()).fileName());
+}
+
 // What the line says in `width` pixels: that it records and the file's name,
 // or why it does not, each shortened in the middle, so that the reason stays.
 QString ShortText(const Recorder& recorder, const QFontMetrics& metrics, int width) {
@@ -29,9 +34,8 @@ QString ShortText(const Recorder& recorder, const QFontMetrics& metrics, int wid
         return metrics.elidedText(recorder.Failure(), Qt::ElideMiddle, width);
     }
     const QString line = Translated(RecordingLine);
-    const QString name = VisibleText(QFileInfo(recorder.Path()).fileName());
     const int room = width - metrics.horizontalAdvance(line.arg(QString()));
-    return line.arg(metrics.elidedText(name, Qt::ElideMiddle, std::max(0, room)));
+    return line.arg(metrics.elidedText(FileName(recorder), Qt::ElideMiddle, std::max(0, room)));
 }
 
 class RecordLine final : public QLabel {
@@ -44,9 +48,8 @@ public:
     }
 
     void Refresh() {
-        const QString status = RecordingStatus(recorder_);
-        setToolTip(status);
-        setAccessibleName(status);
+        setToolTip(RecordingStatus(recorder_));
+        setAccessibleName(RecordingAnnouncement(recorder_));
         setText(ShortText(recorder_, fontMetrics(), width()));
     }
 
@@ -66,16 +69,30 @@ private:
     const Recorder& recorder_;
 };
 
+QString RecordingTo(const QString& file) {
+    //: Told once at start, and in the tooltip of the record's line, while
+    //: the program records; %1 is the record's file: told, its name alone, as
+    //: "record.csv", and in the tooltip the whole path.
+    return QCoreApplication::translate("wexo4::Record", "Recording what is done here to %1.")
+        .arg(file);
+}
+
 }  // namespace
 
 QString RecordingStatus(const Recorder& recorder) {
     if (!recorder.IsRecording()) {
         return recorder.Failure();
     }
-    //: Told once at start, and in the tooltip of the record's line, while
-    //: the program records; %1 is the record's file.
-    return QCoreApplication::translate("wexo4::Record", "Recording what is done here to %1.")
-        .arg(VisibleText(QDir::toNativeSeparators(recorder.Path())));
+    return RecordingTo(VisibleText(QDir::toNativeSeparators(recorder.Path())));
+}
+
+// A screen reader would spell out every slash and dot of a path; the file's
+// name says which record it is, and the tooltip holds the rest.
+QString RecordingAnnouncement(const Recorder& recorder) {
+    if (!recorder.IsRecording()) {
+        return recorder.Failure();
+    }
+    return RecordingTo(FileName(recorder));
 }
 
 QLabel* MakeRecordLine(QWidget& parent, const Recorder& recorder) {

@@ -641,7 +641,7 @@ void Twexo4f1::AttachRecorder(Recorder& recorder) {
     colours_->Apply();
     zoom_->Settle();
     Rescale();
-    announcer_->Announce(RecordingStatus(recorder));
+    announcer_->Announce(RecordingAnnouncement(recorder));
     connect(&recorder, &Recorder::Stopped, this,
             [this](const QString& reason) { acts_->Tell(reason); });
 }

@@ -86,12 +86,12 @@ bool IsFormula(const QString& text) {
 }
 
 // Whether a screen reader would name a mark in the text aloud: a colon, a
-// bracket, a quotation mark, a trailing-off, or an apostrophe that quotes
-// rather than joins two letters.
+// bracket, a quotation mark, a trailing-off, an apostrophe that quotes
+// rather than joins two letters, or a hyphen that joins them ("dash").
 bool NamesAMark(const QString& text) {
     static const QRegularExpression Marks(QStringLiteral(
         "[:()\\[\\]{}<>\"\u201C\u201D\u201E\u00AB\u00BB\u2039\u203A\u201A\u2018\u2026]|"
-        "\\.\\.|(^|\\P{L})['\u2019]|['\u2019](\\P{L}|$)"));
+        "\\.\\.|(^|\\P{L})['\u2019]|['\u2019](\\P{L}|$)|\\p{L}-\\p{L}"));
     return text.contains(Marks);
 }
 

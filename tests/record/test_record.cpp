@@ -224,8 +224,11 @@ void RecordTest::statusShownAndToldOnce() {
     QTRY_COMPARE(announced.count(), 1);
     const QString told = announced[0][0].toString();
     QVERIFY2(told.startsWith("Welcome to the long multiplication helper!"), qPrintable(told));
-    QVERIFY2(told.endsWith("Recording what is done here to " + RecordPath() + '.'),
-             qPrintable(told));
+    // The file by its name: a screen reader would spell out a path's slashes.
+    QVERIFY2(
+        told.endsWith("Recording what is done here to " + QFileInfo(RecordPath()).fileName() + '.'),
+        qPrintable(told));
+    QVERIFY2(!told.contains('/'), qPrintable(told));
     auto* status = Child<QLabel>("RecordStatus");
     QVERIFY(status->isVisible());
     QVERIFY2(status->text().startsWith("Recording: "), qPrintable(status->text()));

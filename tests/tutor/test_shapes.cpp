@@ -713,55 +713,80 @@ void TestShapes::correctionsAreMarked() {
 }
 
 // At the top the run goes on: its marks fill and start again, and nothing
-// more is told than the run after each exercise.
+// more is told than the run after each exercise. Reviews come between.
 void TestShapes::ladderHoldsAtTheTop() {
     Run run(tutor::Practice::Ladder(9));
-    for (int exercise = 0; exercise < 9; ++exercise) {
+    int atTheTop = 0;
+    while (atTheTop < 6) {
+        const bool counts =
+            run.state.Practice.rung == tutor::LastRung && !run.state.Practice.review;
+        run.WorkToTheEnd();
+        atTheTop += counts ? 1 : 0;
+        run.tutor.MakeProblem();
+    }
+    while (run.state.Practice.review) {
         run.WorkToTheEnd();
         run.tutor.MakeProblem();
     }
     QCOMPARE(run.state.Practice.rung, tutor::LastRung);
     QVERIFY(run.state.Sheet.GetShape() == (Shape{4, 3}));
-    const std::string top = "Level 10 of 10: 4-digit by 3-digit numbers, with carrying";
-    QCOMPARE(run.window.Level(), top);
+    QCOMPARE(run.window.Level(),
+             std::string("Level 10 of 10: 4-digit by 3-digit numbers, with carrying"));
     const std::vector<std::string> told = run.window.AnnouncedLevels();
     QCOMPARE(told.front(), std::string("Level 9 of 10: 3-digit by 3-digit numbers, with carrying"));
-    QCOMPARE(told[4], std::string("Level 10! Now 4-digit by 3-digit numbers with carrying."));
+    QCOMPARE(std::count(told.begin(), told.end(),
+                        "Level 10! Now 4-digit by 3-digit numbers with carrying."),
+             1);
+    QCOMPARE(std::count(told.begin(), told.end(), "Top level: 3 of 3 in a row, keep going"), 2);
     QCOMPARE(told.back(), std::string("Top level: 3 of 3 in a row, keep going"));
     QCOMPARE(run.window.FilledMarks(), 0);
     QCOMPARE(run.window.Run(), std::string("Top level: 0 of 3 in a row, keep going"));
 }
 
 // The level shows as the run starts and is told once; each finished
-// exercise fills a mark and tells the run, a broken run empties them, and a
-// climb is told once, with the marks empty again.
+// exercise fills a mark and tells the run, a hint empties them, a review
+// (every fourth exercise) neither fills nor empties them and tells nothing,
+// and a climb is told once, with its first exercise after any review, the
+// marks empty again.
 void TestShapes::ladderShowsEveryRung() {
     Run run(tutor::Practice::Ladder(3));
     const std::string three = "Level 3 of 10: 3-digit by 1-digit numbers, with carrying";
     QCOMPARE(run.window.Level(), three);
     QCOMPARE(run.window.Run(), std::string("0 of 3 towards level 4"));
-    run.WorkToTheEnd();
-    QCOMPARE(run.window.FilledMarks(), 1);
-    run.tutor.MakeProblem();
-    run.tutor.Hint();
-    run.WorkToTheEnd();
-    QCOMPARE(run.window.FilledMarks(), 0);
-    for (int exercise = 0; exercise < 3; ++exercise) {
-        run.tutor.MakeProblem();
+    std::vector<std::string> told{three};
+    int filled = 0;
+    bool hinted = false;
+    bool reviewed = false;
+    while (run.state.Practice.rung == 3) {
+        const bool review = run.state.Practice.review.has_value();
+        reviewed = reviewed || review;
+        const bool hint = !review && !hinted && filled == 1;
+        if (hint) {
+            run.tutor.Hint();
+            hinted = true;
+        }
         run.WorkToTheEnd();
-        QCOMPARE(run.window.Level(), three);
-        QCOMPARE(run.window.FilledMarks(), exercise + 1);
+        if (!review) {
+            filled = hint ? 0 : filled + 1;
+            told.push_back(std::to_string(filled) + " of 3 towards level 4");
+        }
+        QCOMPARE(run.window.FilledMarks(), filled);
+        run.tutor.MakeProblem();
+        if (run.state.Practice.review) {
+            QVERIFY2(run.window.Level().starts_with("Review: "), run.window.Level().c_str());
+        }
     }
-    run.tutor.MakeProblem();
+    while (run.state.Practice.review) {
+        run.WorkToTheEnd();
+        run.tutor.MakeProblem();
+    }
+    QVERIFY(hinted && reviewed);
     QCOMPARE(run.window.Level(),
              std::string("Level 4 of 10: 2-digit by 2-digit numbers, no carrying"));
     QCOMPARE(run.window.FilledMarks(), 0);
     QCOMPARE(run.window.Run(), std::string("0 of 3 towards level 5"));
-    QCOMPARE(run.window.AnnouncedLevels(),
-             (std::vector<std::string>{three, "1 of 3 towards level 4", "0 of 3 towards level 4",
-                                       "1 of 3 towards level 4", "2 of 3 towards level 4",
-                                       "3 of 3 towards level 4",
-                                       "Level 4! Now 2-digit by 2-digit numbers, no carrying."}));
+    told.emplace_back("Level 4! Now 2-digit by 2-digit numbers, no carrying.");
+    QCOMPARE(run.window.AnnouncedLevels(), told);
     QCOMPARE(fakes::English(tutor::Hints::LevelOf(7, 10, tutor::Rungs[6])),
              std::string("Level 7 of 10: 3-digit by 2-digit numbers, lots of carrying"));
     QCOMPARE(fakes::English(tutor::Hints::ClimbedTo(7, tutor::Rungs[6])),
