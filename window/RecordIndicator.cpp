@@ -48,8 +48,9 @@ public:
     }
 
     void Refresh() {
-        setToolTip(RecordingStatus(recorder_));
-        setAccessibleName(RecordingAnnouncement(recorder_));
+        const QString status = RecordingStatus(recorder_);
+        setToolTip(status);
+        setAccessibleName(status);
         setText(ShortText(recorder_, fontMetrics(), width()));
     }
 

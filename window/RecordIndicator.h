@@ -17,9 +17,9 @@ class Recorder;
 
 // A line of the window's own, apart from the menu bar, that says the program
 // records and names the file by its name, shortened in its middle only if
-// even that is too long, or says why it does not record. Its tooltip holds
-// the whole status, its accessible name the status as told; it follows the
-// recorder when recording stops. Names from outside show their control and
+// even that is too long, or says why it does not record. Its tooltip and
+// accessible name hold the whole status; it follows the recorder when
+// recording stops. Names from outside show their control and
 // reordering characters as visible escapes.
 QLabel* MakeRecordLine(QWidget& parent, const Recorder& recorder);
 
