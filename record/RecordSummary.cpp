@@ -347,7 +347,10 @@ Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail) {
 CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString& language) {
     const QString path = file.isEmpty() ? DefaultRecordPath() : file;
     if (path.isEmpty()) {
-        return {QStringLiteral("wexo4: ") + NoHomeFolder() + '\n', true, 1};
+        //: Printed for --summary when no record can be named; %1 is why.
+        return {
+            Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wexo4: %1")).arg(NoHomeFolder()) + '\n',
+            true, 1};
     }
     const RecordSource record = OpenRecordToRead(path);
     if (!record.file) {
