@@ -23,7 +23,6 @@ constexpr int RuleHeight = 9;
 constexpr int RuleOverhang = 3;
 
 // The design's window, for the exercise its last row's top belongs to.
-constexpr QSize DesignOuterSize{435, 436};
 constexpr int DesignLastRowTop = 288;
 constexpr QPoint DesignPosition{272, 98};
 
@@ -85,11 +84,18 @@ int HintButtonTop(const std::vector<GridRow>& rows, const std::vector<int>& tops
 
 }  // namespace
 
-std::vector<GridRow> DefaultRows() {
-    return {
-        {3, 0, Sign::None, false}, {2, 0, Sign::Times, false}, {3, 0, Sign::None, true},
-        {3, 1, Sign::Plus, false}, {4, 0, Sign::None, true},
+std::vector<GridRow> RowsOf(const tutor::Sheet& sheet) {
+    std::vector<GridRow> rows{
+        {static_cast<int>(sheet.MultiplicandDigits().size()), 0, Sign::None, false},
+        {static_cast<int>(sheet.MultiplierDigits().size()), 0, Sign::Times, false},
     };
+    for (const tutor::Line& line : sheet.Lines()) {
+        const bool sum = rows.size() - 2 == static_cast<std::size_t>(sheet.WorkingLines());
+        const bool lastWorking = sheet.HasSum() && line.shift + 1 == sheet.WorkingLines() && !sum;
+        rows.push_back({static_cast<int>(line.digits.size()), line.shift,
+                        lastWorking ? Sign::Plus : Sign::None, line.shift == 0});
+    }
+    return rows;
 }
 
 SheetGeometry GeometryOf(const std::vector<GridRow>& rows) {

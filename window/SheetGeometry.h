@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tutor/Sheet.h"
+
 namespace wexo4 {
 
 // The sign drawn in the empty cell left of a row, as on paper: the times
@@ -20,6 +22,7 @@ struct GridRow {
     int rightColumn = 0;  // the column of the row's rightmost box; 0 is the ones
     Sign sign = Sign::None;
     bool ruleAbove = false;
+    bool operator==(const GridRow&) const = default;
 };
 
 struct SignPlace {
@@ -42,9 +45,13 @@ struct SheetGeometry {
     QPoint position;  // of the window's frame, where it starts
 };
 
-// The rows of the exercise the program poses with no option: three digits
-// times two.
-[[nodiscard]] std::vector<GridRow> DefaultRows();
+// The window of the design with its frame, for the exercise posed with no option.
+inline constexpr QSize DesignOuterSize{435, 436};
+
+// The rows of the sheet as the grid draws them: the factors, the times sign
+// before the multiplier, each line of working one column further left under
+// a rule, the plus sign before the last of them, and the sum under a rule.
+[[nodiscard]] std::vector<GridRow> RowsOf(const tutor::Sheet& sheet);
 
 // The boxes' columns are a fixed pitch apart, and the ones column stays
 // where the design has it unless a row reaches further left than the

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -19,7 +18,6 @@
 #include "language/MenuWords.h"
 #include "language/Translations.h"
 #include "record/Recorder.h"
-#include "tutor/Hints.h"
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
 #include "window/BoxMark.h"
@@ -29,6 +27,7 @@
 #include "window/NoticeEdit.h"
 #include "window/Palette.h"
 #include "window/RecordIndicator.h"
+#include "window/SheetView.h"
 #include "window/Zoom.h"
 
 namespace wexo4 {
@@ -46,46 +45,6 @@ constexpr std::chrono::milliseconds FrameWait{250};
 // scaled by the real text height of a 13-pixel font and by the zoom.
 constexpr int FontPixelSize = 13;
 
-//: A rule across the exercise, as a screen reader names it: the one under
-//: the two factors.
-constexpr auto FactorsRuleName =
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the bottom number");
-
-// The rule over the sum, under the last line of working, by the number of
-// lines of working.
-constexpr std::array<const char*, 2> SumRuleNames{
-    //: A rule across the exercise, as a screen reader names it: the one over
-    //: the sum, under the second line of working (a partial product).
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the second line"),
-    //: The same under the third line of working.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the third line"),
-};
-
-// The rows of the sheet as the grid draws them: the factors, the times sign
-// before the multiplier, each line of working one column further left under
-// a rule, the plus sign before the last of them, and the sum under a rule.
-std::vector<GridRow> RowsOf(const tutor::Sheet& sheet) {
-    std::vector<GridRow> rows{
-        {static_cast<int>(sheet.MultiplicandDigits().size()), 0, Sign::None, false},
-        {static_cast<int>(sheet.MultiplierDigits().size()), 0, Sign::Times, false},
-    };
-    for (const tutor::Line& line : sheet.Lines()) {
-        const bool sum = rows.size() - 2 == static_cast<std::size_t>(sheet.WorkingLines());
-        const bool lastWorking = sheet.HasSum() && line.shift + 1 == sheet.WorkingLines() && !sum;
-        rows.push_back({static_cast<int>(line.digits.size()), line.shift,
-                        lastWorking ? Sign::Plus : Sign::None, line.shift == 0});
-    }
-    return rows;
-}
-
-bool SameRows(const std::vector<GridRow>& one, const std::vector<GridRow>& other) {
-    return std::equal(one.begin(), one.end(), other.begin(), other.end(),
-                      [](const GridRow& a, const GridRow& b) {
-                          return a.boxes == b.boxes && a.rightColumn == b.rightColumn &&
-                                 a.sign == b.sign && a.ruleAbove == b.ruleAbove;
-                      });
-}
-
 struct TextLine {
     const char* name;
     const char* role;
@@ -102,19 +61,6 @@ constexpr std::array<TextLine, 3> TextLines{{
     {"LabelScore",
      //: One of the text lines at the top, as a screen reader describes it.
      QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "score")},
-}};
-
-struct SignLook {
-    const char* name;
-    const char* sign;
-};
-
-// The signs of the sum stand in the empty cells left of their rows, as on
-// paper; they are the layout's, the same in every language. In the order of
-// Sign, from Times.
-constexpr std::array<SignLook, 2> Signs{{
-    {"TimesSign", "\u00d7"},
-    {"PlusSign", "+"},
 }};
 
 constexpr int NoticeMargin = 1;
@@ -184,33 +130,22 @@ bool IsAltText(const QKeyEvent& event) {
 }  // namespace
 
 Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidget* parent)
-    : QMainWindow(parent),
-      random_(random),
-      zoom_(new Zoom(*this)),
-      rows_(DefaultRows()),
-      geometry_(GeometryOf(rows_)),
-      frameWait_(new QTimer(this)) {
+    : QMainWindow(parent), random_(random), zoom_(new Zoom(*this)), frameWait_(new QTimer(this)) {
     setObjectName("wexo4f1");
     setWindowTitle(tr(Caption));
-    move(geometry_.position);
 
     CreateMenu();
     auto* area = new QWidget(this);
     setCentralWidget(area);
-    CreateControls(area);
-    acts_ = std::make_unique<TutorActs>(
-        TheWorksheet(),
-        [this](const tutor::Sheet& sheet, Worksheet& worksheet) {
-            if (BuildGrid(sheet)) {
-                worksheet = TheWorksheet();
-            }
-        },
-        state, random);
-    // The question boxes are disabled but carry the exercise.
-    colours_ = new ReadableColours(*this, {signs_.begin(), signs_.end()}, [this] {
-        return std::vector<QWidget*>(panels_.begin(), panels_.end());
-    });
+    std::unique_ptr<SheetView> view = CreateControls(area);
+    acts_ = std::make_unique<TutorActs>(TheWorksheet(), std::move(view), state, random);
+    connect(&acts_->View(), &SheetView::LearnerChanged, this, &Twexo4f1::Edit6Change);
+    colours_ =
+        new ReadableColours(*this, acts_->View().Signs(), [this] { return acts_->View().Rules(); });
+    // The grid is built once, for the first sheet, and placed with the rest.
     FormCreate();
+    PlaceAroundSheet();
+    move(Geometry().position);
     connect(zoom_, &Zoom::Changed, this, &Twexo4f1::Rescale);
     connect(zoom_, &Zoom::Stepped, announcer_,
             [this](int percent) { announcer_->Announce(Zoom::Spoken(percent)); });
@@ -254,8 +189,7 @@ void Twexo4f1::CreateMenu() {
 }
 
 // Created in the order a screen reader lists them.
-void Twexo4f1::CreateControls(QWidget* area) {
-    area_ = area;
+std::unique_ptr<SheetView> Twexo4f1::CreateControls(QWidget* area) {
     Memo1 = new NoticeEdit(area);
     Memo1->setObjectName("Memo1");
     //: The name of the About notice's text box, read out by a screen reader.
@@ -267,23 +201,20 @@ void Twexo4f1::CreateControls(QWidget* area) {
     // one appears, and then they no longer fit the height.
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    places_.Place(*Memo1, geometry_.notice);
 
     // Made after the central widget, so that the window deletes it after the boxes.
     boxStyle_ = new BoxStyle;
     boxStyle_->setParent(this);
-    GrowBoxes(geometry_.boxes.size());
-    GrowRules(geometry_.rules.size());
+    auto view =
+        std::make_unique<SheetView>(SheetView::Frame{area, &places_, boxStyle_, this, Memo1});
 
     for (std::size_t index = 0; index < TextLines.size(); ++index) {
         auto* label = new QLabel(area);
         label->setObjectName(TextLines[index].name);
         label->setTextFormat(Qt::PlainText);
         label->setAccessibleDescription(tr(TextLines[index].role));
-        places_.PlaceLine(*label, geometry_.textLines[index], geometry_.textLineHeight);
         textLines_[index] = label;
     }
-    GrowRowLabels(geometry_.rowLabels.size());
 
     // Out of the Tab chain, which runs through the answer boxes only; F1 does
     // the same from the keyboard.
@@ -295,174 +226,51 @@ void Twexo4f1::CreateControls(QWidget* area) {
     Hint1->hide();
     connect(Hint1, &QPushButton::clicked, this, &Twexo4f1::Hint1Click);
     mark_ = new BoxMark(area);
-    for (std::size_t index = 0; index < Signs.size(); ++index) {
-        auto* sign = new QLabel(QString::fromUtf8(Signs[index].sign), area);
-        sign->setObjectName(Signs[index].name);
-        sign->setAlignment(Qt::AlignCenter);
-        signs_[index] = sign;
-    }
-    PlaceSheet();
 
     // The notice lies over the three text lines when it is shown.
     Memo1->raise();
     announcer_ = Announcer::Create(area);
+    return view;
 }
 
-// Boxes, rules and row labels are made as a sheet first needs them and kept
-// for later sheets; those a sheet does not use stay hidden, so that the
-// tutor's hold on a box never outlives it.
-// Which answer box a box is, and so whether it is one, depends on the sheet
-// shown when the learner acts on it.
-void Twexo4f1::GrowBoxes(std::size_t count) {
-    while (edits_.size() < count) {
-        auto* edit = new AnswerEdit(area_);
-        edit->setObjectName(QString("Edit%1").arg(edits_.size() + 1));
-        edit->setStyle(boxStyle_);
-        // As on squared paper; a text too long for the box shows from its start.
-        edit->setAlignment(Qt::AlignCenter);
-        edit->hide();
-        edit->installEventFilter(this);
-        connect(edit, &AnswerEdit::LearnerChanged, this, [this, edit] {
-            if (AnswerBoxOf(edit) != nullptr) {
-                Edit6Change(CellOf(*edit), edit->text());
-            }
-        });
-        edits_.push_back(edit);
+// What stands where the design puts it whatever the sheet: the notice and
+// the text lines; and what stands beside the grid: the hint button.
+void Twexo4f1::PlaceAroundSheet() {
+    const SheetGeometry& geometry = Geometry();
+    places_.Place(*Memo1, geometry.notice);
+    for (std::size_t index = 0; index < textLines_.size(); ++index) {
+        places_.PlaceLine(*textLines_[index], geometry.textLines[index], geometry.textLineHeight);
     }
+    places_.Place(*Hint1, geometry.hintButton);
+    // The window is fitted to the sheet once the font is known.
+    fittedOuter_ = geometry.outerSize;
+    static_cast<void>(acts_->TakeReshaped());
 }
 
-void Twexo4f1::GrowRules(std::size_t count) {
-    while (panels_.size() < count) {
-        auto* panel = new QFrame(area_);
-        panel->setObjectName(QString("Panel%1").arg(panels_.size() + 1));
-        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        panel->setLineWidth(1);
-        panel->hide();
-        panels_.push_back(panel);
-    }
-}
-
-// Beside the rows of boxes; they stay empty.
-void Twexo4f1::GrowRowLabels(std::size_t count) {
-    while (rowLabels_.size() < count) {
-        auto* label = new QLabel(area_);
-        label->setObjectName(QString("Label%1").arg(rowLabels_.size() + 1));
-        label->setTextFormat(Qt::PlainText);
-        label->hide();
-        rowLabels_.push_back(label);
-    }
-}
-
-void Twexo4f1::NameSheet() {
-    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
-        edits_[index]->setAccessibleName(boxNames_.value(static_cast<qsizetype>(index)));
-    }
-    for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
-        panels_[index]->setAccessibleName(ruleNames_.value(static_cast<qsizetype>(index)));
-    }
-}
-
-// Places every control of the grid and what stands right of it, and names
-// the boxes and rules of the sheet; the boxes of the two factors take no typing.
-void Twexo4f1::PlaceSheet() {
-    NameSheet();
-    const std::size_t factorBoxes = FactorBoxCount();
-    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
-        AnswerEdit* edit = edits_[index];
-        edit->setEnabled(index >= factorBoxes);
-        places_.Place(*edit, geometry_.boxes[index]);
-    }
-    for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
-        places_.Place(*panels_[index], geometry_.rules[index]);
-    }
-    for (std::size_t index = 0; index < geometry_.rowLabels.size(); ++index) {
-        places_.PlaceLine(*rowLabels_[index], geometry_.rowLabels[index], geometry_.textLineHeight);
-    }
-    places_.Place(*Hint1, geometry_.hintButton);
-    for (const SignPlace& place : geometry_.signs) {
-        places_.Place(*SignLabel(place.sign), place.rect);
-    }
-    SetTabOrder();
-}
-
-std::size_t Twexo4f1::FactorBoxCount() const {
-    std::size_t count = 0;
-    for (std::size_t row = 0; row < std::min<std::size_t>(2, rows_.size()); ++row) {
-        count += static_cast<std::size_t>(rows_[row].boxes);
-    }
-    return count;
-}
-
-QLabel* Twexo4f1::SignLabel(Sign sign) const {
-    return signs_[static_cast<std::size_t>(sign) - 1];
-}
-
-bool Twexo4f1::SignShown(Sign sign) const {
-    return std::any_of(geometry_.signs.begin(), geometry_.signs.end(),
-                       [sign](const SignPlace& place) { return place.sign == sign; });
-}
-
-void Twexo4f1::SetSheet(const std::vector<GridRow>& rows, const QStringList& boxNames,
-                        const QStringList& ruleNames) {
-    rows_ = rows;
-    geometry_ = GeometryOf(rows_);
-    boxNames_ = boxNames;
-    ruleNames_ = ruleNames;
+// After a sheet of other rows, the hint button stands beside its first line
+// of working, and a window of another size at design scale finds its home
+// zoom again and fits itself; the grid itself is placed already.
+void Twexo4f1::FollowSheet() {
     pressedBox_ = nullptr;
-    mark_->Clear();
-    GrowBoxes(geometry_.boxes.size());
-    GrowRules(geometry_.rules.size());
-    if (colours_ != nullptr) {
-        colours_->Apply();  // the rules just made
-    }
-    GrowRowLabels(geometry_.rowLabels.size());
-    for (AnswerEdit* edit : edits_) {
-        edit->SetProgramText(QString());
-    }
-    PlaceSheet();
+    places_.Place(*Hint1, Geometry().hintButton);
     Memo1->raise();
-    if (Memo1->isHidden()) {
-        ShowGrid();
+    if (Geometry().outerSize == fittedOuter_) {
+        return;
     }
-    // The home zoom and the window's size follow the new sheet.
+    fittedOuter_ = Geometry().outerSize;
+    const int before = zoom_->Percent();
     zoom_->Settle();
-    Rescale();
-}
-
-// Every sheet's boxes are named by their line and column, in the words of
-// the hints, as the sheet is first posed; the grid is built again only when
-// its rows change.
-bool Twexo4f1::BuildGrid(const tutor::Sheet& sheet) {
-    cells_ = sheet.Cells();
-    const std::vector<GridRow> rows = RowsOf(sheet);
-    QStringList boxNames;
-    const std::size_t factorDigits =
-        sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size();
-    for (std::size_t digit = 0; digit < factorDigits; ++digit) {
-        boxNames << Rendered(tutor::Hints::FactorCellName(sheet, digit));
+    if (zoom_->Percent() == before) {
+        FitWindow();
     }
-    for (std::size_t cell = 0; cell < sheet.Cells().size(); ++cell) {
-        boxNames << Rendered(tutor::Hints::CellName(sheet, cell));
-    }
-    QStringList ruleNames{tr(FactorsRuleName)};
-    if (sheet.HasSum()) {
-        ruleNames << tr(SumRuleNames.at(static_cast<std::size_t>(sheet.WorkingLines() - 2)));
-    }
-    if (!SameRows(rows, rows_)) {
-        SetSheet(rows, boxNames, ruleNames);
-        return true;
-    }
-    if (boxNames == boxNames_ && ruleNames == ruleNames_) {
-        return false;
-    }
-    boxNames_ = boxNames;
-    ruleNames_ = ruleNames;
-    NameSheet();
-    return true;
 }
 
 std::vector<const AnswerEdit*> Twexo4f1::SheetBoxes() const {
-    return {edits_.begin(), edits_.begin() + static_cast<std::ptrdiff_t>(geometry_.boxes.size())};
+    return acts_->View().Boxes();
+}
+
+const SheetGeometry& Twexo4f1::Geometry() const {
+    return acts_->View().Geometry();
 }
 
 Twexo4f1::~Twexo4f1() = default;
@@ -470,15 +278,6 @@ Twexo4f1::~Twexo4f1() = default;
 Worksheet Twexo4f1::TheWorksheet() {
     Worksheet sheet;
     sheet.lines = textLines_;
-    const std::size_t factorBoxes = FactorBoxCount();
-    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
-        if (index < factorBoxes) {
-            sheet.questions.push_back(edits_[index]);
-        } else {
-            sheet.answers.push_back(edits_[index]);
-            sheet.answerNames.push_back(boxNames_.value(static_cast<qsizetype>(index)));
-        }
-    }
     sheet.places = &places_;
     sheet.announcer = announcer_;
     sheet.hintButton = Hint1;
@@ -496,20 +295,6 @@ QString Twexo4f1::Notice() {
     return lines.join('\n');
 }
 
-void Twexo4f1::SetTabOrder() {
-    QWidget* previous = Memo1;
-    const auto chain = [&previous](QWidget* next) {
-        setTabOrder(previous, next);
-        previous = next;
-    };
-    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
-        chain(edits_[index]);
-    }
-    for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
-        chain(panels_[index]);
-    }
-}
-
 void Twexo4f1::FormCreate() {
     random_.Randomize();
     Memo1->hide();
@@ -523,10 +308,13 @@ void Twexo4f1::Newproblem1Click() {
     const bool fromNotice = !Memo1->isHidden();
     ShowTextLines(true);
     acts_->NewProblem();
+    if (acts_->TakeReshaped()) {
+        FollowSheet();
+    }
     Memo1->hide();
     ShowGrid();
     if (fromNotice) {
-        edits_[FactorBoxCount()]->setFocus(Qt::OtherFocusReason);
+        acts_->View().AnswerBox(0).setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -571,33 +359,13 @@ void Twexo4f1::Edit6Change(tutor::Cell sender, const QString& text) {
     acts_->ChangeText(sender, text);
 }
 
-// Only what the sheet uses; the rest of what earlier sheets needed stays hidden.
 void Twexo4f1::ShowGrid() {
-    for (std::size_t index = 0; index < edits_.size(); ++index) {
-        edits_[index]->setVisible(index < geometry_.boxes.size());
-    }
-    for (std::size_t index = 0; index < panels_.size(); ++index) {
-        panels_[index]->setVisible(index < geometry_.rules.size());
-    }
-    for (std::size_t index = 0; index < rowLabels_.size(); ++index) {
-        rowLabels_[index]->setVisible(index < geometry_.rowLabels.size());
-    }
-    for (const Sign sign : {Sign::Times, Sign::Plus}) {
-        SignLabel(sign)->setVisible(SignShown(sign));
-    }
+    acts_->View().SetShown(true);
     Hint1->setVisible(acts_->HintOffered());
 }
 
 void Twexo4f1::HideGrid() {
-    for (AnswerEdit* edit : edits_) {
-        edit->hide();
-    }
-    for (QLabel* sign : signs_) {
-        sign->hide();
-    }
-    for (QFrame* panel : panels_) {
-        panel->hide();
-    }
+    acts_->View().SetShown(false);
     Hint1->hide();
     mark_->Clear();
 }
@@ -612,11 +380,11 @@ void Twexo4f1::ShowTextLines(bool shown) {
 }
 
 bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {
-    AnswerEdit* const box = AnswerBoxOf(watched);
-    if (box == nullptr) {
+    const std::optional<tutor::Cell> cell = acts_->View().CellOf(watched);
+    auto* const box = qobject_cast<AnswerEdit*>(watched);
+    if (!cell || box == nullptr) {
         return QMainWindow::eventFilter(watched, event);
     }
-    const tutor::Cell cell = CellOf(*box);
     // The type tells the event's class, as Qt's own handlers rely on; a
     // checked cast would only add a path that throws.
     // NOLINTBEGIN(cppcoreguidelines-pro-type-static-cast-downcast)
@@ -624,9 +392,9 @@ bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
             return OnAnswerPress(*box, static_cast<const QMouseEvent&>(*event));
         case QEvent::MouseButtonRelease:
-            return OnAnswerRelease(*box, cell, static_cast<const QMouseEvent&>(*event));
+            return OnAnswerRelease(*box, *cell, static_cast<const QMouseEvent&>(*event));
         case QEvent::KeyPress:
-            return OnAnswerKeyPress(cell, static_cast<const QKeyEvent&>(*event));
+            return OnAnswerKeyPress(*cell, static_cast<const QKeyEvent&>(*event));
         default:
             return false;
     }
@@ -677,7 +445,7 @@ bool Twexo4f1::OnAnswerKeyPress(tutor::Cell cell, const QKeyEvent& event) {
 // screen as it shows.
 void Twexo4f1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!SameRows(rows_, DefaultRows())) {
+    if (Geometry().outerSize != DesignOuterSize) {
         FitWindow();
     }
     FitOuterSize();
@@ -748,7 +516,7 @@ void Twexo4f1::Rescale() {
 // screen's edge is moved back only as far as it must. A maximised or full
 // screen window keeps the size it has, and the layout grows within it.
 void Twexo4f1::FitWindow() {
-    const QSize client = scale_.Size(geometry_.outerSize - frame_);
+    const QSize client = scale_.Size(Geometry().outerSize - frame_);
     setMinimumSize(client);
     if (isMaximized() || isFullScreen()) {
         return;
@@ -765,25 +533,8 @@ void Twexo4f1::FitWindow() {
 
 bool Twexo4f1::FitsScreen(int percent) const {
     const QSize outer =
-        DesignScale(textHeight_, percent).Size(geometry_.outerSize - frame_) + frame_;
+        DesignScale(textHeight_, percent).Size(Geometry().outerSize - frame_) + frame_;
     return FitsOn(outer, screen()->availableGeometry().size());
-}
-
-AnswerEdit* Twexo4f1::AnswerBoxOf(const QObject* object) const {
-    const std::size_t factorBoxes = FactorBoxCount();
-    // While a grid is built for another sheet, the cells may run ahead of the boxes.
-    const std::size_t end = std::min(edits_.size(), factorBoxes + cells_.size());
-    for (std::size_t index = factorBoxes; index < end; ++index) {
-        if (edits_[index] == object) {
-            return edits_[index];
-        }
-    }
-    return nullptr;
-}
-
-tutor::Cell Twexo4f1::CellOf(const AnswerEdit& box) const {
-    const auto found = std::find(edits_.begin(), edits_.end(), &box);
-    return cells_[static_cast<std::size_t>(found - edits_.begin()) - FactorBoxCount()];
 }
 
 void ApplyScaleBelowOne(Twexo4f1& window, double factor) {
