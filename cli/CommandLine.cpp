@@ -160,6 +160,29 @@ QStringList CarriesFacts() {
     return {Alternatives(names), Alternatives(marked)};
 }
 
+bool TakeCarryDigits(CommandLineReading& reading, const QString& value) {
+    const std::optional<tutor::CarryDigitsMode> mode = tutor::CarryDigitsNamed(value.toStdString());
+    if (!mode) {
+        return false;
+    }
+    reading.practice.carryDigits = mode;
+    return true;
+}
+
+// Every setting, then every setting with the practice modes' own marked as
+// the default.
+QStringList CarryDigitsFacts() {
+    const QString markedDefault = Translated("%1 (default)");
+    QStringList names;
+    QStringList marked;
+    for (const tutor::CarryDigitsMode mode : tutor::ChosenCarryDigits) {
+        const QString name = tutor::CarryDigitsName(mode);
+        names << name;
+        marked << (mode == tutor::DefaultCarryDigits ? markedDefault.arg(name) : name);
+    }
+    return {Alternatives(names), Alternatives(marked)};
+}
+
 bool TakeRecord(CommandLineReading& reading, const QString& value) {
     reading.record.enabled = true;
     reading.record.file = value;
@@ -167,7 +190,8 @@ bool TakeRecord(CommandLineReading& reading, const QString& value) {
 }
 
 bool TakeLearner(CommandLineReading& reading, const QString& value) {
-    reading.record.learner = value;
+    reading.record.askLearner = value == "ask";
+    reading.record.learner = reading.record.askLearner ? QString() : value;
     return true;
 }
 
@@ -182,9 +206,24 @@ bool TakeDetail(CommandLineReading& reading, const QString& /*value*/) {
     return true;
 }
 
+bool TakeReport(CommandLineReading& reading, const QString& /*value*/) {
+    reading.report.requested = true;
+    return true;
+}
+
+bool TakeOutput(CommandLineReading& reading, const QString& value) {
+    reading.report.output = value;
+    return true;
+}
+
+bool TakeOpen(CommandLineReading& reading, const QString& /*value*/) {
+    reading.report.open = true;
+    return true;
+}
+
 // The help's descriptions stand beside the options: each is kept under 50
 // characters, so that a line of the help fits a terminal's 79.
-constexpr std::array<Option, 9> OptionTable{{
+constexpr std::array<Option, 13> OptionTable{{
     {.name = "--help",
      .shortName = "-h",
      .take = &TakeHelp,
@@ -230,7 +269,17 @@ constexpr std::array<Option, 9> OptionTable{{
      //: many"; under 50 characters.
      .help = {{{" KIND", QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --size: carries %2")}}},
      .facts = &CarriesFacts,
-     .needs = "--size"},
+     .needs = {"--size"}},
+    {.name = "--carry-digits",
+     .takes = Takes::Value,
+     .take = &TakeCarryDigits,
+     //: A line of "wexo4 --help": with --level or --size, whether the carries
+     //: show as small digits on the sheet: always, until the learner carries
+     //: well, or never; %2 is the settings as typed, such as "shown, fading
+     //: (default) or hidden"; under 50 characters.
+     .help = {{{" KIND", QT_TRANSLATE_NOOP("wexo4::CommandLine", "carry digits %2")}}},
+     .facts = &CarryDigitsFacts,
+     .needs = {"--level", "--size"}},
     {.name = "--record",
      .takes = Takes::JoinedValue,
      .take = &TakeRecord,
@@ -244,8 +293,13 @@ constexpr std::array<Option, 9> OptionTable{{
      //: A line of "wexo4 --help": the learner's name written on each row of
      //: the record; under 50 characters.
      .help = {{{" NAME", QT_TRANSLATE_NOOP("wexo4::CommandLine",
-                                           "with --record: the learner's name on each row")}}},
-     .needs = "--record"},
+                                           "with --record: the learner's name on each row")},
+               //: A line of "wexo4 --help": --learner ask lets the learner pick
+               //: their name from the record's learners in a window; under 50
+               //: characters.
+               {" ask", QT_TRANSLATE_NOOP("wexo4::CommandLine",
+                                          "with --record: pick the name in a window first")}}},
+     .needs = {"--record"}},
     {.name = "--summary",
      .takes = Takes::JoinedValue,
      .take = &TakeSummary,
@@ -260,7 +314,31 @@ constexpr std::array<Option, 9> OptionTable{{
      //: well; under 50 characters.
      .help = {{{"", QT_TRANSLATE_NOOP("wexo4::CommandLine",
                                       "with --summary: a line per exercise too")}}},
-     .needs = "--summary"},
+     .needs = {"--summary"}},
+    {.name = "--report",
+     .take = &TakeReport,
+     //: A line of "wexo4 --help": --report writes the teacher's progress
+     //: report of records and folders of records as a web page; under 50
+     //: characters. PATH is a record or a folder of records; without one,
+     //: the default record.
+     .help = {{{" PATH...",
+                QT_TRANSLATE_NOOP("wexo4::CommandLine", "write a progress report page and exit")}}},
+     .excludes = {"--record", "--size", "--level", "--summary"}},
+    {.name = "--output",
+     .takes = Takes::Value,
+     .take = &TakeOutput,
+     //: A line of "wexo4 --help": with --report, the file the page goes to
+     //: instead of the user's cache; under 50 characters.
+     .help = {{{" FILE",
+                QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --report: write the page to FILE")}}},
+     .needs = {"--report"}},
+    {.name = "--open",
+     .take = &TakeOpen,
+     //: A line of "wexo4 --help": with --report, open the page in the web
+     //: browser; under 50 characters.
+     .help = {{{"",
+                QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --report: open it in the browser")}}},
+     .needs = {"--report"}},
 }};
 
 const Option* OptionNamed(const QString& name) {
@@ -395,6 +473,15 @@ QString RefusalText(const CommandLineReading& reading) {
                                                "wexo4: '%1' and '%2' cannot be used together")
                 .arg(reading.misused, reading.other);
         case Refusal::Needs:
+            if (!reading.another.isEmpty()) {
+                //: Printed to the terminal for an option given without either
+                //: of the two it belongs to; %1 is the option, %2 and %3 the
+                //: two, such as --level and --size.
+                return QCoreApplication::translate(
+                           "wexo4::CommandLine",
+                           "wexo4: '%1' works only together with '%2' or '%3'")
+                    .arg(reading.misused, reading.other, reading.another);
+            }
             //: Printed to the terminal for an option given without the one it
             //: belongs to; %1 is the option, %2 the one it needs, such as
             //: --carries and --size.
@@ -416,13 +503,14 @@ QString MisuseText(const CommandLineReading& reading) {
 }
 
 CommandLineReading Refused(Refusal refusal, const QString& misused, const QString& value = {},
-                           const QString& other = {}) {
+                           const QString& other = {}, const QString& another = {}) {
     CommandLineReading reading;
     reading.request = CommandLineRequest::Misuse;
     reading.misused = misused;
     reading.refusal = refusal;
     reading.value = value;
     reading.other = other;
+    reading.another = another;
     return reading;
 }
 
@@ -458,6 +546,15 @@ bool IsGiven(const Given& given, const Option* option) {
     return std::find(given.begin(), given.end(), option) != given.end();
 }
 
+// Whether one of the options an option needs is given; true if it needs none.
+bool NeedsMet(const Option& option, const Given& given) {
+    const auto needed = [](const char* name) { return name != nullptr; };
+    return std::none_of(option.needs.begin(), option.needs.end(), needed) ||
+           std::any_of(option.needs.begin(), option.needs.end(), [&](const char* name) {
+               return needed(name) && IsGiven(given, OptionNamed(name));
+           });
+}
+
 // The options that do not go together, in the table's order: an option
 // with one it cannot go with, or without the one it needs.
 std::optional<CommandLineReading> Clash(const CommandLineReading& reading, const Given& given) {
@@ -470,13 +567,20 @@ std::optional<CommandLineReading> Clash(const CommandLineReading& reading, const
                 return Refused(Refusal::Together, option.name, {}, excluded);
             }
         }
-        if (option.needs != nullptr && !IsGiven(given, OptionNamed(option.needs))) {
-            return Refused(Refusal::Needs, option.name, {}, option.needs);
+        if (!NeedsMet(option, given)) {
+            return Refused(Refusal::Needs, option.name, {}, option.needs[0],
+                           option.needs[1] != nullptr ? option.needs[1] : QString());
         }
     }
     // Only the last of a repeated --level counts, and so only it needs a record.
     if (reading.practice.levelContinue && !reading.record.enabled) {
         return Refused(Refusal::Needs, "--level continue", {}, "--record");
+    }
+    // Exercises without a carry have no carry digit to show or hide.
+    if (reading.practice.carryDigits && reading.practice.shape &&
+        reading.practice.carries == tutor::Carries::None) {
+        const QString none = QString("--carries ") + tutor::CarriesName(tutor::Carries::None);
+        return Refused(Refusal::Together, "--carry-digits", {}, none);
     }
     return std::nullopt;
 }
@@ -506,6 +610,9 @@ CommandLineReading ReadCommandLine(const QStringList& arguments) {
             ++index;
         } else if (IsIn(ToolkitFlags, name) || IsJoinedToolkitOption(name)) {
             continue;
+        } else if (reading.report.requested && !argument.startsWith('-')) {
+            // A record or a folder of records to report on, after --report.
+            reading.report.inputs << argument;
         } else if (reading.summary.requested && !summaryFileGiven && !argument.startsWith('-')) {
             // The record to summarise, after --summary.
             reading.summary.file = argument;
@@ -520,6 +627,9 @@ CommandLineReading ReadCommandLine(const QStringList& arguments) {
     if (reading.request == CommandLineRequest::Run && reading.summary.requested) {
         reading.request = CommandLineRequest::Summary;
     }
+    if (reading.request == CommandLineRequest::Run && reading.report.requested) {
+        reading.request = CommandLineRequest::Report;
+    }
     return reading;
 }
 
@@ -532,6 +642,7 @@ CommandLineAnswer AnswerCommandLine(const CommandLineReading& reading) {
         case CommandLineRequest::Misuse:
             return {MisuseText(reading), true, MisuseExitCode};
         case CommandLineRequest::Summary:
+        case CommandLineRequest::Report:
         case CommandLineRequest::Run:
             break;
     }

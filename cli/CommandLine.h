@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "tutor/CarryDigits.h"
 #include "tutor/Sheet.h"
 
 namespace wexo4 {
@@ -20,6 +21,7 @@ enum class CommandLineRequest {
     Version,  // --version
     Misuse,   // an option or argument the program does not know, or a bad value
     Summary,  // --summary: print the record's summary, with no window
+    Report,   // --report: write the teacher's report, and open it with --open
 };
 
 // Why arguments were refused.
@@ -37,12 +39,14 @@ struct PracticeOptions {
     bool levelContinue = false;         // --level continue: where the record last was
     std::optional<tutor::Shape> shape;  // --size MxN
     tutor::Carries carries = tutor::Carries::Any;
+    std::optional<tutor::CarryDigitsMode> carryDigits;  // --carry-digits
 };
 
 struct RecordOptions {
     bool enabled = false;
     QString file;  // empty: $XDG_DATA_HOME/wexo4/record.csv
     QString learner;
+    bool askLearner = false;  // --learner ask: the learner picks their name in a window first
 };
 
 struct SummaryOptions {
@@ -51,16 +55,25 @@ struct SummaryOptions {
     bool detail = false;
 };
 
+struct ReportOptions {
+    bool requested = false;
+    QStringList inputs;  // records and folders of records; none: the default record
+    QString output;      // empty: the user's cache
+    bool open = false;   // --open: open the report in the desktop's browser
+};
+
 struct CommandLineReading {
     CommandLineRequest request = CommandLineRequest::Run;
     // The first unknown option or argument, or the option refused.
     QString misused;
     Refusal refusal = Refusal::Unknown;
-    QString value;  // a bad value, as typed
-    QString other;  // the option it clashes with, or needs
+    QString value;    // a bad value, as typed
+    QString other;    // the option it clashes with, or needs
+    QString another;  // a second option it would work with
     PracticeOptions practice;
     RecordOptions record;
     SummaryOptions summary;
+    ReportOptions report;
 };
 
 // How an option of the program's own takes its value.
@@ -94,8 +107,9 @@ struct Option {
     // What the option takes, told under a bad value, a translatable text;
     // none: the first fact, a list of the values as typed.
     const char* accepted = nullptr;
-    const char* needs = nullptr;            // an option it works only with
-    std::array<const char*, 3> excludes{};  // options it cannot go with
+    // Options it works only with, one of them at least.
+    std::array<const char*, 2> needs{};
+    std::array<const char*, 4> excludes{};  // options it cannot go with
 };
 
 // Every option of the program's own, in the order the help lists them.
@@ -107,7 +121,8 @@ struct Option {
 // dashes, a value after a space or an "=" (--record's only after "="), and
 // the last of a repeated one counts; anything else is misuse, and so are bad
 // values and options that do not go together. Misuse outweighs --help,
-// which outweighs --version, which outweighs --summary.
+// which outweighs --version, which outweighs --summary and --report. The
+// arguments after --report that are no options are its records.
 [[nodiscard]] CommandLineReading ReadCommandLine(const QStringList& arguments);
 
 // What the program prints for a request other than Run, in the language the

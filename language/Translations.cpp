@@ -49,6 +49,9 @@ QStringList WantedLanguages(const QProcessEnvironment& environment) {
 }
 
 Translations::Translations(const QProcessEnvironment& environment) {
+    if (englishPlurals_.load(CataloguePath("en"))) {
+        QCoreApplication::installTranslator(&englishPlurals_);
+    }
     for (const QString& wanted : WantedLanguages(environment)) {
         for (const QString& candidate : CatalogueCandidates(wanted)) {
             if (candidate == "en" || candidate.startsWith("en_") || Install(candidate)) {

@@ -19,7 +19,8 @@ namespace wexo4 {
 // The program's catalogue, and Qt's own one for the message box's button, in
 // the first wanted language that wexo4 speaks, installed into the running
 // application for as long as this object lives. English, wanted first or
-// found nowhere, installs nothing: the program's texts are English already.
+// found nowhere, installs only the plural forms of the texts with a count,
+// whose English source holds one form; they lie under any other catalogue.
 class Translations {
 public:
     explicit Translations(const QProcessEnvironment& environment);
@@ -38,6 +39,7 @@ public:
 private:
     bool Install(const QString& language);
 
+    QTranslator englishPlurals_;
     QTranslator program_;
     QTranslator qt_;
     QString language_;

@@ -1,6 +1,7 @@
 #include "record/RecordFile.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,9 +11,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "language/VisibleText.h"
-#include "record/RecordFormat.h"
+#include "record/RecordReader.h"
 
 namespace wexo4 {
 
@@ -20,13 +22,34 @@ namespace {
 
 constexpr const char* Context = "wexo4::Record";
 constexpr mode_t PrivateFile = 0600;  // a child's record is for the adults of that computer
+// How often a path replaced while it is followed is opened again before
+// recording stops.
+constexpr int FollowAttempts = 3;
 
 QString Translated(const char* text) {
     return QCoreApplication::translate(Context, text);
 }
 
+bool IsDanglingLink(const QByteArray& name) {
+    struct stat status {};
+    return lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+QString DanglingLink() {
+    //: Why the record cannot be written or read: its name is a symbolic
+    //: link, and the file it names does not exist.
+    return Translated(
+        QT_TRANSLATE_NOOP("wexo4::Record", "it is a link to a file that does not exist"));
+}
+
+QString NotAFile() {
+    //: Why the record cannot be written or read: the name is that of a
+    //: named pipe, a device or a socket.
+    return Translated(QT_TRANSLATE_NOOP("wexo4::Record", "it is not a file"));
+}
+
 // Why a file could not be opened or written, by the system's error.
-QString Reason(int error) {
+QString Reason(int error, const QByteArray& name) {
     switch (error) {
         case ENOSPC:
         case EDQUOT:
@@ -43,8 +66,13 @@ QString Reason(int error) {
             return Translated(QT_TRANSLATE_NOOP("wexo4::Record", "it is a folder"));
         case ENOENT:
         case ENOTDIR:
+            if (IsDanglingLink(name)) {
+                return DanglingLink();
+            }
             //: Why the record cannot be written: a folder on its way is missing.
             return Translated(QT_TRANSLATE_NOOP("wexo4::Record", "its folder does not exist"));
+        case ENXIO:
+            return NotAFile();
         default:
             return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -60,6 +88,14 @@ QString Refusal(const QString& path, const QString& reason) {
 QString NotARecord() {
     //: Why the program will not record to a file: it holds something else.
     return Translated(QT_TRANSLATE_NOOP("wexo4::Record", "it is not a record of this program"));
+}
+
+QString NotARow(qint64 line) {
+    //: Why the program will not record to a file: a line of it holds
+    //: something other than one of the program's rows, such as a note.
+    return Translated(
+               QT_TRANSLATE_NOOP("wexo4::Record", "its line %1 is not a row of this program"))
+        .arg(line);
 }
 
 // Holds the advisory lock that every copy of the program takes around a write.
@@ -89,7 +125,7 @@ int AppendWhole(int descriptor, off_t size, const QByteArray& bytes) {
             return 0;
         }
         const int error = written < 0 ? errno : ENOSPC;
-        // Should even that fail, the opener of the file ends the torn row.
+        // Should even that fail, the next check of the file ends the torn row.
         if (written > 0 && ftruncate(descriptor, size) != 0) {
             return error;
         }
@@ -99,168 +135,290 @@ int AppendWhole(int descriptor, off_t size, const QByteArray& bytes) {
     }
 }
 
-bool ReadAt(int descriptor, off_t offset, QByteArray& into) {
-    const ssize_t read =
-        pread(descriptor, into.data(), static_cast<std::size_t>(into.size()), offset);
-    if (read < 0) {
-        return false;
-    }
-    into.truncate(read);
-    return true;
-}
-
-// Where the last whole row ends: no field holds a line end, so a row ends at
-// the first CR LF after its start. -1 if there is none or it cannot be read.
-off_t WholeRowsEnd(int descriptor, off_t size) {
-    constexpr off_t Chunk = 4096;
-    for (off_t end = size; end >= 2;) {
-        const off_t start = std::max<off_t>(0, end - Chunk);
-        QByteArray bytes(static_cast<qsizetype>(end - start), '\0');
-        if (!ReadAt(descriptor, start, bytes) || bytes.size() != end - start) {
-            return -1;
-        }
-        const qsizetype at = bytes.lastIndexOf(RowEnd);
-        if (at >= 0) {
-            return start + at + 2;
-        }
-        // A CR LF across two chunks is found in the next one.
-        end = start + 1;
-        if (start == 0) {
-            break;
-        }
-    }
-    return -1;
-}
-
-// Whether the bytes after the last line end are a whole row that lacks
-// only its line end, or the CR LF's LF, as a file saved by hand may end.
-bool IsRowButItsEnd(QByteArray tail) {
-    if (tail.endsWith('\r')) {
-        tail.chop(1);
-    }
-    const QList<CsvRow> rows = ParseCsv(tail);
-    return rows.size() == 1 && !rows.front().openQuote &&
-           static_cast<std::size_t>(rows.front().fields.size()) == ColumnCount;
-}
-
-// A copy of the program killed inside its write can leave the start of a
-// row that it never finished, and whose act it never went on from: that
-// part is taken off, so that the record holds whole rows only. A whole row
-// that lacks only its line end is ended instead, so that no row of it is
-// lost. Returns the size after, or -1 with errno set.
-off_t TakeOffTornRow(int descriptor, off_t size) {
-    const off_t end = WholeRowsEnd(descriptor, size);
-    if (end < 0) {
-        errno = errno == 0 ? EIO : errno;
-        return -1;
-    }
-    if (end == size) {
-        return end;
-    }
-    QByteArray tail(static_cast<qsizetype>(size - end), '\0');
-    if (!ReadAt(descriptor, end, tail) || tail.size() != size - end) {
-        errno = errno == 0 ? EIO : errno;
-        return -1;
-    }
-    if (IsRowButItsEnd(tail)) {
-        const QByteArray ending = tail.endsWith('\r') ? QByteArray("\n") : QByteArray(RowEnd);
-        const int error = AppendWhole(descriptor, size, ending);
-        errno = error;
-        return error == 0 ? size + ending.size() : -1;
-    }
-    if (ftruncate(descriptor, end) != 0) {
-        return -1;
-    }
-    return end;
-}
-
-// A file holds a record of this program if it starts with the header row.
-// Returns the reason for a refusal, or nothing.
-QString CheckRecord(int descriptor, off_t size) {
-    const QByteArray header = HeaderRow();
-    QByteArray start(header.size(), '\0');
-    if (size < header.size() || !ReadAt(descriptor, 0, start) || start != header) {
-        return NotARecord();
-    }
-    return TakeOffTornRow(descriptor, size) < 0 ? Reason(errno) : QString();
-}
-
-}  // namespace
-
-RecordFile::RecordFile(int descriptor, QString path)
-    : descriptor_(descriptor), path_(std::move(path)) {}
-
-RecordFile::~RecordFile() {
-    close(descriptor_);
-}
-
-RecordFile::Opening RecordFile::Open(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
+// open(2) is the only way to these flags; its mode is its one variable argument.
+// NOLINTBEGIN(cppcoreguidelines-pro-type-vararg)
+int OpenToAppend(const QByteArray& name, bool& made) {
     // Not blocking, so that a named pipe is refused instead of waited on.
     constexpr int Flags = O_RDWR | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    bool made = false;
-    // open(2) is the only way to these flags; its mode is its one variable argument.
-    // NOLINTBEGIN(cppcoreguidelines-pro-type-vararg)
+    made = false;
     int descriptor = open(name.constData(), Flags);
-    if (descriptor < 0 && errno == ENOENT) {
+    if (descriptor < 0 && errno == ENOENT && !IsDanglingLink(name)) {
         descriptor = open(name.constData(), Flags | O_CREAT | O_EXCL, PrivateFile);
         made = descriptor >= 0;
         if (descriptor < 0 && errno == EEXIST) {
             descriptor = open(name.constData(), Flags);
         }
-        // NOLINTEND(cppcoreguidelines-pro-type-vararg)
     }
-    if (descriptor < 0) {
-        return {nullptr, Refusal(path, Reason(errno))};
-    }
-    std::unique_ptr<RecordFile> file(new RecordFile(descriptor, path));
-    QString failure;
-    {
-        const Lock lock(descriptor);
-        struct stat status {};
-        if (fstat(descriptor, &status) != 0) {
-            failure = Reason(errno);
-        } else if (!S_ISREG(status.st_mode)) {
-            failure = NotARecord();
-        } else if (status.st_size == 0) {
-            const int error = AppendWhole(descriptor, 0, HeaderRow());
-            failure = error == 0 ? QString() : Reason(error);
-        } else {
-            failure = CheckRecord(descriptor, status.st_size);
-        }
-    }
-    if (failure.isEmpty()) {
-        return {std::move(file), {}};
-    }
-    // A file this program made and could not start leaves nothing behind.
-    if (made) {
-        unlink(name.constData());
-    }
-    return {nullptr, Refusal(path, failure)};
+    return descriptor;
 }
 
-QString RecordFile::Append(const QByteArray& row) {
-    const Lock lock(descriptor_);
+int OpenToRead(const QByteArray& name) {
+    return open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+}
+// NOLINTEND(cppcoreguidelines-pro-type-vararg)
+
+// Why an open file is no file to read or write a record in, or nothing.
+QString NotAFileReason(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) {
+        return Reason(EISDIR, {});
+    }
+    return S_ISREG(status.st_mode) ? QString() : NotAFile();
+}
+
+QString HomeFolder() {
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty() && QDir::isAbsolutePath(home)) {
+        return QDir::cleanPath(home);
+    }
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    constexpr long Fallback = 16384;
+    std::vector<char> buffer(static_cast<std::size_t>(suggested > 0 ? suggested : Fallback));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr || found->pw_dir == nullptr) {
+        return {};
+    }
+    const QString folder = QFile::decodeName(found->pw_dir);
+    return QDir::isAbsolutePath(folder) ? QDir::cleanPath(folder) : QString();
+}
+
+}  // namespace
+
+RecordFile::RecordFile(QString path) : path_(std::move(path)) {}
+
+RecordFile::~RecordFile() {
+    Detach();
+}
+
+void RecordFile::Detach() {
+    if (descriptor_ >= 0) {
+        close(descriptor_);
+        descriptor_ = -1;
+    }
+}
+
+RecordFile::Opening RecordFile::Open(const QString& path) {
+    if (path.isEmpty()) {
+        //: Shown in the window and printed when the program cannot record
+        //: and has no file to name; %1 is why.
+        return {nullptr, Translated(QT_TRANSLATE_NOOP("wexo4::Record", "Not recording: %1."))
+                             .arg(NoHomeFolder())};
+    }
+    std::unique_ptr<RecordFile> file(new RecordFile(path));
+    const QString failure = file->Attach();
+    if (!failure.isEmpty()) {
+        return {nullptr, Refusal(path, failure)};
+    }
+    return {std::move(file), {}};
+}
+
+QString RecordFile::Attach() {
+    Detach();
+    const QByteArray name = QFile::encodeName(path_);
+    descriptor_ = OpenToAppend(name, made_);
+    if (descriptor_ < 0) {
+        return Reason(errno, name);
+    }
+    QString failure;
+    {
+        const Lock lock(descriptor_);
+        struct stat status {};
+        if (fstat(descriptor_, &status) != 0) {
+            failure = Reason(errno, name);
+        } else {
+            device_ = status.st_dev;
+            inode_ = status.st_ino;
+            failure = NotAFileReason(status);
+        }
+        checked_ = 0;
+        checkedLine_ = 1;
+        if (failure.isEmpty() && status.st_size == 0) {
+            version_ = NewestVersion;
+            const QByteArray header = HeaderRow();
+            const int error = AppendWhole(descriptor_, 0, header);
+            failure = error == 0 ? QString() : Reason(error, name);
+            checked_ = header.size();
+            checkedLine_ = 2;
+        } else if (failure.isEmpty()) {
+            off_t size = status.st_size;
+            failure = CheckNewRows(size, size);
+        }
+    }
+    if (!failure.isEmpty()) {
+        Detach();
+        // A file this program made and could not start leaves nothing behind.
+        if (made_) {
+            unlink(name.constData());
+        }
+    }
+    return failure;
+}
+
+bool RecordFile::IsAtPath() const {
     struct stat status {};
-    if (fstat(descriptor_, &status) != 0) {
-        return Refusal(path_, Reason(errno));
+    return stat(QFile::encodeName(path_).constData(), &status) == 0 && status.st_dev == device_ &&
+           status.st_ino == inode_;
+}
+
+// Reads the rows from where the last check ended to `size`, the file's
+// end, which moves to where whole rows end: a torn row of this program at
+// the end is taken off, and a whole one that lacks only its line end is
+// ended. Anything else that is not one of its rows refuses the file.
+QString RecordFile::CheckNewRows(off_t size, off_t& checkedSize) {
+    QFile file;
+    if (!file.open(descriptor_, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                   QFileDevice::DontCloseHandle) ||
+        !file.seek(checked_)) {
+        return Reason(EIO, {});
     }
-    // Emptied since it was opened: it starts again with its header.
-    const QByteArray bytes = status.st_size == 0 ? HeaderRow() + row : row;
-    const off_t size = status.st_size == 0 ? 0 : TakeOffTornRow(descriptor_, status.st_size);
-    if (size < 0) {
-        return Refusal(path_, Reason(errno));
+    std::unique_ptr<RecordReader> reader;
+    if (checked_ == 0) {
+        reader = std::make_unique<RecordReader>(file);
+        if (reader->Version() == 0) {
+            return NotARecord();
+        }
+        version_ = reader->Version();
+        checked_ = static_cast<off_t>(reader->Position());
+        checkedLine_ = reader->LineNumber();
+    } else {
+        reader = std::make_unique<RecordReader>(file, version_, checked_, checkedLine_);
     }
-    const int error = AppendWhole(descriptor_, size, bytes);
-    return error == 0 ? QString() : Refusal(path_, Reason(error));
+    checkedSize = size;
+    while (const std::optional<RecordLine> line = reader->Next()) {
+        QString failure = CheckLine(*line, checkedSize);
+        if (!failure.isEmpty()) {
+            return failure;
+        }
+    }
+    return {};
+}
+
+QString RecordFile::CheckLine(const RecordLine& line, off_t& checkedSize) {
+    if (line.ended && line.entry) {
+        checked_ = static_cast<off_t>(line.end);
+        checkedLine_ = line.number + 1;
+        return {};
+    }
+    if (!line.ended && line.entry) {
+        char last = 0;
+        const bool read = pread(descriptor_, &last, 1, static_cast<off_t>(line.end) - 1) == 1;
+        const QByteArray ending = read && last == '\r' ? QByteArray("\n") : QByteArray(RowEnd);
+        const int error = AppendWhole(descriptor_, checkedSize, ending);
+        if (error != 0) {
+            return Reason(error, {});
+        }
+        checkedSize += static_cast<off_t>(ending.size());
+        checked_ = checkedSize;
+        checkedLine_ = line.number + 1;
+        return {};
+    }
+    if (!line.ended && line.torn) {
+        if (ftruncate(descriptor_, static_cast<off_t>(line.start)) != 0) {
+            return Reason(errno, {});
+        }
+        checkedSize = static_cast<off_t>(line.start);
+        checked_ = checkedSize;
+        return {};
+    }
+    return NotARow(line.number);
+}
+
+QString RecordFile::Append(const RowFields& row) {
+    const QByteArray name = QFile::encodeName(path_);
+    for (int attempt = 0; attempt < FollowAttempts; ++attempt) {
+        if (descriptor_ < 0 || (attempt > 0 && !IsAtPath())) {
+            // Renamed, deleted or replaced: what the path names now is
+            // opened and checked, or made afresh.
+            const QString failure = Attach();
+            if (!failure.isEmpty()) {
+                return Refusal(path_, failure);
+            }
+        }
+        const Lock lock(descriptor_);
+        if (!IsAtPath()) {
+            continue;
+        }
+        struct stat status {};
+        if (fstat(descriptor_, &status) != 0) {
+            return Refusal(path_, Reason(errno, name));
+        }
+        QByteArray bytes = RowOf(row, version_);
+        off_t size = status.st_size;
+        QString failure;
+        if (size == 0) {
+            // Emptied since it was opened: it starts again with its header.
+            version_ = NewestVersion;
+            bytes = HeaderRow() + RowOf(row, version_);
+        } else if (size != checked_) {
+            if (size < checked_) {
+                checked_ = 0;
+                checkedLine_ = 1;
+            }
+            failure = CheckNewRows(size, size);
+            bytes = RowOf(row, version_);
+        }
+        if (!failure.isEmpty()) {
+            return Refusal(path_, failure);
+        }
+        const int error = AppendWhole(descriptor_, size, bytes);
+        if (error != 0) {
+            return Refusal(path_, Reason(error, name));
+        }
+        checked_ = size + static_cast<off_t>(bytes.size());
+        checkedLine_ = (size == 0 ? 2 : checkedLine_) + 1;
+        return {};
+    }
+    return Refusal(path_, Reason(EBUSY, name));
+}
+
+RecordSource OpenRecordToRead(const QString& path) {
+    if (path.isEmpty()) {
+        return {nullptr, NoHomeFolder()};
+    }
+    const QByteArray name = QFile::encodeName(path);
+    const int descriptor = OpenToRead(name);
+    if (descriptor < 0) {
+        const int error = errno;
+        return {nullptr, error == ENOENT && IsDanglingLink(name)
+                             ? DanglingLink()
+                             : QString::fromLocal8Bit(std::strerror(error))};
+    }
+    struct stat status {};
+    QString failure = fstat(descriptor, &status) == 0
+                          ? NotAFileReason(status)
+                          : QString::fromLocal8Bit(std::strerror(errno));
+    auto file = std::make_unique<QFile>();
+    if (failure.isEmpty() &&
+        !file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        failure = file->errorString();
+    }
+    if (!failure.isEmpty()) {
+        if (!file->isOpen()) {
+            close(descriptor);
+        }
+        return {nullptr, failure};
+    }
+    return {std::move(file), {}};
 }
 
 QString DefaultRecordPath() {
     QString data = qEnvironmentVariable("XDG_DATA_HOME");
     if (data.isEmpty() || QDir::isRelativePath(data)) {
-        data = QDir::homePath() + QStringLiteral("/.local/share");
+        const QString home = HomeFolder();
+        // Never the root's own folders, for want of a home.
+        if (home.isEmpty() || home == QDir::rootPath()) {
+            return {};
+        }
+        data = home + QStringLiteral("/.local/share");
     }
     return data + QStringLiteral("/wexo4/record.csv");
+}
+
+QString NoHomeFolder() {
+    //: Why there is no default record: neither HOME nor the user database
+    //: names a home folder to keep it in.
+    return Translated(QT_TRANSLATE_NOOP("wexo4::Record", "no home folder is known for the record"));
 }
 
 }  // namespace wexo4

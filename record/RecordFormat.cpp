@@ -1,7 +1,5 @@
 #include "record/RecordFormat.h"
 
-#include <QStringList>
-#include <QTimeZone>
 #include <cstdlib>
 
 namespace wexo4 {
@@ -9,6 +7,16 @@ namespace wexo4 {
 namespace {
 
 constexpr QChar Guard('\'');
+
+constexpr bool TableInColumnOrder() {
+    for (std::size_t index = 0; index < Columns.size(); ++index) {
+        if (static_cast<std::size_t>(Columns[index].column) != index) {
+            return false;
+        }
+    }
+    return Columns.front().column == Column::Time && Columns.front().since == FirstVersion;
+}
+static_assert(TableInColumnOrder(), "the column table lists every column once, in its order");
 
 bool LooksLikeFormula(const QString& text) {
     static const QString starts = QStringLiteral("=+-@\t\r");
@@ -41,17 +49,22 @@ QString TwoDigits(int number) {
     return QString::number(number).rightJustified(2, '0');
 }
 
-using Fields = std::array<QString, ColumnCount>;
-
-void Put(Fields& fields, Column column, QString value) {
+void Put(RowFields& fields, Column column, QString value) {
     fields[static_cast<std::size_t>(column)] = std::move(value);
 }
 
-// The columns that every row of an exercise shares.
-Fields ExerciseFields(const QDateTime& time, const QString& learner, const tutor::Act& act) {
-    Fields fields;
+// The columns that every row shares.
+RowFields TimeFields(const QDateTime& time, const QString& learner) {
+    RowFields fields;
     Put(fields, Column::Time, RecordTime(time));
+    Put(fields, Column::LocalTime, LocalRecordTime(time));
     Put(fields, Column::Learner, learner);
+    return fields;
+}
+
+// The columns that every row of an exercise shares.
+RowFields ExerciseFields(const QDateTime& time, const QString& learner, const tutor::Act& act) {
+    RowFields fields = TimeFields(time, learner);
     Put(fields, Column::Exercise,
         QStringLiteral("%1x%2").arg(act.multiplicand).arg(act.multiplier));
     Put(fields, Column::Shape,
@@ -60,62 +73,101 @@ Fields ExerciseFields(const QDateTime& time, const QString& learner, const tutor
     return fields;
 }
 
-// The program's own numbers stay numbers, a loss of points negative.
-bool IsNumber(std::size_t index) {
-    return index == static_cast<std::size_t>(Column::Points);
+// The program's own numbers and times stay as they are: a loss of points
+// negative, and the local time one that a spreadsheet reads as a date.
+bool IsOwnValue(Column column) {
+    return column == Column::Points || column == Column::LocalTime;
 }
 
-QByteArray Joined(const Fields& fields) {
-    QByteArray row;
-    for (std::size_t index = 0; index < fields.size(); ++index) {
-        if (index > 0) {
-            row += ',';
-        }
-        row += IsNumber(index) ? fields[index].toLatin1() : CsvField(fields[index]);
+// Reads the digits at `at`, exactly `count` of them; -1 where they are not.
+int Digits(QByteArrayView text, qsizetype& at, qsizetype count) {
+    if (at + count > text.size()) {
+        return -1;
     }
-    row += RowEnd;
-    return row;
+    int value = 0;
+    for (qsizetype end = at + count; at < end; ++at) {
+        const char c = text[at];
+        if (c < '0' || c > '9') {
+            return -1;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
 }
 
-// A field's text from the start of a CSV field; `at` ends past its comma or line end.
-QString ReadField(QByteArrayView text, qsizetype& at, bool& rowEnds, bool& openQuote, int& line) {
-    QByteArray value;
-    if (at < text.size() && text[at] == '"') {
+bool Take(QByteArrayView text, qsizetype& at, char expected) {
+    if (at < text.size() && text[at] == expected) {
         ++at;
-        for (;;) {
-            if (at >= text.size()) {
-                openQuote = true;
-                rowEnds = true;
-                return QString::fromUtf8(value);
-            }
-            const char c = text[at++];
-            if (c == '"') {
-                if (at < text.size() && text[at] == '"') {
-                    value += '"';
-                    ++at;
-                    continue;
-                }
-                break;
-            }
-            line += c == '\n' ? 1 : 0;
-            value += c;
-        }
+        return true;
     }
-    while (at < text.size() && text[at] != ',' && text[at] != '\n') {
-        value += text[at++];
+    return false;
+}
+
+// An offset as RecordTime writes it: +HH:MM, or +HH:MM:SS with seconds;
+// none if it is not one.
+std::optional<int> ReadOffset(QByteArrayView text, qsizetype& at) {
+    constexpr int MinutesPerHour = 60;
+    int sign = 0;
+    if (Take(text, at, '+')) {
+        sign = 1;
+    } else if (Take(text, at, '-')) {
+        sign = -1;
+    } else {
+        return std::nullopt;
     }
-    if (value.endsWith('\r') && (at >= text.size() || text[at] == '\n')) {
-        value.chop(1);
+    const int hours = Digits(text, at, 2);
+    const int minutes = Take(text, at, ':') ? Digits(text, at, 2) : -1;
+    int seconds = 0;
+    if (at < text.size()) {
+        seconds = Take(text, at, ':') ? Digits(text, at, 2) : -1;
     }
-    rowEnds = at >= text.size() || text[at] == '\n';
-    ++at;
-    return QString::fromUtf8(value);
+    if (hours < 0 || minutes < 0 || minutes >= MinutesPerHour || seconds < 0 ||
+        seconds >= MinutesPerHour) {
+        return std::nullopt;
+    }
+    return sign * ((hours * MinutesPerHour + minutes) * MinutesPerHour + seconds);
 }
 
 }  // namespace
 
-QByteArray HeaderRow() {
-    return QByteArray(RecordHeader) + RowEnd;
+std::size_t ColumnCountOf(int version) {
+    if (version < FirstVersion || version > NewestVersion) {
+        return 0;
+    }
+    std::size_t count = 0;
+    for (const ColumnName& column : Columns) {
+        count += column.since <= version ? 1U : 0U;
+    }
+    return count;
+}
+
+std::optional<std::size_t> FieldIndex(Column column, int version) {
+    const ColumnName& named = Columns[static_cast<std::size_t>(column)];
+    if (ColumnCountOf(version) == 0 || named.since > version) {
+        return std::nullopt;
+    }
+    std::size_t index = 0;
+    for (std::size_t before = 0; before < static_cast<std::size_t>(column); ++before) {
+        index += Columns[before].since <= version ? 1U : 0U;
+    }
+    return index;
+}
+
+QStringList HeaderNames(int version) {
+    QStringList names;
+    for (const ColumnName& column : Columns) {
+        if (column.since <= version) {
+            names << QString::fromLatin1(column.name);
+        }
+    }
+    if (!names.isEmpty()) {
+        names.front() += QStringLiteral(" (wexo4 record %1)").arg(version);
+    }
+    return names;
+}
+
+QByteArray HeaderRow(int version) {
+    return ByteOrderMark.toByteArray() + HeaderNames(version).join(',').toLatin1() + RowEnd;
 }
 
 const char* ActName(tutor::ActKind kind) {
@@ -132,15 +184,43 @@ const char* ActName(tutor::ActKind kind) {
     return "";
 }
 
-QString RecordTime(const QDateTime& time) {
-    const int offset = time.offsetFromUtc();
-    const int minutes = std::abs(offset) / 60;
+QString LocalRecordTime(const QDateTime& time) {
     const QDate date = time.date();
     const QTime clock = time.time();
     return QString::number(date.year()) + '-' + TwoDigits(date.month()) + '-' +
            TwoDigits(date.day()) + 'T' + TwoDigits(clock.hour()) + ':' + TwoDigits(clock.minute()) +
-           ':' + TwoDigits(clock.second()) + (offset < 0 ? '-' : '+') + TwoDigits(minutes / 60) +
-           ':' + TwoDigits(minutes % 60);
+           ':' + TwoDigits(clock.second());
+}
+
+QString RecordTime(const QDateTime& time) {
+    constexpr int SecondsPerMinute = 60;
+    const int offset = time.offsetFromUtc();
+    const int seconds = std::abs(offset);
+    const int minutes = seconds / SecondsPerMinute;
+    QString text = LocalRecordTime(time) + (offset < 0 ? '-' : '+') +
+                   TwoDigits(minutes / SecondsPerMinute) + ':' +
+                   TwoDigits(minutes % SecondsPerMinute);
+    if (seconds % SecondsPerMinute != 0) {
+        text += ':' + TwoDigits(seconds % SecondsPerMinute);
+    }
+    return text;
+}
+
+std::optional<QDateTime> ReadRecordTime(QByteArrayView text) {
+    qsizetype at = 0;
+    const int year = Digits(text, at, 4);
+    const int month = Take(text, at, '-') ? Digits(text, at, 2) : -1;
+    const int day = Take(text, at, '-') ? Digits(text, at, 2) : -1;
+    const int hour = Take(text, at, 'T') ? Digits(text, at, 2) : -1;
+    const int minute = Take(text, at, ':') ? Digits(text, at, 2) : -1;
+    const int second = Take(text, at, ':') ? Digits(text, at, 2) : -1;
+    const std::optional<int> offset = ReadOffset(text, at);
+    const QDate date(year, month, day);
+    const QTime clock(hour, minute, second);
+    if (!offset || at != text.size() || !date.isValid() || !clock.isValid()) {
+        return std::nullopt;
+    }
+    return QDateTime(date, clock, Qt::OffsetFromUTC, *offset);
 }
 
 QByteArray CsvField(const QString& text) {
@@ -155,6 +235,10 @@ QByteArray CsvField(const QString& text) {
     return '"' + quoted.toUtf8() + '"';
 }
 
+QString Unguarded(const QString& field) {
+    return field.startsWith(Guard) && NeedsGuard(field.mid(1)) ? field.mid(1) : field;
+}
+
 QString FirstCharacters(const QString& text, int limit) {
     qsizetype end = 0;
     for (int count = 0; count < limit && end < text.size(); ++count) {
@@ -163,8 +247,8 @@ QString FirstCharacters(const QString& text, int limit) {
     return text.left(end);
 }
 
-QByteArray RecordRow(const QDateTime& time, const QString& learner, const tutor::Act& act) {
-    Fields fields = ExerciseFields(time, learner, act);
+RowFields ActFields(const QDateTime& time, const QString& learner, const tutor::Act& act) {
+    RowFields fields = ExerciseFields(time, learner, act);
     Put(fields, Column::Step, Number(act.step));
     if (act.cell) {
         Put(fields, Column::Line, QString::number(act.cell->line));
@@ -179,42 +263,85 @@ QByteArray RecordRow(const QDateTime& time, const QString& learner, const tutor:
     Put(fields, Column::Hint, QString::number(act.hintLevel));
     Put(fields, Column::Points, QString::number(act.points));
     Put(fields, Column::Score, QString::number(act.scoreAfter));
-    return Joined(fields);
+    return fields;
+}
+
+RowFields QuitFields(const QDateTime& time, const QString& learner,
+                     const std::optional<tutor::Act>& last) {
+    RowFields fields = last ? ExerciseFields(time, learner, *last) : TimeFields(time, learner);
+    if (last) {
+        Put(fields, Column::Score, QString::number(last->scoreAfter));
+    }
+    Put(fields, Column::Act, QString::fromLatin1(QuitName));
+    return fields;
+}
+
+QByteArray RowOf(const RowFields& fields, int version) {
+    QByteArray row;
+    for (const ColumnName& column : Columns) {
+        if (column.since > version) {
+            continue;
+        }
+        if (!row.isEmpty() || column.column != Column::Time) {
+            row += ',';
+        }
+        const QString& field = fields[static_cast<std::size_t>(column.column)];
+        row += IsOwnValue(column.column) ? field.toLatin1() : CsvField(field);
+    }
+    row += RowEnd;
+    return row;
+}
+
+QByteArray RecordRow(const QDateTime& time, const QString& learner, const tutor::Act& act) {
+    return RowOf(ActFields(time, learner, act));
 }
 
 QByteArray QuitRow(const QDateTime& time, const QString& learner,
                    const std::optional<tutor::Act>& last) {
-    Fields fields;
-    if (last) {
-        fields = ExerciseFields(time, learner, *last);
-        Put(fields, Column::Score, QString::number(last->scoreAfter));
-    } else {
-        Put(fields, Column::Time, RecordTime(time));
-        Put(fields, Column::Learner, learner);
-    }
-    Put(fields, Column::Act, QString::fromLatin1(QuitName));
-    return Joined(fields);
+    return RowOf(QuitFields(time, learner, last));
 }
 
-QList<CsvRow> ParseCsv(QByteArrayView text) {
-    QList<CsvRow> rows;
+bool SplitFields(QByteArrayView line, std::vector<QByteArray>& fields) {
+    fields.clear();
     qsizetype at = 0;
-    int line = 1;
-    while (at < text.size()) {
-        CsvRow row;
-        row.line = line;
-        bool rowEnds = false;
-        while (!rowEnds) {
-            row.fields << ReadField(text, at, rowEnds, row.openQuote, line);
+    for (;;) {
+        if (at < line.size() && line[at] == '"') {
+            QByteArray value;
+            for (++at;; ++at) {
+                const qsizetype quote = line.indexOf('"', at);
+                if (quote < 0) {
+                    return false;
+                }
+                value += line.sliced(at, quote - at);
+                at = quote + 1;
+                if (at < line.size() && line[at] == '"') {
+                    value += '"';
+                    continue;
+                }
+                break;
+            }
+            fields.push_back(std::move(value));
+            if (at == line.size()) {
+                return true;
+            }
+            if (line[at] != ',') {
+                return false;
+            }
+            ++at;
+            continue;
         }
-        ++line;
-        rows << std::move(row);
+        qsizetype comma = line.indexOf(',', at);
+        const qsizetype end = comma < 0 ? line.size() : comma;
+        const QByteArrayView field = line.sliced(at, end - at);
+        if (field.contains('"')) {
+            return false;
+        }
+        fields.push_back(QByteArray::fromRawData(field.data(), field.size()));
+        if (comma < 0) {
+            return true;
+        }
+        at = comma + 1;
     }
-    return rows;
-}
-
-QString Unguarded(const QString& field) {
-    return field.startsWith(Guard) && NeedsGuard(field.mid(1)) ? field.mid(1) : field;
 }
 
 }  // namespace wexo4

@@ -1,5 +1,6 @@
 #include "record/RecordSummary.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -15,7 +16,9 @@
 #include "language/VisibleText.h"
 #include "record/RecordFile.h"
 #include "record/RecordFormat.h"
+#include "record/RecordReader.h"
 #include "record/RecordRows.h"
+#include "record/SummaryWords.h"
 
 namespace wexo4 {
 
@@ -28,8 +31,6 @@ constexpr int LinesNamed = 20;
 QString Translated(const char* text) {
     return QCoreApplication::translate(Context, text);
 }
-
-using Row = RecordedAct;
 
 // What one learner did on one day.
 struct Day {
@@ -54,24 +55,20 @@ struct OpenExercise {
     int hints = 0;
 };
 
-QString Duration(qint64 seconds) {
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
-}
-
 class Reader {
 public:
     explicit Reader(const QLocale& locale) : locale_(locale) {}
 
-    void Take(const Row& row) {
+    void Take(const RecordEntry& row) {
         auto open = open_.find(row.learner);
-        const bool poses = row.act == QLatin1String(ActName(tutor::ActKind::NewProblem));
+        const bool poses = row.act == RecordAct::NewProblem;
         if (open != open_.end() &&
-            (poses || row.act == QLatin1String(QuitName) || open->second.name != row.exercise)) {
+            (poses || row.act == RecordAct::Quit || open->second.name != row.exercise)) {
             Close(row.learner, open->second, row.time, false);
             open_.erase(open);
             open = open_.end();
         }
-        if (row.act == QLatin1String(QuitName)) {
+        if (row.act == RecordAct::Quit) {
             return;
         }
         Day& day = days_[{row.learner, row.time.date()}];
@@ -83,7 +80,7 @@ public:
                        .first;
         }
         Count(day, open->second, row);
-        if (row.finishes) {
+        if (row.finished) {
             Close(row.learner, open->second, row.time, true);
             open_.erase(open);
         }
@@ -106,30 +103,29 @@ public:
     }
 
 private:
-    static void Count(Day& day, OpenExercise& exercise, const Row& row) {
-        if (row.act == QLatin1String(ActName(tutor::ActKind::HintAsked))) {
+    // Counts slips, not keystrokes: putting a slip right is none.
+    static void Count(Day& day, OpenExercise& exercise, const RecordEntry& row) {
+        const int step = row.step.value_or(0);
+        if (row.act == RecordAct::Hint) {
             ++day.hintsByLevel[static_cast<std::size_t>(row.hint)];
             ++exercise.hints;
-            exercise.stepsHelped.insert(row.step);
+            exercise.stepsHelped.insert(step);
             return;
         }
-        if (row.step > 0) {
-            exercise.stepWentWrong[row.step] |= row.wrong;
+        const bool slip = row.right == false && !row.correction;
+        if (step > 0) {
+            exercise.stepWentWrong[step] |= slip;
         }
-        if (!row.wrong) {
+        if (!slip) {
             return;
         }
         ++exercise.wrong;
-        if (row.act == QLatin1String(ActName(tutor::ActKind::BoxChosen))) {
-            //: A kind of wrong act in the summary: the learner chose a box
+        if (row.act == RecordAct::Box) {
+            //: A kind of mistake in the summary: the learner chose a box
             //: that was not the next one.
             ++day.wrongByKind[Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wrong box"))];
-        } else if (row.mistake.isEmpty()) {
-            //: A kind of wrong act in the summary: a wrong digit for which
-            //: the program named no particular mistake.
-            ++day.wrongByKind[Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "no kind named"))];
         } else {
-            ++day.wrongByKind[VisibleText(row.mistake)];
+            ++day.wrongByKind[MistakeKindName(row.mistake)];
         }
     }
 
@@ -147,21 +143,31 @@ private:
         }
         //: A line of the summary's detail for a finished exercise: %1 the
         //: time it started, %2 the exercise such as 295x23, %3 how long it
-        //: took (minutes:seconds), %4 the wrong acts, %5 the hints.
+        //: took, such as "12 min 40 s", %4 its mistakes, such as "3 mistakes",
+        //: %5 its hints, such as "1 hint".
         const char* finishedLine =
-            QT_TRANSLATE_NOOP("wexo4::Summary", "%1 %2: finished in %3, wrong acts %4, hints %5");
+            QT_TRANSLATE_NOOP("wexo4::Summary", "%1 %2: finished in %3, %4, %5");
         //: A line of the summary's detail for an exercise left unfinished:
-        //: %1 the time it started, %2 the exercise, %3 the steps reached,
-        //: %4 the wrong acts, %5 the hints.
-        const char* abandonedLine = QT_TRANSLATE_NOOP(
-            "wexo4::Summary", "%1 %2: abandoned, steps worked %3, wrong acts %4, hints %5");
+        //: %1 the time it started, %2 the exercise, %3 the steps worked, such
+        //: as "4 steps", %4 its mistakes, %5 its hints.
+        const char* unfinishedLine =
+            QT_TRANSLATE_NOOP("wexo4::Summary", "%1 %2: left unfinished after %3, %4, %5");
+        //: How many steps of an exercise left unfinished were worked, in its
+        //: line of the summary's detail.
+        const char* steps = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n steps");
         const QString third =
-            finished ? Duration(seconds) : QString::number(exercise.stepWentWrong.size());
-        day.exercises << Translated(finished ? finishedLine : abandonedLine)
+            finished ? Duration(seconds)
+                     : Counted(steps, static_cast<qint64>(exercise.stepWentWrong.size()));
+        //: How many mistakes an exercise had, in its line of the summary's detail.
+        const char* mistakes = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n mistakes");
+        //: How many hints were asked in an exercise, in its line of the
+        //: summary's detail.
+        const char* hints = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n hints");
+        day.exercises << Translated(finished ? finishedLine : unfinishedLine)
                              .arg(locale_.toString(exercise.start.time(), QLocale::ShortFormat),
-                                  VisibleText(exercise.name), third)
-                             .arg(exercise.wrong)
-                             .arg(exercise.hints);
+                                  VisibleText(exercise.name), third,
+                                  Counted(mistakes, exercise.wrong),
+                                  Counted(hints, exercise.hints));
     }
 
     [[nodiscard]] QString Heading(const QString& learner, const QDate& date) const {
@@ -172,7 +178,15 @@ private:
         return name + QStringLiteral(", ") + locale_.toString(date, QLocale::LongFormat) + '\n';
     }
 
-    [[nodiscard]] static QString WrongActs(const Day& day) {
+    // "forgot the carry: 2"
+    [[nodiscard]] static QString KindCount(const QString& kind, int count) {
+        //: A kind of mistake and how many there were of it, in the brackets
+        //: of the summary's line of mistakes: %1 the kind, such as "forgot
+        //: the carry", %2 the number.
+        return Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "%1: %2")).arg(kind).arg(count);
+    }
+
+    [[nodiscard]] static QString Mistakes(const Day& day) {
         std::vector<std::pair<QString, int>> kinds(day.wrongByKind.begin(), day.wrongByKind.end());
         std::stable_sort(kinds.begin(), kinds.end(), [](const auto& one, const auto& other) {
             return one.second > other.second;
@@ -183,22 +197,38 @@ private:
         for (std::size_t index = 0; index < kinds.size(); ++index) {
             total += kinds[index].second;
             if (index < MostCommonShown) {
-                parts << QStringLiteral("%1 %2").arg(kinds[index].first).arg(kinds[index].second);
+                parts << KindCount(kinds[index].first, kinds[index].second);
             } else {
                 others += kinds[index].second;
             }
         }
         if (others > 0) {
-            //: The wrong acts of every kind after the three most common.
-            parts << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "others %1")).arg(others);
+            //: The mistakes of every kind after the three most common, as a
+            //: kind of its own.
+            parts << KindCount(Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "other kinds")),
+                               others);
         }
         return parts.isEmpty() ? QString::number(total)
                                : QStringLiteral("%1 (%2)").arg(total).arg(parts.join(", "));
     }
 
+    // "1 at level 2"
+    [[nodiscard]] static QString HintsAtLevel(const Day& day, int level) {
+        //: Hints asked at a level of help, in the summary's line of hints: %n
+        //: how many, %1 the level, 1, 2 or 3.
+        return Counted(QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n at level %1"),
+                       day.hintsByLevel[static_cast<std::size_t>(level)])
+            .arg(level);
+    }
+
+    // The median of the durations known; "-" when none was finished.
     [[nodiscard]] static QString Median(std::vector<qint64> seconds) {
         if (seconds.empty()) {
             return QStringLiteral("-");
+        }
+        std::erase_if(seconds, [](qint64 duration) { return duration < 0; });
+        if (seconds.empty()) {
+            return Duration(-1);
         }
         std::sort(seconds.begin(), seconds.end());
         const std::size_t middle = seconds.size() / 2;
@@ -209,36 +239,35 @@ private:
 
     [[nodiscard]] static QString Lines(const Day& day, bool detail) {
         QStringList lines;
-        //: The summary's line of exercises: %1 finished, %2 left unfinished.
-        lines << Translated(
-                     QT_TRANSLATE_NOOP("wexo4::Summary", "Exercises: %1 finished, %2 abandoned"))
-                     .arg(day.finished)
-                     .arg(day.abandoned);
-        //: %1 of the %2 steps worked had no wrong box or digit, and no hint.
-        lines << Translated(
-                     QT_TRANSLATE_NOOP("wexo4::Summary", "Steps right at the first try: %1 of %2"))
-                     .arg(day.stepsAtFirstTry)
+        //: Exercises finished, in the summary's line of exercises.
+        const char* finished = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n finished");
+        //: Exercises left unfinished, in the summary's line of exercises.
+        const char* unfinished = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n left unfinished");
+        //: The summary's line of exercises: %1 those finished, such as
+        //: "3 finished", %2 those left unfinished, such as "1 left unfinished".
+        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Exercises: %1, %2"))
+                     .arg(Counted(finished, day.finished), Counted(unfinished, day.abandoned));
+        //: %n of the %1 steps worked had no wrong box or digit, and no hint.
+        lines << Counted(QT_TRANSLATE_N_NOOP("wexo4::Summary", "Steps right first time: %n of %1"),
+                         day.stepsAtFirstTry)
                      .arg(day.steps);
         //: %1 is the number of wrong boxes and digits and, in brackets, how
         //: many were of each kind, the most common first.
-        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Wrong acts: %1"))
-                     .arg(WrongActs(day));
-        //: Hints asked: %1 the first hints that named a mistake, %2..%4
-        //: those of the three levels of help.
-        lines
-            << Translated(
-                   QT_TRANSLATE_NOOP(
-                       "wexo4::Summary",
-                       "Hints: %1 naming the mistake, %2 at level 1, %3 at level 2, %4 at level 3"))
-                   .arg(day.hintsByLevel[0])
-                   .arg(day.hintsByLevel[1])
-                   .arg(day.hintsByLevel[2])
-                   .arg(day.hintsByLevel[3]);
-        //: The median time a finished exercise took, minutes:seconds.
+        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Mistakes: %1")).arg(Mistakes(day));
+        //: The first hints asked after a mistake, which named it, in the
+        //: summary's line of hints.
+        const char* naming = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n naming the mistake");
+        //: The summary's line of hints asked: %1 those that named a mistake,
+        //: such as "2 naming the mistake", %2 to %4 those of the three levels
+        //: of help, such as "1 at level 2".
+        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Hints: %1, %2, %3, %4"))
+                     .arg(Counted(naming, day.hintsByLevel[0]), HintsAtLevel(day, 1),
+                          HintsAtLevel(day, 2), HintsAtLevel(day, 3));
+        //: The median time a finished exercise took, such as "1 min 53 s".
         lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Median time per exercise: %1"))
                      .arg(Median(day.finishSeconds));
-        //: The highest rung of the ladder worked that day; "-" without a ladder.
-        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Rung reached: %1"))
+        //: The highest level of the ladder worked that day; "-" without a ladder.
+        lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Highest level reached: %1"))
                      .arg(day.rung ? QString::number(*day.rung) : QStringLiteral("-"));
         if (detail) {
             lines << day.exercises;
@@ -255,65 +284,81 @@ private:
     std::map<QString, OpenExercise> open_;
 };
 
-QString Unreadable(const QList<int>& lines) {
+QString Unreadable(const QList<qint64>& lines, qint64 count) {
     QStringList named;
-    for (qsizetype index = 0; index < std::min<qsizetype>(lines.size(), LinesNamed); ++index) {
-        named << QString::number(lines[index]);
+    for (const qint64 line : lines) {
+        named << QString::number(line);
     }
-    if (lines.size() > LinesNamed) {
+    if (count > lines.size()) {
         named << QStringLiteral("...");
     }
-    //: After the summary: %1 rows of the record could not be read and were
-    //: left out; %2 lists the lines they start on.
-    return Translated(
-               QT_TRANSLATE_NOOP("wexo4::Summary", "Rows that could not be read: %1 (lines %2)"))
-               .arg(lines.size())
+    //: After the summary: %n rows of the record could not be read and were
+    //: left out; %1 lists the lines they start on, the first 20 of them.
+    return Counted(
+               QT_TRANSLATE_N_NOOP("wexo4::Summary", "Rows that could not be read: %n (lines %1)"),
+               count)
                .arg(named.join(", ")) +
            '\n';
 }
 
 }  // namespace
 
-Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail) {
-    const QList<CsvRow> rows = ParseCsv(record);
-    if (!StartsWithHeader(rows)) {
+QLocale LocaleForLanguage(const QString& language) {
+    // English takes the dates of the system's locale if that is English too.
+    const QLocale system = QLocale::system();
+    return !language.isEmpty()                     ? QLocale(language)
+           : system.language() == QLocale::English ? system
+                                                   : QLocale(QLocale::English);
+}
+
+Summary Summarise(QIODevice& record, const QLocale& locale, bool detail) {
+    RecordReader rows(record);
+    if (rows.Version() == 0) {
         return {{}, false};
     }
     Reader reader(locale);
-    QList<int> unreadable;
-    for (qsizetype index = 1; index < rows.size(); ++index) {
-        const std::optional<Row> row = ReadRecordedAct(rows[index]);
-        if (row) {
-            reader.Take(*row);
-        } else {
-            unreadable << rows[index].line;
+    QList<qint64> unreadable;
+    qint64 unreadableCount = 0;
+    while (const std::optional<RecordLine> line = rows.Next()) {
+        if (line->entry) {
+            reader.Take(*line->entry);
+            continue;
+        }
+        ++unreadableCount;
+        if (unreadable.size() < LinesNamed) {
+            unreadable << line->number;
         }
     }
     reader.Finish();
     QString text = reader.Text(detail);
-    if (!unreadable.isEmpty()) {
-        text += Unreadable(unreadable);
+    if (unreadableCount > 0) {
+        text += Unreadable(unreadable, unreadableCount);
     }
     return {text, true};
 }
 
+Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail) {
+    QByteArray bytes = record.toByteArray();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return Summarise(buffer, locale, detail);
+}
+
 CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString& language) {
     const QString path = file.isEmpty() ? DefaultRecordPath() : file;
-    QFile record(path);
-    if (!record.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty()) {
+        return {QStringLiteral("wexo4: ") + NoHomeFolder() + '\n', true, 1};
+    }
+    const RecordSource record = OpenRecordToRead(path);
+    if (!record.file) {
         //: Printed for --summary when the record cannot be read; %1 is its
         //: file, %2 the system's reason.
         return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wexo4: cannot read %1: %2"))
-                        .arg(VisibleText(QDir::toNativeSeparators(path)), record.errorString()) +
+                        .arg(VisibleText(QDir::toNativeSeparators(path)), record.failure) +
                     '\n',
                 true, 1};
     }
-    // English takes the dates of the system's locale if that is English too.
-    const QLocale system = QLocale::system();
-    const QLocale locale = !language.isEmpty()                     ? QLocale(language)
-                           : system.language() == QLocale::English ? system
-                                                                   : QLocale(QLocale::English);
-    const Summary summary = Summarise(record.readAll(), locale, detail);
+    const Summary summary = Summarise(*record.file, LocaleForLanguage(language), detail);
     if (!summary.isRecord) {
         //: Printed for --summary when the file holds something else; %1 is the file.
         return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary",
@@ -325,25 +370,60 @@ CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString&
     return {summary.text, false, 0};
 }
 
-std::optional<int> LastRungReached(QByteArrayView record, const QString& learner) {
-    const QList<CsvRow> rows = ParseCsv(record);
-    if (!StartsWithHeader(rows)) {
-        return std::nullopt;
-    }
+std::optional<int> LastRungReached(QIODevice& record, const QString& learner) {
+    RecordReader rows(record);
     const QString key = LearnerKey(learner);
-    for (qsizetype index = rows.size() - 1; index > 0; --index) {
-        const std::optional<Row> row = ReadRecordedAct(rows[index]);
-        if (row && row->rung && LearnerKey(row->learner) == key) {
-            return row->rung;
+    // Rows come in runs of one learner: each name is keyed once a run.
+    QString name;
+    bool same = false;
+    std::optional<int> rung;
+    while (const std::optional<RecordLine> line = rows.Next()) {
+        if (!line->entry || !line->entry->rung) {
+            continue;
         }
+        if (line->entry->learner != name) {
+            name = line->entry->learner;
+            same = LearnerKey(name) == key;
+        }
+        rung = same ? line->entry->rung : rung;
     }
-    return std::nullopt;
+    return rung;
+}
+
+std::optional<int> LastRungReached(QByteArrayView record, const QString& learner) {
+    QByteArray bytes = record.toByteArray();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return LastRungReached(buffer, learner);
 }
 
 std::optional<int> LastRungReachedIn(const QString& path, const QString& learner) {
-    QFile record(path);
-    return record.open(QIODevice::ReadOnly) ? LastRungReached(record.readAll(), learner)
-                                            : std::nullopt;
+    const RecordSource record = OpenRecordToRead(path);
+    return record.file ? LastRungReached(*record.file, learner) : std::nullopt;
+}
+
+QStringList LearnersNamed(QIODevice& record) {
+    RecordReader rows(record);
+    std::map<QString, QString> named;  // by key, as last written
+    while (const std::optional<RecordLine> line = rows.Next()) {
+        const QString name = line->entry ? line->entry->learner.trimmed() : QString();
+        if (!name.isEmpty()) {
+            named[LearnerKey(name)] = name;
+        }
+    }
+    QStringList learners;
+    for (const auto& [key, name] : named) {
+        learners << name;
+    }
+    std::sort(learners.begin(), learners.end(), [](const QString& one, const QString& other) {
+        return QString::localeAwareCompare(one, other) < 0;
+    });
+    return learners;
+}
+
+QStringList LearnersNamedIn(const QString& path) {
+    const RecordSource record = OpenRecordToRead(path);
+    return record.file ? LearnersNamed(*record.file) : QStringList();
 }
 
 }  // namespace wexo4

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "cli/CommandLine.h"
@@ -10,15 +12,18 @@
 namespace wexo4 {
 
 // What a record tells an adult, per learner and per day, in the language the
-// program speaks and with the locale's dates: exercises finished and
-// abandoned, steps right at the first try, wrong acts by mistake kind (the
-// most common first), hints by level, the median time of a finished
-// exercise and the rung reached; with `detail` a line per exercise as well.
-// Rows it cannot read are counted and named by their line, and skipped.
+// program speaks and with the locale's dates: exercises finished and left
+// unfinished, steps right first time, mistakes by kind in words (the most
+// common first), hints by level, the median time of a finished exercise and
+// the highest level reached; with `detail` a line per exercise as well.
+// Every count in its plural form (record/SummaryWords.h).
+// Rows it cannot read are counted and named by their line, and skipped. It
+// reads the record as a stream, in bounded memory.
 struct Summary {
     QString text;
     bool isRecord = true;  // false: the text says why the file is no record of this program
 };
+[[nodiscard]] Summary Summarise(QIODevice& record, const QLocale& locale, bool detail);
 [[nodiscard]] Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail);
 
 // What `wexo4 --summary [FILE] [--detail]` prints, and where: the summary of
@@ -28,11 +33,23 @@ struct Summary {
 [[nodiscard]] CommandLineAnswer AnswerSummary(const QString& file, bool detail,
                                               const QString& language);
 
+// The locale whose dates and numbers go with the language the program speaks
+// ("" for English, which takes the system's locale if that is English too).
+[[nodiscard]] QLocale LocaleForLanguage(const QString& language);
+
 // The rung of the ladder that the learner's last exercise in the record
 // came from, if any did: where --level continue starts. The learner is the
 // same as a person would tell it (LearnerKey). A file that cannot be read,
 // or holds no record, has none.
+[[nodiscard]] std::optional<int> LastRungReached(QIODevice& record, const QString& learner);
 [[nodiscard]] std::optional<int> LastRungReached(QByteArrayView record, const QString& learner);
 [[nodiscard]] std::optional<int> LastRungReachedIn(const QString& path, const QString& learner);
+
+// The learners the record names, each once as a person would tell them
+// apart (LearnerKey) and spelled as last written, in the order of the
+// system's locale; a learner recorded without a name is left out, and so is
+// everything of a file that cannot be read or holds no record.
+[[nodiscard]] QStringList LearnersNamed(QIODevice& record);
+[[nodiscard]] QStringList LearnersNamedIn(const QString& path);
 
 }  // namespace wexo4

@@ -24,14 +24,14 @@ Recorder::~Recorder() = default;
 
 void Recorder::Hear(const tutor::Act& act) {
     last_ = act;
-    Write(RecordRow(clock_(), learner_, act));
+    Write(ActFields(clock_(), learner_, act));
 }
 
 void Recorder::Quit() {
-    Write(QuitRow(clock_(), learner_, last_));
+    Write(QuitFields(clock_(), learner_, last_));
 }
 
-void Recorder::Write(const QByteArray& row) {
+void Recorder::Write(const RowFields& row) {
     if (!file_) {
         return;
     }
@@ -65,7 +65,9 @@ QString RecordPathFor(const QString& named) {
         return named;
     }
     QString path = DefaultRecordPath();
-    QDir().mkpath(QFileInfo(path).path());
+    if (!path.isEmpty()) {
+        QDir().mkpath(QFileInfo(path).path());
+    }
     return path;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "record/RecordFormat.h"
 #include "tutor/Act.h"
 
 namespace wexo4 {
@@ -44,7 +45,7 @@ signals:
     void Stopped(const QString& reason);
 
 private:
-    void Write(const QByteArray& row);
+    void Write(const RowFields& row);
     void Fail(const QString& reason);
 
     QString path_;
@@ -59,7 +60,7 @@ private:
 [[nodiscard]] QDateTime LocalNow();
 
 // The file --record writes to: the one named, or the default, whose folder
-// is made when missing.
+// is made when missing; empty when there is no default, for want of a home.
 [[nodiscard]] QString RecordPathFor(const QString& named);
 
 }  // namespace wexo4

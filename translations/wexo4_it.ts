@@ -416,6 +416,61 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <extracomment>A mistake named: the learner added a line of working as if it stood straight under the first; the digits to add are those written in this box&apos;s own column.</extracomment>
         <translation>Ogni riga è spostata. Somma questa colonna.</translation>
     </message>
+    <message>
+        <source>Carry %2, above the %1 of the first line.</source>
+        <extracomment>What a screen reader says as a carry is written small on the sheet, over the column that takes it: %2 is the carry, %1 the column, as a line starts under it (&quot;tens&quot;). Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
+        <translation>Riporto %2, sopra %1 della prima riga.</translation>
+    </message>
+    <message>
+        <source>Carry %2, above the %1 of the second line.</source>
+        <extracomment>The same over the second line of working.</extracomment>
+        <translation>Riporto %2, sopra %1 della seconda riga.</translation>
+    </message>
+    <message>
+        <source>Carry %2, above the %1 of the third line.</source>
+        <extracomment>The same over the third line of working.</extracomment>
+        <translation>Riporto %2, sopra %1 della terza riga.</translation>
+    </message>
+    <message>
+        <source>Carry %2, above the %1 of the answer line.</source>
+        <extracomment>The same over the answer line, the sum under the lines of working.</extracomment>
+        <translation>Riporto %2, sopra %1 del risultato.</translation>
+    </message>
+    <message>
+        <source>You carry well now: the small carry digits are gone.</source>
+        <extracomment>Told once on message line 2, at a new exercise, when the small carry digits written on the sheet stop showing because the learner carries well. Room for about 55 characters.</extracomment>
+        <translation>Ora riporti bene: i piccoli riporti non ci sono più.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, then add the carry %3 written above.</source>
+        <extracomment>A hint where the carry is written small over the box: %1 is the multiplicand&apos;s digit above the box, %2 the multiplier&apos;s digit, %3 the carry. On message line 2, with room for about 55 characters.</extracomment>
+        <translation>Moltiplica %1 per %2 e aggiungi il riporto %3 in alto.</translation>
+    </message>
+    <message>
+        <source>Add the carry %2 written above to %1.</source>
+        <extracomment>A hint for the answer line where the carry is written small over the box: %1 is the only digit in the column, %2 the carry.</extracomment>
+        <translation>Aggiungi il riporto %2 in alto a %1.</translation>
+    </message>
+    <message>
+        <source>Add %1, %2 and the carry %3 written above.</source>
+        <extracomment>A hint for the answer line where the carry is written small over the box: %1 and %2 are the column&apos;s digits, top first, %3 the carry.</extracomment>
+        <translation>Somma %1, %2 e il riporto %3 in alto.</translation>
+    </message>
+    <message>
+        <source>Add %1, %2, %3 and the carry %4 written above.</source>
+        <extracomment>A hint for the answer line where the carry is written small over the box: %1, %2 and %3 are the column&apos;s digits, top first, %4 the carry.</extracomment>
+        <translation>Somma %1, %2, %3 e il riporto %4 in alto.</translation>
+    </message>
+    <message>
+        <source>Only the carry %1 written above is left. Write it down.</source>
+        <extracomment>A hint for the leftmost box of a line where the carry is written small over it: nothing else stands above it; %1 is the carry.</extracomment>
+        <translation>Resta solo il riporto %1 in alto. Scrivilo.</translation>
+    </message>
+    <message>
+        <source>You forgot to add the carry %1 written above.</source>
+        <extracomment>A mistake named where the carry is written small over the box: %1 is the carry the learner did not add.</extracomment>
+        <translation>Hai dimenticato il riporto %1 in alto.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::CommandLine</name>
@@ -556,6 +611,36 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <extracomment>Printed to the terminal for a bad value of an option; %1 is the value as typed, %2 the option, such as --size, %3 what it takes, such as &quot;none, any or many&quot;.</extracomment>
         <translation>wexo4: valore «%1» non valido per %2: indica %3</translation>
     </message>
+    <message>
+        <source>carry digits %2</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --level or --size, whether the carries show as small digits on the sheet: always, until the learner carries well, or never; %2 is the settings as typed, such as &quot;shown, fading (default) or hidden&quot;; under 50 characters.</extracomment>
+        <translation>piccoli riporti %2</translation>
+    </message>
+    <message>
+        <source>wexo4: &apos;%1&apos; works only together with &apos;%2&apos; or &apos;%3&apos;</source>
+        <extracomment>Printed to the terminal for an option given without either of the two it belongs to; %1 is the option, %2 and %3 the two, such as --level and --size.</extracomment>
+        <translation>wexo4: «%1» funziona solo insieme a «%2» o «%3»</translation>
+    </message>
+    <message>
+        <source>with --record: pick the name in a window first</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --learner ask lets the learner pick their name from the record&apos;s learners in a window; under 50 characters.</extracomment>
+        <translation>con --record: scegliere prima il nome in una finestra</translation>
+    </message>
+    <message>
+        <source>write a progress report page and exit</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --report writes the teacher&apos;s progress report of records and folders of records as a web page; under 50 characters. PATH is a record or a folder of records; without one, the default record.</extracomment>
+        <translation>scrivere una pagina col resoconto dei progressi</translation>
+    </message>
+    <message>
+        <source>with --report: write the page to FILE</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --report, the file the page goes to instead of the user&apos;s cache; under 50 characters.</extracomment>
+        <translation>con --report: scrivere la pagina in FILE</translation>
+    </message>
+    <message>
+        <source>with --report: open it in the browser</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --report, open the page in the web browser; under 50 characters.</extracomment>
+        <translation>con --report: aprirla nel browser</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Display</name>
@@ -568,6 +653,39 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <source>wexo4: the display cannot be drawn on at %1 bits a pixel; it needs 15 or more (for X, start the server with a depth of 16 or 24)</source>
         <extracomment>Printed to the terminal when the program cannot start: %1 is the display&apos;s colour depth, such as 8. Keep the numbers as they are.</extracomment>
         <translation>wexo4: impossibile disegnare sul display a %1 bit per pixel; ne servono 15 o più (per X, avvia il server con una profondità di 16 o 24)</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::LearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <extracomment>The title of the window that asks a learner for their name before practice, on a computer a class shares.</extracomment>
+        <translation>Chi si esercita?</translation>
+    </message>
+    <message>
+        <source>&amp;Who is practising? Pick your name:</source>
+        <extracomment>Above the list of the learners of the record; Alt and the underlined letter reach the list.</extracomment>
+        <translation>&amp;Chi si esercita? Scegli il tuo nome:</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <extracomment>What a screen reader calls the list of the learners&apos; names.</extracomment>
+        <translation>Alunni</translation>
+    </message>
+    <message>
+        <source>Or type a &amp;new name:</source>
+        <extracomment>Above the field for a learner whose name is not in the list yet.</extracomment>
+        <translation>Oppure scrivi un &amp;nuovo nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>The button that starts practice with the name picked or typed.</extracomment>
+        <translation>&amp;Inizia</translation>
+    </message>
+    <message>
+        <source>Who is practising? Type your &amp;name:</source>
+        <extracomment>Above the name field when the record holds no learner yet.</extracomment>
+        <translation>Chi si esercita? Scrivi il tuo &amp;nome:</translation>
     </message>
 </context>
 <context>
@@ -612,7 +730,7 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     </message>
     <message>
         <source>Recording what is done here to %1.</source>
-        <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
+        <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file: told, its name alone, as &quot;record.csv&quot;, and in the tooltip the whole path.</extracomment>
         <translation>Ciò che si fa qui viene scritto nel registro %1.</translation>
     </message>
     <message>
@@ -620,28 +738,351 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <extracomment>Why the record cannot be written: the system does not allow it.</extracomment>
         <translation>non c’è il permesso di scriverci</translation>
     </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <extracomment>Why the record cannot be written or read: its name is a symbolic link, and the file it names does not exist.</extracomment>
+        <translation>è un collegamento a un file che non esiste</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why the record cannot be written or read: the name is that of a named pipe, a device or a socket.</extracomment>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>its line %1 is not a row of this program</source>
+        <extracomment>Why the program will not record to a file: a line of it holds something other than one of the program&apos;s rows, such as a note.</extracomment>
+        <translation>la sua riga %1 non è una riga di questo programma</translation>
+    </message>
+    <message>
+        <source>Not recording: %1.</source>
+        <extracomment>Shown in the window and printed when the program cannot record and has no file to name; %1 is why.</extracomment>
+        <translation>Registro non scritto: %1.</translation>
+    </message>
+    <message>
+        <source>no home folder is known for the record</source>
+        <extracomment>Why there is no default record: neither HOME nor the user database names a home folder to keep it in.</extracomment>
+        <translation>non è nota alcuna cartella personale per il registro</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The menu bar&apos;s status while the program records: %1 is &quot;Recording&quot;, %2 the record&apos;s file, shortened to the room there is.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::Report</name>
+    <message>
+        <source>No earlier practice: starting at level 1.</source>
+        <extracomment>Shown at start with --level continue when the record holds no practice by levels of a learner without a name.</extracomment>
+        <translation>Nessun esercizio finora: si parte dal livello 1.</translation>
+    </message>
+    <message>
+        <source>No earlier practice for %1: starting at level 1.</source>
+        <extracomment>Shown at start with --level continue when the record holds no practice by levels of the learner %1, such as &quot;Ali&quot;.</extracomment>
+        <translation>Nessun esercizio finora per %1: si parte dal livello 1.</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <extracomment>The report&apos;s name for a learner recorded without a name.</extracomment>
+        <translation>(senza nome)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent, as the language writes it: &quot;78 %&quot; in German.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>none worked</source>
+        <extracomment>In the column of steps right at the first try: no step was worked that week.</extracomment>
+        <translation>nessuno svolto</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Steps right at the first try: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
+        <translation>%1 su %2</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <extracomment>The level reached by a learner who practised by size only.</extracomment>
+        <translation>nessun livello</translation>
+    </message>
+    <message>
+        <source>%1, unchanged</source>
+        <extracomment>The level reached, %1, the same as at the start of the records.</extracomment>
+        <translation>%1, invariato</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <extracomment>The level reached, %1, and the level the records start at, %2.</extracomment>
+        <translation>%1 (da %2)</translation>
+    </message>
+    <message>
+        <source>the facts %1</source>
+        <extracomment>On the class page, what to practise: %1 lists times-table facts, such as &quot;7 × 8, 6 × 9&quot;.</extracomment>
+        <translation>le tabelline %1</translation>
+    </message>
+    <message>
+        <source>nothing stands out</source>
+        <extracomment>On the class page, for a learner with no mistake that repeats of late.</extracomment>
+        <translation>niente di particolare</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <extracomment>A column of the class table: the learner&apos;s name.</extracomment>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Days practised</source>
+        <extracomment>A column of the class table: on how many days the learner practised.</extracomment>
+        <translation>Giorni di esercizio</translation>
+    </message>
+    <message>
+        <source>Exercises finished</source>
+        <extracomment>A column of the class table: how many exercises the learner finished.</extracomment>
+        <translation>Esercizi finiti</translation>
+    </message>
+    <message>
+        <source>Time practised</source>
+        <extracomment>A column of the class table: how long the learner practised, such as 1 h 20 min.</extracomment>
+        <translation>Tempo di esercizio</translation>
+    </message>
+    <message>
+        <source>Level reached</source>
+        <extracomment>A column of the class table: the highest level of the ladder reached.</extracomment>
+        <translation>Livello raggiunto</translation>
+    </message>
+    <message>
+        <source>Right at the first try, this week</source>
+        <extracomment>A column: the steps right at the first try this week.</extracomment>
+        <translation>Giusti al primo tentativo, questa settimana</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <extracomment>A column: the steps right at the first try the week before.</extracomment>
+        <translation>Settimana scorsa</translation>
+    </message>
+    <message>
+        <source>To practise</source>
+        <extracomment>A column of the class table: what the learner should practise next, in words.</extracomment>
+        <translation>Da esercitare</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <extracomment>A column: the last day the mistake was seen.</extracomment>
+        <translation>Visto l’ultima volta</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <extracomment>Where a row that could not be read is: %1 the record&apos;s file, %2 its line.</extracomment>
+        <translation>%1, riga %2</translation>
+    </message>
+    <message>
+        <source>Rows that could not be read, left out: %1 (%2).</source>
+        <extracomment>Under the class table: %1 how many rows of the records could not be read and were left out, %2 where they are.</extracomment>
+        <translation>Righe che non si sono potute leggere, tralasciate: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>From %1, practice from %2 to %3. Made %4.</source>
+        <extracomment>Under the report&apos;s title: %1 the records read, %2 and %3 the first and the last day they hold, %4 when the report was made.</extracomment>
+        <translation>Da %1, esercizi dal %2 al %3. Fatto il %4.</translation>
+    </message>
+    <message>
+        <source>The records hold no practice yet.</source>
+        <extracomment>The report of records that hold no practice yet.</extracomment>
+        <translation>Le registrazioni non contengono ancora esercizi.</translation>
+    </message>
+    <message>
+        <source>The class at a glance</source>
+        <extracomment>The heading of the class table on the teacher&apos;s report.</extracomment>
+        <translation>La classe a colpo d’occhio</translation>
+    </message>
+    <message>
+        <source>Who needs help most comes first: the lowest share of steps right at the first try this week first, then those who have not practised this week, the longest unseen first.</source>
+        <extracomment>How the class table is sorted, said above it.</extracomment>
+        <translation>Chi ha più bisogno di aiuto viene prima: prima la quota più bassa di passi giusti al primo tentativo questa settimana, poi chi non si è esercitato questa settimana, prima chi manca da più tempo.</translation>
+    </message>
+    <message>
+        <source>A step is right at the first try when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
+        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
+        <translation>Un passo è giusto al primo tentativo quando la sua casella e la sua cifra sono arrivate senza scelte sbagliate e senza indizi. Questa settimana è iniziata il %1. Il tempo di esercizio conta il tempo tra le azioni, tralasciando le pause di oltre cinque minuti. Da esercitare: gli errori mostrati da almeno due risposte questa settimana e la scorsa, e le tabelline sbagliate in quel periodo.</translation>
+    </message>
+    <message>
+        <source>%1: level %2</source>
+        <extracomment>A point of the chart of levels, for a screen reader: %1 the day, %2 the level.</extracomment>
+        <translation>%1: livello %2</translation>
+    </message>
+    <message>
+        <source>Level over the days</source>
+        <extracomment>The heading, and the title, of a chart of a learner&apos;s level on each day practised.</extracomment>
+        <translation>Livello nei giorni</translation>
+    </message>
+    <message>
+        <source>No practice by levels yet.</source>
+        <extracomment>Instead of the chart of levels, for a learner who practised by size only.</extracomment>
+        <translation>Ancora nessun esercizio a livelli.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A bar of the chart of steps right at the first try, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try, by week</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try in each week.</extracomment>
+        <translation>Passi giusti al primo tentativo, per settimana</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try, by day</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try on each day practised.</extracomment>
+        <translation>Passi giusti al primo tentativo, per giorno</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column: how many answers showed the mistake.</extracomment>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <extracomment>Whether an exercise was finished: it was.</extracomment>
+        <translation>finito</translation>
+    </message>
+    <message>
+        <source>abandoned</source>
+        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
+        <translation>abbandonato</translation>
+    </message>
+    <message>
+        <source>The last ten exercises</source>
+        <extracomment>The heading of the table of a learner&apos;s last ten exercises.</extracomment>
+        <translation>Gli ultimi dieci esercizi</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <extracomment>A column of the last exercises: when the exercise started.</extracomment>
+        <translation>Iniziato</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <extracomment>A column of the last exercises: the exercise, such as 295 × 23.</extracomment>
+        <translation>Esercizio</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>A column: whether the exercise was finished.</extracomment>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <extracomment>A column of the last exercises: how long the exercise took.</extracomment>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <extracomment>A column of the last exercises: the steps right at the first try.</extracomment>
+        <translation>Giusti al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Wrong boxes</source>
+        <extracomment>A column of the last exercises: how many boxes were chosen out of turn.</extracomment>
+        <translation>Caselle sbagliate</translation>
+    </message>
+    <message>
+        <source>Wrong digits</source>
+        <extracomment>A column of the last exercises: how many wrong digits were typed.</extracomment>
+        <translation>Cifre sbagliate</translation>
+    </message>
+    <message>
+        <source>Mistakes named</source>
+        <extracomment>A column of the last exercises: the mistakes the program named, in words.</extracomment>
+        <translation>Errori nominati</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <extracomment>A column of the last exercises: how many hints were asked for.</extracomment>
+        <translation>Indizi</translation>
+    </message>
+    <message>
+        <source>Days practised: %1. Exercises: %2 finished, %3 abandoned. Time practised: %4. Level reached: %5. Last seen: %6.</source>
+        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
+        <translation>Giorni di esercizio: %1. Esercizi: %2 finiti, %3 abbandonati. Tempo di esercizio: %4. Livello raggiunto: %5. Visto l’ultima volta: %6.</translation>
+    </message>
+    <message>
+        <source>Mistakes that repeat</source>
+        <extracomment>The heading of the table of a learner&apos;s mistakes that two or more answers showed.</extracomment>
+        <translation>Errori che si ripetono</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <extracomment>A column: a kind of mistake, in words.</extracomment>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>No mistake repeats.</source>
+        <extracomment>Instead of the table of mistakes that repeat.</extracomment>
+        <translation>Nessun errore si ripete.</translation>
+    </message>
+    <message>
+        <source>Facts to practise</source>
+        <extracomment>The heading of the table of the times-table facts a learner slipped in.</extracomment>
+        <translation>Tabelline da esercitare</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <extracomment>A column: a times-table fact, such as 7 × 8.</extracomment>
+        <translation>Tabellina</translation>
+    </message>
+    <message>
+        <source>No times-table fact slipped.</source>
+        <extracomment>Instead of the table of facts to practise.</extracomment>
+        <translation>Nessuna tabellina sbagliata.</translation>
+    </message>
+    <message>
+        <source>Back to the class</source>
+        <extracomment>A link at the end of a learner&apos;s page, shown on screen only.</extracomment>
+        <translation>Torna alla classe</translation>
+    </message>
+    <message>
+        <source>Progress report</source>
+        <extracomment>The title of the teacher&apos;s report, and its heading.</extracomment>
+        <translation>Resoconto dei progressi</translation>
+    </message>
+    <message>
+        <source>wexo4: cannot read %1: %2</source>
+        <extracomment>Printed for --report when a record cannot be read; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>wexo4: %1 is not a record of this program</source>
+        <extracomment>Printed for --report when a file named holds something else; %1 is the file.</extracomment>
+        <translation>wexo4: %1 non è un registro di questo programma</translation>
+    </message>
+    <message>
+        <source>There is no record yet, so there is no progress to show. A record is kept from the first practice with a name (Practise with my name); it will be %1.</source>
+        <extracomment>Printed, and shown in a window from the desktop, when there is no record to report on; %1 is where the record would be.</extracomment>
+        <translation>Non c’è ancora nessuna registrazione, quindi nessun progresso da mostrare. La registrazione inizia dal primo esercizio con un nome (Esercitarsi con il mio nome); sarà in %1.</translation>
+    </message>
+    <message>
+        <source>wexo4: no record in %1</source>
+        <extracomment>Printed for --report when the folders named hold no record; %1 lists them.</extracomment>
+        <translation>wexo4: nessuna registrazione in %1</translation>
+    </message>
+    <message>
+        <source>wexo4: cannot write %1: %2</source>
+        <extracomment>Printed for --report when the report cannot be written; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>The report is written to %1, but no web browser could open it.</source>
+        <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
+        <translation>Il resoconto è in %1, ma nessun browser ha potuto aprirlo.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>
     <message>
         <source>wrong box</source>
-        <extracomment>A kind of wrong act in the summary: the learner chose a box that was not the next one.</extracomment>
+        <extracomment>A kind of mistake in the summary: the learner chose a box that was not the next one.</extracomment>
         <translation>casella sbagliata</translation>
-    </message>
-    <message>
-        <source>no kind named</source>
-        <extracomment>A kind of wrong act in the summary: a wrong digit for which the program named no particular mistake.</extracomment>
-        <translation>nessun tipo indicato</translation>
-    </message>
-    <message>
-        <source>%1 %2: finished in %3, wrong acts %4, hints %5</source>
-        <extracomment>A line of the summary&apos;s detail for a finished exercise: %1 the time it started, %2 the exercise such as 295x23, %3 how long it took (minutes:seconds), %4 the wrong acts, %5 the hints.</extracomment>
-        <translation>%1 %2: finito in %3, atti sbagliati %4, suggerimenti %5</translation>
-    </message>
-    <message>
-        <source>%1 %2: abandoned, steps worked %3, wrong acts %4, hints %5</source>
-        <extracomment>A line of the summary&apos;s detail for an exercise left unfinished: %1 the time it started, %2 the exercise, %3 the steps reached, %4 the wrong acts, %5 the hints.</extracomment>
-        <translation>%1 %2: abbandonato, passi svolti %3, atti sbagliati %4, suggerimenti %5</translation>
     </message>
     <message>
         <source>(no name)</source>
@@ -649,44 +1090,9 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <translation>(senza nome)</translation>
     </message>
     <message>
-        <source>others %1</source>
-        <extracomment>The wrong acts of every kind after the three most common.</extracomment>
-        <translation>altri %1</translation>
-    </message>
-    <message>
-        <source>Exercises: %1 finished, %2 abandoned</source>
-        <extracomment>The summary&apos;s line of exercises: %1 finished, %2 left unfinished.</extracomment>
-        <translation>Esercizi: %1 finiti, %2 abbandonati</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try: %1 of %2</source>
-        <extracomment>%1 of the %2 steps worked had no wrong box or digit, and no hint.</extracomment>
-        <translation>Passi giusti al primo tentativo: %1 su %2</translation>
-    </message>
-    <message>
-        <source>Wrong acts: %1</source>
-        <extracomment>%1 is the number of wrong boxes and digits and, in brackets, how many were of each kind, the most common first.</extracomment>
-        <translation>Atti sbagliati: %1</translation>
-    </message>
-    <message>
-        <source>Hints: %1 naming the mistake, %2 at level 1, %3 at level 2, %4 at level 3</source>
-        <extracomment>Hints asked: %1 the first hints that named a mistake, %2..%4 those of the three levels of help.</extracomment>
-        <translation>Suggerimenti: %1 sull’errore, %2 di livello 1, %3 di livello 2, %4 di livello 3</translation>
-    </message>
-    <message>
         <source>Median time per exercise: %1</source>
-        <extracomment>The median time a finished exercise took, minutes:seconds.</extracomment>
+        <extracomment>The median time a finished exercise took, such as &quot;1 min 53 s&quot;.</extracomment>
         <translation>Tempo mediano per esercizio: %1</translation>
-    </message>
-    <message>
-        <source>Rung reached: %1</source>
-        <extracomment>The highest rung of the ladder worked that day; &quot;-&quot; without a ladder.</extracomment>
-        <translation>Gradino raggiunto: %1</translation>
-    </message>
-    <message>
-        <source>Rows that could not be read: %1 (lines %2)</source>
-        <extracomment>After the summary: %1 rows of the record could not be read and were left out; %2 lists the lines they start on.</extracomment>
-        <translation>Righe illeggibili: %1 (righe %2)</translation>
     </message>
     <message>
         <source>wexo4: cannot read %1: %2</source>
@@ -697,6 +1103,222 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <source>wexo4: %1 is not a record of this program</source>
         <extracomment>Printed for --summary when the file holds something else; %1 is the file.</extracomment>
         <translation>wexo4: %1 non è un registro di questo programma</translation>
+    </message>
+    <message>
+        <source>%1 %2: finished in %3, %4, %5</source>
+        <extracomment>A line of the summary&apos;s detail for a finished exercise: %1 the time it started, %2 the exercise such as 295x23, %3 how long it took, such as &quot;12 min 40 s&quot;, %4 its mistakes, such as &quot;3 mistakes&quot;, %5 its hints, such as &quot;1 hint&quot;.</extracomment>
+        <translation>%1 %2: finito in %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1 %2: left unfinished after %3, %4, %5</source>
+        <extracomment>A line of the summary&apos;s detail for an exercise left unfinished: %1 the time it started, %2 the exercise, %3 the steps worked, such as &quot;4 steps&quot;, %4 its mistakes, %5 its hints.</extracomment>
+        <translation>%1 %2: non finito dopo %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <extracomment>How many steps of an exercise left unfinished were worked, in its line of the summary&apos;s detail.</extracomment>
+        <translation>
+            <numerusform>%n passo</numerusform>
+            <numerusform>%n passi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistakes</source>
+        <extracomment>How many mistakes an exercise had, in its line of the summary&apos;s detail.</extracomment>
+        <translation>
+            <numerusform>%n errore</numerusform>
+            <numerusform>%n errori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <extracomment>How many hints were asked in an exercise, in its line of the summary&apos;s detail.</extracomment>
+        <translation>
+            <numerusform>%n suggerimento</numerusform>
+            <numerusform>%n suggerimenti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A kind of mistake and how many there were of it, in the brackets of the summary&apos;s line of mistakes: %1 the kind, such as &quot;forgot the carry&quot;, %2 the number.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>other kinds</source>
+        <extracomment>The mistakes of every kind after the three most common, as a kind of its own.</extracomment>
+        <translation>altri tipi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n at level %1</source>
+        <extracomment>Hints asked at a level of help, in the summary&apos;s line of hints: %n how many, %1 the level, 1, 2 or 3.</extracomment>
+        <translation>
+            <numerusform>%n di livello %1</numerusform>
+            <numerusform>%n di livello %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exercises: %1, %2</source>
+        <extracomment>The summary&apos;s line of exercises: %1 those finished, such as &quot;3 finished&quot;, %2 those left unfinished, such as &quot;1 left unfinished&quot;.</extracomment>
+        <translation>Esercizi: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished</source>
+        <extracomment>Exercises finished, in the summary&apos;s line of exercises.</extracomment>
+        <translation>
+            <numerusform>%n finito</numerusform>
+            <numerusform>%n finiti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left unfinished</source>
+        <extracomment>Exercises left unfinished, in the summary&apos;s line of exercises.</extracomment>
+        <translation>
+            <numerusform>%n non finito</numerusform>
+            <numerusform>%n non finiti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps right first time: %n of %1</source>
+        <extracomment>%n of the %1 steps worked had no wrong box or digit, and no hint.</extracomment>
+        <translation>
+            <numerusform>Passi giusti al primo tentativo: %n su %1</numerusform>
+            <numerusform>Passi giusti al primo tentativo: %n su %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mistakes: %1</source>
+        <extracomment>%1 is the number of wrong boxes and digits and, in brackets, how many were of each kind, the most common first.</extracomment>
+        <translation>Errori: %1</translation>
+    </message>
+    <message>
+        <source>Hints: %1, %2, %3, %4</source>
+        <extracomment>The summary&apos;s line of hints asked: %1 those that named a mistake, such as &quot;2 naming the mistake&quot;, %2 to %4 those of the three levels of help, such as &quot;1 at level 2&quot;.</extracomment>
+        <translation>Suggerimenti: %1, %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naming the mistake</source>
+        <extracomment>The first hints asked after a mistake, which named it, in the summary&apos;s line of hints.</extracomment>
+        <translation>
+            <numerusform>%n sull’errore</numerusform>
+            <numerusform>%n sull’errore</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Highest level reached: %1</source>
+        <extracomment>The highest level of the ladder worked that day; &quot;-&quot; without a ladder.</extracomment>
+        <translation>Livello più alto raggiunto: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows that could not be read: %n (lines %1)</source>
+        <extracomment>After the summary: %n rows of the record could not be read and were left out; %1 lists the lines they start on, the first 20 of them.</extracomment>
+        <translation>
+            <numerusform>Righe illeggibili: %n (riga %1)</numerusform>
+            <numerusform>Righe illeggibili: %n (righe %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>two digits in one box</source>
+        <extracomment>A kind of mistake in the summary, as a teacher would name it: the whole product or sum, two digits, written in one box.</extracomment>
+        <translation>due cifre in una casella</translation>
+    </message>
+    <message>
+        <source>more than one digit</source>
+        <extracomment>A kind of mistake in the summary: more than one character in a box.</extracomment>
+        <translation>più di una cifra</translation>
+    </message>
+    <message>
+        <source>forgot the carry</source>
+        <extracomment>A kind of mistake in the summary: the carry was not added.</extracomment>
+        <translation>riporto dimenticato</translation>
+    </message>
+    <message>
+        <source>wrote the carry</source>
+        <extracomment>A kind of mistake in the summary: the digit to carry was written instead of the ones digit.</extracomment>
+        <translation>riporto scritto al posto delle unità</translation>
+    </message>
+    <message>
+        <source>added instead of multiplied</source>
+        <extracomment>A kind of mistake in the summary: two digits added where they are multiplied.</extracomment>
+        <translation>addizione invece di moltiplicazione</translation>
+    </message>
+    <message>
+        <source>other digit of the top number</source>
+        <extracomment>A kind of mistake in the summary: another digit of the top number (the multiplicand) was multiplied.</extracomment>
+        <translation>altra cifra del numero in alto</translation>
+    </message>
+    <message>
+        <source>times table</source>
+        <extracomment>A kind of mistake in the summary: a slip in the times table.</extracomment>
+        <translation>tabelline</translation>
+    </message>
+    <message>
+        <source>other digit of the bottom number</source>
+        <extracomment>A kind of mistake in the summary: multiplied by the digit of the bottom number (the multiplier) that belongs to another line.</extracomment>
+        <translation>altra cifra del numero in basso</translation>
+    </message>
+    <message>
+        <source>carry added before multiplying</source>
+        <extracomment>A kind of mistake in the summary: the carry added before multiplying.</extracomment>
+        <translation>riporto aggiunto prima di moltiplicare</translation>
+    </message>
+    <message>
+        <source>added with the carry</source>
+        <extracomment>A kind of mistake in the summary: the two digits and the carry added where the digits are multiplied.</extracomment>
+        <translation>addizione con il riporto invece di moltiplicazione</translation>
+    </message>
+    <message>
+        <source>line not shifted</source>
+        <extracomment>A kind of mistake in the summary: a line of working added as if it stood straight under the first, not shifted left.</extracomment>
+        <translation>riga non spostata</translation>
+    </message>
+    <message>
+        <source>mistake not identified</source>
+        <extracomment>A kind of mistake in the summary: a wrong digit that fits no kind the program knows.</extracomment>
+        <translation>errore non classificato</translation>
+    </message>
+    <message>
+        <source>several possible mistakes</source>
+        <extracomment>A kind of mistake in the summary: a wrong digit that more than one kind of mistake explains, so that none was named.</extracomment>
+        <translation>più errori possibili</translation>
+    </message>
+    <message>
+        <source>kind not known</source>
+        <extracomment>A kind of mistake in the summary: one the record names that this version of the program does not know, as a newer version may write.</extracomment>
+        <translation>tipo sconosciuto</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>A duration the record cannot tell, as when the clock was set back.</extracomment>
+        <translation>sconosciuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <extracomment>A duration&apos;s hours, written with the unit&apos;s short form, as &quot;1 h&quot;.</extracomment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>A duration&apos;s minutes, written with the unit&apos;s short form, as &quot;12 min&quot;.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <extracomment>A duration&apos;s seconds, written with the unit&apos;s short form, as &quot;40 s&quot;.</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A duration of two units, the larger first, as &quot;12 min 40 s&quot; or &quot;1 h 5 min&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -192,13 +192,76 @@ Message Hints::LevelOf(int rung, int rungs, const Rung& shape) {
     return {Translatable("Level %1 of %2, %3 × %4."), numbers};
 }
 
-Message Hints::ForDigit(const Working& working, std::uint8_t level) {
+Message Hints::CarryName(const Sheet& sheet, Cell cell, CarrySide side, int digit) {
+    VERIFY(side == CarrySide::Above);
+    // The words of a line differ with their place in a sentence, so each
+    // line has its sentence.
+    static constexpr std::array<const char*, 4> Above{
+        //: What a screen reader says as a carry is written small on the
+        //: sheet, over the column that takes it: %2 is the carry, %1 the
+        //: column, as a line starts under it ("tens"). Spoken only: no
+        //: colon, bracket or quotation mark, which it would name aloud.
+        Translatable("Carry %2, above the %1 of the first line."),
+        //: The same over the second line of working.
+        Translatable("Carry %2, above the %1 of the second line."),
+        //: The same over the third line of working.
+        Translatable("Carry %2, above the %1 of the third line."),
+        //: The same over the answer line, the sum under the lines of working.
+        Translatable("Carry %2, above the %1 of the answer line."),
+    };
+    return {Above[LinePlace(sheet, cell.line)], {UnderColumn(cell.column)}, {digit}};
+}
+
+Message Hints::CarriesGone() {
+    //: Told once on message line 2, at a new exercise, when the small carry
+    //: digits written on the sheet stop showing because the learner carries
+    //: well. Room for about 55 characters.
+    return Translatable("You carry well now: the small carry digits are gone.");
+}
+
+bool Hints::CarryWritten(const TutorState& state, std::uint8_t step) {
+    return state.CarryDigits.shownNow && WorkingOf(state, step).carryIn > 0;
+}
+
+Message Hints::ForDigit(const Working& working, std::uint8_t level, bool carryWritten) {
     VERIFY(level >= 1 && level <= LastHintLevel);
     if (level == LastHintLevel) {
         return DigitToWrite(working);
     }
     const bool whatToWorkOut = level == 1;
-    return {WordsOf(working)[whatToWorkOut ? 0 : 1], NumbersOf(working, whatToWorkOut)};
+    const char* words = whatToWorkOut && carryWritten ? WhatToWorkOutWithCarryWritten(working)
+                                                      : WordsOf(working)[whatToWorkOut ? 0 : 1];
+    return {words, NumbersOf(working, whatToWorkOut)};
+}
+
+// What to work out where the carry is written small over the box: the
+// first level's words, pointing at it. Only a working with a carry has them.
+const char* Hints::WhatToWorkOutWithCarryWritten(const Working& working) {
+    static constexpr std::array<const char*, WorkingKinds> Words{
+        nullptr,
+        //: A hint where the carry is written small over the box: %1 is the
+        //: multiplicand's digit above the box, %2 the multiplier's digit, %3
+        //: the carry. On message line 2, with room for about 55 characters.
+        Translatable("Multiply %1 by %2, then add the carry %3 written above."),
+        nullptr,
+        //: A hint for the answer line where the carry is written small over
+        //: the box: %1 is the only digit in the column, %2 the carry.
+        Translatable("Add the carry %2 written above to %1."),
+        nullptr,
+        //: A hint for the answer line where the carry is written small over
+        //: the box: %1 and %2 are the column's digits, top first, %3 the carry.
+        Translatable("Add %1, %2 and the carry %3 written above."),
+        nullptr,
+        //: A hint for the answer line where the carry is written small over
+        //: the box: %1, %2 and %3 are the column's digits, top first, %4 the carry.
+        Translatable("Add %1, %2, %3 and the carry %4 written above."),
+        //: A hint for the leftmost box of a line where the carry is written
+        //: small over it: nothing else stands above it; %1 is the carry.
+        Translatable("Only the carry %1 written above is left. Write it down."),
+    };
+    const char* words = Words[KindOf(working)];
+    VERIFY(words != nullptr);
+    return words;
 }
 
 // By the kind of working: what to work out, the working itself, and what to
@@ -449,11 +512,11 @@ class MistakeKinds {
     TRANSLATION_CONTEXT(Tutor)
 
 public:
-    static const std::array<MistakeTest, 11>& Table();
+    static const std::array<MistakeTest, MistakeKindCount>& Table();
 };
 
-const std::array<MistakeTest, 11>& MistakeKinds::Table() {
-    static const std::array<MistakeTest, 11> tests{{
+const std::array<MistakeTest, MistakeKindCount>& MistakeKinds::Table() {
+    static const std::array<MistakeTest, MistakeKindCount> tests{{
         {MistakeKind::WholeNumber, "whole-number", IsWholeNumber,
          [](const MistakeContext& context, const Entry&) {
              //: A mistake named: the learner wrote the whole number %1 (two digits)
@@ -478,7 +541,12 @@ const std::array<MistakeTest, 11>& MistakeKinds::Table() {
          },
          [](const MistakeContext& context, const Entry&) {
              //: A mistake named: %1 is the carry the learner did not add.
-             return Message{Translatable("You forgot to add the carry %1."),
+             const char* forgot = Translatable("You forgot to add the carry %1.");
+             //: A mistake named where the carry is written small over the box:
+             //: %1 is the carry the learner did not add.
+             const char* forgotWritten =
+                 Translatable("You forgot to add the carry %1 written above.");
+             return Message{context.carryWritten ? forgotWritten : forgot,
                             {context.working.carryIn}};
          }},
         {MistakeKind::WroteCarry, "wrote-carry",
@@ -585,7 +653,8 @@ MistakeContext Hints::ContextOf(const TutorState& state, std::uint8_t step) {
     MistakeContext context{WorkingOf(state, step),
                            AsNumbers(sheet.MultiplicandDigits()),
                            AsNumbers(sheet.MultiplierDigits()),
-                           {}};
+                           {},
+                           CarryWritten(state, step)};
     const Cell& cell = sheet.Cells()[sheet.CellOfStep(step)];
     if (sheet.IsSum(cell.line)) {
         context.unshiftedColumn = UnshiftedColumn(sheet, cell.column);

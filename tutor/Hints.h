@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tutor/CarryDigits.h"
 #include "tutor/Ladder.h"
 #include "tutor/Sheet.h"
 #include "tutor/Text.h"
@@ -32,6 +33,9 @@ enum class MistakeKind : std::uint8_t {
     AddedWithCarry,          // t + m + c where the step multiplies
     SecondLineShift,         // a line added as if it stood under the first
 };
+// How many kinds there are; SecondLineShift stays the last.
+inline constexpr std::size_t MistakeKindCount =
+    static_cast<std::size_t>(MistakeKind::SecondLineShift) + 1;
 
 // What the tests of the kinds look at: the step's working, the factors'
 // digits and, in a sum, the column's digits had no line been shifted. It is
@@ -44,6 +48,8 @@ struct MistakeContext {
     // Adding: the digits that would stand in this column had every line
     // been written straight under the first one.
     std::vector<int> unshiftedColumn;
+    // The carry the step adds is written small on the sheet, over its box.
+    bool carryWritten = false;
 };
 
 // What a wrong entry shows: the one kind of mistake that explains it, named;
@@ -71,9 +77,14 @@ public:
     // Level 1: where the written method goes next; 2: which box it is, by
     // its line and column; 3: the box is marked.
     [[nodiscard]] static Message ForBox(const Sheet& sheet, std::uint8_t step, std::uint8_t level);
-    // Level 1: what to work out; 2: the working as numbers; 3: the digit to
-    // write, and the one to carry.
-    [[nodiscard]] static Message ForDigit(const Working& working, std::uint8_t level);
+    // Level 1: what to work out, and where the carry to add is written if
+    // it is; 2: the working as numbers; 3: the digit to write, and the one
+    // to carry.
+    [[nodiscard]] static Message ForDigit(const Working& working, std::uint8_t level,
+                                          bool carryWritten = false);
+    // Whether the carry that a step of the exercise in the state adds is
+    // written on the sheet.
+    [[nodiscard]] static bool CarryWritten(const TutorState& state, std::uint8_t step);
 
     // What the kinds of mistake are tested against, for a step of the sheet.
     [[nodiscard]] static MistakeContext ContextOf(const TutorState& state, std::uint8_t step);
@@ -91,6 +102,12 @@ public:
     // The same for a digit of the factors, the multiplicand's first, each
     // most significant first.
     [[nodiscard]] static Message FactorCellName(const Sheet& sheet, std::size_t digit);
+    // What a screen reader calls a carry written on the sheet: its digit,
+    // and where it stands, by the line and column of the cell that takes it.
+    [[nodiscard]] static Message CarryName(const Sheet& sheet, Cell cell, CarrySide side,
+                                           int digit);
+    // Told once, as fading takes the carries away.
+    [[nodiscard]] static Message CarriesGone();
     // The rung of the ladder, with its shape and carries.
     [[nodiscard]] static Message LevelOf(int rung, int rungs, const Rung& shape);
 
@@ -106,6 +123,7 @@ private:
     [[nodiscard]] static const char* UnderColumn(int column);
     [[nodiscard]] static std::size_t KindOf(const Working& working);
     [[nodiscard]] static const std::array<const char*, 3>& WordsOf(const Working& working);
+    [[nodiscard]] static const char* WhatToWorkOutWithCarryWritten(const Working& working);
     [[nodiscard]] static std::vector<int> NumbersOf(const Working& working, bool whatToWorkOut);
     [[nodiscard]] static Message DigitToWrite(const Working& working);
     [[nodiscard]] static Message NotAndFirstLevel(const Working& working, int typed);

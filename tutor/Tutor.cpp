@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tutor/Act.h"
+#include "tutor/CarryDigits.h"
 #include "tutor/Exercises.h"
 #include "tutor/Hints.h"
 #include "tutor/Sheet.h"
@@ -81,8 +82,46 @@ void Tutor::MakeProblem() {
         state_.Multiplicand = factors.multiplicand;
         state_.Multiplier = factors.multiplier;
     }
+    const bool carriesGone = SettleCarryDigits();
     AcceptDraw();
     ShowLevel();
+    if (carriesGone) {
+        window_.SetCaption(Label::Msgs2, Hints::CarriesGone());
+    }
+}
+
+// Whether the carries show in the exercise about to be posed; true when
+// fading takes away those that showed before, which is told once.
+bool Tutor::SettleCarryDigits() {
+    CarryDigitsState& carries = state_.CarryDigits;
+    const bool fading = carries.mode == CarryDigitsMode::Fading;
+    const bool fadesNow = fading && !carries.faded && CarryingMastered();
+    carries.faded = carries.faded || fadesNow;
+    carries.shownNow = carries.mode == CarryDigitsMode::Shown || (fading && !carries.faded);
+    const bool shownBefore =
+        std::exchange(carries.shownOnce, carries.shownOnce || carries.shownNow);
+    return fadesNow && shownBefore;
+}
+
+bool Tutor::CarryingMastered() const {
+    return LevelForFading(state_.Practice) > LastLevelShowingCarries;
+}
+
+// The carries written by the steps done; the last of them just now, if the
+// step just done carries.
+void Tutor::ShowCarries(bool stepJustDone) {
+    const CarryDigitsState& carries = state_.CarryDigits;
+    CarrySheet sheet;
+    if (carries.shownNow) {
+        const std::size_t done = state_.Step - FirstStep;
+        sheet.layout = *carries.layout;
+        sheet.marks = CarriesWritten(state_.Sheet, done, *carries.layout);
+        if (stepJustDone && done >= FirstStep &&
+            state_.Sheet.WorkingOf(state_.Sheet.CellOfStep(done)).CarryOut() > 0) {
+            sheet.written = sheet.marks.size() - 1;
+        }
+    }
+    window_.ShowCarries(sheet);
 }
 
 // The exercise before, for the generator of every shape, where 999 is a
@@ -178,13 +217,16 @@ void Tutor::AcceptDraw() {
     state_.LastMultiplier = state_.Multiplier;
     state_.Sheet = Sheet(state_.Multiplicand, state_.Multiplier);
     window_.ShowSheet(state_.Sheet);
+    state_.Step = FirstStep;
+    if (state_.CarryDigits.mode != CarryDigitsMode::Off) {
+        ShowCarries(false);
+    }
     for (const FactorDigit digit : state_.Sheet.FactorDigits()) {
         window_.SetFactorDigit(digit, state_.Sheet.DigitOf(digit));
     }
     ClearAnswers();
     state_.Practice.slips = 0;
     state_.Practice.hinted = false;
-    state_.Step = FirstStep;
     state_.Phase = Phase::ChooseBox;
     BeginStep();
     window_.SetCaption(Label::Msgs1, Translatable("Now try this one...."));
@@ -301,6 +343,9 @@ void Tutor::CellTextChanged(Cell changed, std::string text) {
     window_.KeepAnswer(CellOfStep());
     BeginStep();
     ++state_.Step;
+    if (state_.CarryDigits.shownNow) {
+        ShowCarries(true);
+    }
     state_.Phase = Phase::ChooseBox;
     window_.SetCaption(Label::Msgs1, Translatable("Correct digit, good"));
     window_.SetCaption(Label::Msgs2, Translatable("Click on the box which should be done next."));
@@ -341,10 +386,11 @@ void Tutor::Hint() {
     const bool notThat = mistake && state_.Phase == Phase::EnterDigit && help.Level == 1;
     Report(HintAct(state_, notThat ? std::string(mistake->Key()) : std::string()));
     if (state_.Phase == Phase::EnterDigit) {
-        window_.SetCaption(
-            Label::Msgs2, notThat
-                              ? mistake->message
-                              : Hints::ForDigit(Hints::WorkingOf(state_, state_.Step), help.Level));
+        window_.SetCaption(Label::Msgs2,
+                           notThat
+                               ? mistake->message
+                               : Hints::ForDigit(Hints::WorkingOf(state_, state_.Step), help.Level,
+                                                 Hints::CarryWritten(state_, state_.Step)));
         return;
     }
     window_.SetCaption(Label::Msgs2, Hints::ForBox(state_.Sheet, state_.Step, help.Level));

@@ -77,6 +77,9 @@ private:
     void ClimbIfEarned();
     void CountFinished();
     void ShowLevel();
+    bool SettleCarryDigits();
+    [[nodiscard]] bool CarryingMastered() const;
+    void ShowCarries(bool stepJustDone);
     [[nodiscard]] bool IsOpenStep() const;
     [[nodiscard]] Cell CellOfStep() const;
     bool DrawIsAccepted(std::uint16_t k);

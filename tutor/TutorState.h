@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tutor/CarryDigits.h"
 #include "tutor/Ladder.h"
 #include "tutor/LearnerModel.h"
 #include "tutor/Sheet.h"
@@ -83,6 +84,7 @@ struct TutorState {
     // step begins. Any text in it was wrong, since a right digit ends the step.
     std::string Entry;
     tutor::Practice Practice;
+    CarryDigitsState CarryDigits;
     // What the learner's acts so far tell of the learner, this run's and,
     // with a record, those before it.
     LearnerModel Model;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "tutor/CarryDigits.h"
 #include "tutor/Sheet.h"
 #include "tutor/Text.h"
 #include "tutor/Verify.h"
@@ -79,6 +80,12 @@ public:
     // Shows the rung of the ladder that the exercise is on, until the next;
     // a new rung is also told once.
     virtual void ShowLevel(const Message& level, bool isNew) = 0;
+    // Shows the sheet's carries as small digits, in the room the layout
+    // gives the lines, and only these; the one just written is also told.
+    // Without a layout the sheet has no room for them, as laid out with no
+    // option. Only the practice modes call it, after LayOut and after each
+    // right digit.
+    virtual void ShowCarries(const CarrySheet& carries) = 0;
     // Tells of one act of the learner once it is judged, the score already changed.
     virtual void ReportAct(const Act& act) = 0;
 };

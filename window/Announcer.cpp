@@ -71,6 +71,13 @@ bool IsQuotingApostrophe(const QString& line, qsizetype index) {
     return !(letterBefore && letterAfter);
 }
 
+// A hyphen between two letters joins the parts of a word, as "celui-ci" or
+// "Recopie-le" do, and a screen reader names it aloud.
+bool IsJoiningHyphen(const QString& line, qsizetype index) {
+    return line[index] == '-' && index > 0 && line[index - 1].isLetter() &&
+           index + 1 < line.size() && line[index + 1].isLetter();
+}
+
 }  // namespace
 
 QString Spoken(const QString& line) {
@@ -91,6 +98,9 @@ QString Spoken(const QString& line) {
             index = end - 1;
         } else if (mark == ',' || mark == '!' || mark == '?') {
             AppendStop(words, mark);
+        } else if (IsJoiningHyphen(spaced, index)) {
+            // Heard as two words, "celui ci", not "celui dash ci".
+            words += ' ';
         } else if (!IsNamedMark(mark) && !IsQuotingApostrophe(spaced, index)) {
             words += mark;
         }

@@ -106,9 +106,28 @@ QColor RuleColour(const QPalette& palette) {
     return WithContrast(edge, {window}, RuleContrast);
 }
 
+QPalette CarryPalette(const QPalette& palette) {
+    QPalette carries = palette;
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        carries.setColor(
+            group, QPalette::WindowText,
+            WithContrast(palette.color(group, QPalette::Highlight), {window}, DigitContrast));
+    }
+    carries.setColor(QPalette::Disabled, QPalette::WindowText,
+                     WithContrast(palette.color(QPalette::Disabled, QPalette::WindowText), {window},
+                                  UsedCarryContrast));
+    return carries;
+}
+
 ReadableColours::ReadableColours(QWidget& window, std::vector<QWidget*> signs,
-                                 std::function<std::vector<QWidget*>()> rules)
-    : QObject(&window), window_(window), signs_(std::move(signs)), rules_(std::move(rules)) {
+                                 std::function<std::vector<QWidget*>()> rules,
+                                 std::function<std::vector<QWidget*>()> carries)
+    : QObject(&window),
+      window_(window),
+      signs_(std::move(signs)),
+      rules_(std::move(rules)),
+      carries_(std::move(carries)) {
     Apply();
     QApplication::instance()->installEventFilter(this);
 }
@@ -138,6 +157,10 @@ void ReadableColours::Apply() {
     }
     for (QWidget* rule : rules_()) {
         rule->setPalette(rules);
+    }
+    const QPalette carries = CarryPalette(window_.palette());
+    for (QWidget* carry : carries_()) {
+        carry->setPalette(carries);
     }
 }
 

@@ -52,16 +52,27 @@ constexpr double RuleContrast = 3.0;
 // out enough.
 [[nodiscard]] QColor RuleColour(const QPalette& palette);
 
+// A used carry is greyed, as on paper, yet still reads: a little above
+// TextContrast, so that its anti-aliased strokes keep it.
+constexpr double UsedCarryContrast = 6.0;
+
+// The palette of the small carry digits: one still to be added in the
+// selection's colour, made to stand out as the digits do; a used one
+// (disabled) grey, as readable as UsedCarryContrast asks. Both against the window.
+[[nodiscard]] QPalette CarryPalette(const QPalette& palette);
+
 // Gives the window ReadablePalette of the desktop's palette and the signs
-// SignColour and the rules RuleColour, now and again whenever the desktop's palette changes, as
-// when it turns from light to dark.
+// SignColour, the rules RuleColour and the carry digits CarryPalette, now and again whenever the
+// desktop's palette changes, as when it turns from light to dark.
 class ReadableColours final : public QObject {
     Q_OBJECT
 
 public:
-    // The rules are asked for at each change, since a sheet may bring more.
+    // The rules and the carry digits are asked for at each change, since a
+    // sheet may bring more.
     ReadableColours(QWidget& window, std::vector<QWidget*> signs,
-                    std::function<std::vector<QWidget*>()> rules);
+                    std::function<std::vector<QWidget*>()> rules,
+                    std::function<std::vector<QWidget*>()> carries);
 
     // Colours the window again, as after a change of the desktop's palette.
     void Apply();
@@ -73,6 +84,7 @@ private:
     QWidget& window_;
     std::vector<QWidget*> signs_;
     std::function<std::vector<QWidget*>()> rules_;
+    std::function<std::vector<QWidget*>()> carries_;
 };
 
 }  // namespace wexo4

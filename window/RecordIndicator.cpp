@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
@@ -35,12 +36,14 @@ QString ShortText(const Recorder& recorder, const QFontMetrics& metrics, int wid
     //: At the far end of the menu bar, before the record's file, while the
     //: program records what the learner does.
     const QString word = QCoreApplication::translate("wexo4::Record", "Recording");
-    const QString prefix = word + QStringLiteral(": ");
-    const int left = width - metrics.horizontalAdvance(prefix);
+    //: The menu bar's status while the program records: %1 is "Recording",
+    //: %2 the record's file, shortened to the room there is.
+    const QString pattern = QCoreApplication::translate("wexo4::Record", "%1: %2");
+    const int left = width - metrics.horizontalAdvance(pattern.arg(word, QString()));
     const QString path = QDir::toNativeSeparators(recorder.Path());
     return left < metrics.horizontalAdvance(path.right(4))
                ? metrics.elidedText(word, Qt::ElideRight, width)
-               : prefix + metrics.elidedText(path, Qt::ElideMiddle, left);
+               : pattern.arg(word, metrics.elidedText(path, Qt::ElideMiddle, left));
 }
 
 // Takes the room the menu leaves in the bar and no more, so that the three
@@ -85,14 +88,32 @@ private:
 
 }  // namespace
 
+namespace {
+
+QString RecordingTo(const QString& file) {
+    //: Told once at start, and in the tooltip of the menu bar's status, while
+    //: the program records; %1 is the record's file: told, its name alone, as
+    //: "record.csv", and in the tooltip the whole path.
+    return QCoreApplication::translate("wexo4::Record", "Recording what is done here to %1.")
+        .arg(file);
+}
+
+}  // namespace
+
 QString RecordingStatus(const Recorder& recorder) {
     if (!recorder.IsRecording()) {
         return recorder.Failure();
     }
-    //: Told once at start, and in the tooltip of the menu bar's status, while
-    //: the program records; %1 is the record's file.
-    return QCoreApplication::translate("wexo4::Record", "Recording what is done here to %1.")
-        .arg(QDir::toNativeSeparators(recorder.Path()));
+    return RecordingTo(QDir::toNativeSeparators(recorder.Path()));
+}
+
+// A screen reader would spell out every slash and dot of a path; the file's
+// name says which record it is, and the tooltip holds the rest.
+QString RecordingAnnouncement(const Recorder& recorder) {
+    if (!recorder.IsRecording()) {
+        return recorder.Failure();
+    }
+    return RecordingTo(QFileInfo(recorder.Path()).fileName());
 }
 
 QLabel* ShowRecordingStatus(QMenuBar& bar, const Recorder& recorder) {

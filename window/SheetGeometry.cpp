@@ -18,6 +18,8 @@ constexpr int RowPitch = 40;
 // A rule stands one row pitch below the row above it; the row below it
 // starts this far under the rule's top.
 constexpr int RuleRoom = 16;
+// A strip for small carry digits over a row, as high as their text.
+constexpr int CarryRoom = 15;
 constexpr int RuleHeight = 9;
 // A rule reaches a little past the right edge of the ones column.
 constexpr int RuleOverhang = 3;
@@ -65,7 +67,7 @@ std::vector<int> RowTops(const std::vector<GridRow>& rows) {
     int top = FirstRowTop;
     for (const GridRow& row : rows) {
         if (!tops.empty()) {
-            top += RowPitch + (row.ruleAbove ? RuleRoom : 0);
+            top += RowPitch + (row.ruleAbove ? RuleRoom : 0) + (row.carryRoom ? CarryRoom : 0);
         }
         tops.push_back(top);
     }
@@ -84,7 +86,7 @@ int HintButtonTop(const std::vector<GridRow>& rows, const std::vector<int>& tops
 
 }  // namespace
 
-std::vector<GridRow> RowsOf(const tutor::Sheet& sheet) {
+std::vector<GridRow> RowsOf(const tutor::Sheet& sheet, bool carryRoom) {
     std::vector<GridRow> rows{
         {static_cast<int>(sheet.MultiplicandDigits().size()), 0, Sign::None, false},
         {static_cast<int>(sheet.MultiplierDigits().size()), 0, Sign::Times, false},
@@ -93,7 +95,7 @@ std::vector<GridRow> RowsOf(const tutor::Sheet& sheet) {
         const bool sum = rows.size() - 2 == static_cast<std::size_t>(sheet.WorkingLines());
         const bool lastWorking = sheet.HasSum() && line.shift + 1 == sheet.WorkingLines() && !sum;
         rows.push_back({static_cast<int>(line.digits.size()), line.shift,
-                        lastWorking ? Sign::Plus : Sign::None, line.shift == 0});
+                        lastWorking ? Sign::Plus : Sign::None, line.shift == 0, carryRoom});
     }
     return rows;
 }
@@ -109,12 +111,19 @@ SheetGeometry GeometryOf(const std::vector<GridRow>& rows) {
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const GridRow& row = rows[index];
         const int top = tops[index];
+        const int carryRoom = row.carryRoom ? CarryRoom : 0;
         if (row.ruleAbove) {
-            sheet.rules.emplace_back(ruleLeft, top - RuleRoom, ruleWidth, RuleHeight);
+            sheet.rules.emplace_back(ruleLeft, top - carryRoom - RuleRoom, ruleWidth, RuleHeight);
         }
         const int leftColumn = row.rightColumn + row.boxes - 1;
         for (int column = leftColumn; column >= row.rightColumn; --column) {
             sheet.boxes.emplace_back(QPoint(columnLeft(column), top), BoxSize);
+            if (row.carryRoom) {
+                sheet.carrySlots.push_back(
+                    {index,
+                     column,
+                     {columnLeft(column), top - CarryRoom, BoxSize.width(), CarryRoom}});
+            }
         }
         if (row.sign != Sign::None) {
             sheet.signs.push_back({row.sign, {QPoint(columnLeft(leftColumn + 1), top), BoxSize}});
@@ -130,6 +139,9 @@ SheetGeometry GeometryOf(const std::vector<GridRow>& rows) {
     }
     for (const SignPlace& sign : sheet.signs) {
         sheet.grid |= sign.rect;
+    }
+    for (const CarrySlot& slot : sheet.carrySlots) {
+        sheet.grid |= slot.rect;
     }
 
     sheet.hintButton = {QPoint(HintButtonLeft + shift, HintButtonTop(rows, tops)), HintButtonSize};

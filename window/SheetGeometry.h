@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +23,16 @@ struct GridRow {
     int rightColumn = 0;  // the column of the row's rightmost box; 0 is the ones
     Sign sign = Sign::None;
     bool ruleAbove = false;
+    // A strip over the row's boxes where its carries are written small.
+    bool carryRoom = false;
     bool operator==(const GridRow&) const = default;
+};
+
+// Where a carry over one column of a row is written.
+struct CarrySlot {
+    std::size_t row = 0;  // among the rows, from the top
+    int column = 0;
+    QRect rect;
 };
 
 struct SignPlace {
@@ -35,8 +45,9 @@ struct SheetGeometry {
     std::vector<QRect> boxes;  // row by row, each row left to right
     std::vector<QRect> rules;  // top to bottom
     std::vector<SignPlace> signs;
-    std::vector<QPoint> rowLabels;  // the empty label right of each row
-    QRect grid;                     // around every box, rule and sign
+    std::vector<QPoint> rowLabels;      // the empty label right of each row
+    std::vector<CarrySlot> carrySlots;  // over each box of a row with carry room
+    QRect grid;                         // around every box, rule and sign
     QRect hintButton;
     std::array<QPoint, 3> textLines{};  // in the order of tutor::Label
     int textLineHeight = 0;
@@ -48,17 +59,21 @@ struct SheetGeometry {
 // The window of the design with its frame, for the exercise posed with no option.
 inline constexpr QSize DesignOuterSize{435, 436};
 
+// The rows above the lines of working: the two factors.
+inline constexpr std::size_t FactorRows = 2;
+
 // The rows of the sheet as the grid draws them: the factors, the times sign
 // before the multiplier, each line of working one column further left under
-// a rule, the plus sign before the last of them, and the sum under a rule.
-[[nodiscard]] std::vector<GridRow> RowsOf(const tutor::Sheet& sheet);
+// a rule, the plus sign before the last of them, and the sum under a rule;
+// with carries shown, room for them over each line of working and the sum.
+[[nodiscard]] std::vector<GridRow> RowsOf(const tutor::Sheet& sheet, bool carryRoom = false);
 
 // The boxes' columns are a fixed pitch apart, and the ones column stays
 // where the design has it unless a row reaches further left than the
 // design's room, when the whole grid, and all right of it, moves right.
 // The window is never smaller than the design's, so the text lines and the
 // notice keep their room; it grows by the columns and the rows the sheet
-// has beyond the design's.
+// has beyond the design's, and by the strips of carry room.
 [[nodiscard]] SheetGeometry GeometryOf(const std::vector<GridRow>& rows);
 
 }  // namespace wexo4

@@ -13,6 +13,7 @@
 #include "tutor/WindowOps.h"
 #include "window/AnswerEdit.h"
 #include "window/DesignScale.h"
+#include "window/Palette.h"
 
 namespace wexo4 {
 
@@ -45,6 +46,9 @@ constexpr std::array<SignLook, 2> SignLooks{{
     {"TimesSign", "\u00d7"},
     {"PlusSign", "+"},
 }};
+
+// The small carry digits' font, against the boxes' digits.
+constexpr double CarryFontFactor = 0.8;
 
 QString Translated(const char* text) {
     return QCoreApplication::translate("wexo4::Twexo4f1", text);
@@ -100,10 +104,11 @@ SheetView::SheetView(const Frame& frame) : frame_(frame) {
 }
 
 bool SheetView::Show(const tutor::Sheet& sheet) {
-    std::vector<GridRow> rows = RowsOf(sheet);
+    std::vector<GridRow> rows = RowsOf(sheet, carryLayout_.has_value());
     const bool reshaped = rows != rows_;
     sheet_ = sheet;
     if (reshaped) {
+        carriesShown_ = 0;
         rows_ = std::move(rows);
         geometry_ = GeometryOf(rows_);
         GrowBoxes(geometry_.boxes.size());
@@ -147,6 +152,60 @@ void SheetView::GrowRowLabels(std::size_t count) {
         label->setTextFormat(Qt::PlainText);
         label->hide();
         rowLabels_.push_back(label);
+    }
+}
+
+// Over the boxes, in the carry room; as many as a sheet has carries shown,
+// coloured as the rest of the carries are.
+void SheetView::GrowCarryLabels(std::size_t count) {
+    while (carryLabels_.size() < count) {
+        auto* label = new QLabel(frame_.area);
+        label->setObjectName(QString("Carry%1").arg(carryLabels_.size() + 1));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(Resized(frame_.area->font(), CarryFontFactor));
+        label->setPalette(CarryPalette(frame_.area->palette()));
+        label->hide();
+        carryLabels_.push_back(label);
+    }
+}
+
+bool SheetView::ShowCarries(const tutor::CarrySheet& carries) {
+    bool reshaped = false;
+    if (carries.layout != carryLayout_) {
+        carryLayout_ = carries.layout;
+        reshaped = Show(tutor::Sheet(sheet_));
+    }
+    GrowCarryLabels(carries.marks.size());
+    carriesShown_ = carries.marks.size();
+    for (std::size_t index = 0; index < carries.marks.size(); ++index) {
+        PlaceCarry(*carryLabels_[index], carries.marks[index]);
+    }
+    SetShown(shown_);
+    return reshaped;
+}
+
+// In the slot over the column of the cell that takes it, on its line's row.
+void SheetView::PlaceCarry(QLabel& label, const tutor::CarryMark& mark) const {
+    const tutor::Cell& cell = mark.cell;
+    const std::size_t row = FactorRows + static_cast<std::size_t>(cell.line - 1);
+    const auto slot = std::find_if(
+        geometry_.carrySlots.begin(), geometry_.carrySlots.end(),
+        [&](const CarrySlot& each) { return each.row == row && each.column == cell.column; });
+    VERIFY(slot != geometry_.carrySlots.end());
+    label.setText(QString::number(mark.digit));
+    Rename(label, Rendered(mark.name));
+    label.setEnabled(!mark.used);
+    frame_.places->Place(label, slot->rect);
+}
+
+std::vector<QWidget*> SheetView::Carries() const {
+    return {carryLabels_.begin(), carryLabels_.end()};
+}
+
+void SheetView::FollowFont() {
+    for (QLabel* carry : carryLabels_) {
+        carry->setFont(Resized(frame_.area->font(), CarryFontFactor));
     }
 }
 
@@ -230,6 +289,9 @@ void SheetView::SetShown(bool shown) {
     }
     for (const Sign sign : {Sign::Times, Sign::Plus}) {
         SignLabel(sign)->setVisible(shown && SignShown(sign));
+    }
+    for (std::size_t index = 0; index < carryLabels_.size(); ++index) {
+        carryLabels_[index]->setVisible(shown && index < carriesShown_);
     }
 }
 

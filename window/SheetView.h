@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "tutor/CarryDigits.h"
 #include "tutor/Sheet.h"
 #include "window/SheetGeometry.h"
 
@@ -77,6 +78,15 @@ public:
     [[nodiscard]] std::vector<QWidget*> Rules() const;
     [[nodiscard]] std::vector<QWidget*> Signs() const;
 
+    // Shows the carries written small on the sheet, in the room their layout
+    // gives its rows, and only these; returns whether the rows took or gave
+    // up that room.
+    bool ShowCarries(const tutor::CarrySheet& carries);
+    // Every carry digit there is, shown or not.
+    [[nodiscard]] std::vector<QWidget*> Carries() const;
+    // The carries' small font follows the area's, which the zoom sets.
+    void FollowFont();
+
     // Shows what the sheet uses, or hides the whole grid.
     void SetShown(bool shown);
 
@@ -87,6 +97,8 @@ signals:
 private:
     void GrowBoxes(std::size_t count);
     void GrowRowLabels(std::size_t count);
+    void GrowCarryLabels(std::size_t count);
+    void PlaceCarry(QLabel& label, const tutor::CarryMark& mark) const;
     void Name(const tutor::Sheet& sheet);
     void Place();
     void ChainTabs() const;
@@ -103,7 +115,10 @@ private:
     std::vector<AnswerEdit*> boxes_;
     std::array<QFrame*, 2> rules_{};  // no sheet has more
     std::vector<QLabel*> rowLabels_;
-    std::array<QLabel*, 2> signs_{};  // in the order of Sign, from Times
+    std::vector<QLabel*> carryLabels_;  // the first carriesShown_ show the sheet's carries
+    std::size_t carriesShown_ = 0;
+    std::optional<tutor::CarryLayout> carryLayout_;  // gives the sheet's rows carry room
+    std::array<QLabel*, 2> signs_{};                 // in the order of Sign, from Times
     QStringList boxNames_;
 };
 

@@ -207,6 +207,15 @@ void TutorActs::ShowLevel(const tutor::Message& level, bool isNew) {
     }
 }
 
+// A carry just written is told with the act that wrote it, after its judgement.
+void TutorActs::ShowCarries(const tutor::CarrySheet& carries) {
+    VERIFY(act_);
+    reshaped_ = view_->ShowCarries(carries) || reshaped_;
+    if (carries.written) {
+        Tell(Rendered(carries.marks.at(*carries.written).name));
+    }
+}
+
 void TutorActs::ReportAct(const tutor::Act& act) {
     if (act.kind == tutor::ActKind::NewProblem) {
         posed_ = act;

@@ -79,6 +79,7 @@ public:
     void MarkAnswer(tutor::Cell cell) override;
     void OfferHint(bool offered) override;
     void ShowLevel(const tutor::Message& level, bool isNew) override;
+    void ShowCarries(const tutor::CarrySheet& carries) override;
     void ReportAct(const tutor::Act& act) override;
 
     // Hands every act the tutor reports from now on to the listener, first

@@ -140,8 +140,9 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     std::unique_ptr<SheetView> view = CreateControls(area);
     acts_ = std::make_unique<TutorActs>(TheWorksheet(), std::move(view), state, random);
     connect(&acts_->View(), &SheetView::LearnerChanged, this, &Twexo4f1::Edit6Change);
-    colours_ =
-        new ReadableColours(*this, acts_->View().Signs(), [this] { return acts_->View().Rules(); });
+    colours_ = new ReadableColours(
+        *this, acts_->View().Signs(), [this] { return acts_->View().Rules(); },
+        [this] { return acts_->View().Carries(); });
     // The grid is built once, for the first sheet, and placed with the rest.
     FormCreate();
     PlaceAroundSheet();
@@ -322,7 +323,7 @@ void Twexo4f1::AttachRecorder(Recorder& recorder) {
     acts_->ListenToActs([&recorder](const tutor::Act& act) { recorder.Hear(act); });
     connect(this, &Twexo4f1::Closing, &recorder, &Recorder::Quit);
     ShowRecordingStatus(*MainMenu1, recorder);
-    announcer_->Announce(RecordingStatus(recorder));
+    announcer_->Announce(RecordingAnnouncement(recorder));
     connect(&recorder, &Recorder::Stopped, this,
             [this](const QString& reason) { acts_->Tell(reason); });
 }
@@ -506,6 +507,7 @@ void Twexo4f1::Rescale() {
     scale_ = DesignScale(textHeight_, percent);
     menuBarStyle_->SetPercent(percent);
     setFont(Resized(baseFont_, percent / 100.0));
+    acts_->View().FollowFont();
     places_.Apply(scale_);
     Memo1->document()->setDocumentMargin(scale_.Scaled(NoticeMargin));
     Memo1->setFont(NoticeFont(*Memo1, font()));

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamReader>
 #include <QtGlobal>
 
@@ -13,9 +14,11 @@ namespace fakes {
 struct CatalogueMessage {
     QString context;
     QString source;
-    QString translation;
-    QString type;     // "unfinished", "vanished", "obsolete"; empty once finished
-    QString comment;  // what the source's //: comment tells the translator
+    QString translation;   // of a text with a count, its first plural form
+    QString type;          // "unfinished", "vanished", "obsolete"; empty once finished
+    QString comment;       // what the source's //: comment tells the translator
+    bool numerus = false;  // a text with a count, %n, translated in plural forms
+    QStringList forms;     // its plural forms, in the order of the language's rules
 };
 
 // The messages of the catalogue file, read straight from its XML, so that a
@@ -35,14 +38,20 @@ inline QList<CatalogueMessage> ReadCatalogue(const QString& path) {
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            messages.append({context, {}, {}, {}, {}});
+            messages.append(
+                {context, {}, {}, {}, {}, xml.attributes().value("numerus") == u"yes", {}});
         } else if (xml.name() == u"source") {
             messages.back().source = xml.readElementText();
         } else if (xml.name() == u"extracomment") {
             messages.back().comment = xml.readElementText();
         } else if (xml.name() == u"translation") {
             messages.back().type = xml.attributes().value("type").toString();
-            messages.back().translation = xml.readElementText();
+            if (!messages.back().numerus) {
+                messages.back().translation = xml.readElementText();
+            }
+        } else if (xml.name() == u"numerusform") {
+            messages.back().forms << xml.readElementText();
+            messages.back().translation = messages.back().forms.front();
         }
     }
     if (xml.hasError()) {

@@ -65,12 +65,12 @@ bool IsFormula(const QString& text) {
 }
 
 // Whether a screen reader would name a mark in the text aloud: a colon, a
-// bracket, a quotation mark, a trailing-off, or an apostrophe that quotes
-// rather than joins two letters.
+// bracket, a quotation mark, a trailing-off, an apostrophe that quotes
+// rather than joins two letters, or a hyphen that joins them ("dash").
 bool NamesAMark(const QString& text) {
     static const QRegularExpression Marks(QStringLiteral(
         "[:()\\[\\]{}<>\"\u201C\u201D\u201E\u00AB\u00BB\u2039\u203A\u201A\u2018\u2026]|"
-        "\\.\\.|(^|\\P{L})['\u2019]|['\u2019](\\P{L}|$)"));
+        "\\.\\.|(^|\\P{L})['\u2019]|['\u2019](\\P{L}|$)|\\p{L}-\\p{L}"));
     return text.contains(Marks);
 }
 
@@ -105,6 +105,8 @@ private slots:
     void catalogueIsComplete();
     void numbersComeThrough_data();
     void numbersComeThrough();
+    void countsTakePluralForms_data();
+    void countsTakePluralForms();
     void mendedTextsStand_data();
     void mendedTextsStand();
     void announcementsNameNoMark_data();
@@ -230,10 +232,15 @@ void TranslationsTest::catalogueIsComplete() {
     for (const fakes::CatalogueMessage& message : messages) {
         const QString where = message.context + ": " + message.source;
         QVERIFY2(message.type.isEmpty(), qPrintable(message.type + " " + where));
-        QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable(where));
-        QVERIFY2(message.translation != message.source || IsFormula(message.source),
-                 qPrintable(where));
-        QCOMPARE(Placeholders(message.translation), Placeholders(message.source));
+        const QStringList translations =
+            message.numerus ? message.forms : QStringList{message.translation};
+        QVERIFY2(!translations.isEmpty(), qPrintable(where));
+        for (const QString& translation : translations) {
+            QVERIFY2(!translation.trimmed().isEmpty(), qPrintable(where));
+            QVERIFY2(translation != message.source || IsFormula(message.source) || message.numerus,
+                     qPrintable(where));
+            QCOMPARE(Placeholders(translation), Placeholders(message.source));
+        }
     }
     // Each catalogue holds the same texts as the German one.
     QCOMPARE(messages.size(), Catalogue("de").size());
@@ -263,6 +270,48 @@ void TranslationsTest::numbersComeThrough() {
     window_->TutorWindow().ShowMessage(Exhausted);
     window_->TutorWindow().ShowMessage({tutor::Tutor::LastDraw, {145, 32}});
     QCOMPARE(shown, QStringList({tutor.value(Exhausted), "145 32"}));
+}
+
+void TranslationsTest::countsTakePluralForms_data() {
+    AddLanguageRows();
+    QTest::newRow("en") << "en"
+                        << "C.UTF-8";
+}
+
+// A number that a word follows is a count, and a summary line says it in the
+// plural form its number takes (Polish has three): no text of the summary,
+// English or translated, puts a word after a number it does not count in
+// plural forms. English's own catalogue holds the forms of every count.
+void TranslationsTest::countsTakePluralForms() {
+    QFETCH(QString, language);
+    static const QRegularExpression WordAfterNumber("%\\d \\p{L}");
+    const QList<fakes::CatalogueMessage> messages = Catalogue(language);
+    QSet<QString> counted;
+    qsizetype forms = 0;
+    for (const fakes::CatalogueMessage& message : Catalogue("de")) {
+        counted += message.numerus ? QSet<QString>{message.context + ": " + message.source}
+                                   : QSet<QString>{};
+    }
+    QSet<QString> countedHere;
+    for (const fakes::CatalogueMessage& message : messages) {
+        const QString where = message.context + ": " + message.source;
+        if (message.numerus) {
+            countedHere.insert(where);
+            forms = forms == 0 ? message.forms.size() : forms;
+            QVERIFY2(message.forms.size() == forms && forms >= 2, qPrintable(where));
+            for (const QString& form : message.forms) {
+                QVERIFY2(form.contains("%n"), qPrintable(where + " / " + form));
+            }
+        } else if (message.context == "wexo4::Summary" && !message.source.startsWith("wexo4:")) {
+            // (An error printed instead of a summary names a file, not a count.)
+            QVERIFY2(!message.source.contains(WordAfterNumber), qPrintable(where));
+            QVERIFY2(!message.translation.contains(WordAfterNumber),
+                     qPrintable(where + " / " + message.translation));
+        }
+    }
+    QVERIFY(!counted.isEmpty());
+    QCOMPARE(countedHere, counted);
+    QCOMPARE(forms, qsizetype{language == "pl" ? 3 : 2});
 }
 
 void TranslationsTest::menuItemsKeepTheirLettersAndNames_data() {

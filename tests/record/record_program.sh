@@ -19,16 +19,17 @@ record=$dir/record.csv
 presses=150
 
 # rows_of FILE LEARNER: the rows of that learner, after checking that every
-# row of the file is whole (16 fields) and the header comes once, first.
+# row of the file is whole (18 fields) and the header comes once, first.
 rows_of() {
     python3 - "$1" "$2" <<'PYTHON'
 import csv, sys
-with open(sys.argv[1], newline='', encoding='utf-8') as f:
+with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
     rows = list(csv.reader(f))
-assert rows[0][0] == 'time (wexo4 record 1)', rows[0]
-assert all(len(row) == 16 for row in rows), [row for row in rows if len(row) != 16][:3]
+assert rows[0][0] == 'time (wexo4 record 2)', rows[0]
+assert all(len(row) == 18 for row in rows), [row for row in rows if len(row) != 18][:3]
 assert sum(row[0] == rows[0][0] for row in rows) == 1
-print(sum(row[1] == sys.argv[2] for row in rows[1:]))
+learner = rows[0].index('learner')
+print(sum(row[learner] == sys.argv[2] for row in rows[1:]))
 PYTHON
 }
 
@@ -88,21 +89,37 @@ grep -q "^first, " <<<"$summary" || fail "no summary for first: $summary"
 grep -q "^  Hints: 0 naming the mistake, 1 at level 1, 1 at level 2, $((presses - 2)) at level 3$" <<<"$summary" ||
     fail "the hints are not summed up: $summary"
 detail=$(DISPLAY= LANG=C.UTF-8 "$program" --summary "$record" --detail)
-grep -q "abandoned, steps worked 0, wrong acts 0, hints $presses$" <<<"$detail" ||
+grep -q "left unfinished after 0 steps, 0 mistakes, $presses hints$" <<<"$detail" ||
     fail "no line per exercise: $detail"
 german=$(DISPLAY= LANG=de_DE.UTF-8 LC_ALL= "$program" --summary "$record")
 grep -q "^  Aufgaben: 0 fertig, 1 abgebrochen$" <<<"$german" || fail "not in German: $german"
 
 # --level continue starts at the rung the learner's record last reached, and
-# at the nearest the ladder has for a rung it lacks.
+# at the nearest the ladder has for a rung it lacks; from a record of the
+# first version, which the program goes on writing in its own columns.
 ladder=$dir/ladder.csv
-header=$(head -1 "$record" | tr -d '\r')
+header='time (wexo4 record 1),learner,exercise,shape,rung,step,line,column,act,entered,result,finished,mistake,hint,points,score'
 for case in "Ada 4 4 2x2" "Ben 99 10 4x3" "Eve - 1 2x1"; do
     read -r learner written expected shape <<<"$case"
     printf '%s\r\n' "$header" >"$ladder"
     [[ $written == - ]] ||
         printf '2026-03-05T08:30:00+01:00,%s,12x3,2x1,%s,,,,new-problem,,,,,0,0,0\r\n' "$learner" "$written" >>"$ladder"
-    start_program "$program" --record="$ladder" --learner "$learner" --level continue
+    told=$dir/told.txt
+    start_program bash -c 'exec "$0" "$@" 2>"'"$told"'"' "$program" --record="$ladder" \
+        --learner "$learner" --level continue
+    if [[ $written == - ]]; then
+        # A learner with no earlier rows is told so, in a box before the window, and on stderr.
+        wait_until 10 "Eve told of no earlier practice" \
+            grep -q "^No earlier practice for Eve: starting at level 1.$" "$told"
+        box=$window
+        xdotool windowfocus --sync "$box"
+        xdotool key --clearmodifiers Return
+        other_window() {
+            window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -vx "$box" | head -1)
+            [[ -n $window ]]
+        }
+        wait_until 20 "the window after the box of no earlier practice" other_window
+    fi
     xdotool windowfocus --sync "$window"
     xdotool key --clearmodifiers alt+q
     program_ends "Alt+Q after --level continue for $learner"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -151,37 +152,65 @@ void RecordTest::wholeExerciseRows() {
     window.close();
     const QByteArray expected =
         wexo4::HeaderRow() +
-        "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,,,,new-problem,,,,,0,0,0\r\n"
-        "2026-03-05T08:30:01+01:00,Ada,295x23,3x2,,1,1,2,box,,wrong,,,0,-2,0\r\n"
-        "2026-03-05T08:30:02+01:00,Ada,295x23,3x2,,1,1,0,box,,right,,,0,4,4\r\n"
-        "2026-03-05T08:30:03+01:00,Ada,295x23,3x2,,1,1,0,hint,,,,,1,0,4\r\n"
-        "2026-03-05T08:30:04+01:00,Ada,295x23,3x2,,1,1,0,digit,4,wrong,,,1,-1,3\r\n"
-        "2026-03-05T08:30:05+01:00,Ada,295x23,3x2,,1,1,0,hint,,,,,2,0,3\r\n"
-        "2026-03-05T08:30:06+01:00,Ada,295x23,3x2,,1,1,0,digit,,wrong,,,2,-1,2\r\n"
-        "2026-03-05T08:30:07+01:00,Ada,295x23,3x2,,1,1,0,digit,5,right,,,2,2,4\r\n"
-        "2026-03-05T08:30:08+01:00,Ada,295x23,3x2,,2,1,1,box,,right,,,0,4,8\r\n"
-        "2026-03-05T08:30:09+01:00,Ada,295x23,3x2,,2,1,1,digit,7,wrong,,unclear,0,-1,7\r\n"
-        "2026-03-05T08:30:10+01:00,Ada,295x23,3x2,,2,1,1,hint,,,,unclear,1,0,7\r\n"
-        "2026-03-05T08:30:11+01:00,Ada,295x23,3x2,,2,1,1,digit,,wrong,,,1,-1,6\r\n"
-        "2026-03-05T08:30:12+01:00,Ada,295x23,3x2,,2,1,1,digit,8,right,,,1,2,8\r\n"
-        "2026-03-05T08:30:13+01:00,Ada,295x23,3x2,,3,1,2,box,,right,,,0,4,12\r\n"
-        "2026-03-05T08:30:14+01:00,Ada,295x23,3x2,,3,1,2,digit,8,right,,,0,4,16\r\n"
-        "2026-03-05T08:30:15+01:00,Ada,295x23,3x2,,4,2,1,box,,right,,,0,4,20\r\n"
-        "2026-03-05T08:30:16+01:00,Ada,295x23,3x2,,4,2,1,digit,0,right,,,0,4,24\r\n"
-        "2026-03-05T08:30:17+01:00,Ada,295x23,3x2,,5,2,2,box,,right,,,0,4,28\r\n"
-        "2026-03-05T08:30:18+01:00,Ada,295x23,3x2,,5,2,2,digit,9,right,,,0,4,32\r\n"
-        "2026-03-05T08:30:19+01:00,Ada,295x23,3x2,,6,2,3,box,,right,,,0,4,36\r\n"
-        "2026-03-05T08:30:20+01:00,Ada,295x23,3x2,,6,2,3,digit,5,right,,,0,4,40\r\n"
-        "2026-03-05T08:30:21+01:00,Ada,295x23,3x2,,7,3,0,box,,right,,,0,4,44\r\n"
-        "2026-03-05T08:30:22+01:00,Ada,295x23,3x2,,7,3,0,digit,5,right,,,0,4,48\r\n"
-        "2026-03-05T08:30:23+01:00,Ada,295x23,3x2,,8,3,1,box,,right,,,0,4,52\r\n"
-        "2026-03-05T08:30:24+01:00,Ada,295x23,3x2,,8,3,1,digit,8,right,,,0,4,56\r\n"
-        "2026-03-05T08:30:25+01:00,Ada,295x23,3x2,,9,3,2,box,,right,,,0,4,60\r\n"
-        "2026-03-05T08:30:26+01:00,Ada,295x23,3x2,,9,3,2,digit,7,right,,,0,4,64\r\n"
-        "2026-03-05T08:30:27+01:00,Ada,295x23,3x2,,10,3,3,box,,right,,,0,4,68\r\n"
-        "2026-03-05T08:30:28+01:00,Ada,295x23,3x2,,10,3,3,digit,6,right,yes,,0,4,72\r\n"
-        "2026-03-05T08:30:29+01:00,Ada,168x25,3x2,,,,,new-problem,,,,,0,0,72\r\n"
-        "2026-03-05T08:30:30+01:00,Ada,168x25,3x2,,,,,quit,,,,,,,72\r\n";
+        "2026-03-05T08:30:00+01:00,2026-03-05T08:30:00,Ada,295x23,3x2,,,,,new-problem,,,,,,0,0,"
+        "0\r\n"
+        "2026-03-05T08:30:01+01:00,2026-03-05T08:30:01,Ada,295x23,3x2,,1,1,2,box,,wrong,,,,0,-2,"
+        "0\r\n"
+        "2026-03-05T08:30:02+01:00,2026-03-05T08:30:02,Ada,295x23,3x2,,1,1,0,box,,right,,,,0,4,"
+        "4\r\n"
+        "2026-03-05T08:30:03+01:00,2026-03-05T08:30:03,Ada,295x23,3x2,,1,1,0,hint,,,,,,1,0,4\r\n"
+        "2026-03-05T08:30:04+01:00,2026-03-05T08:30:04,Ada,295x23,3x2,,1,1,0,digit,4,wrong,,,,1,-1,"
+        "3\r\n"
+        "2026-03-05T08:30:05+01:00,2026-03-05T08:30:05,Ada,295x23,3x2,,1,1,0,hint,,,,,,2,0,3\r\n"
+        "2026-03-05T08:30:06+01:00,2026-03-05T08:30:06,Ada,295x23,3x2,,1,1,0,digit,,wrong,,,,2,-1,"
+        "2\r\n"
+        "2026-03-05T08:30:07+01:00,2026-03-05T08:30:07,Ada,295x23,3x2,,1,1,0,digit,5,right,,,,2,2,"
+        "4\r\n"
+        "2026-03-05T08:30:08+01:00,2026-03-05T08:30:08,Ada,295x23,3x2,,2,1,1,box,,right,,,,0,4,"
+        "8\r\n"
+        "2026-03-05T08:30:09+01:00,2026-03-05T08:30:09,Ada,295x23,3x2,,2,1,1,digit,7,wrong,,,"
+        "unclear,0,-1,7\r\n"
+        "2026-03-05T08:30:10+01:00,2026-03-05T08:30:10,Ada,295x23,3x2,,2,1,1,hint,,,,,unclear,1,0,"
+        "7\r\n"
+        "2026-03-05T08:30:11+01:00,2026-03-05T08:30:11,Ada,295x23,3x2,,2,1,1,digit,,wrong,,,,1,-1,"
+        "6\r\n"
+        "2026-03-05T08:30:12+01:00,2026-03-05T08:30:12,Ada,295x23,3x2,,2,1,1,digit,8,right,,,,1,2,"
+        "8\r\n"
+        "2026-03-05T08:30:13+01:00,2026-03-05T08:30:13,Ada,295x23,3x2,,3,1,2,box,,right,,,,0,4,"
+        "12\r\n"
+        "2026-03-05T08:30:14+01:00,2026-03-05T08:30:14,Ada,295x23,3x2,,3,1,2,digit,8,right,,,,0,4,"
+        "16\r\n"
+        "2026-03-05T08:30:15+01:00,2026-03-05T08:30:15,Ada,295x23,3x2,,4,2,1,box,,right,,,,0,4,"
+        "20\r\n"
+        "2026-03-05T08:30:16+01:00,2026-03-05T08:30:16,Ada,295x23,3x2,,4,2,1,digit,0,right,,,,0,4,"
+        "24\r\n"
+        "2026-03-05T08:30:17+01:00,2026-03-05T08:30:17,Ada,295x23,3x2,,5,2,2,box,,right,,,,0,4,"
+        "28\r\n"
+        "2026-03-05T08:30:18+01:00,2026-03-05T08:30:18,Ada,295x23,3x2,,5,2,2,digit,9,right,,,,0,4,"
+        "32\r\n"
+        "2026-03-05T08:30:19+01:00,2026-03-05T08:30:19,Ada,295x23,3x2,,6,2,3,box,,right,,,,0,4,"
+        "36\r\n"
+        "2026-03-05T08:30:20+01:00,2026-03-05T08:30:20,Ada,295x23,3x2,,6,2,3,digit,5,right,,,,0,4,"
+        "40\r\n"
+        "2026-03-05T08:30:21+01:00,2026-03-05T08:30:21,Ada,295x23,3x2,,7,3,0,box,,right,,,,0,4,"
+        "44\r\n"
+        "2026-03-05T08:30:22+01:00,2026-03-05T08:30:22,Ada,295x23,3x2,,7,3,0,digit,5,right,,,,0,4,"
+        "48\r\n"
+        "2026-03-05T08:30:23+01:00,2026-03-05T08:30:23,Ada,295x23,3x2,,8,3,1,box,,right,,,,0,4,"
+        "52\r\n"
+        "2026-03-05T08:30:24+01:00,2026-03-05T08:30:24,Ada,295x23,3x2,,8,3,1,digit,8,right,,,,0,4,"
+        "56\r\n"
+        "2026-03-05T08:30:25+01:00,2026-03-05T08:30:25,Ada,295x23,3x2,,9,3,2,box,,right,,,,0,4,"
+        "60\r\n"
+        "2026-03-05T08:30:26+01:00,2026-03-05T08:30:26,Ada,295x23,3x2,,9,3,2,digit,7,right,,,,0,4,"
+        "64\r\n"
+        "2026-03-05T08:30:27+01:00,2026-03-05T08:30:27,Ada,295x23,3x2,,10,3,3,box,,right,,,,0,4,"
+        "68\r\n"
+        "2026-03-05T08:30:28+01:00,2026-03-05T08:30:28,Ada,295x23,3x2,,10,3,3,digit,6,right,,yes,,"
+        "0,4,72\r\n"
+        "2026-03-05T08:30:29+01:00,2026-03-05T08:30:29,Ada,168x25,3x2,,,,,new-problem,,,,,,0,0,"
+        "72\r\n"
+        "2026-03-05T08:30:30+01:00,2026-03-05T08:30:30,Ada,168x25,3x2,,,,,quit,,,,,,,,72\r\n";
     QCOMPARE(Contents(RecordPath()), expected);
 }
 
@@ -195,8 +224,11 @@ void RecordTest::statusShownAndToldOnce() {
     QTRY_COMPARE(announced.count(), 1);
     const QString told = announced[0][0].toString();
     QVERIFY2(told.startsWith("Welcome to the long multiplication helper!"), qPrintable(told));
-    QVERIFY2(told.endsWith("Recording what is done here to " + RecordPath() + '.'),
-             qPrintable(told));
+    // The file by its name: a screen reader would spell out a path's slashes.
+    QVERIFY2(
+        told.endsWith("Recording what is done here to " + QFileInfo(RecordPath()).fileName() + '.'),
+        qPrintable(told));
+    QVERIFY2(!told.contains('/'), qPrintable(told));
     auto* status = Child<QLabel>("RecordStatus");
     QVERIFY(status->isVisible());
     QVERIFY2(status->text().startsWith("Recording: "), qPrintable(status->text()));
@@ -290,11 +322,12 @@ void RecordTest::formulaTextStaysText() {
     QFETCH(QString, text);
     const QByteArray field = wexo4::CsvField(text);
     QVERIFY2(field.startsWith('\'') || field.startsWith("\"'"), field.constData());
-    const QList<wexo4::CsvRow> rows = wexo4::ParseCsv(field + ",x\n");
-    QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows[0].fields.size(), 2);
+    const QByteArray line = field + ",x";
+    std::vector<QByteArray> fields;
+    QVERIFY(wexo4::SplitFields(line, fields));
+    QCOMPARE(fields.size(), 2U);
     // A line end becomes a space, so that only rows end with one.
-    QCOMPARE(wexo4::Unguarded(rows[0].fields[0]),
+    QCOMPARE(wexo4::Unguarded(QString::fromUtf8(fields[0])),
              QString(text).replace('\r', ' ').replace('\n', ' '));
 }
 
@@ -321,13 +354,11 @@ void RecordTest::refusedFileStaysAsItWas_data() {
     const QString notOurs = "it is not a record of this program";
     QTest::newRow("other header") << "record.csv" << QByteArray("name,score\nAda,4\n") << notOurs;
     QTest::newRow("older version")
-        << "record.csv" << QByteArray(wexo4::HeaderRow()).replace("record 1", "record 0")
-        << notOurs;
+        << "record.csv" << wexo4::HeaderRow(1).replace("record 1", "record 0") << notOurs;
+    QTest::newRow("newer version")
+        << "record.csv" << wexo4::HeaderRow().replace("record 2", "record 3") << notOurs;
     QTest::newRow("header alone, no line end")
         << "record.csv" << wexo4::HeaderRow().chopped(2) << notOurs;
-    QTest::newRow("header with a bare line feed")
-        << "record.csv" << wexo4::HeaderRow().chopped(2) + "\n"
-        << notOurs;
     QTest::newRow("binary") << "record.csv" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                             << notOurs;
     QTest::newRow("empty-looking binary") << "record.csv" << QByteArray(4096, '\0') << notOurs;
@@ -407,7 +438,7 @@ void RecordTest::tornRowIsTakenOff_data() {
 void RecordTest::tornRowIsTakenOff() {
     QFETCH(QByteArray, part);
     const QByteArray whole =
-        wexo4::HeaderRow() + "2026-03-05T08:29:00+01:00,Ada,,,,,,,quit,,,,,,,0\r\n";
+        wexo4::HeaderRow(1) + "2026-03-05T08:29:00+01:00,Ada,,,,,,,quit,,,,,,,0\r\n";
     Write(RecordPath(), whole + part);
     recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "Ada", SteppingClock());
     QVERIFY(recorder_->IsRecording());
@@ -428,7 +459,7 @@ void RecordTest::rowWithoutItsEndIsEnded_data() {
 void RecordTest::rowWithoutItsEndIsEnded() {
     QFETCH(QByteArray, end);
     const QByteArray whole =
-        wexo4::HeaderRow() + "2026-03-05T08:29:00+01:00,Ada,,,,,,,quit,,,,,,,0\r\n";
+        wexo4::HeaderRow(1) + "2026-03-05T08:29:00+01:00,Ada,,,,,,,quit,,,,,,,0\r\n";
     const QByteArray last = "2026-03-05T08:30:00+01:00,Ada,,,,,,,quit,,,,,,,0";
     Write(RecordPath(), whole + last + end);
     recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "Ada", SteppingClock());

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "record/RecordFormat.h"
+#include "record/RecordReader.h"
 
 namespace {
 
@@ -23,21 +24,16 @@ Parsed Parse(const QString& path) {
         parsed.broken << 0;
         return parsed;
     }
-    const QList<wexo4::CsvRow> rows = wexo4::ParseCsv(file.readAll());
-    if (rows.isEmpty() || rows[0].fields.join(',') != QLatin1String(wexo4::RecordHeader)) {
+    wexo4::RecordReader reader(file);
+    if (reader.Version() != wexo4::NewestVersion) {
         parsed.broken << 1;
     }
-    for (qsizetype index = 1; index < rows.size(); ++index) {
-        const wexo4::CsvRow& row = rows[index];
-        bool number = false;
-        const int score =
-            row.fields.value(static_cast<qsizetype>(wexo4::Column::Score)).toInt(&number);
-        if (row.openQuote || row.fields.size() != static_cast<qsizetype>(wexo4::ColumnCount) ||
-            !number) {
-            parsed.broken << row.line;
+    while (const std::optional<wexo4::RecordLine> line = reader.Next()) {
+        if (!line->ended || !line->entry || !line->entry->score) {
+            parsed.broken << static_cast<int>(line->number);
             continue;
         }
-        parsed.scores[row.fields[static_cast<qsizetype>(wexo4::Column::Learner)]] << score;
+        parsed.scores[line->entry->learner] << *line->entry->score;
     }
     return parsed;
 }

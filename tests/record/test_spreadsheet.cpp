@@ -11,6 +11,7 @@
 
 #include "WrongDigitAct.h"
 #include "record/RecordFormat.h"
+#include "record/RecordReader.h"
 
 namespace {
 
@@ -137,16 +138,16 @@ void SpreadsheetTest::calcShowsEveryTypedTextAsText() {
 void SpreadsheetTest::csvParserGivesBackWhatWasTyped() {
     QFile file(record_);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QList<wexo4::CsvRow> rows = wexo4::ParseCsv(file.readAll());
-    QCOMPARE(rows.size(), Typed().size() + 1);
-    for (qsizetype row = 1; row < rows.size(); ++row) {
-        QCOMPARE(rows[row].fields.size(), static_cast<qsizetype>(wexo4::ColumnCount));
-        const QString typed = QString(Typed().at(row - 1)).replace('\r', ' ').replace('\n', ' ');
-        QCOMPARE(wexo4::Unguarded(rows[row].fields[static_cast<qsizetype>(wexo4::Column::Learner)]),
-                 typed);
-        QCOMPARE(wexo4::Unguarded(rows[row].fields[static_cast<qsizetype>(wexo4::Column::Entered)]),
-                 wexo4::FirstCharacters(typed, wexo4::EnteredLimit));
+    wexo4::RecordReader reader(file);
+    QCOMPARE(reader.Version(), wexo4::NewestVersion);
+    for (const QString& typed : Typed()) {
+        const std::optional<wexo4::RecordLine> line = reader.Next();
+        QVERIFY2(line && line->entry, qPrintable(typed));
+        const QString flat = QString(typed).replace('\r', ' ').replace('\n', ' ');
+        QCOMPARE(line->entry->learner, flat);
+        QCOMPARE(line->entry->entered, wexo4::FirstCharacters(flat, wexo4::EnteredLimit));
     }
+    QVERIFY(!reader.Next());
 }
 
 QTEST_GUILESS_MAIN(SpreadsheetTest)

@@ -1,11 +1,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
+#include "language/Translations.h"
 #include "record/RecordFormat.h"
 #include "record/RecordSummary.h"
+#include "record/SummaryWords.h"
+#include "tutor/Hints.h"
 
 namespace {
 
@@ -13,7 +19,7 @@ namespace {
 // hints, abandons one and finishes another the next day; Ben, unnamed, asks
 // for a new problem and quits. Rung 2 then 3.
 QByteArray Record() {
-    return wexo4::HeaderRow() +
+    return wexo4::HeaderRow(1) +
            "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,2,,,,new-problem,,,,,0,0,0\r\n"
            "2026-03-05T08:30:05+01:00,Ada,295x23,3x2,2,1,1,2,box,,wrong,,,0,-2,0\r\n"
            "2026-03-05T08:30:06+01:00,,168x25,3x2,,,,,new-problem,,,,,0,0,0\r\n"
@@ -38,12 +44,53 @@ QLocale English() {
     return {QLocale::English, QLocale::UnitedKingdom};
 }
 
+// The program's catalogues for the language, as the locale asks for it;
+// English's holds its plural forms.
+std::unique_ptr<wexo4::Translations> Speaking(const QString& language) {
+    QProcessEnvironment environment;
+    if (!language.isEmpty()) {
+        environment.insert("LANG", language + ".UTF-8");
+    }
+    return std::make_unique<wexo4::Translations>(environment);
+}
+
+// Every key the record gives a wrong digit: each kind the tutor names, one
+// that several kinds fit, none, and one of a newer version.
+QStringList MistakeKeys() {
+    QStringList keys{"unclear", "", "carry-in-the-wrong-column"};
+    for (std::size_t kind = 0; kind < tutor::MistakeKindCount; ++kind) {
+        keys << QString::fromUtf8(tutor::Hints::KeyOf(static_cast<tutor::MistakeKind>(kind)));
+    }
+    return keys;
+}
+
+// A learner for each key, so that each day names its one kind: a wrong digit
+// of that kind, then the right one.
+QByteArray RecordOfEveryKind() {
+    QByteArray record = wexo4::HeaderRow(1);
+    int learner = 0;
+    for (const QString& key : MistakeKeys()) {
+        const QByteArray name = "L" + QByteArray::number(learner++);
+        record += "2026-03-05T08:30:00+01:00," + name +
+                  ",295x23,3x2,,,,,new-problem,,,,,0,0,0\r\n" + "2026-03-05T08:30:05+01:00," +
+                  name + ",295x23,3x2,,1,1,0,digit,4,wrong,," + key.toUtf8() + ",0,-1,0\r\n";
+    }
+    return record;
+}
+
 }  // namespace
 
 class SummaryTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void mistakesAreNamedInWords_data();
+    void mistakesAreNamedInWords();
+    void countsTakeTheirPluralForm_data();
+    void countsTakeTheirPluralForm();
+    void durationsHaveUnits_data();
+    void durationsHaveUnits();
     void perLearnerAndDay_data();
     void perLearnerAndDay();
     void brokenRowsAreCountedAndNamed();
@@ -55,43 +102,140 @@ private slots:
     void textsFromTheRecordShowPlainly();
     void answerForAFile_data();
     void answerForAFile();
+
+    // Outside the slots, so that Qt Test does not run them as tests.
+private:  // NOLINT(readability-redundant-access-specifiers)
+    std::unique_ptr<wexo4::Translations> english_;
 };
+
+void SummaryTest::initTestCase() {
+    english_ = Speaking("");
+}
+
+void SummaryTest::mistakesAreNamedInWords_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "";
+    for (const QString& language : QString(WEXO4_LANGUAGES).split(' ', Qt::SkipEmptyParts)) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// A teacher reads each kind of mistake in words of their language, each its
+// own, and never the key the record keeps for it.
+void SummaryTest::mistakesAreNamedInWords() {
+    QFETCH(QString, language);
+    const auto translations = Speaking(language);
+    const QString text = wexo4::Summarise(RecordOfEveryKind(),
+                                          QLocale(language.isEmpty() ? "en_GB" : language), true)
+                             .text;
+    QSet<QString> names;
+    for (const QString& key : MistakeKeys()) {
+        const QString name = wexo4::MistakeKindName(key);
+        QVERIFY2(!name.isEmpty() && name != key, qPrintable(key));
+        QVERIFY2(text.contains(name), qPrintable(name + " missing from\n" + text));
+        names.insert(name);
+        if (key.size() > 1) {
+            QVERIFY2(!text.contains(key), qPrintable(key + " shown in\n" + text));
+        }
+    }
+    QCOMPARE(names.size(), MistakeKeys().size());
+}
+
+void SummaryTest::countsTakeTheirPluralForm_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("line");
+    const QByteArray one = Record().left(Record().indexOf("2026-03-05T08:32:00"));
+    const auto row = [](const char* name, const char* language, const QByteArray& record,
+                        const char* line) {
+        QTest::newRow(name) << language << record << QString::fromUtf8(line);
+    };
+    // Ada: one exercise finished with five mistakes, one left unfinished;
+    // 0 and 1 are singular in French, 2 to 4 and 5 up differ in Polish.
+    row("en one", "", one, "  08:30 295x23: finished in 1 min 40 s, 5 mistakes, 2 hints");
+    row("en unfinished", "", Record(),
+        "  08:32 140x32: left unfinished after 0 steps, 0 mistakes, 1 hint");
+    row("en line", "", Record() + "yesterday\r\n", "Rows that could not be read: 1 (line 20)");
+    row("de", "de", Record(), "  08:32 140x32: abgebrochen nach 0 Schritten, 0 Fehler, 1 Tipp");
+    row("fr", "fr", Record(), "  Exercices : 1 terminé, 1 non terminé");
+    row("fr hints", "fr", Record(),
+        "  Indices : 1 sur l’erreur, 1 au niveau 1, 1 au niveau 2, 0 au niveau 3");
+    row("es", "es", one, "  8:30 295x23: terminado en 1 min 40 s, 5 errores, 2 pistas");
+    row("it", "it", Record(), "  Esercizi: 1 finito, 1 non finito");
+    row("pt_BR", "pt_BR", Record(), "  Exercícios: 1 concluído, 1 não concluído");
+    row("nl", "nl", Record() + "yesterday\r\n", "Onleesbare regels: 1 (regel 20)");
+    row("pl one", "pl", Record(),
+        "  Podpowiedzi: 1 nazywająca błąd, poziom 1: 1, poziom 2: 1, poziom 3: 0");
+    row("pl five", "pl", one, "  08:30 295x23: ukończone w 1 min 40 s, 5 błędów, 2 podpowiedzi");
+    row("pl two", "pl", Record() + "yesterday\r\nyesterday\r\n",
+        "Nieczytelne wiersze: 2 (wiersze 20, 21)");
+}
+
+// Every count takes the form its number asks for in the language.
+void SummaryTest::countsTakeTheirPluralForm() {
+    QFETCH(QString, language);
+    QFETCH(QByteArray, record);
+    QFETCH(QString, line);
+    const auto translations = Speaking(language);
+    const QString text =
+        wexo4::Summarise(record, QLocale(language.isEmpty() ? "en_GB" : language), true).text;
+    QVERIFY2(text.split('\n').contains(line), qPrintable(text));
+}
+
+void SummaryTest::durationsHaveUnits_data() {
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("duration");
+    QTest::newRow("seconds") << qint64{45} << "45 s";
+    QTest::newRow("none") << qint64{0} << "0 s";
+    QTest::newRow("minutes") << qint64{760} << "12 min 40 s";
+    QTest::newRow("whole minutes") << qint64{180} << "3 min 0 s";
+    QTest::newRow("hours") << qint64{3907} << "1 h 5 min";
+    QTest::newRow("backwards") << qint64{-5} << "unknown";
+}
+
+// Never like a clock time beside the clock time the exercise started at.
+void SummaryTest::durationsHaveUnits() {
+    QFETCH(qint64, seconds);
+    QFETCH(QString, duration);
+    QCOMPARE(wexo4::Duration(seconds), duration);
+}
 
 void SummaryTest::perLearnerAndDay_data() {
     QTest::addColumn<bool>("detail");
     QTest::addColumn<QString>("expected");
     const QString ben =
         "(no name), Thursday, 5 March 2026\n"
-        "  Exercises: 0 finished, 1 abandoned\n"
-        "  Steps right at the first try: 0 of 0\n"
-        "  Wrong acts: 0\n"
+        "  Exercises: 0 finished, 1 left unfinished\n"
+        "  Steps right first time: 0 of 0\n"
+        "  Mistakes: 0\n"
         "  Hints: 0 naming the mistake, 0 at level 1, 0 at level 2, 0 at level 3\n"
         "  Median time per exercise: -\n"
-        "  Rung reached: -\n";
+        "  Highest level reached: -\n";
     const QString adaFirst =
         "Ada, Thursday, 5 March 2026\n"
-        "  Exercises: 1 finished, 1 abandoned\n"
-        "  Steps right at the first try: 2 of 3\n"
-        "  Wrong acts: 5 (forgot-carry 2, no kind named 1, times-table 1, others 1)\n"
+        "  Exercises: 1 finished, 1 left unfinished\n"
+        "  Steps right first time: 2 of 3\n"
+        "  Mistakes: 5 (forgot the carry: 2, mistake not identified: 1, times table: 1, other "
+        "kinds: 1)\n"
         "  Hints: 1 naming the mistake, 1 at level 1, 1 at level 2, 0 at level 3\n"
-        "  Median time per exercise: 1:40\n"
-        "  Rung reached: 3\n";
+        "  Median time per exercise: 1 min 40 s\n"
+        "  Highest level reached: 3\n";
     const QString adaFirstDetail =
-        "  08:30 295x23: finished in 1:40, wrong acts 5, hints 2\n"
-        "  08:32 140x32: abandoned, steps worked 0, wrong acts 0, hints 1\n";
+        "  08:30 295x23: finished in 1 min 40 s, 5 mistakes, 2 hints\n"
+        "  08:32 140x32: left unfinished after 0 steps, 0 mistakes, 1 hint\n";
     const QString adaSecond =
         "Ada, Friday, 6 March 2026\n"
-        "  Exercises: 1 finished, 0 abandoned\n"
-        "  Steps right at the first try: 1 of 1\n"
-        "  Wrong acts: 0\n"
+        "  Exercises: 1 finished, 0 left unfinished\n"
+        "  Steps right first time: 1 of 1\n"
+        "  Mistakes: 0\n"
         "  Hints: 0 naming the mistake, 0 at level 1, 0 at level 2, 0 at level 3\n"
-        "  Median time per exercise: 0:30\n"
-        "  Rung reached: 3\n";
-    const QString adaSecondDetail = "  09:00 123x45: finished in 0:30, wrong acts 0, hints 0\n";
+        "  Median time per exercise: 30 s\n"
+        "  Highest level reached: 3\n";
+    const QString adaSecondDetail = "  09:00 123x45: finished in 30 s, 0 mistakes, 0 hints\n";
     QTest::newRow("summary") << false << ben + adaFirst + adaSecond;
     QTest::newRow("detail")
         << true
-        << ben + "  08:30 168x25: abandoned, steps worked 0, wrong acts 0, hints 0\n" + adaFirst +
+        << ben + "  08:30 168x25: left unfinished after 0 steps, 0 mistakes, 0 hints\n" + adaFirst +
                adaFirstDetail + adaSecond + adaSecondDetail;
 }
 
@@ -160,7 +304,7 @@ void SummaryTest::learnerMatchedAsAPersonWould() {
     QFETCH(QString, asked);
     QFETCH(bool, found);
     const QByteArray record =
-        wexo4::HeaderRow() +
+        wexo4::HeaderRow(1) +
         "2026-03-05T08:30:00+01:00,Ali Çelik,12x3,2x1,4,,,,new-problem,,,,,0,0,0\r\n";
     QCOMPARE(wexo4::LastRungReached(record, asked), found ? std::optional<int>(4) : std::nullopt);
 }
@@ -169,7 +313,7 @@ void SummaryTest::learnerMatchedAsAPersonWould() {
 // escapes that would clear the terminal, set its title or turn the line
 // round: printed with the escapes visible, the name still there.
 void SummaryTest::textsFromTheRecordShowPlainly() {
-    const QByteArray hostile = wexo4::HeaderRow() +
+    const QByteArray hostile = wexo4::HeaderRow(1) +
                                "2026-03-05T08:30:00+01:00,\x1b]0;owned\x07"
                                "Ada\x1b[2J\xe2\x80\xae,"
                                "295x23\x08\x7f,3x2,,,,,new-problem,,,,,0,0,0\r\n"
@@ -185,8 +329,8 @@ void SummaryTest::textsFromTheRecordShowPlainly() {
     }
     QVERIFY2(summary.text.startsWith("\\x1b]0;owned\\x07Ada\\x1b[2J\\u202e, Thursday"),
              qPrintable(summary.text));
-    QVERIFY2(summary.text.contains("295x23\\x08\\x7f: abandoned"), qPrintable(summary.text));
-    QVERIFY2(summary.text.contains("\\x1b[31m 1"), qPrintable(summary.text));
+    QVERIFY2(summary.text.contains("295x23\\x08\\x7f: left unfinished"), qPrintable(summary.text));
+    QVERIFY2(summary.text.contains("kind not known: 1"), qPrintable(summary.text));
 }
 
 // The file --summary names, or the default one under XDG_DATA_HOME.

@@ -84,6 +84,12 @@ public:
             announcedLevels_.push_back(level_);
         }
     }
+    void ShowCarries(const tutor::CarrySheet& carries) override {
+        carries_ = carries;
+        if (carries.written) {
+            writtenCarries_.push_back(English(carries.marks.at(*carries.written).name));
+        }
+    }
     void ReportAct(const tutor::Act& act) override { acts_.push_back(act); }
 
     // What the learner's typing leaves in a box, before the tutor hears of it.
@@ -120,6 +126,10 @@ public:
         return announcedLevels_;
     }
     [[nodiscard]] const std::vector<std::string>& Messages() const { return messages_; }
+    // The carries last shown, none before the tutor first shows any; and
+    // every carry told as written, in order.
+    [[nodiscard]] const std::optional<tutor::CarrySheet>& Carries() const { return carries_; }
+    [[nodiscard]] const std::vector<std::string>& WrittenCarries() const { return writtenCarries_; }
     // The acts reported since the last call.
     [[nodiscard]] std::vector<tutor::Act> TakeActs() { return std::exchange(acts_, {}); }
 
@@ -173,6 +183,8 @@ private:
     std::string level_;
     std::vector<std::string> announcedLevels_;
     std::vector<std::string> messages_;
+    std::optional<tutor::CarrySheet> carries_;
+    std::vector<std::string> writtenCarries_;
     std::vector<tutor::Act> acts_;
     std::function<void()> onMessage_;
 };

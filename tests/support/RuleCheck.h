@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/ScoringModel.h"
+#include "support/WrittenMethod.h"
 #include "tutor/TutorState.h"
 
 // The rules both storms hold the program to after each act, whichever
@@ -68,7 +69,7 @@ inline bool FitsTheLimits(const model::Exercise& exercise, const tutor::Practice
     }
     const tutor::Shape shape = practice.Current().shape;
     const std::string multiplier = std::to_string(exercise.multiplier);
-    return model::Exercise::DigitCount(exercise.multiplicand) == shape.multiplicandDigits &&
+    return written::DigitCount(exercise.multiplicand) == shape.multiplicandDigits &&
            static_cast<int>(multiplier.size()) == shape.multiplierDigits &&
            multiplier.find('0') == std::string::npos;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/WrittenMethod.h"
+
 // What the learner should see, worked out from the rules alone: the order
 // of the written method and the table of judgements are data here, and the
 // digits to enter come from the question shown, not from the tutor's state.
@@ -115,27 +117,12 @@ struct Exercise {
     [[nodiscard]] int SecondPartial() const { return multiplicand * (multiplier / 10 % 10); }
     [[nodiscard]] int Product() const { return multiplicand * multiplier; }
 
-    [[nodiscard]] static int DigitCount(int value) {
-        return static_cast<int>(std::to_string(value).size());
-    }
     [[nodiscard]] int QuestionBoxes() const {
-        return DigitCount(multiplicand) + DigitCount(multiplier);
+        return written::DigitCount(multiplicand) + written::DigitCount(multiplier);
     }
-    // Line k multiplies by the multiplier's digit k places up; a multiplier
-    // of more than one digit has the product under its lines.
-    [[nodiscard]] int LineCount() const {
-        const int lines = DigitCount(multiplier);
-        return lines == 1 ? 1 : lines + 1;
-    }
+    [[nodiscard]] int LineCount() const { return written::LineCount(multiplier); }
     [[nodiscard]] int LineValue(int line) const {
-        if (line > DigitCount(multiplier)) {
-            return Product();
-        }
-        int digit = multiplier;
-        for (int up = 1; up < line; ++up) {
-            digit /= 10;
-        }
-        return multiplicand * (digit % 10);
+        return written::LineValue(multiplicand, multiplier, line);
     }
     [[nodiscard]] int DigitOf(const Step& step) const {
         return LineValue(step.line) / step.place % 10;
@@ -150,7 +137,7 @@ struct Exercise {
         }
         int box = QuestionBoxes() + 1;
         for (int line = 1; line <= LineCount(); ++line) {
-            const int digits = DigitCount(LineValue(line));
+            const int digits = written::DigitCount(LineValue(line));
             int place = 1;
             for (int digit = digits - 1; digit >= 0; --digit) {
                 steps.push_back({box + digit, line, place});

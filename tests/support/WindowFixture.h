@@ -100,12 +100,15 @@ protected:
         return ShowActive(MakeHiddenWindow(random));
     }
     // The same window, not yet shown, for a test that sets it up first; it
-    // poses what the practice asks for, the specified exercise by default.
-    wexo4::Twexo4f1& MakeHiddenWindow(tutor::SeededRandom* random = nullptr,
-                                      tutor::Practice practice = {}) {
+    // poses what the practice asks for, the specified exercise by default,
+    // with the carry digits as asked, none by default.
+    wexo4::Twexo4f1& MakeHiddenWindow(
+        tutor::SeededRandom* random = nullptr, tutor::Practice practice = {},
+        tutor::CarryDigitsMode carryDigits = tutor::CarryDigitsMode::Off) {
         window_.reset();
         state_ = std::make_unique<tutor::TutorState>();
         state_->Practice = practice;
+        state_->CarryDigits.mode = carryDigits;
         if (random == nullptr) {
             clock_ = std::make_unique<tutor::ClockRandom>();
             random = clock_.get();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/FakeWindow.h"
+#include "support/WrittenMethod.h"
 #include "tutor/Act.h"
 #include "tutor/Exercises.h"
 #include "tutor/Hints.h"
@@ -40,55 +41,8 @@ private:
     long draws_ = 0;
 };
 
-int Power(int exponent) {
-    int power = 1;
-    while (exponent-- > 0) {
-        power *= 10;
-    }
-    return power;
-}
-
-// The digit of a number at a column, 0 = ones, by place value alone.
-int DigitAt(int number, int column) {
-    return number / Power(column) % 10;
-}
-
-int DigitCount(int number) {
-    return static_cast<int>(std::to_string(number).size());
-}
-
-// Place-value arithmetic, apart from the sheet: what a cell of line k (or the
-// sum) at a column holds, what is carried into it and what it adds up to.
-struct Arithmetic {
-    int multiplicand;
-    int multiplier;
-
-    [[nodiscard]] int LineValue(int line) const {
-        return multiplicand * DigitAt(multiplier, line - 1);
-    }
-    // A line's own place p: the multiplicand's ones up to p, times its digit.
-    [[nodiscard]] int CarryIntoLine(int line, int place) const {
-        return multiplicand % Power(place) * DigitAt(multiplier, line - 1) / Power(place);
-    }
-    // Everything right of the column in every shifted line.
-    [[nodiscard]] int CarryIntoSum(int column) const {
-        int below = 0;
-        for (int line = 1; line <= DigitCount(multiplier); ++line) {
-            below += LineValue(line) * Power(line - 1) % Power(column);
-        }
-        return below / Power(column);
-    }
-    [[nodiscard]] std::vector<int> SumColumn(int column) const {
-        std::vector<int> digits;
-        for (int line = 1; line <= DigitCount(multiplier); ++line) {
-            const int place = column - (line - 1);
-            if (place >= 0 && place < DigitCount(LineValue(line))) {
-                digits.push_back(DigitAt(LineValue(line), place));
-            }
-        }
-        return digits;
-    }
-};
+using written::DigitAt;
+using written::DigitCount;
 
 std::string Joined(const std::vector<int>& numbers, const std::string& between) {
     std::string text;
@@ -303,7 +257,6 @@ void TestShapes::sheetsOfEveryShape() {
     for (int draw = 0; draw < 300; ++draw) {
         const tutor::Factors factors = tutor::DrawExercise(shape, Carries::Any, {}, random);
         const Sheet sheet(factors.multiplicand, factors.multiplier);
-        const Arithmetic arithmetic{factors.multiplicand, factors.multiplier};
         const std::string where =
             std::to_string(factors.multiplicand) + " x " + std::to_string(factors.multiplier);
         QVERIFY2(sheet.GetShape() == shape, where.c_str());
@@ -312,8 +265,7 @@ void TestShapes::sheetsOfEveryShape() {
         std::size_t expectedCells = 0;
         for (int line = 1; line <= static_cast<int>(sheet.Lines().size()); ++line) {
             const bool sum = lines > 1 && line == lines + 1;
-            const int value =
-                sum ? factors.multiplicand * factors.multiplier : arithmetic.LineValue(line);
+            const int value = written::LineValue(factors.multiplicand, factors.multiplier, line);
             QCOMPARE(sheet.LineOf(line).value, value);
             QCOMPARE(sheet.LineOf(line).shift, sum ? 0 : line - 1);
             expectedCells += static_cast<std::size_t>(DigitCount(value));
@@ -367,7 +319,7 @@ void TestShapes::generatorKeepsRangeAndCarries() {
             QVERIFY2(DigitAt(factors.multiplier, column) != 0, where.c_str());
             multiplierDigits.insert(DigitAt(factors.multiplier, column));
         }
-        multiplicandDigits.insert(factors.multiplicand / Power(shape.multiplicandDigits - 1));
+        multiplicandDigits.insert(DigitAt(factors.multiplicand, shape.multiplicandDigits - 1));
         if (carries == Carries::None) {
             QVERIFY2(carried == 0, where.c_str());
         }
@@ -419,21 +371,14 @@ void TestShapes::hintsAreTheArithmetic() {
     for (int exercise = 0; exercise < 300; ++exercise) {
         const tutor::Factors factors = tutor::DrawExercise(shape, Carries::Any, {}, random);
         state.Sheet = Sheet(factors.multiplicand, factors.multiplier);
-        const Arithmetic arithmetic{factors.multiplicand, factors.multiplier};
+        const std::vector<written::Step> steps =
+            written::StepsOf(factors.multiplicand, factors.multiplier);
+        QCOMPARE(steps.size(), state.Sheet.StepCount());
         for (std::size_t step = 1; step <= state.Sheet.StepCount(); ++step) {
+            const written::Step& model = steps[step - 1];
             const tutor::Cell& cell = state.Sheet.Cells()[state.Sheet.CellOfStep(step)];
-            const bool sum = state.Sheet.IsSum(cell.line);
-            const int place = cell.column - (cell.line - 1);
-            const bool carryAlone = !sum && place >= shape.multiplicandDigits;
-            const bool multiplies = !sum && !carryAlone;
-            const std::vector<int> terms =
-                sum          ? arithmetic.SumColumn(cell.column)
-                : multiplies ? std::vector<int>{DigitAt(factors.multiplicand, place),
-                                                DigitAt(factors.multiplier, cell.line - 1)}
-                             : std::vector<int>{};
-            const int carry = sum ? arithmetic.CarryIntoSum(cell.column)
-                                  : arithmetic.CarryIntoLine(cell.line, place);
-            const Expected expected = ExpectedHints(multiplies, terms, carry);
+            QCOMPARE(cell, (tutor::Cell{model.line, model.column}));
+            const Expected expected = ExpectedHints(model.multiplies, model.terms, model.carry);
             const tutor::Working working =
                 tutor::Hints::WorkingOf(state, static_cast<std::uint8_t>(step));
             const std::string where = std::to_string(factors.multiplicand) + " x " +
@@ -445,9 +390,10 @@ void TestShapes::hintsAreTheArithmetic() {
                      (where + ": " + fakes::English(tutor::Hints::ForDigit(working, 2))).c_str());
             QVERIFY2(fakes::English(tutor::Hints::ForDigit(working, 3)) == expected.toWrite,
                      (where + ": " + fakes::English(tutor::Hints::ForDigit(working, 3))).c_str());
-            // What the hints write is the sheet's digit.
-            const int written = working.Digit();
-            QCOMPARE(written, static_cast<int>(state.Sheet.DigitOf(state.Sheet.CellOfStep(step))));
+            // What the hints write is the cell's digit, and the sheet's.
+            QCOMPARE(working.Digit(), model.digit);
+            QCOMPARE(static_cast<int>(state.Sheet.DigitOf(state.Sheet.CellOfStep(step))),
+                     model.digit);
         }
     }
 }

@@ -71,6 +71,11 @@ void CommandLineTest::argumentsAreRead_data() {
     row("flag with a value", {"--detail=yes", "--summary"}, CommandLineRequest::Misuse,
         "--detail=yes");
     row("practice and toolkit", {"--level", "4", "-style", "fusion"}, CommandLineRequest::Run);
+    row("report", {"--report"}, CommandLineRequest::Report);
+    row("help outweighs report", {"--report", "a.csv", "--help"}, CommandLineRequest::Help);
+    row("file before report", {"a.csv", "--report"}, CommandLineRequest::Misuse, "a.csv");
+    row("report then an unknown option", {"--report", "a.csv", "-x"}, CommandLineRequest::Misuse,
+        "-x");
 }
 
 void CommandLineTest::argumentsAreRead() {
@@ -99,6 +104,9 @@ QStringList Taken(const wexo4::CommandLineReading& reading) {
     if (practice.carries != wexo4::PracticeOptions{}.carries) {
         taken << QString("carries=") + tutor::CarriesName(practice.carries);
     }
+    if (practice.carryDigits) {
+        taken << QString("carry-digits=") + tutor::CarryDigitsName(*practice.carryDigits);
+    }
     if (reading.record.enabled) {
         taken << "record=" + reading.record.file;
     }
@@ -110,6 +118,19 @@ QStringList Taken(const wexo4::CommandLineReading& reading) {
     }
     if (reading.summary.detail) {
         taken << "detail";
+    }
+    if (reading.record.askLearner) {
+        taken << "learner asked";
+    }
+    const wexo4::ReportOptions& report = reading.report;
+    if (report.requested) {
+        taken << "report=" + report.inputs.join('|');
+    }
+    if (!report.output.isEmpty()) {
+        taken << "output=" + report.output;
+    }
+    if (report.open) {
+        taken << "open";
     }
     return taken;
 }
@@ -129,6 +150,13 @@ void CommandLineTest::optionsAreTaken_data() {
     row("largest size", {"--size=4X3"}, {"size=4x3"});
     row("no carries", {"--size", "2x2", "--carries", "none"}, {"size=2x2", "carries=none"});
     row("many carries", {"--carries=many", "--size", "3x2"}, {"size=3x2", "carries=many"});
+    row("carry digits shown on the ladder", {"--level", "2", "--carry-digits", "shown"},
+        {"level=2", "carry-digits=shown"});
+    row("carry digits fading, joined", {"--size", "4x3", "--carry-digits=fading"},
+        {"size=4x3", "carry-digits=fading"});
+    row("carry digits hidden, with many carries",
+        {"--carry-digits", "hidden", "--size", "3x2", "--carries", "many"},
+        {"size=3x2", "carries=many", "carry-digits=hidden"});
     row("record", {"--record"}, {"record="});
     row("record to a file", {"--record=/tmp/r.csv"}, {"record=/tmp/r.csv"});
     row("record does not take the next argument", {"--record", "--level", "2"},
@@ -140,6 +168,14 @@ void CommandLineTest::optionsAreTaken_data() {
     row("summary of a file", {"--summary", "r.csv"}, {"summary=r.csv"});
     row("summary of a file, joined", {"--summary=r.csv", "--detail"}, {"summary=r.csv", "detail"});
     row("detail before summary", {"--detail", "--summary", "r.csv"}, {"summary=r.csv", "detail"});
+    row("learner asked", {"--record", "--learner", "ask", "--level", "continue"},
+        {"level=continue", "record=", "learner asked"});
+    row("report of the default record", {"--report"}, {"report="});
+    row("report of files and folders", {"--report", "a.csv", "class", "b.csv"},
+        {"report=a.csv|class|b.csv"});
+    row("report to a file", {"--report", "a.csv", "--output", "r.html", "b.csv"},
+        {"report=a.csv|b.csv", "output=r.html"});
+    row("report opened", {"--open", "--report"}, {"report=", "open"});
 }
 
 void CommandLineTest::optionsAreTaken() {
@@ -173,6 +209,15 @@ void CommandLineTest::badValuesAreRefused_data() {
     row("level 007", {"--level=007"}, badLevel);
     row("carries", {"--size", "2x1", "--carries", "few"},
         "wexo4: invalid value '%1' for --carries: give none, any or many");
+    row("carry digits", {"--level", "1", "--carry-digits", "faded"},
+        "wexo4: invalid value '%1' for --carry-digits: give shown, fading or hidden");
+    row("carry digits without practice", {"--carry-digits", "shown"},
+        "wexo4: '--carry-digits' works only together with '--level' or '--size'");
+    row("carry digits with a summary", {"--summary", "--carry-digits", "hidden"},
+        "wexo4: '--carry-digits' works only together with '--level' or '--size'");
+    row("carry digits where nothing carries",
+        {"--size", "3x2", "--carries", "none", "--carry-digits", "shown"},
+        "wexo4: '--carry-digits' and '--carries none' cannot be used together");
     row("level without its value", {"--level"}, "wexo4: option '--level' needs a value");
     row("size with an empty value", {"--size="}, "wexo4: option '--size' needs a value");
     row("record to no file", {"--record="}, "wexo4: option '--record' needs a value");
@@ -196,6 +241,19 @@ void CommandLineTest::badValuesAreRefused_data() {
         "wexo4: '--summary' and '--record' cannot be used together");
     row("summary and a level", {"--level", "3", "--summary"},
         "wexo4: '--summary' and '--level' cannot be used together");
+    row("report and record", {"--report", "--record"},
+        "wexo4: '--report' and '--record' cannot be used together");
+    row("report and a size", {"--size", "2x1", "--report"},
+        "wexo4: '--report' and '--size' cannot be used together");
+    row("report and summary", {"--report", "--summary"},
+        "wexo4: '--report' and '--summary' cannot be used together");
+    row("output without report", {"--output", "r.html"},
+        "wexo4: '--output' works only together with '--report'");
+    row("open without report", {"--open"}, "wexo4: '--open' works only together with '--report'");
+    row("output without a file", {"--report", "--output"},
+        "wexo4: option '--output' needs a value");
+    row("learner asked without record", {"--learner", "ask"},
+        "wexo4: '--learner' works only together with '--record'");
 }
 
 // Refused with one clear line naming what was wrong, on standard error,
@@ -224,15 +282,16 @@ QString HelpText() {
 // values it takes, and no line is longer than a terminal's 79 characters.
 void CommandLineTest::helpListsEveryOption() {
     const QString help = HelpText();
-    QVERIFY2(
-        help.contains("\n\n"
-                      "  -h, --help            show this help and exit\n"
-                      "      --version         show the version and exit\n"
-                      "      --level K         practise by levels, from level K (1 to 10)\n"
-                      "      --level continue  continue at the level last reached in the record\n"
-                      "      --size MxN        practise one size only, from 2x1 to 4x3\n"
-                      "      --carries KIND    with --size: carries none, any (default) or many\n"),
-        qPrintable(help));
+    QVERIFY2(help.contains(
+                 "\n\n"
+                 "  -h, --help               show this help and exit\n"
+                 "      --version            show the version and exit\n"
+                 "      --level K            practise by levels, from level K (1 to 10)\n"
+                 "      --level continue     continue at the level last reached in the record\n"
+                 "      --size MxN           practise one size only, from 2x1 to 4x3\n"
+                 "      --carries KIND       with --size: carries none, any (default) or many\n"
+                 "      --carry-digits KIND  carry digits shown, fading (default) or hidden\n"),
+             qPrintable(help));
     for (const wexo4::Option& option : wexo4::OwnOptions()) {
         QVERIFY2(help.contains(QString(" %1").arg(option.name)), option.name);
     }
@@ -252,10 +311,14 @@ const std::map<QString, QStringList>& Samples() {
         {"--level", {"--level", "3"}},
         {"--size", {"--size", "4x2"}},
         {"--carries", {"--carries", "many"}},
+        {"--carry-digits", {"--carry-digits", "shown"}},
         {"--record", {"--record=r.csv"}},
         {"--learner", {"--learner", "Ann"}},
         {"--summary", {"--summary", "r.csv"}},
         {"--detail", {"--detail"}},
+        {"--report", {"--report", "a.csv", "class"}},
+        {"--output", {"--output", "r.html"}},
+        {"--open", {"--open"}},
     };
     return samples;
 }
@@ -265,9 +328,10 @@ QStringList SampleOf(const char* name) {
     return sample == Samples().end() ? QStringList() : sample->second;
 }
 
+// The first of the options it needs, if any, is enough.
 QStringList WithWhatItNeeds(const wexo4::Option& option) {
     return SampleOf(option.name) +
-           (option.needs != nullptr ? SampleOf(option.needs) : QStringList());
+           (option.needs[0] != nullptr ? SampleOf(option.needs[0]) : QStringList());
 }
 
 }  // namespace
@@ -281,10 +345,18 @@ void CommandLineTest::everyOptionIsReadAsItsRowSays() {
         QVERIFY2(!SampleOf(option.name).isEmpty(), option.name);
         const wexo4::CommandLineReading taken = wexo4::ReadCommandLine(sample);
         QVERIFY2(taken.request != CommandLineRequest::Misuse, qPrintable(sample.join(' ')));
-        if (option.needs != nullptr) {
+        if (option.needs[0] != nullptr) {
             const wexo4::CommandLineReading alone = wexo4::ReadCommandLine(SampleOf(option.name));
             QCOMPARE(alone.refusal, wexo4::Refusal::Needs);
-            QCOMPARE(alone.other, QString(option.needs));
+            QCOMPARE(alone.other, QString(option.needs[0]));
+            QCOMPARE(alone.another, QString(option.needs[1]));
+        }
+        for (const char* needed : option.needs) {
+            if (needed != nullptr) {
+                const QStringList with = SampleOf(option.name) + SampleOf(needed);
+                QVERIFY2(wexo4::ReadCommandLine(with).request != CommandLineRequest::Misuse,
+                         qPrintable(with.join(' ')));
+            }
         }
         for (const char* excluded : option.excludes) {
             if (excluded != nullptr) {
@@ -309,9 +381,9 @@ void CommandLineTest::manualTellsEveryOption() {
     const QString page = QString::fromUtf8(manual.readAll());
     const QString options = page.section(".SH OPTIONS", 1).section("\n.SH ", 0, 0);
     QSet<QString> told;
-    static const QRegularExpression item(R"(\.TP\n\.B[IR]? (?:\\-h ", " )?\\-\\-([a-z-]+))");
+    static const QRegularExpression item(R"(\.TP\n\.B[IR]? (?:\\-h ", " )?\\-\\-((?:[a-z]|\\-)+))");
     for (const QRegularExpressionMatch& match : item.globalMatch(options)) {
-        told << "--" + match.captured(1);
+        told << "--" + match.captured(1).remove('\\');
     }
     QSet<QString> table;
     for (const wexo4::Option& option : wexo4::OwnOptions()) {

@@ -176,6 +176,16 @@ void ReadableColoursTest::readablePaletteInEveryScheme() {
     if (wexo4::ContrastRatio(scheme.text, scheme.base) >= wexo4::DigitContrast) {
         QCOMPARE(after.color(QPalette::Active, QPalette::Text), scheme.text);
     }
+    // A carry still to add as the digits, a used one greyed yet readable, and
+    // the two told apart.
+    const QPalette carries = wexo4::CarryPalette(after);
+    const QColor toAdd = carries.color(QPalette::Active, QPalette::WindowText);
+    const QColor used = carries.color(QPalette::Disabled, QPalette::WindowText);
+    QVERIFY2(wexo4::ContrastRatio(toAdd, scheme.window) >= wexo4::DigitContrast,
+             qPrintable(toAdd.name()));
+    QVERIFY2(wexo4::ContrastRatio(used, scheme.window) >= wexo4::UsedCarryContrast,
+             qPrintable(used.name()));
+    QVERIFY2(toAdd != used, qPrintable(used.name()));
 }
 
 void ReadableColoursTest::zoomKeysStopWhereTheWindowFits_data() {
