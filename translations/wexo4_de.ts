@@ -417,6 +417,36 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Jede Zeile ist versetzt. Addiere diese Spalte.</translation>
     </message>
     <message>
+        <source>Careful: %1 × %2 = %3</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step whose times-table fact the learner keeps getting wrong: %1 × %2 is %3.</extracomment>
+        <translation>Achtung: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Remember the carry here.</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step that takes a carry, for a learner who keeps forgetting to add it.</extracomment>
+        <translation>Denk hier an den Übertrag.</translation>
+    </message>
+    <message>
+        <source>Multiply first, then add the carry.</source>
+        <extracomment>A reminder, for a learner who keeps adding the carry to the top digit before multiplying.</extracomment>
+        <translation>Erst malnehmen, dann den Übertrag addieren.</translation>
+    </message>
+    <message>
+        <source>Write the ones here and carry the tens.</source>
+        <extracomment>A reminder, for a learner who keeps writing the tens (the digit to carry) in the box instead of the ones.</extracomment>
+        <translation>Schreib hier die Einer, die Zehner sind der Übertrag.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left.</source>
+        <extracomment>A reminder in the sum, for a learner who keeps adding the lines of working as if each stood straight under the first.</extracomment>
+        <translation>Jede Zeile beginnt eine Spalte weiter links.</translation>
+    </message>
+    <message>
+        <source>This line multiplies.</source>
+        <extracomment>A reminder, for a learner who keeps adding the two digits where the line of working multiplies them.</extracomment>
+        <translation>In dieser Zeile wird malgenommen.</translation>
+    </message>
+    <message>
         <source>Carry %2, above the %1 of the first line.</source>
         <extracomment>What a screen reader says as a carry is written small on the sheet, over the column that takes it: %2 is the carry, %1 the column, as a line starts under it (&quot;tens&quot;). Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
         <translation>Übertrag %2, über den %1 der ersten Zeile.</translation>
@@ -470,6 +500,11 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <source>You forgot to add the carry %1 written above.</source>
         <extracomment>A mistake named where the carry is written small over the box: %1 is the carry the learner did not add.</extracomment>
         <translation>Du hast den Übertrag %1 von oben vergessen.</translation>
+    </message>
+    <message>
+        <source>Review: %1 × %2.</source>
+        <extracomment>The level line during a review exercise, one of an earlier level, that neither counts for the climb nor breaks it: a %1-digit number times a %2-digit one.</extracomment>
+        <translation>Wiederholung: %1 × %2.</translation>
     </message>
 </context>
 <context>

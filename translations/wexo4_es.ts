@@ -417,6 +417,36 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Cada fila está desplazada. Suma esta columna.</translation>
     </message>
     <message>
+        <source>Careful: %1 × %2 = %3</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step whose times-table fact the learner keeps getting wrong: %1 × %2 is %3.</extracomment>
+        <translation>Cuidado: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Remember the carry here.</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step that takes a carry, for a learner who keeps forgetting to add it.</extracomment>
+        <translation>Aquí no olvides la llevada.</translation>
+    </message>
+    <message>
+        <source>Multiply first, then add the carry.</source>
+        <extracomment>A reminder, for a learner who keeps adding the carry to the top digit before multiplying.</extracomment>
+        <translation>Primero multiplica y luego suma la llevada.</translation>
+    </message>
+    <message>
+        <source>Write the ones here and carry the tens.</source>
+        <extracomment>A reminder, for a learner who keeps writing the tens (the digit to carry) in the box instead of the ones.</extracomment>
+        <translation>Escribe aquí las unidades y llévate las decenas.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left.</source>
+        <extracomment>A reminder in the sum, for a learner who keeps adding the lines of working as if each stood straight under the first.</extracomment>
+        <translation>Cada fila empieza una columna más a la izquierda.</translation>
+    </message>
+    <message>
+        <source>This line multiplies.</source>
+        <extracomment>A reminder, for a learner who keeps adding the two digits where the line of working multiplies them.</extracomment>
+        <translation>En esta fila se multiplica.</translation>
+    </message>
+    <message>
         <source>Carry %2, above the %1 of the first line.</source>
         <extracomment>What a screen reader says as a carry is written small on the sheet, over the column that takes it: %2 is the carry, %1 the column, as a line starts under it (&quot;tens&quot;). Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
         <translation>Llevada %2, sobre %1 de la primera fila.</translation>
@@ -470,6 +500,11 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <source>You forgot to add the carry %1 written above.</source>
         <extracomment>A mistake named where the carry is written small over the box: %1 is the carry the learner did not add.</extracomment>
         <translation>Se te ha olvidado sumar la llevada %1 de arriba.</translation>
+    </message>
+    <message>
+        <source>Review: %1 × %2.</source>
+        <extracomment>The level line during a review exercise, one of an earlier level, that neither counts for the climb nor breaks it: a %1-digit number times a %2-digit one.</extracomment>
+        <translation>Repaso: %1 × %2.</translation>
     </message>
 </context>
 <context>

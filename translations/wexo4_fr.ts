@@ -417,6 +417,36 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Chaque ligne est décalée. Additionne cette colonne.</translation>
     </message>
     <message>
+        <source>Careful: %1 × %2 = %3</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step whose times-table fact the learner keeps getting wrong: %1 × %2 is %3.</extracomment>
+        <translation>Attention : %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Remember the carry here.</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step that takes a carry, for a learner who keeps forgetting to add it.</extracomment>
+        <translation>N’oublie pas la retenue ici.</translation>
+    </message>
+    <message>
+        <source>Multiply first, then add the carry.</source>
+        <extracomment>A reminder, for a learner who keeps adding the carry to the top digit before multiplying.</extracomment>
+        <translation>Multiplie d’abord, puis ajoute la retenue.</translation>
+    </message>
+    <message>
+        <source>Write the ones here and carry the tens.</source>
+        <extracomment>A reminder, for a learner who keeps writing the tens (the digit to carry) in the box instead of the ones.</extracomment>
+        <translation>Écris ici les unités et retiens les dizaines.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left.</source>
+        <extracomment>A reminder in the sum, for a learner who keeps adding the lines of working as if each stood straight under the first.</extracomment>
+        <translation>Chaque ligne commence une colonne plus à gauche.</translation>
+    </message>
+    <message>
+        <source>This line multiplies.</source>
+        <extracomment>A reminder, for a learner who keeps adding the two digits where the line of working multiplies them.</extracomment>
+        <translation>Dans cette ligne, on multiplie.</translation>
+    </message>
+    <message>
         <source>Carry %2, above the %1 of the first line.</source>
         <extracomment>What a screen reader says as a carry is written small on the sheet, over the column that takes it: %2 is the carry, %1 the column, as a line starts under it (&quot;tens&quot;). Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
         <translation>Retenue %2, sur %1 de la première ligne.</translation>
@@ -470,6 +500,11 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <source>You forgot to add the carry %1 written above.</source>
         <extracomment>A mistake named where the carry is written small over the box: %1 is the carry the learner did not add.</extracomment>
         <translation>Tu as oublié d’ajouter la retenue %1 d’en haut.</translation>
+    </message>
+    <message>
+        <source>Review: %1 × %2.</source>
+        <extracomment>The level line during a review exercise, one of an earlier level, that neither counts for the climb nor breaks it: a %1-digit number times a %2-digit one.</extracomment>
+        <translation>Révision : %1 × %2.</translation>
     </message>
 </context>
 <context>
@@ -1049,12 +1084,12 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
     <message>
         <source>wexo4: cannot read %1: %2</source>
         <extracomment>Printed for --report when a record cannot be read; %1 is its file, %2 the system&apos;s reason.</extracomment>
-        <translation>wexo4 : impossible de lire %1 : %2</translation>
+        <translation>wexo4&#xa0;: impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>wexo4: %1 is not a record of this program</source>
         <extracomment>Printed for --report when a file named holds something else; %1 is the file.</extracomment>
-        <translation>wexo4 : %1 n’est pas un journal de ce programme</translation>
+        <translation>wexo4&#xa0;: %1 n’est pas un journal de ce programme</translation>
     </message>
     <message>
         <source>There is no record yet, so there is no progress to show. A record is kept from the first practice with a name (Practise with my name); it will be %1.</source>

@@ -417,6 +417,36 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Elke regel schuift naar links. Tel deze kolom op.</translation>
     </message>
     <message>
+        <source>Careful: %1 × %2 = %3</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step whose times-table fact the learner keeps getting wrong: %1 × %2 is %3.</extracomment>
+        <translation>Let op: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Remember the carry here.</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step that takes a carry, for a learner who keeps forgetting to add it.</extracomment>
+        <translation>Denk hier aan wat je onthouden hebt.</translation>
+    </message>
+    <message>
+        <source>Multiply first, then add the carry.</source>
+        <extracomment>A reminder, for a learner who keeps adding the carry to the top digit before multiplying.</extracomment>
+        <translation>Eerst keer, dan wat je onthouden hebt erbij.</translation>
+    </message>
+    <message>
+        <source>Write the ones here and carry the tens.</source>
+        <extracomment>A reminder, for a learner who keeps writing the tens (the digit to carry) in the box instead of the ones.</extracomment>
+        <translation>Schrijf hier de eenheden en onthoud de tientallen.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left.</source>
+        <extracomment>A reminder in the sum, for a learner who keeps adding the lines of working as if each stood straight under the first.</extracomment>
+        <translation>Elke regel begint een kolom verder naar links.</translation>
+    </message>
+    <message>
+        <source>This line multiplies.</source>
+        <extracomment>A reminder, for a learner who keeps adding the two digits where the line of working multiplies them.</extracomment>
+        <translation>In deze regel reken je keer.</translation>
+    </message>
+    <message>
         <source>Carry %2, above the %1 of the first line.</source>
         <extracomment>What a screen reader says as a carry is written small on the sheet, over the column that takes it: %2 is the carry, %1 the column, as a line starts under it (&quot;tens&quot;). Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
         <translation>Onthouden %2, boven de %1 van de eerste regel.</translation>
@@ -470,6 +500,11 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <source>You forgot to add the carry %1 written above.</source>
         <extracomment>A mistake named where the carry is written small over the box: %1 is the carry the learner did not add.</extracomment>
         <translation>Je bent de onthouden %1 erboven vergeten.</translation>
+    </message>
+    <message>
+        <source>Review: %1 × %2.</source>
+        <extracomment>The level line during a review exercise, one of an earlier level, that neither counts for the climb nor breaks it: a %1-digit number times a %2-digit one.</extracomment>
+        <translation>Herhaling: %1 × %2.</translation>
     </message>
 </context>
 <context>

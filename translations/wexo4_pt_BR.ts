@@ -417,6 +417,36 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Cada linha está deslocada. Some esta coluna.</translation>
     </message>
     <message>
+        <source>Careful: %1 × %2 = %3</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step whose times-table fact the learner keeps getting wrong: %1 × %2 is %3.</extracomment>
+        <translation>Atenção: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Remember the carry here.</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step that takes a carry, for a learner who keeps forgetting to add it.</extracomment>
+        <translation>Lembre da reserva aqui.</translation>
+    </message>
+    <message>
+        <source>Multiply first, then add the carry.</source>
+        <extracomment>A reminder, for a learner who keeps adding the carry to the top digit before multiplying.</extracomment>
+        <translation>Primeiro multiplique, depois some a reserva.</translation>
+    </message>
+    <message>
+        <source>Write the ones here and carry the tens.</source>
+        <extracomment>A reminder, for a learner who keeps writing the tens (the digit to carry) in the box instead of the ones.</extracomment>
+        <translation>Escreva aqui as unidades e leve as dezenas.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left.</source>
+        <extracomment>A reminder in the sum, for a learner who keeps adding the lines of working as if each stood straight under the first.</extracomment>
+        <translation>Cada linha começa uma coluna mais à esquerda.</translation>
+    </message>
+    <message>
+        <source>This line multiplies.</source>
+        <extracomment>A reminder, for a learner who keeps adding the two digits where the line of working multiplies them.</extracomment>
+        <translation>Nesta linha se multiplica.</translation>
+    </message>
+    <message>
         <source>Carry %2, above the %1 of the first line.</source>
         <extracomment>What a screen reader says as a carry is written small on the sheet, over the column that takes it: %2 is the carry, %1 the column, as a line starts under it (&quot;tens&quot;). Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
         <translation>Reserva %2, em cima %1 da primeira linha.</translation>
@@ -470,6 +500,11 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <source>You forgot to add the carry %1 written above.</source>
         <extracomment>A mistake named where the carry is written small over the box: %1 is the carry the learner did not add.</extracomment>
         <translation>Você esqueceu de somar a reserva %1 lá de cima.</translation>
+    </message>
+    <message>
+        <source>Review: %1 × %2.</source>
+        <extracomment>The level line during a review exercise, one of an earlier level, that neither counts for the climb nor breaks it: a %1-digit number times a %2-digit one.</extracomment>
+        <translation>Revisão: %1 × %2.</translation>
     </message>
 </context>
 <context>

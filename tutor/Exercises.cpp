@@ -1,5 +1,6 @@
 #include "tutor/Exercises.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +9,10 @@
 namespace tutor {
 
 namespace {
+
+// Enough to find a fact of the times table or a skill in most settings that
+// can show it, few enough that posing stays at once.
+constexpr int DrawsForASkill = 60;
 
 // Enough for every setting but the rarest to fit by drawing alone.
 constexpr int DrawsBeforeSearch = 400;
@@ -142,6 +147,20 @@ Factors DrawExercise(Shape shape, Carries carries, Factors last, RandomSource& r
         }
     }
     return SearchFrom(shape, carries, last, random);
+}
+
+Factors DrawExerciseUsing(Shape shape, Carries carries, Factors last,
+                          const std::vector<Skill>& skills, RandomSource& random) {
+    Factors factors = DrawExercise(shape, carries, last, random);
+    for (int draw = 1; draw < DrawsForASkill && !skills.empty(); ++draw) {
+        const Sheet sheet(factors.multiplicand, factors.multiplier);
+        if (std::any_of(skills.begin(), skills.end(),
+                        [&](Skill skill) { return UsesSkill(sheet, skill); })) {
+            break;
+        }
+        factors = DrawExercise(shape, carries, last, random);
+    }
+    return factors;
 }
 
 }  // namespace tutor

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "tutor/RandomSource.h"
 #include "tutor/Sheet.h"
+#include "tutor/Skills.h"
 
 namespace tutor {
 
@@ -20,5 +23,10 @@ struct Factors {
 // from a drawn place on.
 [[nodiscard]] Factors DrawExercise(Shape shape, Carries carries, Factors last,
                                    RandomSource& random);
+
+// The same, drawn until it uses one of the skills, if a bounded number of
+// draws finds one; otherwise the last drawn.
+[[nodiscard]] Factors DrawExerciseUsing(Shape shape, Carries carries, Factors last,
+                                        const std::vector<Skill>& skills, RandomSource& random);
 
 }  // namespace tutor

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "tutor/Bugs.h"
 #include "tutor/Verify.h"
 
 namespace tutor {
@@ -36,6 +37,9 @@ std::vector<int> UnshiftedColumn(const Sheet& sheet, int column) {
 bool UnitsAre(int value, int digit) {
     return value >= 0 && value % 10 == digit;
 }
+
+// How far a child's product may be off when it slips by one or two.
+constexpr std::array<int, 4> SlipsOfTheProduct{-2, -1, 1, 2};
 
 // The products next to top x by in the times table.
 std::array<int, 4> Neighbours(int top, int by) {
@@ -646,6 +650,66 @@ std::vector<int> AsNumbers(const std::vector<Digit>& digits) {
     return {digits.begin(), digits.end()};
 }
 
+// Mistakes a child makes that no kind names, yet which write a digit a kind
+// would explain as well: where one of them fits, one digit cannot tell
+// which was made, and the kind is not named. Each leaves alone the kind
+// that is the same mistake in other words.
+struct Competitor {
+    std::optional<MistakeKind> sameMistake;
+    bool (*fits)(const MistakeContext&, int typed) = nullptr;
+};
+
+// 9 × 6 taken as 52 or 53, then the carry added: a times-table slip of one
+// or two, which leaves the same digit as a forgotten carry of that size.
+bool IsSlipThenCarry(const MistakeContext& context, int typed) {
+    const Working& working = context.working;
+    if (!working.multiplies || working.carryIn == 0) {
+        return false;
+    }
+    const int product = Top(context) * By(context);
+    return std::any_of(SlipsOfTheProduct.begin(), SlipsOfTheProduct.end(),
+                       [&](int slip) { return UnitsAre(product + slip + working.carryIn, typed); });
+}
+
+// A digit of the column left out of the sum, the carry kept.
+bool IsColumnDigitLeftOut(const MistakeContext& context, int typed) {
+    const Working& working = context.working;
+    return !working.multiplies && working.terms.size() >= 2 &&
+           std::any_of(working.terms.begin(), working.terms.end(),
+                       [&](int term) { return UnitsAre(working.Value() - term, typed); });
+}
+
+const std::array<Competitor, 5>& Competitors() {
+    static const std::array<Competitor, 5> competitors{{
+        // The lines written unshifted and added right, carries and all.
+        {MistakeKind::SecondLineShift,
+         [](const MistakeContext& context, int typed) {
+             return context.unshiftedSumDigit == typed;
+         }},
+        // The carry coming in written for the ones.
+        {std::nullopt,
+         [](const MistakeContext& context, int typed) {
+             return context.working.carryIn > 0 && typed == context.working.carryIn;
+         }},
+        // The product's tens, before the carry is added, written for the ones.
+        {MistakeKind::WroteCarry,
+         [](const MistakeContext& context, int typed) {
+             return context.working.multiplies && Top(context) * By(context) >= 10 &&
+                    typed == Top(context) * By(context) / 10;
+         }},
+        {std::nullopt, IsColumnDigitLeftOut},
+        {MistakeKind::TimesTable, IsSlipThenCarry},
+    }};
+    return competitors;
+}
+
+bool HasCompetitor(const MistakeContext& context, MistakeKind named, int typed) {
+    const std::array<Competitor, 5>& competitors = Competitors();
+    return std::any_of(competitors.begin(), competitors.end(), [&](const Competitor& competitor) {
+        return competitor.sameMistake != named && competitor.fits(context, typed);
+    });
+}
+
 }  // namespace
 
 MistakeContext Hints::ContextOf(const TutorState& state, std::uint8_t step) {
@@ -654,10 +718,12 @@ MistakeContext Hints::ContextOf(const TutorState& state, std::uint8_t step) {
                            AsNumbers(sheet.MultiplicandDigits()),
                            AsNumbers(sheet.MultiplierDigits()),
                            {},
-                           CarryWritten(state, step)};
+                           CarryWritten(state, step),
+                           std::nullopt};
     const Cell& cell = sheet.Cells()[sheet.CellOfStep(step)];
     if (sheet.IsSum(cell.line)) {
         context.unshiftedColumn = UnshiftedColumn(sheet, cell.column);
+        context.unshiftedSumDigit = BugDigit({BugKind::LineNotShifted}, sheet, step);
     }
     return context;
 }
@@ -680,6 +746,9 @@ std::optional<Diagnosis> Hints::Diagnose(const MistakeContext& context, std::str
             return Diagnosis{std::nullopt, NotAndFirstLevel(context.working, *entry.digit)};
         }
         found = Diagnosis{test.kind, test.named(context, entry)};
+    }
+    if (found && found->kind && entry.digit && HasCompetitor(context, *found->kind, *entry.digit)) {
+        return Diagnosis{std::nullopt, NotAndFirstLevel(context.working, *entry.digit)};
     }
     return found;
 }

@@ -50,6 +50,9 @@ struct MistakeContext {
     std::vector<int> unshiftedColumn;
     // The carry the step adds is written small on the sheet, over its box.
     bool carryWritten = false;
+    // Adding: this column's digit of the lines of working added right, each
+    // written straight under the first; none where that is the right digit.
+    std::optional<int> unshiftedSumDigit;
 };
 
 // What a wrong entry shows: the one kind of mistake that explains it, named;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "tutor/Sheet.h"
 
@@ -36,6 +37,14 @@ inline constexpr int CleanExercisesToClimb = 3;
 // wrong digit entered; putting a wrong digit right is no second slip.
 inline constexpr int SlipsInCleanExercise = 1;
 
+// From this rung on, every fourth exercise of the ladder (the learner's
+// fourth, eighth, ... counted over the record too) is a review: one of an
+// earlier rung's shape made to use the skill the learner is weakest at, or
+// plainly one of an earlier rung when no skill is weak. A review neither
+// counts towards the climb nor breaks the run of clean exercises.
+inline constexpr int ReviewFromRung = 3;
+inline constexpr int ExercisesPerReview = 4;
+
 // What the run poses: the specified exercise, one shape and setting, or the
 // ladder, with how far the learner has climbed it.
 struct Practice {
@@ -48,9 +57,22 @@ struct Practice {
     // In the exercise on screen.
     int slips = 0;
     bool hinted = false;
+    std::optional<Rung> review;  // Ladder: the exercise is a review, of this shape
+    bool reminded = false;       // a reminder of the learner's model was shown
 
-    [[nodiscard]] static Practice Fixed(Rung rung) { return {Mode::Fixed, rung}; }
-    [[nodiscard]] static Practice Ladder(int rung) { return {Mode::Ladder, {}, rung, true}; }
+    [[nodiscard]] static Practice Fixed(Rung rung) {
+        Practice practice;
+        practice.mode = Mode::Fixed;
+        practice.fixed = rung;
+        return practice;
+    }
+    [[nodiscard]] static Practice Ladder(int rung) {
+        Practice practice;
+        practice.mode = Mode::Ladder;
+        practice.rung = rung;
+        practice.climbed = true;
+        return practice;
+    }
     [[nodiscard]] Rung Current() const {
         return mode == Mode::Ladder ? Rungs[static_cast<std::size_t>(rung - FirstRung)] : fixed;
     }

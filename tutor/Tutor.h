@@ -75,6 +75,9 @@ private:
     void PoseSpecified();
     [[nodiscard]] Factors LastFactors() const;
     void ClimbIfEarned();
+    [[nodiscard]] Factors DrawPractice();
+    [[nodiscard]] Factors DrawReview();
+    void RemindOnce();
     void CountFinished();
     void ShowLevel();
     bool SettleCarryDigits();

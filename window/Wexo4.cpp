@@ -133,6 +133,10 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     : QMainWindow(parent), random_(random), zoom_(new Zoom(*this)), frameWait_(new QTimer(this)) {
     setObjectName("wexo4f1");
     setWindowTitle(tr(Caption));
+    // What a screen reader says as the window gets the focus: the caption
+    // without the dash it would name, "wexo4 Long Multiplication"; the
+    // level is told with the exercise, once, and is not added here.
+    setAccessibleName(Spoken(tr(Caption)));
 
     CreateMenu();
     auto* area = new QWidget(this);

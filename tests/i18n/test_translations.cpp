@@ -70,7 +70,7 @@ bool IsFormula(const QString& text) {
 bool NamesAMark(const QString& text) {
     static const QRegularExpression Marks(QStringLiteral(
         "[:()\\[\\]{}<>\"\u201C\u201D\u201E\u00AB\u00BB\u2039\u203A\u201A\u2018\u2026]|"
-        "\\.\\.|(^|\\P{L})['\u2019]|['\u2019](\\P{L}|$)|\\p{L}-\\p{L}"));
+        "\\.\\.|(^|\\P{L})['\u2019]|['\u2019](\\P{L}|$)|[\\p{L}\\p{N}]-(\\p{L}| |$)"));
     return text.contains(Marks);
 }
 

@@ -605,11 +605,18 @@ void TestShapes::ladderHoldsAtTheTop() {
 void TestShapes::ladderShowsEveryRung() {
     Run run(tutor::Practice::Ladder(3));
     QCOMPARE(run.window.Level(), std::string("Level 3 of 10, 3 × 1."));
-    for (int exercise = 0; exercise < 3; ++exercise) {
+    // The fourth exercise is a review of an earlier rung: the new rung is
+    // told with the fifth.
+    for (int exercise = 0; exercise < 4; ++exercise) {
         run.WorkToTheEnd();
         run.tutor.MakeProblem();
-        QCOMPARE(run.window.Level(), std::string(exercise < 2 ? "Level 3 of 10, 3 × 1."
-                                                              : "Level 4 of 10, 2 × 2, no carry."));
+        const std::string level = run.window.Level();
+        if (exercise == 2) {
+            QVERIFY2(level.starts_with("Review: "), level.c_str());
+        } else {
+            QCOMPARE(level, std::string(exercise < 2 ? "Level 3 of 10, 3 × 1."
+                                                     : "Level 4 of 10, 2 × 2, no carry."));
+        }
     }
     QCOMPARE(
         run.window.AnnouncedLevels(),
