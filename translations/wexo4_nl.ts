@@ -301,21 +301,6 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Level %1 of %2, %3 × %4, no carry.</source>
-        <extracomment>The rung of the ladder of practice: level %1 of %2, exercises of a %3-digit number times a %4-digit one, with no carry.</extracomment>
-        <translation>Niveau %1 van %2, %3 × %4, zonder onthouden.</translation>
-    </message>
-    <message>
-        <source>Level %1 of %2, %3 × %4, many carries.</source>
-        <extracomment>The same, with a carry at least at every other digit.</extracomment>
-        <translation>Niveau %1 van %2, %3 × %4, met veel onthouden.</translation>
-    </message>
-    <message>
-        <source>Level %1 of %2, %3 × %4.</source>
-        <extracomment>The same, with carries as they come.</extracomment>
-        <translation>Niveau %1 van %2, %3 × %4.</translation>
-    </message>
-    <message>
         <source>Add %1, %2 and %3.</source>
         <extracomment>A hint for the answer line: %1, %2 and %3 are the column&apos;s digits, top first.</extracomment>
         <translation>Tel %1, %2 en %3 op.</translation>
@@ -417,6 +402,56 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Elke regel schuift naar links. Tel deze kolom op.</translation>
     </message>
     <message>
+        <source>Top level: %1 of %2 in a row, keep going</source>
+        <extracomment>Beside marks under the exercise on the top rung of the ladder: %1 exercises in a row done well (no hint, at most one slip) of %2. After %2 the marks start again.</extracomment>
+        <translation>Hoogste niveau: %1 van %2 op rij, ga zo door</translation>
+    </message>
+    <message>
+        <source>%1 of %2 towards level %3</source>
+        <extracomment>Beside marks under the exercise: %1 exercises in a row done well (no hint, at most one slip) of the %2 that take the child up to level %3.</extracomment>
+        <translation>%1 van %2 naar niveau %3</translation>
+    </message>
+    <message>
+        <source>1-digit</source>
+        <extracomment>A factor by its count of digits, as the level names the two factors (&quot;2-digit by 1-digit numbers&quot;); in your language&apos;s form that fits both places of the level&apos;s sentences.</extracomment>
+        <translation>1-cijferige</translation>
+    </message>
+    <message>
+        <source>2-digit</source>
+        <extracomment>The same, two digits.</extracomment>
+        <translation>2-cijferige</translation>
+    </message>
+    <message>
+        <source>3-digit</source>
+        <extracomment>The same, three digits.</extracomment>
+        <translation>3-cijferige</translation>
+    </message>
+    <message>
+        <source>4-digit</source>
+        <extracomment>The same, four digits.</extracomment>
+        <translation>4-cijferige</translation>
+    </message>
+    <message>
+        <source>Level %3 of %4: %1 by %2 numbers, no carrying</source>
+        <extracomment>The rung of the ladder of practice, in the window under the exercise and in its title: level %3 of %4, exercises of a number of %1 times one of %2 (each a word such as &quot;2-digit&quot;), with no carry. In a child&apos;s school words; &quot;Level %3&quot; first.</extracomment>
+        <translation>Niveau %3 van %4: %1 keer %2 getallen, zonder onthouden</translation>
+    </message>
+    <message>
+        <source>Level %3 of %4: %1 by %2 numbers, lots of carrying</source>
+        <extracomment>The same, with a carry at least at every other digit.</extracomment>
+        <translation>Niveau %3 van %4: %1 keer %2 getallen, met veel onthouden</translation>
+    </message>
+    <message>
+        <source>Level %3 of %4: %1 by %2 numbers, with carrying</source>
+        <extracomment>The same, with carries as they come.</extracomment>
+        <translation>Niveau %3 van %4: %1 keer %2 getallen, met onthouden</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers, no carrying.</source>
+        <extracomment>Told once as the child reaches level %3 of the ladder: from now on a number of %1 times one of %2 (each a word such as &quot;2-digit&quot;), with no carry.</extracomment>
+        <translation>Niveau %3! Nu %1 keer %2 getallen, zonder onthouden.</translation>
+    </message>
+    <message>
         <source>Careful: %1 × %2 = %3</source>
         <extracomment>A reminder on message line 2, before the learner types the digit of a step whose times-table fact the learner keeps getting wrong: %1 × %2 is %3.</extracomment>
         <translation>Let op: %1 × %2 = %3</translation>
@@ -505,6 +540,16 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <source>Review: %1 × %2.</source>
         <extracomment>The level line during a review exercise, one of an earlier level, that neither counts for the climb nor breaks it: a %1-digit number times a %2-digit one.</extracomment>
         <translation>Herhaling: %1 × %2.</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers with lots of carrying.</source>
+        <extracomment>The same, with a carry at least at every other digit.</extracomment>
+        <translation>Niveau %3! Nu %1 keer %2 getallen met veel onthouden.</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers with carrying.</source>
+        <extracomment>The same, with carries as they come.</extracomment>
+        <translation>Niveau %3! Nu %1 keer %2 getallen met onthouden.</translation>
     </message>
 </context>
 <context>
@@ -759,13 +804,8 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <translation>het is geen logboek van dit programma</translation>
     </message>
     <message>
-        <source>Recording</source>
-        <extracomment>At the far end of the menu bar, before the record&apos;s file, while the program records what the learner does.</extracomment>
-        <translation>Logboek</translation>
-    </message>
-    <message>
         <source>Recording what is done here to %1.</source>
-        <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file: told, its name alone, as &quot;record.csv&quot;, and in the tooltip the whole path.</extracomment>
+        <extracomment>Told once at start, and in the tooltip of the record&apos;s line, while the program records; %1 is the record&apos;s file: told, its name alone, as &quot;record.csv&quot;, and in the tooltip the whole path.</extracomment>
         <translation>Wat hier gedaan wordt, komt in het logboek %1.</translation>
     </message>
     <message>
@@ -799,9 +839,9 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <translation>er is geen persoonlijke map bekend voor het logboek</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <extracomment>The menu bar&apos;s status while the program records: %1 is &quot;Recording&quot;, %2 the record&apos;s file, shortened to the room there is.</extracomment>
-        <translation>%1: %2</translation>
+        <source>Recording: %1</source>
+        <extracomment>On a line of its own under the exercise while the program records what the learner does; %1 is the record&apos;s file name, without its folders.</extracomment>
+        <translation>Logboek: %1</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1537,11 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <source>rule under the third line</source>
         <extracomment>The same under the third line of working.</extracomment>
         <translation>streep onder de derde regel</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <extracomment>The line under the exercise that tells the level, as a screen reader describes it.</extracomment>
+        <translation>niveau</translation>
     </message>
 </context>
 <context>

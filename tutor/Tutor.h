@@ -79,7 +79,7 @@ private:
     [[nodiscard]] Factors DrawReview();
     void RemindOnce();
     void CountFinished();
-    void ShowLevel();
+    void ShowLevel(bool finished);
     bool SettleCarryDigits();
     [[nodiscard]] bool CarryingMastered() const;
     void ShowCarries(bool stepJustDone);

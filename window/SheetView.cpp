@@ -110,7 +110,7 @@ bool SheetView::Show(const tutor::Sheet& sheet) {
     if (reshaped) {
         carriesShown_ = 0;
         rows_ = std::move(rows);
-        geometry_ = GeometryOf(rows_);
+        geometry_ = GeometryOf(rows_, below_);
         GrowBoxes(geometry_.boxes.size());
         GrowRowLabels(geometry_.rowLabels.size());
     }
@@ -152,6 +152,14 @@ void SheetView::GrowRowLabels(std::size_t count) {
         label->setTextFormat(Qt::PlainText);
         label->hide();
         rowLabels_.push_back(label);
+    }
+}
+
+void SheetView::SetLinesBelow(LinesBelow below) {
+    below_ = below;
+    if (!rows_.empty()) {
+        geometry_ = GeometryOf(rows_, below_);
+        Place();
     }
 }
 

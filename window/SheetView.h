@@ -87,6 +87,10 @@ public:
     // The carries' small font follows the area's, which the zoom sets.
     void FollowFont();
 
+    // Gives the window room under the grid for the lines the run has; the
+    // geometry follows at once, and with every later sheet.
+    void SetLinesBelow(LinesBelow below);
+
     // Shows what the sheet uses, or hides the whole grid.
     void SetShown(bool shown);
 
@@ -109,6 +113,7 @@ private:
     Frame frame_;
     tutor::Sheet sheet_;
     std::vector<GridRow> rows_;
+    LinesBelow below_;
     SheetGeometry geometry_;
     bool shown_ = true;
     // Every control made so far; a sheet uses the first ones.

@@ -14,6 +14,7 @@
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
 #include "window/ActEffects.h"
+#include "window/LevelLine.h"
 #include "window/SheetView.h"
 
 class QLabel;
@@ -36,6 +37,7 @@ struct Worksheet {
     // The window whose title shows the rung of the ladder after its caption.
     QWidget* window = nullptr;
     QString caption;
+    LevelLine level;  // under the grid, on the ladder
 };
 
 // Carries the learner's acts to the tutor and turns what the tutor asks for
@@ -78,7 +80,7 @@ public:
     void ShowMessage(const tutor::Message& message) override;
     void MarkAnswer(tutor::Cell cell) override;
     void OfferHint(bool offered) override;
-    void ShowLevel(const tutor::Message& level, bool isNew) override;
+    void ShowLevel(const tutor::LevelView& level) override;
     void ShowCarries(const tutor::CarrySheet& carries) override;
     void ReportAct(const tutor::Act& act) override;
 

@@ -142,11 +142,17 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     auto* area = new QWidget(this);
     setCentralWidget(area);
     std::unique_ptr<SheetView> view = CreateControls(area);
+    // On the ladder the level stands under the grid, from the first sheet on.
+    const bool onLadder = state.Practice.mode == tutor::Practice::Mode::Ladder;
+    view->SetLinesBelow({onLadder, false});
+    for (QWidget* part : std::initializer_list<QWidget*>{level_.level, level_.marks, level_.run}) {
+        part->setVisible(onLadder);
+    }
     acts_ = std::make_unique<TutorActs>(TheWorksheet(), std::move(view), state, random);
     connect(&acts_->View(), &SheetView::LearnerChanged, this, &Twexo4f1::Edit6Change);
     colours_ = new ReadableColours(
         *this, acts_->View().Signs(), [this] { return acts_->View().Rules(); },
-        [this] { return acts_->View().Carries(); });
+        [this] { return acts_->View().Carries(); }, [this] { return LinesBelowGrid(); });
     // The grid is built once, for the first sheet, and placed with the rest.
     FormCreate();
     PlaceAroundSheet();
@@ -210,6 +216,7 @@ std::unique_ptr<SheetView> Twexo4f1::CreateControls(QWidget* area) {
     // Made after the central widget, so that the window deletes it after the boxes.
     boxStyle_ = new BoxStyle;
     boxStyle_->setParent(this);
+    area_ = area;
     auto view =
         std::make_unique<SheetView>(SheetView::Frame{area, &places_, boxStyle_, this, Memo1});
 
@@ -220,6 +227,7 @@ std::unique_ptr<SheetView> Twexo4f1::CreateControls(QWidget* area) {
         label->setAccessibleDescription(tr(TextLines[index].role));
         textLines_[index] = label;
     }
+    CreateLevelLine(area);
 
     // Out of the Tab chain, which runs through the answer boxes only; F1 does
     // the same from the keyboard.
@@ -238,18 +246,56 @@ std::unique_ptr<SheetView> Twexo4f1::CreateControls(QWidget* area) {
     return view;
 }
 
+// Under the grid, read after the exercise: the level, wrapped in its room,
+// then the run's marks and words.
+void Twexo4f1::CreateLevelLine(QWidget* area) {
+    level_.level = new QLabel(area);
+    level_.level->setObjectName("LabelLevel");
+    level_.level->setTextFormat(Qt::PlainText);
+    level_.level->setWordWrap(true);
+    level_.level->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    //: The line under the exercise that tells the level, as a screen
+    //: reader describes it.
+    level_.level->setAccessibleDescription(tr("level"));
+    level_.marks = new RunMarks(area);
+    level_.run = new QLabel(area);
+    level_.run->setObjectName("LabelRun");
+    level_.run->setTextFormat(Qt::PlainText);
+}
+
+std::vector<QWidget*> Twexo4f1::LinesBelowGrid() const {
+    std::vector<QWidget*> lines{level_.level, level_.marks, level_.run};
+    if (recordLine_ != nullptr) {
+        lines.push_back(recordLine_);
+    }
+    return lines;
+}
+
 // What stands where the design puts it whatever the sheet: the notice and
-// the text lines; and what stands beside the grid: the hint button.
+// the text lines; and what stands beside and under the grid.
 void Twexo4f1::PlaceAroundSheet() {
     const SheetGeometry& geometry = Geometry();
     places_.Place(*Memo1, geometry.notice);
     for (std::size_t index = 0; index < textLines_.size(); ++index) {
         places_.PlaceLine(*textLines_[index], geometry.textLines[index], geometry.textLineHeight);
     }
-    places_.Place(*Hint1, geometry.hintButton);
+    PlaceLinesBelow();
     // The window is fitted to the sheet once the font is known.
     fittedOuter_ = geometry.outerSize;
     static_cast<void>(acts_->TakeReshaped());
+}
+
+// The hint button beside the grid's first line of working, and the lines
+// under the grid, where the sheet's geometry puts them.
+void Twexo4f1::PlaceLinesBelow() {
+    const SheetGeometry& geometry = Geometry();
+    places_.Place(*Hint1, geometry.hintButton);
+    places_.Place(*level_.level, geometry.levelText);
+    places_.Place(*level_.marks, geometry.runMarks);
+    places_.PlaceLine(*level_.run, geometry.runWords, geometry.textLineHeight);
+    if (recordLine_ != nullptr) {
+        places_.Place(*recordLine_, geometry.recordLine);
+    }
 }
 
 // After a sheet of other rows, the hint button stands beside its first line
@@ -257,7 +303,7 @@ void Twexo4f1::PlaceAroundSheet() {
 // zoom again and fits itself; the grid itself is placed already.
 void Twexo4f1::FollowSheet() {
     pressedBox_ = nullptr;
-    places_.Place(*Hint1, Geometry().hintButton);
+    PlaceLinesBelow();
     Memo1->raise();
     if (Geometry().outerSize == fittedOuter_) {
         return;
@@ -289,6 +335,7 @@ Worksheet Twexo4f1::TheWorksheet() {
     sheet.mark = mark_;
     sheet.window = this;
     sheet.caption = tr(Caption);
+    sheet.level = level_;
     return sheet;
 }
 
@@ -326,7 +373,16 @@ void Twexo4f1::Newproblem1Click() {
 void Twexo4f1::AttachRecorder(Recorder& recorder) {
     acts_->ListenToActs([&recorder](const tutor::Act& act) { recorder.Hear(act); });
     connect(this, &Twexo4f1::Closing, &recorder, &Recorder::Quit);
-    ShowRecordingStatus(*MainMenu1, recorder);
+    // A line of its own under the grid, so that the menu bar keeps its room
+    // for the three items in every language and at every zoom.
+    recordLine_ = MakeRecordLine(*area_, recorder);
+    recordLine_->show();
+    acts_->View().SetLinesBelow({Geometry().levelText.isValid(), true});
+    PlaceLinesBelow();
+    colours_->Apply();
+    fittedOuter_ = Geometry().outerSize;
+    zoom_->Settle();
+    Rescale();
     announcer_->Announce(RecordingAnnouncement(recorder));
     connect(&recorder, &Recorder::Stopped, this,
             [this](const QString& reason) { acts_->Tell(reason); });

@@ -12,6 +12,7 @@
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
 #include "window/DesignScale.h"
+#include "window/LevelLine.h"
 #include "window/SheetGeometry.h"
 #include "window/TutorActs.h"
 
@@ -92,7 +93,11 @@ private:
     void CreateMenu();
     // Makes every control but the grid's, and the view that makes those.
     [[nodiscard]] std::unique_ptr<SheetView> CreateControls(QWidget* area);
+    void CreateLevelLine(QWidget* area);
+    // The level's and the record's lines, those the run has.
+    [[nodiscard]] std::vector<QWidget*> LinesBelowGrid() const;
     void PlaceAroundSheet();
+    void PlaceLinesBelow();
     void FollowSheet();
     [[nodiscard]] const SheetGeometry& Geometry() const;
     [[nodiscard]] static QString Notice();
@@ -130,6 +135,9 @@ private:
     BoxMark* mark_ = nullptr;
     std::array<QLabel*, 3> textLines_{};  // in the order of tutor::Label
     QSize fittedOuter_;                   // the design's size of the window the sheet was fitted to
+    QWidget* area_ = nullptr;
+    LevelLine level_;               // shown on the ladder only
+    QLabel* recordLine_ = nullptr;  // made once the window records
 
     // The answer box under a left press that may still become a click.
     const AnswerEdit* pressedBox_ = nullptr;
