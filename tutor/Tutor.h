@@ -78,7 +78,6 @@ private:
     void CountFinished();
     void ShowLevel();
     bool SettleCarryDigits();
-    [[nodiscard]] bool CarryingMastered() const;
     void ShowCarries(bool stepJustDone);
     [[nodiscard]] bool IsOpenStep() const;
     [[nodiscard]] Cell CellOfStep() const;
