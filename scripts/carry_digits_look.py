@@ -17,7 +17,7 @@ from atspi_client import check, extents, find_all, text_of
 pyatspi = client.start()
 heard = client.Heard()
 
-COLUMNS = ["ones", "tens", "hundreds", "thousands", "ten-thousands", "hundred-thousands",
+COLUMNS = ["ones", "tens", "hundreds", "thousands", "ten thousands", "hundred thousands",
            "millions"]
 LINES = ["first line", "second line", "third line"]
 TEXT_CONTRAST = 4.5
