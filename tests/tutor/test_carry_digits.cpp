@@ -92,6 +92,7 @@ std::vector<PaperCarry> CarriesOnPaper(int multiplicand, int multiplier) {
 
 std::vector<PaperCarry> OnTheSheet(const std::vector<CarryMark>& marks) {
     std::vector<PaperCarry> carries;
+    carries.reserve(marks.size());
     for (const CarryMark& mark : marks) {
         carries.emplace_back(mark.cell.line, mark.cell.column, mark.digit);
     }
