@@ -75,8 +75,11 @@ private:
     void PoseSpecified();
     [[nodiscard]] Factors LastFactors() const;
     void ClimbIfEarned();
+    [[nodiscard]] Factors DrawPractice();
+    [[nodiscard]] Factors DrawReview();
+    void RemindOnce();
     void CountFinished();
-    void ShowLevel();
+    void ShowLevel(bool finished);
     bool SettleCarryDigits();
     void ShowCarries(bool stepJustDone);
     [[nodiscard]] bool IsOpenStep() const;

@@ -33,6 +33,16 @@ PAGE_DEADLINE_MS = 5000
 slowest = (0.0, "")
 
 
+
+def piece_of(whole, offset, boundary):
+    """What a query at OFFSET answers in a box holding WHOLE, one digit or
+    none: the offset clamped into the text (-1 its end), where every kind of
+    piece is the whole text, but a character at the end is none."""
+    at_end = offset == -1 or offset >= len(whole)
+    if not whole or (boundary == pyatspi.TEXT_BOUNDARY_CHAR and at_end):
+        return ("", len(whole), len(whole))
+    return (whole, 0, len(whole))
+
 def timed(label, call, deadline=DEADLINE_MS):
     """The call's answer, its time checked against the deadline."""
     global slowest
@@ -79,9 +89,9 @@ def play(program):
             for offset in [-1, 0, 1, 2, 2**31 - 1, -2**31]:
                 piece = timed(f"{name} at {offset} in {where}",
                               lambda: text.getTextAtOffset(offset, boundary))
-                whole = text_of(box)
-                check(f"{name} at {offset} in {where}", piece[0] in whole,
-                      f"{piece[0]!r} at {piece[1]}..{piece[2]}")
+                wanted = piece_of(text_of(box), offset, boundary)
+                check(f"{name} at {offset} in {where}", tuple(piece) == wanted,
+                      f"{piece[0]!r} at {piece[1]}..{piece[2]}, wanted {wanted}")
 
     editable = chosen.queryEditableText()
     for start, end, before in [(4, 1, "12345"), (2, -100000, "12345"), (0, -4096, "")]:

@@ -10,6 +10,7 @@ Run by announcements_under_atspi.sh. usage: work_a_sheet.py PROGRAM OPTION..."""
 import sys
 
 import atspi_client as client
+import written_method
 from atspi_client import check, find_all, text_of
 
 pyatspi = client.start()
@@ -27,19 +28,11 @@ def factor(boxes, which):
 
 
 def steps_of(multiplicand, multiplier):
-    """(name, digit) of each answer box in the order of the written method,
-    from place-value arithmetic alone."""
-    digits = [int(d) for d in str(multiplier)][::-1]
-    steps = []
-    for k, digit in enumerate(digits):
-        line = str(multiplicand * digit)[::-1]
-        steps += [(f"{LINES[k]}, {COLUMNS[k + place]} column", line[place])
-                  for place in range(len(line))]
-    if len(digits) > 1:
-        product = str(multiplicand * multiplier)[::-1]
-        steps += [(f"answer line, {COLUMNS[place]} column", product[place])
-                  for place in range(len(product))]
-    return steps
+    """(name, digit) of each answer box in the order of the written method."""
+    working = len(str(multiplier))
+    return [(f"{'answer line' if step.line > working else LINES[step.line - 1]}, "
+             f"{COLUMNS[step.column]} column", str(step.digit))
+            for step in written_method.steps_of(multiplicand, multiplier)]
 
 
 def play(program):

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/WrittenMethod.h"
+
 // What the learner should see, worked out from the rules alone: the order
 // of the written method and the table of judgements are data here, and the
 // digits to enter come from the question shown, not from the tutor's state.
@@ -30,6 +32,18 @@ inline constexpr const char* Unchanged = nullptr;
 // Message line 2 after a hint: the hint's words are the hint logic's own, and
 // its own tests check them.
 inline constexpr const char* AnyHint = "(a hint)";
+// In practice, once in an exercise, line 2 may tell what the learner's model
+// finds bears on the box just chosen in place of the usual line; what it
+// says is the model's to say, and its own tests check it.
+inline constexpr const char* AfterRightBox = "Now enter correct digit for that box.";
+inline constexpr std::array<const char*, 5> Reminders{
+    "Remember the carry here.", "Multiply first, then add the carry.",
+    "Write the ones here and carry the tens.", "Each line starts one column further left.",
+    "This line multiplies."};
+inline bool IsReminder(const std::string& line) {
+    return line.starts_with("Careful: ") ||
+           std::find(Reminders.begin(), Reminders.end(), line) != Reminders.end();
+}
 
 inline constexpr int FullPoints = 4;
 // What completing a step earns after 0, 1, 2 or 3 hint levels.
@@ -49,7 +63,7 @@ struct Rule {
 // Tried in order; the first row whose phase, event and condition hold applies.
 inline constexpr std::array<Rule, 15> Rules{{
     {Phase::ChooseBox, Event::Click, Condition::BoxOfStep, Phase::EnterDigit, StepMove::Stay, 4,
-     "Right box, yes", "Now enter correct digit for that box."},
+     "Right box, yes", AfterRightBox},
     {Phase::ChooseBox, Event::Click, Condition::Always, Phase::ChooseBox, StepMove::Stay, -2,
      "No, sorry... try again", Unchanged},
     {Phase::EnterDigit, Event::Click, Condition::Always, Phase::EnterDigit, StepMove::Stay, 0, "",
@@ -115,27 +129,12 @@ struct Exercise {
     [[nodiscard]] int SecondPartial() const { return multiplicand * (multiplier / 10 % 10); }
     [[nodiscard]] int Product() const { return multiplicand * multiplier; }
 
-    [[nodiscard]] static int DigitCount(int value) {
-        return static_cast<int>(std::to_string(value).size());
-    }
     [[nodiscard]] int QuestionBoxes() const {
-        return DigitCount(multiplicand) + DigitCount(multiplier);
+        return written::DigitCount(multiplicand) + written::DigitCount(multiplier);
     }
-    // Line k multiplies by the multiplier's digit k places up; a multiplier
-    // of more than one digit has the product under its lines.
-    [[nodiscard]] int LineCount() const {
-        const int lines = DigitCount(multiplier);
-        return lines == 1 ? 1 : lines + 1;
-    }
+    [[nodiscard]] int LineCount() const { return written::LineCount(multiplier); }
     [[nodiscard]] int LineValue(int line) const {
-        if (line > DigitCount(multiplier)) {
-            return Product();
-        }
-        int digit = multiplier;
-        for (int up = 1; up < line; ++up) {
-            digit /= 10;
-        }
-        return multiplicand * (digit % 10);
+        return written::LineValue(multiplicand, multiplier, line);
     }
     [[nodiscard]] int DigitOf(const Step& step) const {
         return LineValue(step.line) / step.place % 10;
@@ -150,7 +149,7 @@ struct Exercise {
         }
         int box = QuestionBoxes() + 1;
         for (int line = 1; line <= LineCount(); ++line) {
-            const int digits = DigitCount(LineValue(line));
+            const int digits = written::DigitCount(LineValue(line));
             int place = 1;
             for (int digit = digits - 1; digit >= 0; --digit) {
                 steps.push_back({box + digit, line, place});
@@ -174,6 +173,17 @@ public:
     void Pose(const Exercise& exercise) {
         exercise_ = exercise;
         steps_ = exercise.StepsOf();
+        reminded_ = false;
+    }
+
+    // The run practises: it may remind the learner, once an exercise.
+    void AllowReminders() { remindersAllowed_ = true; }
+    // Takes the line shown for the exercise's one reminder, where one may stand.
+    void HearReminder(const std::string& shown) {
+        if (remindersAllowed_ && !reminded_ && line_[1] == AfterRightBox && IsReminder(shown)) {
+            line_[1] = shown;
+            reminded_ = true;
+        }
     }
 
     // The box the learner should click next, while there is one.
@@ -281,6 +291,8 @@ private:
     int hintLevel_ = 0;  // the levels shown for the open step
     bool entryToName_ = false;
     std::array<std::string, 3> line_;  // message lines 1 and 2, then the score line
+    bool remindersAllowed_ = false;
+    bool reminded_ = false;  // in the exercise on screen
 };
 
 }  // namespace model

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -8,103 +9,15 @@
 
 #include "support/FakeWindow.h"
 #include "support/ScriptedRandom.h"
+#include "support/WrittenMethod.h"
 #include "tutor/Hints.h"
 #include "tutor/Sheet.h"
 #include "tutor/Tutor.h"
 
 namespace {
 
-// The digit of a number in a column, 0 = ones.
-int DigitIn(int number, int column) {
-    for (int shift = 0; shift < column; ++shift) {
-        number /= 10;
-    }
-    return number % 10;
-}
-
-int DigitCount(int number) {
-    return static_cast<int>(std::to_string(number).size());
-}
-
-int PowerOfTen(int exponent) {
-    int power = 1;
-    for (int count = 0; count < exponent; ++count) {
-        power *= 10;
-    }
-    return power;
-}
-
-// One step of a times b worked from the two numbers alone, the way a
-// teacher checks it: a multiplying step multiplies the multiplicand's digit
-// in a column by one multiplier digit and adds what the columns to the
-// right carry; an adding step adds a column of the two lines.
-struct ModelStep {
-    bool multiplies = false;
-    int top = 0;
-    int by = 0;
-    std::vector<int> terms;      // adding: the column's digits, top first
-    std::vector<int> unshifted;  // adding: the column's digits with no shift
-    int carry = 0;
-
-    [[nodiscard]] int Value() const {
-        if (multiplies) {
-            return top * by + carry;
-        }
-        int sum = carry;
-        for (const int term : terms) {
-            sum += term;
-        }
-        return sum;
-    }
-};
-
-// The steps in the written method's order: each line of working right to
-// left, each one column further left, then the sum. A line's leftmost cell
-// past the multiplicand's digits takes the carry alone.
-std::vector<ModelStep> StepsOf(int a, int b) {
-    std::vector<ModelStep> steps;
-    std::vector<int> lines;
-    for (int line = 0; line < DigitCount(b); ++line) {
-        const int by = DigitIn(b, line);
-        lines.push_back(a * by);
-        for (int column = 0; column < DigitCount(lines.back()); ++column) {
-            const int carry = a % PowerOfTen(column) * by / PowerOfTen(column);
-            const bool multiplies = column < DigitCount(a);
-            steps.push_back({multiplies,
-                             multiplies ? DigitIn(a, column) : 0,
-                             multiplies ? by : 0,
-                             {},
-                             {},
-                             carry});
-        }
-    }
-    if (lines.size() == 1) {
-        return steps;
-    }
-    for (int column = 0; column < DigitCount(a * b); ++column) {
-        ModelStep step;
-        int right = 0;
-        bool shiftedLineReaches = false;
-        for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
-            const int digits = lines[static_cast<std::size_t>(line)];
-            if (column >= line && column - line < DigitCount(digits)) {
-                step.terms.push_back(DigitIn(digits, column - line));
-            }
-            // Unshifted, as if every line stood straight under the first.
-            if (column < DigitCount(digits)) {
-                step.unshifted.push_back(DigitIn(digits, column));
-                shiftedLineReaches = shiftedLineReaches || line > 0;
-            }
-            right += digits * PowerOfTen(line) % PowerOfTen(column);
-        }
-        if (!shiftedLineReaches) {
-            step.unshifted.clear();
-        }
-        step.carry = right / PowerOfTen(column);
-        steps.push_back(step);
-    }
-    return steps;
-}
+using written::PowerOfTen;
+using Step = written::Step;
 
 bool OnesAre(int value, int digit) {
     return value >= 0 && value % 10 == digit;
@@ -112,8 +25,7 @@ bool OnesAre(int value, int digit) {
 
 // The kinds that explain the wrong digit typed, each with the numbers its
 // message must give.
-std::map<std::string, std::vector<int>> KindsFitting(int a, int b, const ModelStep& step,
-                                                     int typed) {
+std::map<std::string, std::vector<int>> KindsFitting(int a, int b, const Step& step, int typed) {
     std::map<std::string, std::vector<int>> kinds;
     const int value = step.Value();
     const int carry = step.carry;
@@ -133,8 +45,8 @@ std::map<std::string, std::vector<int>> KindsFitting(int a, int b, const ModelSt
         }
         return kinds;
     }
-    const int top = step.top;
-    const int by = step.by;
+    const int top = step.terms[0];
+    const int by = step.terms[1];
     if (OnesAre(top + by, typed)) {
         kinds["added-not-multiplied"] = {top, by};
     }
@@ -168,9 +80,55 @@ std::map<std::string, std::vector<int>> KindsFitting(int a, int b, const ModelSt
     return kinds;
 }
 
+// Mistakes no kind names that write a digit a kind would explain as well,
+// each with the kind that is the same mistake in other words, if any.
+std::vector<std::string> CompetitorsFitting(int a, int b, const Step& step, int typed) {
+    std::vector<std::string> sameAs;
+    if (step.carry > 0 && typed == step.carry) {
+        sameAs.emplace_back("carry coming in");
+    }
+    if (step.multiplies) {
+        const int product = step.terms[0] * step.terms[1];
+        if (product >= 10 && typed == product / 10) {
+            sameAs.emplace_back("wrote-carry");
+        }
+        for (const int slip : {-2, -1, 1, 2}) {
+            if (step.carry > 0 && OnesAre(product + slip + step.carry, typed)) {
+                sameAs.emplace_back("times-table");
+            }
+        }
+        return sameAs;
+    }
+    const int working = written::DigitCount(b);
+    if (working > 1 && step.line == working + 1) {
+        // The lines added right, each written straight under the first.
+        int unshifted = 0;
+        for (int line = 1; line <= working; ++line) {
+            unshifted += written::LineValue(a, b, line);
+        }
+        if (typed == written::DigitAt(unshifted, step.column)) {
+            sameAs.emplace_back("second-line-shift");
+        }
+    }
+    for (const int term : step.terms) {
+        if (step.terms.size() >= 2 && OnesAre(step.Value() - term, typed)) {
+            sameAs.emplace_back("a digit left out");
+        }
+    }
+    return sameAs;
+}
+
+// Whether one digit tells the one kind that fits from what else a child may
+// have done.
+bool NothingElseExplains(int a, int b, const std::string& kind, const Step& step, int typed) {
+    const std::vector<std::string> competitors = CompetitorsFitting(a, b, step, typed);
+    return std::all_of(competitors.begin(), competitors.end(),
+                       [&](const std::string& sameAs) { return sameAs == kind; });
+}
+
 // What the first level of the step asks for: the terms, then the carry.
-std::vector<int> FirstLevelNumbers(const ModelStep& step) {
-    std::vector<int> numbers = step.multiplies ? std::vector<int>{step.top, step.by} : step.terms;
+std::vector<int> FirstLevelNumbers(const Step& step) {
+    std::vector<int> numbers = step.terms;
     if (step.carry > 0) {
         numbers.push_back(step.carry);
     }
@@ -226,6 +184,7 @@ private slots:
     void everyWrongDigitIsToldTruly();
     void everyShapesWrongDigitsAreToldTruly_data();
     void everyShapesWrongDigitsAreToldTruly();
+    void aSlipThenTheCarryIsNoForgottenCarry();
     void cleanupTestCase();
 
     // Outside the slots, so that Qt Test does not take it for a test.
@@ -293,10 +252,10 @@ void TestMistakeKinds::everyShapesWrongDigitsAreToldTruly() {
 
 void TestMistakeKinds::CheckEveryWrongDigit(const tutor::TutorState& state, int a, int b,
                                             Tally& tally) {
-    const std::vector<ModelStep> steps = StepsOf(a, b);
+    const std::vector<Step> steps = written::StepsOf(a, b);
     QCOMPARE(state.Sheet.StepCount(), steps.size());
     for (std::size_t index = 0; index < steps.size(); ++index) {
-        const ModelStep& model = steps[index];
+        const Step& model = steps[index];
         const auto step = static_cast<std::uint8_t>(tutor::FirstStep + index);
         const tutor::MistakeContext context = tutor::Hints::ContextOf(state, step);
         for (int typed = 0; typed <= 9; ++typed) {
@@ -314,7 +273,8 @@ void TestMistakeKinds::CheckEveryWrongDigit(const tutor::TutorState& state, int 
                 continue;
             }
             QVERIFY2(told, where.c_str());
-            if (fitting.size() > 1) {
+            if (fitting.size() > 1 ||
+                !NothingElseExplains(a, b, fitting.begin()->first, model, typed)) {
                 ++tally.notThat;
                 QVERIFY2(!told->kind && told->Key() == "unclear", where.c_str());
                 QVERIFY2(std::string_view(told->message.source).starts_with("Not %1. "),
@@ -333,6 +293,21 @@ void TestMistakeKinds::CheckEveryWrongDigit(const tutor::TutorState& state, int 
             QVERIFY2(told->message.numbers == numbers, named.c_str());
         }
     }
+}
+
+// 94 x 6: 9 x 6 + 2 = 56. A 4 is the carry forgotten, or 9 x 6 taken as
+// 52 and the carry added: one digit cannot tell which.
+void TestMistakeKinds::aSlipThenTheCarryIsNoForgottenCarry() {
+    tutor::TutorState state;
+    state.Sheet = tutor::Sheet(94, 6);
+    const std::optional<tutor::Diagnosis> told =
+        tutor::Hints::Diagnose(tutor::Hints::ContextOf(state, 2), "4");
+    QVERIFY(told && !told->kind);
+    QCOMPARE(fakes::English(told->message), "Not 4. Multiply 9 by 6, then add the carry 2.");
+    // With a carry of 3 the slip would be 51: the carry forgotten is named.
+    state.Sheet = tutor::Sheet(96, 6);
+    QCOMPARE(tutor::Hints::Diagnose(tutor::Hints::ContextOf(state, 2), "4")->Key(),
+             std::string_view("forgot-carry"));
 }
 
 void TestMistakeKinds::cleanupTestCase() {

@@ -17,6 +17,12 @@ constexpr auto Completed = "Problem completed! Well done!";
 
 using BoxEdit = std::function<void(QLineEdit&)>;
 
+// A digit other than the one the box holds, so that an edit that got
+// through would show, whatever digit the exercise drew.
+QString OtherDigit(const QLineEdit& box) {
+    return QString::number((box.text().toInt() + 1) % 10);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(BoxEdit)
@@ -61,23 +67,24 @@ void EditsJudgedTest::WorkStep() {
 void EditsJudgedTest::rightDigitStays_data() {
     QTest::addColumn<BoxEdit>("retype");
     QTest::newRow("a digit typed over it")
-        << BoxEdit([](QLineEdit& box) { QTest::keyClick(&box, Qt::Key_7); });
+        << BoxEdit([](QLineEdit& box) { QTest::keyClicks(&box, OtherDigit(box)); });
     QTest::newRow("all selected and typed over") << BoxEdit([](QLineEdit& box) {
         QTest::keySequence(&box, QKeySequence::SelectAll);
-        QTest::keyClicks(&box, "77");
+        QTest::keyClicks(&box, OtherDigit(box));
     });
     QTest::newRow("Backspace") << BoxEdit([](QLineEdit& box) {
         QTest::keyClick(&box, Qt::Key_End);
         QTest::keyClick(&box, Qt::Key_Backspace);
     });
     QTest::newRow("a paste") << BoxEdit([](QLineEdit& box) {
-        QApplication::clipboard()->setText("9");
+        QApplication::clipboard()->setText(OtherDigit(box));
+        QTest::keySequence(&box, QKeySequence::SelectAll);
         QTest::keySequence(&box, QKeySequence::Paste);
     });
     QTest::newRow("undo") << BoxEdit(
         [](QLineEdit& box) { QTest::keySequence(&box, QKeySequence::Undo); });
     QTest::newRow("through accessibility") << BoxEdit([](QLineEdit& box) {
-        QAccessible::queryAccessibleInterface(&box)->setText(QAccessible::Value, "3");
+        QAccessible::queryAccessibleInterface(&box)->setText(QAccessible::Value, OtherDigit(box));
     });
 }
 

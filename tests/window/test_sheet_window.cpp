@@ -5,11 +5,13 @@
 #include <QScreen>
 #include <QTest>
 
+#include <array>
+#include <map>
 #include <string>
+#include <vector>
 
-#include "language/Translations.h"
 #include "support/WindowFixture.h"
-#include "tutor/Hints.h"
+#include "support/WrittenMethod.h"
 #include "tutor/Ladder.h"
 #include "window/Announcer.h"
 #include "window/Wexo4.h"
@@ -18,13 +20,19 @@ Q_DECLARE_METATYPE(tutor::Shape)
 
 namespace {
 
-std::size_t FactorBoxes(const tutor::Sheet& sheet) {
-    return sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size();
-}
+constexpr std::array<const char*, 7> ColumnWords{
+    "ones", "tens", "hundreds", "thousands", "ten thousands", "hundred thousands", "millions"};
+constexpr std::array<const char*, 3> LineWords{"first line", "second line", "third line"};
 
-// The number in the grid of an answer cell's box.
-int CellBoxNumber(const tutor::Sheet& sheet, std::size_t cell) {
-    return static_cast<int>(FactorBoxes(sheet) + cell) + 1;
+// What a screen reader calls a box, as a teacher names its place: apart
+// from the tutor's own naming, so that a wrong name cannot agree with itself.
+QString NameAloud(const QString& where, int column) {
+    return where + ", " + ColumnWords[static_cast<std::size_t>(column)] + " column";
+}
+QString NameAloud(const written::Step& step, int multiplier) {
+    const bool sum = step.line > written::DigitCount(multiplier);
+    return NameAloud(sum ? "answer line" : LineWords[static_cast<std::size_t>(step.line - 1)],
+                     step.column);
 }
 
 }  // namespace
@@ -49,27 +57,47 @@ void SheetWindowTest::everyShapeIsWorkedToTheEnd_data() {
     }
 }
 
+// Boxes found by the names a screen reader reads, worked with the oracle's
+// digits in the oracle's order: a box misnamed, missing, extra or out of
+// order fails, whatever the tutor thinks.
 void SheetWindowTest::everyShapeIsWorkedToTheEnd() {
     QFETCH(tutor::Shape, shape);
     wexo4::Twexo4f1& window =
         MakeHiddenWindow(nullptr, tutor::Practice::Fixed({shape, tutor::Carries::Any}));
     QVERIFY(fakes::ShowActive(window));
     for (int exercise = 0; exercise < 2; ++exercise) {
-        const tutor::Sheet& sheet = state_->Sheet;
+        std::map<QString, QLineEdit*> boxes;
+        for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+            if (box->isVisible() && !box->accessibleName().isEmpty()) {
+                QVERIFY2(boxes.emplace(box->accessibleName(), box).second,
+                         qPrintable(box->accessibleName()));
+            }
+        }
         // The factors' digits show in their boxes, which take no typing.
-        QString shown;
-        for (std::size_t box = 0; box < FactorBoxes(sheet); ++box) {
-            QVERIFY(!Box(static_cast<int>(box) + 1)->isEnabled());
-            shown += Box(static_cast<int>(box) + 1)->text();
+        std::vector<QLineEdit*> factorBoxes;
+        const auto factor = [&boxes, &factorBoxes](const char* which, int digits) {
+            int value = 0;
+            for (int column = 0; column < digits; ++column) {
+                const auto box = boxes.find(NameAloud(which, column));
+                if (box == boxes.end()) {
+                    return -1;
+                }
+                value += box->second->text().toInt() * written::PowerOfTen(column);
+                factorBoxes.push_back(box->second);
+                boxes.erase(box);
+            }
+            return value;
+        };
+        const int multiplicand = factor("top number", shape.multiplicandDigits);
+        const int multiplier = factor("bottom number", shape.multiplierDigits);
+        QVERIFY(multiplicand > 0 && multiplier > 0);
+        for (const QLineEdit* box : factorBoxes) {
+            QVERIFY2(!box->isEnabled(), qPrintable(box->accessibleName()));
         }
-        QCOMPARE(shown,
-                 QString::number(sheet.Multiplicand()) + QString::number(sheet.Multiplier()));
-        QCOMPARE(window.SheetBoxes().size(), FactorBoxes(sheet) + sheet.Cells().size());
-        for (std::size_t cell = 0; cell < sheet.Cells().size(); ++cell) {
-            QVERIFY(Box(CellBoxNumber(sheet, cell))->isVisible());
-            QCOMPARE(Box(CellBoxNumber(sheet, cell))->accessibleName(),
-                     wexo4::Rendered(tutor::Hints::CellName(sheet, cell)));
-        }
+        QCOMPARE(written::DigitCount(multiplicand), shape.multiplicandDigits);
+        const std::vector<written::Step> steps = written::StepsOf(multiplicand, multiplier);
+        QCOMPARE(boxes.size(), steps.size());
+
         const QRect available = window.screen()->availableGeometry();
         QVERIFY2(available.contains(window.frameGeometry()),
                  qPrintable(QString("%1,%2 %3x%4 on %5x%6")
@@ -80,15 +108,15 @@ void SheetWindowTest::everyShapeIsWorkedToTheEnd() {
                                 .arg(available.width())
                                 .arg(available.height())));
         const int before = state_->Score;
-
-        for (std::size_t step = 1; step <= sheet.StepCount(); ++step) {
-            QLineEdit* box = Box(CellBoxNumber(sheet, sheet.CellOfStep(step)));
-            QTest::mouseClick(box, Qt::LeftButton);
+        for (const written::Step& step : steps) {
+            const auto box = boxes.find(NameAloud(step, multiplier));
+            QVERIFY2(box != boxes.end(), qPrintable(NameAloud(step, multiplier)));
+            QTest::mouseClick(box->second, Qt::LeftButton);
             QCOMPARE(Line("LabelMsgs1"), "Right box, yes");
-            QTest::keyClicks(box, QString::number(sheet.DigitOf(sheet.CellOfStep(step))));
+            QTest::keyClicks(box->second, QString::number(step.digit));
         }
         QCOMPARE(Line("LabelMsgs1"), "Problem completed! Well done!");
-        QCOMPARE(static_cast<int>(state_->Score), before + 8 * static_cast<int>(sheet.StepCount()));
+        QCOMPARE(static_cast<int>(state_->Score), before + 8 * static_cast<int>(steps.size()));
         QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
         QCOMPARE(Line("LabelMsgs1"), "Now try this one....");
     }
@@ -103,10 +131,11 @@ void SheetWindowTest::ladderRungShowsInTheTitle() {
     connect(Child<wexo4::Announcer>("Announcer"), &wexo4::Announcer::Announced, this,
             [&heard](const QString& text) { heard << text; });
     QVERIFY(fakes::ShowActive(window));
-    QCOMPARE(window.windowTitle(), caption + " — Level 4 of 10, 2 × 2, no carry.");
-    QCOMPARE(heard.filter("Level 4 of 10, 2 × 2, no carry.").size(), 1);
+    const QString level = "Level 4 of 10: 2-digit by 2-digit numbers, no carrying";
+    QCOMPARE(window.windowTitle(), caption + " — " + level);
+    QCOMPARE(heard.filter(wexo4::Spoken(level)).size(), 1);
     QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
-    QCOMPARE(window.windowTitle(), caption + " — Level 4 of 10, 2 × 2, no carry.");
+    QCOMPARE(window.windowTitle(), caption + " — " + level);
     QCOMPARE(heard.filter("Level 4 of 10").size(), 1);
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtGlobal>
+#include <cstdint>
+
+namespace fakes {
+
+// The seed a test's random source starts from: WEXO4_TEST_SEED when it is
+// set, else the test's own fixed one, so that every run draws the same
+// unless asked otherwise. It is printed, so that a failing run can be played
+// again with the seed it had.
+inline std::uint32_t TestSeed(std::uint32_t fixed) {
+    bool given = false;
+    const auto asked =
+        static_cast<std::uint32_t>(qEnvironmentVariableIntValue("WEXO4_TEST_SEED", &given));
+    const std::uint32_t seed = given ? asked : fixed;
+    qInfo("random seed %u (WEXO4_TEST_SEED=%u plays it again)", seed, seed);
+    return seed;
+}
+
+}  // namespace fakes
