@@ -3,6 +3,7 @@
 #include <QProcessEnvironment>
 #include <QTextStream>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -129,9 +130,18 @@ void HoldClosedStandardStreams() {
 }
 // NOLINTEND(cppcoreguidelines-pro-type-vararg)
 
+// A write past the file size limit, or into a pipe whose reader has gone,
+// comes back as an error with its message and exit code, instead of ending
+// the program by a signal before it can say anything.
+void IgnoreWriteSignals() {
+    (void)std::signal(SIGXFSZ, SIG_IGN);
+    (void)std::signal(SIGPIPE, SIG_IGN);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    IgnoreWriteSignals();
     HoldClosedStandardStreams();
     const wexo4::CommandLineReading reading =
         wexo4::ReadCommandLine(ArgumentsAfterName({argv, static_cast<std::size_t>(argc)}));
