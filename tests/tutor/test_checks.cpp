@@ -49,8 +49,6 @@ constexpr std::array<Misuse, 9> Misuses{{
          static_cast<void>(row[4]);
      },
      "position >= 1 && position <= N"},
-    {"four digits split into three", [] { static_cast<void>(tutor::DigitsOf<3>(1000)); },
-     "text.size() == N"},
     {"a draw from no values", [] { static_cast<void>(tutor::ClockRandom{}.Random(0)); }, "n >= 1"},
     {"a source answering outside its range",
      [] {

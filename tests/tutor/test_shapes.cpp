@@ -1,13 +1,16 @@
 #include <QTest>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "support/FakeWindow.h"
+#include "support/ScriptedRandom.h"
 #include "support/WrittenMethod.h"
 #include "tutor/Act.h"
 #include "tutor/Exercises.h"
@@ -194,6 +197,7 @@ class TestShapes : public QObject {
 
 private slots:
     void specifiedSheet();
+    void firstExerciseAvoidsNothing();
     void namesReadBack();
     void sheetsOfEveryShape_data() { AddShapeRows(); }
     void sheetsOfEveryShape();
@@ -228,6 +232,36 @@ void TestShapes::specifiedSheet() {
     for (std::size_t step = 1; step <= sheet.StepCount(); ++step) {
         QCOMPARE(sheet.CellOfStep(step), steps[step - 1]);
     }
+    // The boxes' numbers, which their names Edit1..Edit15 carry: the factors'
+    // five digits, then the cells line by line.
+    const std::vector<tutor::FactorDigit> factors = sheet.FactorDigits();
+    QCOMPARE(factors.size(), std::size_t{5});
+    for (std::size_t digit = 0; digit < factors.size(); ++digit) {
+        QCOMPARE(tutor::BoxNumberOf(sheet, factors[digit]), static_cast<int>(digit) + 1);
+    }
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        const int number = static_cast<int>(cell) + 6;
+        QCOMPARE(tutor::BoxNumberOf(sheet, cells[cell]), number);
+        QCOMPARE(tutor::CellNumbered(sheet, number), std::optional(cells[cell]));
+    }
+    QVERIFY(!tutor::CellNumbered(sheet, 5) && !tutor::CellNumbered(sheet, 16));
+}
+
+// A run's first exercise avoids no factor: a source that draws the top of
+// every range poses 999 x 999 first, and then neither factor again.
+void TestShapes::firstExerciseAvoidsNothing() {
+    tutor::TutorState state;
+    state.Practice = tutor::Practice::Fixed({{3, 3}, Carries::Any});
+    fakes::FakeWindow window;
+    fakes::ScriptedRandom top([](std::int16_t n) { return static_cast<std::int16_t>(n - 1); });
+    tutor::Tutor tutor{state, window, top};
+    tutor.ForgetLastExercise();
+    tutor.MakeProblem();
+    QCOMPARE(state.Sheet.Multiplicand(), 999);
+    QCOMPARE(state.Sheet.Multiplier(), 999);
+    tutor.MakeProblem();
+    QVERIFY2(state.Sheet.Multiplicand() != 999 && state.Sheet.Multiplier() != 999,
+             qPrintable(QString("%1 x %2").arg(state.Sheet.Multiplicand()).arg(state.Sheet.Multiplier())));
 }
 
 // A shape's and a setting's name reads back as what it names, and a name
@@ -281,6 +315,11 @@ void TestShapes::sheetsOfEveryShape() {
             const tutor::Line& line = sheet.LineOf(place.line);
             QCOMPARE(static_cast<int>(sheet.DigitOf(cell)),
                      DigitAt(line.value, place.column - line.shift));
+            // A factor has no digit left of its own, nor right of its ones.
+            for (const int column : {place.column, -1}) {
+                QCOMPARE(sheet.MultiplicandDigitAt(column), DigitAt(factors.multiplicand, column));
+                QCOMPARE(sheet.MultiplierDigitAt(column), DigitAt(factors.multiplier, column));
+            }
             if (step > 1) {
                 const tutor::Cell& before = sheet.Cells()[sheet.CellOfStep(step - 1)];
                 const bool along = before.line == place.line && before.column + 1 == place.column;
@@ -601,21 +640,44 @@ void TestShapes::ladderHoldsAtTheTop() {
              (std::vector<std::string>{"Level 9 of 10, 3 × 3.", "Level 10 of 10, 4 × 3."}));
 }
 
-// Each rung shows; a new one is told once, as it comes.
+// The whole ladder climbed with clean exercises, as a learner meets it:
+// each rung's level line and the sheets it poses, written out here, so that
+// a rung changed in the tutor's table cannot agree with itself; each new
+// rung is told once, as it comes.
 void TestShapes::ladderShowsEveryRung() {
-    Run run(tutor::Practice::Ladder(3));
-    QCOMPARE(run.window.Level(), std::string("Level 3 of 10, 3 × 1."));
-    for (int exercise = 0; exercise < 3; ++exercise) {
-        run.WorkToTheEnd();
-        run.tutor.MakeProblem();
-        QCOMPARE(run.window.Level(), std::string(exercise < 2 ? "Level 3 of 10, 3 × 1."
-                                                              : "Level 4 of 10, 2 × 2, no carry."));
+    struct Level {
+        const char* line = nullptr;
+        Shape shape;
+    };
+    const std::array<Level, 10> levels{{
+        {"Level 1 of 10, 2 × 1, no carry.", {2, 1}},
+        {"Level 2 of 10, 2 × 1.", {2, 1}},
+        {"Level 3 of 10, 3 × 1.", {3, 1}},
+        {"Level 4 of 10, 2 × 2, no carry.", {2, 2}},
+        {"Level 5 of 10, 2 × 2.", {2, 2}},
+        {"Level 6 of 10, 3 × 2.", {3, 2}},
+        {"Level 7 of 10, 3 × 2, many carries.", {3, 2}},
+        {"Level 8 of 10, 4 × 2.", {4, 2}},
+        {"Level 9 of 10, 3 × 3.", {3, 3}},
+        {"Level 10 of 10, 4 × 3.", {4, 3}},
+    }};
+    Run run(tutor::Practice::Ladder(1));
+    std::vector<std::string> told;
+    for (const Level& level : levels) {
+        told.emplace_back(level.line);
+        for (int exercise = 0; exercise < tutor::CleanExercisesToClimb; ++exercise) {
+            QCOMPARE(run.window.Level(), std::string(level.line));
+            QVERIFY2(run.state.Sheet.GetShape() == level.shape, level.line);
+            const std::string line = level.line;
+            const Carries carries = line.ends_with("no carry.")       ? Carries::None
+                                    : line.ends_with("many carries.") ? Carries::Many
+                                                                      : Carries::Any;
+            QVERIFY2(tutor::HasCarries(run.state.Sheet, carries), level.line);
+            run.WorkToTheEnd();
+            run.tutor.MakeProblem();
+        }
     }
-    QCOMPARE(
-        run.window.AnnouncedLevels(),
-        (std::vector<std::string>{"Level 3 of 10, 3 × 1.", "Level 4 of 10, 2 × 2, no carry."}));
-    QCOMPARE(fakes::English(tutor::Hints::LevelOf(7, 10, tutor::Rungs[6])),
-             std::string("Level 7 of 10, 3 × 2, many carries."));
+    QCOMPARE(run.window.AnnouncedLevels(), told);
 }
 
 // The act of a box on a larger sheet names its place on the paper, the
