@@ -23,7 +23,7 @@ struct Misuse {
 };
 
 // Each breaks one precondition; none can come from the learner.
-constexpr std::array<Misuse, 9> Misuses{{
+constexpr std::array<Misuse, 8> Misuses{{
     {"step before the first", [] { static_cast<void>(tutor::Sheet(105, 11).CellOfStep(0)); },
      "step >= FirstStep && step <= StepCount"},
     {"step after the last", [] { static_cast<void>(tutor::Sheet(105, 11).CellOfStep(11)); },
