@@ -3,6 +3,7 @@
 #include <QProcessEnvironment>
 #include <QTextStream>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -13,13 +14,18 @@
 
 #include "cli/CommandLine.h"
 #include "language/Translations.h"
+#include "language/VisibleText.h"
 #include "platform/Display.h"
 #include "platform/ScaleBelowOne.h"
 #include "platform/SessionBus.h"
 #include "record/RecordSummary.h"
 #include "record/Recorder.h"
+#include "record/Report.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/TutorState.h"
+#include "window/LearnerChooser.h"
+#include "window/MessageBox.h"
+#include "window/ReportOpener.h"
 #include "window/Wexo4.h"
 
 namespace {
@@ -33,24 +39,48 @@ QStringList ArgumentsAfterName(std::span<char*> argv) {
     return arguments;
 }
 
-// Answers --help, --version, --summary or a misuse in the terminal, with no
+// Answers --help, --version, --summary, --report or a misuse in the terminal, with no
 // window system, so that it works without a display as well.
 int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
-    const wexo4::CommandLineAnswer answer =
-        reading.request == wexo4::CommandLineRequest::Summary
-            ? wexo4::AnswerSummary(reading.summary.file, reading.summary.detail,
-                                   translations.Language())
-            : wexo4::AnswerCommandLine(reading);
+    const wexo4::CommandLineAnswer answer = [&reading, &translations] {
+        switch (reading.request) {
+            case wexo4::CommandLineRequest::Summary:
+                return wexo4::AnswerSummary(reading.summary.file, reading.summary.detail,
+                                            translations.Language());
+            case wexo4::CommandLineRequest::Report:
+                return wexo4::AnswerReport(reading.report.inputs, reading.report.output,
+                                           translations.Language());
+            default:
+                return wexo4::AnswerCommandLine(reading);
+        }
+    }();
     return wexo4::WriteAnswer(answer, stdout, stderr);
 }
 
 // The rung this learner's record last reached, or the first; a record edited
-// by hand to name a rung the ladder lacks starts at the nearest it has.
+// by hand to name a rung the ladder lacks starts at the nearest it has. A
+// learner with no earlier practice by levels is told so, in a window and on
+// standard error, so that a name typed otherwise than before is noticed.
 int RungToContinue(const wexo4::RecordOptions& record) {
     const std::optional<int> reached =
         wexo4::LastRungReachedIn(wexo4::RecordPathFor(record.file), record.learner);
+    if (!reached) {
+        //: Shown at start with --level continue when the record holds no
+        //: practice by levels of a learner without a name.
+        QString told = QCoreApplication::translate("wexo4::Report",
+                                                   "No earlier practice: starting at level 1.");
+        if (!record.learner.trimmed().isEmpty()) {
+            //: Shown at start with --level continue when the record holds no
+            //: practice by levels of the learner %1, such as "Ali".
+            told = QCoreApplication::translate("wexo4::Report",
+                                               "No earlier practice for %1: starting at level 1.")
+                       .arg(wexo4::VisibleText(record.learner.trimmed()));
+        }
+        QTextStream(stderr) << told << '\n';
+        wexo4::MessageBox::Show(told);
+    }
     return std::clamp(reached.value_or(tutor::FirstRung), tutor::FirstRung, tutor::LastRung);
 }
 
@@ -99,13 +129,24 @@ void HoldClosedStandardStreams() {
 }
 // NOLINTEND(cppcoreguidelines-pro-type-vararg)
 
+// A write past the file size limit, or into a pipe whose reader has gone,
+// comes back as an error with its message and exit code, instead of ending
+// the program by a signal before it can say anything.
+void IgnoreWriteSignals() {
+    (void)std::signal(SIGXFSZ, SIG_IGN);
+    (void)std::signal(SIGPIPE, SIG_IGN);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    IgnoreWriteSignals();
     HoldClosedStandardStreams();
     const wexo4::CommandLineReading reading =
         wexo4::ReadCommandLine(ArgumentsAfterName({argv, static_cast<std::size_t>(argc)}));
-    if (reading.request != wexo4::CommandLineRequest::Run) {
+    const bool opensReport =
+        reading.request == wexo4::CommandLineRequest::Report && reading.report.open;
+    if (reading.request != wexo4::CommandLineRequest::Run && !opensReport) {
         return Answer(reading, argc, argv);
     }
     wexo4::KeepOffAbsentSessionBus();
@@ -125,14 +166,26 @@ int main(int argc, char* argv[]) {
     // The desktop entry names the installed icon; a window started from the
     // build tree or a terminal carries its own copy.
     QApplication::setWindowIcon(QIcon(":/icons/wexo4.png"));
+    if (reading.request == wexo4::CommandLineRequest::Report) {
+        return wexo4::OpenReport(reading.report, translations.Language());
+    }
+    wexo4::RecordOptions record = reading.record;
+    if (record.askLearner) {
+        const std::optional<QString> learner =
+            wexo4::LearnerChooser::Ask(wexo4::LearnersNamedIn(wexo4::RecordPathFor(record.file)));
+        if (!learner) {
+            return 0;
+        }
+        record.learner = *learner;
+    }
     tutor::TutorState state;
-    state.Practice = PracticeOf(reading.practice, reading.record);
+    state.Practice = PracticeOf(reading.practice, record);
     state.CarryDigits.mode = CarryDigitsOf(reading.practice, state.Practice);
     tutor::ClockRandom random;
     std::unique_ptr<wexo4::Recorder> recorder;
-    if (reading.record.enabled) {
-        recorder = std::make_unique<wexo4::Recorder>(wexo4::RecordPathFor(reading.record.file),
-                                                     reading.record.learner, wexo4::LocalNow);
+    if (record.enabled) {
+        recorder = std::make_unique<wexo4::Recorder>(wexo4::RecordPathFor(record.file),
+                                                     record.learner, wexo4::LocalNow);
     }
     wexo4::Twexo4f1 wexo4f1(state, random);
     if (recorder) {

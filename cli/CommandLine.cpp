@@ -190,7 +190,8 @@ bool TakeRecord(CommandLineReading& reading, const QString& value) {
 }
 
 bool TakeLearner(CommandLineReading& reading, const QString& value) {
-    reading.record.learner = value;
+    reading.record.askLearner = value == "ask";
+    reading.record.learner = reading.record.askLearner ? QString() : value;
     return true;
 }
 
@@ -205,9 +206,24 @@ bool TakeDetail(CommandLineReading& reading, const QString& /*value*/) {
     return true;
 }
 
+bool TakeReport(CommandLineReading& reading, const QString& /*value*/) {
+    reading.report.requested = true;
+    return true;
+}
+
+bool TakeOutput(CommandLineReading& reading, const QString& value) {
+    reading.report.output = value;
+    return true;
+}
+
+bool TakeOpen(CommandLineReading& reading, const QString& /*value*/) {
+    reading.report.open = true;
+    return true;
+}
+
 // The help's descriptions stand beside the options: each is kept under 50
 // characters, so that a line of the help fits a terminal's 79.
-constexpr std::array<Option, 10> OptionTable{{
+constexpr std::array<Option, 13> OptionTable{{
     {.name = "--help",
      .shortName = "-h",
      .take = &TakeHelp,
@@ -277,7 +293,12 @@ constexpr std::array<Option, 10> OptionTable{{
      //: A line of "wexo4 --help": the learner's name written on each row of
      //: the record; under 50 characters.
      .help = {{{" NAME", QT_TRANSLATE_NOOP("wexo4::CommandLine",
-                                           "with --record: the learner's name on each row")}}},
+                                           "with --record: the learner's name on each row")},
+               //: A line of "wexo4 --help": --learner ask lets the learner pick
+               //: their name from the record's learners in a window; under 50
+               //: characters.
+               {" ask", QT_TRANSLATE_NOOP("wexo4::CommandLine",
+                                          "with --record: pick the name in a window first")}}},
      .needs = {"--record"}},
     {.name = "--summary",
      .takes = Takes::JoinedValue,
@@ -294,6 +315,30 @@ constexpr std::array<Option, 10> OptionTable{{
      .help = {{{"", QT_TRANSLATE_NOOP("wexo4::CommandLine",
                                       "with --summary: a line per exercise too")}}},
      .needs = {"--summary"}},
+    {.name = "--report",
+     .take = &TakeReport,
+     //: A line of "wexo4 --help": --report writes the teacher's progress
+     //: report of records and folders of records as a web page; under 50
+     //: characters. PATH is a record or a folder of records; without one,
+     //: the default record.
+     .help = {{{" PATH...",
+                QT_TRANSLATE_NOOP("wexo4::CommandLine", "write a progress report page and exit")}}},
+     .excludes = {"--record", "--size", "--level", "--summary"}},
+    {.name = "--output",
+     .takes = Takes::Value,
+     .take = &TakeOutput,
+     //: A line of "wexo4 --help": with --report, the file the page goes to
+     //: instead of the user's cache; under 50 characters.
+     .help = {{{" FILE",
+                QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --report: write the page to FILE")}}},
+     .needs = {"--report"}},
+    {.name = "--open",
+     .take = &TakeOpen,
+     //: A line of "wexo4 --help": with --report, open the page in the web
+     //: browser; under 50 characters.
+     .help = {{{"",
+                QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --report: open it in the browser")}}},
+     .needs = {"--report"}},
 }};
 
 const Option* OptionNamed(const QString& name) {
@@ -565,6 +610,9 @@ CommandLineReading ReadCommandLine(const QStringList& arguments) {
             ++index;
         } else if (IsIn(ToolkitFlags, name) || IsJoinedToolkitOption(name)) {
             continue;
+        } else if (reading.report.requested && !argument.startsWith('-')) {
+            // A record or a folder of records to report on, after --report.
+            reading.report.inputs << argument;
         } else if (reading.summary.requested && !summaryFileGiven && !argument.startsWith('-')) {
             // The record to summarise, after --summary.
             reading.summary.file = argument;
@@ -579,6 +627,9 @@ CommandLineReading ReadCommandLine(const QStringList& arguments) {
     if (reading.request == CommandLineRequest::Run && reading.summary.requested) {
         reading.request = CommandLineRequest::Summary;
     }
+    if (reading.request == CommandLineRequest::Run && reading.report.requested) {
+        reading.request = CommandLineRequest::Report;
+    }
     return reading;
 }
 
@@ -591,6 +642,7 @@ CommandLineAnswer AnswerCommandLine(const CommandLineReading& reading) {
         case CommandLineRequest::Misuse:
             return {MisuseText(reading), true, MisuseExitCode};
         case CommandLineRequest::Summary:
+        case CommandLineRequest::Report:
         case CommandLineRequest::Run:
             break;
     }

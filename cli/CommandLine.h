@@ -21,6 +21,7 @@ enum class CommandLineRequest {
     Version,  // --version
     Misuse,   // an option or argument the program does not know, or a bad value
     Summary,  // --summary: print the record's summary, with no window
+    Report,   // --report: write the teacher's report, and open it with --open
 };
 
 // Why arguments were refused.
@@ -45,12 +46,20 @@ struct RecordOptions {
     bool enabled = false;
     QString file;  // empty: $XDG_DATA_HOME/wexo4/record.csv
     QString learner;
+    bool askLearner = false;  // --learner ask: the learner picks their name in a window first
 };
 
 struct SummaryOptions {
     bool requested = false;
     QString file;  // empty: the default record
     bool detail = false;
+};
+
+struct ReportOptions {
+    bool requested = false;
+    QStringList inputs;  // records and folders of records; none: the default record
+    QString output;      // empty: the user's cache
+    bool open = false;   // --open: open the report in the desktop's browser
 };
 
 struct CommandLineReading {
@@ -64,6 +73,7 @@ struct CommandLineReading {
     PracticeOptions practice;
     RecordOptions record;
     SummaryOptions summary;
+    ReportOptions report;
 };
 
 // How an option of the program's own takes its value.
@@ -99,7 +109,7 @@ struct Option {
     const char* accepted = nullptr;
     // Options it works only with, one of them at least.
     std::array<const char*, 2> needs{};
-    std::array<const char*, 3> excludes{};  // options it cannot go with
+    std::array<const char*, 4> excludes{};  // options it cannot go with
 };
 
 // Every option of the program's own, in the order the help lists them.
@@ -111,7 +121,8 @@ struct Option {
 // dashes, a value after a space or an "=" (--record's only after "="), and
 // the last of a repeated one counts; anything else is misuse, and so are bad
 // values and options that do not go together. Misuse outweighs --help,
-// which outweighs --version, which outweighs --summary.
+// which outweighs --version, which outweighs --summary and --report. The
+// arguments after --report that are no options are its records.
 [[nodiscard]] CommandLineReading ReadCommandLine(const QStringList& arguments);
 
 // What the program prints for a request other than Run, in the language the

@@ -301,15 +301,15 @@ QString Unreadable(const QList<qint64>& lines, qint64 count) {
            '\n';
 }
 
-QLocale LocaleFor(const QString& language) {
+}  // namespace
+
+QLocale LocaleForLanguage(const QString& language) {
     // English takes the dates of the system's locale if that is English too.
     const QLocale system = QLocale::system();
     return !language.isEmpty()                     ? QLocale(language)
            : system.language() == QLocale::English ? system
                                                    : QLocale(QLocale::English);
 }
-
-}  // namespace
 
 Summary Summarise(QIODevice& record, const QLocale& locale, bool detail) {
     RecordReader rows(record);
@@ -358,7 +358,7 @@ CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString&
                     '\n',
                 true, 1};
     }
-    const Summary summary = Summarise(*record.file, LocaleFor(language), detail);
+    const Summary summary = Summarise(*record.file, LocaleForLanguage(language), detail);
     if (!summary.isRecord) {
         //: Printed for --summary when the file holds something else; %1 is the file.
         return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary",
@@ -400,6 +400,30 @@ std::optional<int> LastRungReached(QByteArrayView record, const QString& learner
 std::optional<int> LastRungReachedIn(const QString& path, const QString& learner) {
     const RecordSource record = OpenRecordToRead(path);
     return record.file ? LastRungReached(*record.file, learner) : std::nullopt;
+}
+
+QStringList LearnersNamed(QIODevice& record) {
+    RecordReader rows(record);
+    std::map<QString, QString> named;  // by key, as last written
+    while (const std::optional<RecordLine> line = rows.Next()) {
+        const QString name = line->entry ? line->entry->learner.trimmed() : QString();
+        if (!name.isEmpty()) {
+            named[LearnerKey(name)] = name;
+        }
+    }
+    QStringList learners;
+    for (const auto& [key, name] : named) {
+        learners << name;
+    }
+    std::sort(learners.begin(), learners.end(), [](const QString& one, const QString& other) {
+        return QString::localeAwareCompare(one, other) < 0;
+    });
+    return learners;
+}
+
+QStringList LearnersNamedIn(const QString& path) {
+    const RecordSource record = OpenRecordToRead(path);
+    return record.file ? LearnersNamed(*record.file) : QStringList();
 }
 
 }  // namespace wexo4

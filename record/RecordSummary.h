@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "cli/CommandLine.h"
@@ -32,6 +33,10 @@ struct Summary {
 [[nodiscard]] CommandLineAnswer AnswerSummary(const QString& file, bool detail,
                                               const QString& language);
 
+// The locale whose dates and numbers go with the language the program speaks
+// ("" for English, which takes the system's locale if that is English too).
+[[nodiscard]] QLocale LocaleForLanguage(const QString& language);
+
 // The rung of the ladder that the learner's last exercise in the record
 // came from, if any did: where --level continue starts. The learner is the
 // same as a person would tell it (LearnerKey). A file that cannot be read,
@@ -39,5 +44,12 @@ struct Summary {
 [[nodiscard]] std::optional<int> LastRungReached(QIODevice& record, const QString& learner);
 [[nodiscard]] std::optional<int> LastRungReached(QByteArrayView record, const QString& learner);
 [[nodiscard]] std::optional<int> LastRungReachedIn(const QString& path, const QString& learner);
+
+// The learners the record names, each once as a person would tell them
+// apart (LearnerKey) and spelled as last written, in the order of the
+// system's locale; a learner recorded without a name is left out, and so is
+// everything of a file that cannot be read or holds no record.
+[[nodiscard]] QStringList LearnersNamed(QIODevice& record);
+[[nodiscard]] QStringList LearnersNamedIn(const QString& path);
 
 }  // namespace wexo4

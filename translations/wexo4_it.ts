@@ -301,21 +301,6 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Level %1 of %2, %3 × %4, no carry.</source>
-        <extracomment>The rung of the ladder of practice: level %1 of %2, exercises of a %3-digit number times a %4-digit one, with no carry.</extracomment>
-        <translation>Livello %1 di %2, %3 × %4, senza riporto.</translation>
-    </message>
-    <message>
-        <source>Level %1 of %2, %3 × %4, many carries.</source>
-        <extracomment>The same, with a carry at least at every other digit.</extracomment>
-        <translation>Livello %1 di %2, %3 × %4, con molti riporti.</translation>
-    </message>
-    <message>
-        <source>Level %1 of %2, %3 × %4.</source>
-        <extracomment>The same, with carries as they come.</extracomment>
-        <translation>Livello %1 di %2, %3 × %4.</translation>
-    </message>
-    <message>
         <source>Add %1, %2 and %3.</source>
         <extracomment>A hint for the answer line: %1, %2 and %3 are the column&apos;s digits, top first.</extracomment>
         <translation>Somma %1, %2 e %3.</translation>
@@ -417,6 +402,86 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Ogni riga è spostata. Somma questa colonna.</translation>
     </message>
     <message>
+        <source>Top level: %1 of %2 in a row, keep going</source>
+        <extracomment>Beside marks under the exercise on the top rung of the ladder: %1 exercises in a row done well (no hint, at most one slip) of %2. After %2 the marks start again.</extracomment>
+        <translation>Livello più alto: %1 di %2 di fila, continua così</translation>
+    </message>
+    <message>
+        <source>%1 of %2 towards level %3</source>
+        <extracomment>Beside marks under the exercise: %1 exercises in a row done well (no hint, at most one slip) of the %2 that take the child up to level %3.</extracomment>
+        <translation>%1 di %2 verso il livello %3</translation>
+    </message>
+    <message>
+        <source>1-digit</source>
+        <extracomment>A factor by its count of digits, as the level names the two factors (&quot;2-digit by 1-digit numbers&quot;); in your language&apos;s form that fits both places of the level&apos;s sentences.</extracomment>
+        <translation>a 1 cifra</translation>
+    </message>
+    <message>
+        <source>2-digit</source>
+        <extracomment>The same, two digits.</extracomment>
+        <translation>a 2 cifre</translation>
+    </message>
+    <message>
+        <source>3-digit</source>
+        <extracomment>The same, three digits.</extracomment>
+        <translation>a 3 cifre</translation>
+    </message>
+    <message>
+        <source>4-digit</source>
+        <extracomment>The same, four digits.</extracomment>
+        <translation>a 4 cifre</translation>
+    </message>
+    <message>
+        <source>Level %3 of %4: %1 by %2 numbers, no carrying</source>
+        <extracomment>The rung of the ladder of practice, in the window under the exercise and in its title: level %3 of %4, exercises of a number of %1 times one of %2 (each a word such as &quot;2-digit&quot;), with no carry. In a child&apos;s school words; &quot;Level %3&quot; first.</extracomment>
+        <translation>Livello %3 di %4: numeri %1 per %2, senza riporto</translation>
+    </message>
+    <message>
+        <source>Level %3 of %4: %1 by %2 numbers, lots of carrying</source>
+        <extracomment>The same, with a carry at least at every other digit.</extracomment>
+        <translation>Livello %3 di %4: numeri %1 per %2, con molti riporti</translation>
+    </message>
+    <message>
+        <source>Level %3 of %4: %1 by %2 numbers, with carrying</source>
+        <extracomment>The same, with carries as they come.</extracomment>
+        <translation>Livello %3 di %4: numeri %1 per %2, con riporto</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers, no carrying.</source>
+        <extracomment>Told once as the child reaches level %3 of the ladder: from now on a number of %1 times one of %2 (each a word such as &quot;2-digit&quot;), with no carry.</extracomment>
+        <translation>Livello %3! Ora numeri %1 per %2, senza riporto.</translation>
+    </message>
+    <message>
+        <source>Careful: %1 × %2 = %3</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step whose times-table fact the learner keeps getting wrong: %1 × %2 is %3.</extracomment>
+        <translation>Attenzione: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Remember the carry here.</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step that takes a carry, for a learner who keeps forgetting to add it.</extracomment>
+        <translation>Qui ricorda il riporto.</translation>
+    </message>
+    <message>
+        <source>Multiply first, then add the carry.</source>
+        <extracomment>A reminder, for a learner who keeps adding the carry to the top digit before multiplying.</extracomment>
+        <translation>Prima moltiplica, poi aggiungi il riporto.</translation>
+    </message>
+    <message>
+        <source>Write the ones here and carry the tens.</source>
+        <extracomment>A reminder, for a learner who keeps writing the tens (the digit to carry) in the box instead of the ones.</extracomment>
+        <translation>Scrivi qui le unità e riporta le decine.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left.</source>
+        <extracomment>A reminder in the sum, for a learner who keeps adding the lines of working as if each stood straight under the first.</extracomment>
+        <translation>Ogni riga comincia una colonna più a sinistra.</translation>
+    </message>
+    <message>
+        <source>This line multiplies.</source>
+        <extracomment>A reminder, for a learner who keeps adding the two digits where the line of working multiplies them.</extracomment>
+        <translation>In questa riga si moltiplica.</translation>
+    </message>
+    <message>
         <source>Carry %2, above the %1 of the first line.</source>
         <extracomment>What a screen reader says as a carry is written small on the sheet, over the column that takes it: %2 is the carry, %1 the column, as a line starts under it (&quot;tens&quot;). Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
         <translation>Riporto %2, sopra %1 della prima riga.</translation>
@@ -470,6 +535,21 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <source>You forgot to add the carry %1 written above.</source>
         <extracomment>A mistake named where the carry is written small over the box: %1 is the carry the learner did not add.</extracomment>
         <translation>Hai dimenticato il riporto %1 in alto.</translation>
+    </message>
+    <message>
+        <source>Review: %1 × %2.</source>
+        <extracomment>The level line during a review exercise, one of an earlier level, that neither counts for the climb nor breaks it: a %1-digit number times a %2-digit one.</extracomment>
+        <translation>Ripasso: %1 × %2.</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers with lots of carrying.</source>
+        <extracomment>The same, with a carry at least at every other digit.</extracomment>
+        <translation>Livello %3! Ora numeri %1 per %2 con molti riporti.</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers with carrying.</source>
+        <extracomment>The same, with carries as they come.</extracomment>
+        <translation>Livello %3! Ora numeri %1 per %2 con riporto.</translation>
     </message>
 </context>
 <context>
@@ -621,6 +701,26 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <extracomment>Printed to the terminal for an option given without either of the two it belongs to; %1 is the option, %2 and %3 the two, such as --level and --size.</extracomment>
         <translation>wexo4: «%1» funziona solo insieme a «%2» o «%3»</translation>
     </message>
+    <message>
+        <source>with --record: pick the name in a window first</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --learner ask lets the learner pick their name from the record&apos;s learners in a window; under 50 characters.</extracomment>
+        <translation>con --record: chiede prima il nome in una finestra</translation>
+    </message>
+    <message>
+        <source>write a progress report page and exit</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: --report writes the teacher&apos;s progress report of records and folders of records as a web page; under 50 characters. PATH is a record or a folder of records; without one, the default record.</extracomment>
+        <translation>scrive una pagina col resoconto dei progressi ed esce</translation>
+    </message>
+    <message>
+        <source>with --report: write the page to FILE</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --report, the file the page goes to instead of the user&apos;s cache; under 50 characters.</extracomment>
+        <translation>con --report: scrive la pagina in FILE</translation>
+    </message>
+    <message>
+        <source>with --report: open it in the browser</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --report, open the page in the web browser; under 50 characters.</extracomment>
+        <translation>con --report: la apre nel browser</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Display</name>
@@ -633,6 +733,39 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <source>wexo4: the display cannot be drawn on at %1 bits a pixel; it needs 15 or more (for X, start the server with a depth of 16 or 24)</source>
         <extracomment>Printed to the terminal when the program cannot start: %1 is the display&apos;s colour depth, such as 8. Keep the numbers as they are.</extracomment>
         <translation>wexo4: impossibile disegnare sul display a %1 bit per pixel; ne servono 15 o più (per X, avvia il server con una profondità di 16 o 24)</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::LearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <extracomment>The title of the window that asks a learner for their name before practice, on a computer a class shares.</extracomment>
+        <translation>Chi si esercita?</translation>
+    </message>
+    <message>
+        <source>&amp;Who is practising? Pick your name:</source>
+        <extracomment>Above the list of the learners of the record; Alt and the underlined letter reach the list.</extracomment>
+        <translation>&amp;Chi si esercita? Scegli il tuo nome:</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <extracomment>What a screen reader calls the list of the learners&apos; names.</extracomment>
+        <translation>Alunni</translation>
+    </message>
+    <message>
+        <source>Or type a &amp;new name:</source>
+        <extracomment>Above the field for a learner whose name is not in the list yet.</extracomment>
+        <translation>Oppure scrivi un &amp;nuovo nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>The button that starts practice with the name picked or typed.</extracomment>
+        <translation>&amp;Inizia</translation>
+    </message>
+    <message>
+        <source>Who is practising? Type your &amp;name:</source>
+        <extracomment>Above the name field when the record holds no learner yet.</extracomment>
+        <translation>Chi si esercita? Scrivi il tuo &amp;nome:</translation>
     </message>
 </context>
 <context>
@@ -671,13 +804,8 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <translation>non è un registro di questo programma</translation>
     </message>
     <message>
-        <source>Recording</source>
-        <extracomment>At the far end of the menu bar, before the record&apos;s file, while the program records what the learner does.</extracomment>
-        <translation>Registro</translation>
-    </message>
-    <message>
         <source>Recording what is done here to %1.</source>
-        <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
+        <extracomment>Told once at start, and in the tooltip of the record&apos;s line, while the program records; %1 is the record&apos;s file: told, its name alone, as &quot;record.csv&quot;, and in the tooltip the whole path.</extracomment>
         <translation>Ciò che si fa qui viene scritto nel registro %1.</translation>
     </message>
     <message>
@@ -709,6 +837,319 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <source>no home folder is known for the record</source>
         <extracomment>Why there is no default record: neither HOME nor the user database names a home folder to keep it in.</extracomment>
         <translation>non è nota alcuna cartella personale per il registro</translation>
+    </message>
+    <message>
+        <source>Recording: %1</source>
+        <extracomment>On a line of its own under the exercise while the program records what the learner does; %1 is the record&apos;s file name, without its folders.</extracomment>
+        <translation>Registro: %1</translation>
+    </message>
+</context>
+<context>
+    <name>wexo4::Report</name>
+    <message>
+        <source>No earlier practice: starting at level 1.</source>
+        <extracomment>Shown at start with --level continue when the record holds no practice by levels of a learner without a name.</extracomment>
+        <translation>Nessun esercizio finora: si parte dal livello 1.</translation>
+    </message>
+    <message>
+        <source>No earlier practice for %1: starting at level 1.</source>
+        <extracomment>Shown at start with --level continue when the record holds no practice by levels of the learner %1, such as &quot;Ali&quot;.</extracomment>
+        <translation>Nessun esercizio finora per %1: si parte dal livello 1.</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <extracomment>The report&apos;s name for a learner recorded without a name.</extracomment>
+        <translation>(senza nome)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent, as the language writes it: &quot;78 %&quot; in German.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>none worked</source>
+        <extracomment>In the column of steps right first time: no step was worked that week.</extracomment>
+        <translation>nessuno svolto</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Steps right first time: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
+        <translation>%1 su %2</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <extracomment>The level reached by a learner who practised by size only.</extracomment>
+        <translation>nessun livello</translation>
+    </message>
+    <message>
+        <source>%1, unchanged</source>
+        <extracomment>The level reached, %1, the same as at the start of the records.</extracomment>
+        <translation>%1, invariato</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <extracomment>The level reached, %1, and the level the records start at, %2.</extracomment>
+        <translation>%1 (da %2)</translation>
+    </message>
+    <message>
+        <source>the facts %1</source>
+        <extracomment>On the class page, what to practise: %1 lists times-table facts, such as &quot;7 × 8, 6 × 9&quot;.</extracomment>
+        <translation>le tabelline %1</translation>
+    </message>
+    <message>
+        <source>nothing stands out</source>
+        <extracomment>On the class page, for a learner with no mistake that repeats of late.</extracomment>
+        <translation>niente di particolare</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <extracomment>A column of the class table: the learner&apos;s name.</extracomment>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Days practised</source>
+        <extracomment>A column of the class table: on how many days the learner practised.</extracomment>
+        <translation>Giorni di esercizio</translation>
+    </message>
+    <message>
+        <source>Exercises finished</source>
+        <extracomment>A column of the class table: how many exercises the learner finished.</extracomment>
+        <translation>Esercizi finiti</translation>
+    </message>
+    <message>
+        <source>Time practised</source>
+        <extracomment>A column of the class table: how long the learner practised, such as 1 h 20 min.</extracomment>
+        <translation>Tempo di esercizio</translation>
+    </message>
+    <message>
+        <source>Level reached</source>
+        <extracomment>A column of the class table: the highest level of the ladder reached.</extracomment>
+        <translation>Livello raggiunto</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <extracomment>A column: the steps right first time the week before.</extracomment>
+        <translation>Settimana scorsa</translation>
+    </message>
+    <message>
+        <source>To practise</source>
+        <extracomment>A column of the class table: what the learner should practise next, in words.</extracomment>
+        <translation>Da esercitare</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <extracomment>A column: the last day the mistake was seen.</extracomment>
+        <translation>Visto l’ultima volta</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <extracomment>Where a row that could not be read is: %1 the record&apos;s file, %2 its line.</extracomment>
+        <translation>%1, riga %2</translation>
+    </message>
+    <message>
+        <source>Rows that could not be read, left out: %1 (%2).</source>
+        <extracomment>Under the class table: %1 how many rows of the records could not be read and were left out, %2 where they are.</extracomment>
+        <translation>Righe che non si sono potute leggere, tralasciate: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>From %1, practice from %2 to %3. Made %4.</source>
+        <extracomment>Under the report&apos;s title: %1 the records read, %2 and %3 the first and the last day they hold, %4 when the report was made.</extracomment>
+        <translation>Da %1, esercizi dal %2 al %3. Fatto il %4.</translation>
+    </message>
+    <message>
+        <source>The records hold no practice yet.</source>
+        <extracomment>The report of records that hold no practice yet.</extracomment>
+        <translation>I registri non contengono ancora esercizi.</translation>
+    </message>
+    <message>
+        <source>The class at a glance</source>
+        <extracomment>The heading of the class table on the teacher&apos;s report.</extracomment>
+        <translation>La classe a colpo d’occhio</translation>
+    </message>
+    <message>
+        <source>%1: level %2</source>
+        <extracomment>A point of the chart of levels, for a screen reader: %1 the day, %2 the level.</extracomment>
+        <translation>%1: livello %2</translation>
+    </message>
+    <message>
+        <source>Level over the days</source>
+        <extracomment>The heading, and the title, of a chart of a learner&apos;s level on each day practised.</extracomment>
+        <translation>Livello nei giorni</translation>
+    </message>
+    <message>
+        <source>No practice by levels yet.</source>
+        <extracomment>Instead of the chart of levels, for a learner who practised by size only.</extracomment>
+        <translation>Ancora nessun esercizio a livelli.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A bar of the chart of steps right first time, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column: how many answers showed the mistake.</extracomment>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <extracomment>Whether an exercise was finished: it was.</extracomment>
+        <translation>finito</translation>
+    </message>
+    <message>
+        <source>The last ten exercises</source>
+        <extracomment>The heading of the table of a learner&apos;s last ten exercises.</extracomment>
+        <translation>Gli ultimi dieci esercizi</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <extracomment>A column of the last exercises: when the exercise started.</extracomment>
+        <translation>Iniziato</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <extracomment>A column of the last exercises: the exercise, such as 295 × 23.</extracomment>
+        <translation>Esercizio</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>A column: whether the exercise was finished.</extracomment>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <extracomment>A column of the last exercises: how long the exercise took.</extracomment>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Wrong boxes</source>
+        <extracomment>A column of the last exercises: how many boxes were chosen out of turn.</extracomment>
+        <translation>Caselle sbagliate</translation>
+    </message>
+    <message>
+        <source>Wrong digits</source>
+        <extracomment>A column of the last exercises: how many wrong digits were typed.</extracomment>
+        <translation>Cifre sbagliate</translation>
+    </message>
+    <message>
+        <source>Mistakes named</source>
+        <extracomment>A column of the last exercises: the mistakes the program named, in words.</extracomment>
+        <translation>Errori nominati</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <extracomment>A column of the last exercises: how many hints were asked for.</extracomment>
+        <translation>Indizi</translation>
+    </message>
+    <message>
+        <source>Mistakes that repeat</source>
+        <extracomment>The heading of the table of a learner&apos;s mistakes that two or more answers showed.</extracomment>
+        <translation>Errori che si ripetono</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <extracomment>A column: a kind of mistake, in words.</extracomment>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>No mistake repeats.</source>
+        <extracomment>Instead of the table of mistakes that repeat.</extracomment>
+        <translation>Nessun errore si ripete.</translation>
+    </message>
+    <message>
+        <source>Facts to practise</source>
+        <extracomment>The heading of the table of the times-table facts a learner slipped in.</extracomment>
+        <translation>Tabelline da esercitare</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <extracomment>A column: a times-table fact, such as 7 × 8.</extracomment>
+        <translation>Tabellina</translation>
+    </message>
+    <message>
+        <source>No times-table fact slipped.</source>
+        <extracomment>Instead of the table of facts to practise.</extracomment>
+        <translation>Nessuna tabellina sbagliata.</translation>
+    </message>
+    <message>
+        <source>Back to the class</source>
+        <extracomment>A link at the end of a learner&apos;s page, shown on screen only.</extracomment>
+        <translation>Torna alla classe</translation>
+    </message>
+    <message>
+        <source>Progress report</source>
+        <extracomment>The title of the teacher&apos;s report, and its heading.</extracomment>
+        <translation>Resoconto dei progressi</translation>
+    </message>
+    <message>
+        <source>wexo4: cannot read %1: %2</source>
+        <extracomment>Printed for --report when a record cannot be read; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>wexo4: %1 is not a record of this program</source>
+        <extracomment>Printed for --report when a file named holds something else; %1 is the file.</extracomment>
+        <translation>wexo4: %1 non è un registro di questo programma</translation>
+    </message>
+    <message>
+        <source>There is no record yet, so there is no progress to show. A record is kept from the first practice with a name (Practise with my name); it will be %1.</source>
+        <extracomment>Printed, and shown in a window from the desktop, when there is no record to report on; %1 is where the record would be.</extracomment>
+        <translation>Non c’è ancora nessun registro, quindi nessun progresso da mostrare. Il registro inizia dal primo esercizio con un nome (Esercitarsi con il mio nome); sarà in %1.</translation>
+    </message>
+    <message>
+        <source>wexo4: no record in %1</source>
+        <extracomment>Printed for --report when the folders named hold no record; %1 lists them.</extracomment>
+        <translation>wexo4: nessun registro in %1</translation>
+    </message>
+    <message>
+        <source>wexo4: cannot write %1: %2</source>
+        <extracomment>Printed for --report when the report cannot be written; %1 is its file, %2 the system&apos;s reason.</extracomment>
+        <translation>wexo4: impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>The report is written to %1, but no web browser could open it.</source>
+        <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
+        <translation>Il resoconto è in %1, ma nessun browser ha potuto aprirlo.</translation>
+    </message>
+    <message>
+        <source>Right first time, this week</source>
+        <extracomment>A column: the steps right first time this week.</extracomment>
+        <translation>Giusti al primo tentativo, questa settimana</translation>
+    </message>
+    <message>
+        <source>Who needs help most comes first: the lowest share of steps right first time this week first, then those who have not practised this week, the longest unseen first.</source>
+        <extracomment>How the class table is sorted, said above it.</extracomment>
+        <translation>Chi ha più bisogno di aiuto viene prima: prima la quota più bassa di passi giusti al primo tentativo questa settimana, poi chi non si è esercitato questa settimana, prima chi manca da più tempo.</translation>
+    </message>
+    <message>
+        <source>A step is right first time when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
+        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
+        <translation>Un passo è giusto al primo tentativo quando la sua casella e la sua cifra sono arrivate senza scelte sbagliate e senza suggerimenti. Questa settimana è iniziata il %1. Il tempo di esercizio conta il tempo tra le azioni, tralasciando le pause di oltre cinque minuti. Da esercitare: gli errori mostrati da almeno due risposte questa settimana e la scorsa, e le tabelline sbagliate in quel periodo.</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by week</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time in each week.</extracomment>
+        <translation>Passi giusti al primo tentativo, per settimana</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by day</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time on each day practised.</extracomment>
+        <translation>Passi giusti al primo tentativo, per giorno</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
+        <translation>non finito</translation>
+    </message>
+    <message>
+        <source>Right first time</source>
+        <extracomment>A column of the last exercises: the steps right first time.</extracomment>
+        <translation>Giusti al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Days practised: %1. Exercises finished: %2, left unfinished: %3. Time practised: %4. Level reached: %5. Last seen: %6.</source>
+        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
+        <translation>Giorni di esercizio: %1. Esercizi finiti: %2, non finiti: %3. Tempo di esercizio: %4. Livello raggiunto: %5. Visto l’ultima volta: %6.</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1537,11 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <source>rule under the third line</source>
         <extracomment>The same under the third line of working.</extracomment>
         <translation>linea sotto la terza riga</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <extracomment>The line under the exercise that tells the level, as a screen reader describes it.</extracomment>
+        <translation>livello</translation>
     </message>
 </context>
 <context>

@@ -125,22 +125,20 @@ void LearnerModel::HearDigit(const Act& act, StepFacts& step) {
         return;
     }
     const bool helped = act.hintLevel > 0;
-    const bool right = *act.right && !helped;
-    for (const Skill skill : step.skills) {
-        Trace(skill, right);
+    const std::optional<int> entered = EnteredDigit(act.entered);
+    std::array<bool, GeneralBugs.size()> matching{};
+    for (std::size_t bug = 0; bug < GeneralBugs.size(); ++bug) {
+        matching[bug] = !helped && step.bugDigits[bug] >= 0 && entered == step.bugDigits[bug];
     }
+    TraceStep(step, *act.right && !helped, matching);
     if (helped) {
         return;
     }
-    const std::optional<int> entered = EnteredDigit(act.entered);
     bool explained = false;
-    std::array<bool, GeneralBugs.size()> matching{};
     for (std::size_t bug = 0; bug < GeneralBugs.size(); ++bug) {
-        const int predicted = step.bugDigits[bug];
-        if (predicted < 0) {
+        if (step.bugDigits[bug] < 0) {
             continue;
         }
-        matching[bug] = entered == predicted;
         explained = explained || (matching[bug] && general_[bug].reported);
         if (Weigh(general_[bug], matching[bug])) {
             for (std::size_t other = 0; other < GeneralBugs.size(); ++other) {
@@ -156,6 +154,22 @@ void LearnerModel::HearDigit(const Act& act, StepFacts& step) {
     // A wrong digit that a believed bug explains is no evidence of a wrong fact.
     if (step.fact && !explained) {
         WeighFact(step, entered);
+    }
+}
+
+// A wrong digit that a bug of a skill writes is held against that skill
+// alone: 9 x 6 + 2 written as 4 tells of the carry, not of 9 x 6.
+void LearnerModel::TraceStep(const StepFacts& step, bool right,
+                             const std::array<bool, GeneralBugs.size()>& matching) {
+    StepSkills blamed;
+    for (std::size_t bug = 0; bug < GeneralBugs.size() && !right; ++bug) {
+        const std::optional<Skill> skill = SkillOf(Bug{GeneralBugs[bug]});
+        if (matching[bug] && skill && step.skills.Has(*skill) && !blamed.Has(*skill)) {
+            blamed.skills[blamed.count++] = *skill;
+        }
+    }
+    for (const Skill skill : blamed.count > 0 ? blamed : step.skills) {
+        Trace(skill, right);
     }
 }
 

@@ -132,6 +132,8 @@ private:
     [[nodiscard]] bool IsOnSheet(const Act& act) const;
     void HearBox(const Act& act, StepFacts& step);
     void HearDigit(const Act& act, StepFacts& step);
+    void TraceStep(const StepFacts& step, bool right,
+                   const std::array<bool, GeneralBugs.size()>& matching);
     void Trace(Skill skill, bool right);
     // Whether the bug's evidence dropped it.
     bool Weigh(Evidence& evidence, bool matches) const;

@@ -36,10 +36,14 @@ for action in info.list_actions():
 PYTHON
 }
 
-expected="practise-by-levels|Practise by levels|--level 1|wexo4"
+expected="practise-by-levels|Practise by levels|--level 1|wexo4
+practise-with-my-name|Practise with my name|--record --learner ask --level continue|wexo4
+progress-report|Progress report|--report --open|wexo4"
 [[ $(actions en) == "$expected" ]] || fail "the actions are: $(actions en)"
-[[ $(actions de) == "practise-by-levels|Nach Stufen üben|--level 1|wexo4" ]] ||
-    fail "the actions in German are: $(actions de)"
+expected="practise-by-levels|Nach Stufen üben|--level 1|wexo4
+practise-with-my-name|Mit meinem Namen üben|--record --learner ask --level continue|wexo4
+progress-report|Fortschrittsbericht|--report --open|wexo4"
+[[ $(actions de) == "$expected" ]] || fail "the actions in German are: $(actions de)"
 
 # The action's arguments must be the program's own: with --help after them it answers
 # instead of refusing them.
@@ -48,4 +52,4 @@ while IFS='|' read -r action _ arguments _; do
     env -u DISPLAY "$program" $arguments --help >/dev/null ||
         fail "the program refuses the arguments of the action $action: $arguments"
 done < <(actions en)
-echo "PASS: the desktop entry lists its action, and the program takes its arguments"
+echo "PASS: the desktop entry lists its actions, and the program takes their arguments"

@@ -104,7 +104,22 @@ for case in "Ada 4 4 2x2" "Ben 99 10 4x3" "Eve - 1 2x1"; do
     printf '%s\r\n' "$header" >"$ladder"
     [[ $written == - ]] ||
         printf '2026-03-05T08:30:00+01:00,%s,12x3,2x1,%s,,,,new-problem,,,,,0,0,0\r\n' "$learner" "$written" >>"$ladder"
-    start_program "$program" --record="$ladder" --learner "$learner" --level continue
+    told=$dir/told.txt
+    start_program bash -c 'exec "$0" "$@" 2>"'"$told"'"' "$program" --record="$ladder" \
+        --learner "$learner" --level continue
+    if [[ $written == - ]]; then
+        # A learner with no earlier rows is told so, in a box before the window, and on stderr.
+        wait_until 10 "Eve told of no earlier practice" \
+            grep -q "^No earlier practice for Eve: starting at level 1.$" "$told"
+        box=$window
+        xdotool windowfocus --sync "$box"
+        xdotool key --clearmodifiers Return
+        other_window() {
+            window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -vx "$box" | head -1)
+            [[ -n $window ]]
+        }
+        wait_until 20 "the window after the box of no earlier practice" other_window
+    fi
     xdotool windowfocus --sync "$window"
     xdotool key --clearmodifiers alt+q
     program_ends "Alt+Q after --level continue for $learner"

@@ -71,6 +71,11 @@ void CommandLineTest::argumentsAreRead_data() {
     row("flag with a value", {"--detail=yes", "--summary"}, CommandLineRequest::Misuse,
         "--detail=yes");
     row("practice and toolkit", {"--level", "4", "-style", "fusion"}, CommandLineRequest::Run);
+    row("report", {"--report"}, CommandLineRequest::Report);
+    row("help outweighs report", {"--report", "a.csv", "--help"}, CommandLineRequest::Help);
+    row("file before report", {"a.csv", "--report"}, CommandLineRequest::Misuse, "a.csv");
+    row("report then an unknown option", {"--report", "a.csv", "-x"}, CommandLineRequest::Misuse,
+        "-x");
 }
 
 void CommandLineTest::argumentsAreRead() {
@@ -114,6 +119,19 @@ QStringList Taken(const wexo4::CommandLineReading& reading) {
     if (reading.summary.detail) {
         taken << "detail";
     }
+    if (reading.record.askLearner) {
+        taken << "learner asked";
+    }
+    const wexo4::ReportOptions& report = reading.report;
+    if (report.requested) {
+        taken << "report=" + report.inputs.join('|');
+    }
+    if (!report.output.isEmpty()) {
+        taken << "output=" + report.output;
+    }
+    if (report.open) {
+        taken << "open";
+    }
     return taken;
 }
 
@@ -150,6 +168,14 @@ void CommandLineTest::optionsAreTaken_data() {
     row("summary of a file", {"--summary", "r.csv"}, {"summary=r.csv"});
     row("summary of a file, joined", {"--summary=r.csv", "--detail"}, {"summary=r.csv", "detail"});
     row("detail before summary", {"--detail", "--summary", "r.csv"}, {"summary=r.csv", "detail"});
+    row("learner asked", {"--record", "--learner", "ask", "--level", "continue"},
+        {"level=continue", "record=", "learner asked"});
+    row("report of the default record", {"--report"}, {"report="});
+    row("report of files and folders", {"--report", "a.csv", "class", "b.csv"},
+        {"report=a.csv|class|b.csv"});
+    row("report to a file", {"--report", "a.csv", "--output", "r.html", "b.csv"},
+        {"report=a.csv|b.csv", "output=r.html"});
+    row("report opened", {"--open", "--report"}, {"report=", "open"});
 }
 
 void CommandLineTest::optionsAreTaken() {
@@ -215,6 +241,19 @@ void CommandLineTest::badValuesAreRefused_data() {
         "wexo4: '--summary' and '--record' cannot be used together");
     row("summary and a level", {"--level", "3", "--summary"},
         "wexo4: '--summary' and '--level' cannot be used together");
+    row("report and record", {"--report", "--record"},
+        "wexo4: '--report' and '--record' cannot be used together");
+    row("report and a size", {"--size", "2x1", "--report"},
+        "wexo4: '--report' and '--size' cannot be used together");
+    row("report and summary", {"--report", "--summary"},
+        "wexo4: '--report' and '--summary' cannot be used together");
+    row("output without report", {"--output", "r.html"},
+        "wexo4: '--output' works only together with '--report'");
+    row("open without report", {"--open"}, "wexo4: '--open' works only together with '--report'");
+    row("output without a file", {"--report", "--output"},
+        "wexo4: option '--output' needs a value");
+    row("learner asked without record", {"--learner", "ask"},
+        "wexo4: '--learner' works only together with '--record'");
 }
 
 // Refused with one clear line naming what was wrong, on standard error,
@@ -277,6 +316,9 @@ const std::map<QString, QStringList>& Samples() {
         {"--learner", {"--learner", "Ann"}},
         {"--summary", {"--summary", "r.csv"}},
         {"--detail", {"--detail"}},
+        {"--report", {"--report", "a.csv", "class"}},
+        {"--output", {"--output", "r.html"}},
+        {"--open", {"--open"}},
     };
     return samples;
 }

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace wexo4 {
+
+// What a class's records tell of each learner, counted for the report: the
+// numbers only, in no language. Learners are merged across records by the
+// name a person would read as the same (LearnerKey); an exercise runs from
+// the row that poses it to the digit that finishes it, and is abandoned when
+// another is posed, the program quits or the record ends first.
+//
+// A step is right at the first try when its box and digit came with no
+// wrong act and no hint. Time practised is the time between a learner's
+// acts within an exercise, leaving out any pause longer than PauseLimit, so
+// that a window left open does not count as practice.
+
+inline constexpr qint64 PauseLimitSeconds = 5 * 60;
+
+// Right at the first try out of the steps worked.
+struct FirstTries {
+    int steps = 0;
+    int right = 0;
+    void Add(const FirstTries& other) {
+        steps += other.steps;
+        right += other.right;
+    }
+};
+
+// A times-table fact, the smaller factor first: 7 x 8 is {7, 8}.
+struct FactKey {
+    int low = 0;
+    int high = 0;
+    auto operator<=>(const FactKey&) const = default;
+};
+
+struct ExerciseProgress {
+    QString exercise;  // as the record names it: 295x23
+    QDateTime start;
+    bool finished = false;
+    qint64 seconds = 0;  // practised, pauses left out
+    std::optional<int> rung;
+    FirstTries firstTries;
+    int wrongBoxes = 0;
+    int wrongDigits = 0;
+    std::map<QString, int> mistakes;  // the named kinds' keys, by the answers showing them
+    int hints = 0;
+};
+
+struct DayProgress {
+    QDate date;
+    int finished = 0;
+    int abandoned = 0;
+    qint64 seconds = 0;
+    std::optional<int> rung;  // the highest level worked that day
+    FirstTries firstTries;
+};
+
+// How often a mistake kind or a fact went wrong, and when last.
+struct Repeated {
+    int answers = 0;
+    int recentAnswers = 0;  // in this week and the last
+    QDate last;
+};
+
+struct LearnerProgress {
+    QString name;  // as last written in a record; empty for a learner recorded without one
+    std::vector<DayProgress> days;            // by date
+    std::vector<ExerciseProgress> exercises;  // by start
+    std::map<QString, Repeated> mistakes;     // by kind key; "unclear" is no kind and is left out
+    std::map<FactKey, Repeated> facts;        // times-table slips, by fact
+    QDateTime lastSeen;
+    FirstTries thisWeek;
+    FirstTries lastWeek;
+
+    [[nodiscard]] int Finished() const;
+    [[nodiscard]] qint64 Seconds() const;
+    [[nodiscard]] std::optional<int> FirstRung() const;  // the level of the first exercise
+    [[nodiscard]] std::optional<int> TopRung() const;    // the highest level reached
+    [[nodiscard]] bool PractisedThisWeek() const { return thisWeek.steps > 0; }
+};
+
+// A row of a record the report could not read: the record's name and the line.
+struct UnreadableRow {
+    QString record;
+    qint64 line = 0;
+};
+
+// A record to read, as a stream from where the device stands.
+struct RecordText {
+    QString name;  // shown on the page: the file's name
+    QIODevice* device = nullptr;
+};
+
+struct ClassProgress {
+    // Sorted so that the learners who need help come first: the lowest share
+    // of steps right at the first try this week first; then those who have
+    // not practised this week, the longest unseen first; ties by name.
+    std::vector<LearnerProgress> learners;
+    QList<UnreadableRow> unreadable;  // the first twenty
+    qint64 unreadableCount = 0;
+    QDate first;  // the first and the last day with a row, invalid for none
+    QDate last;
+    QDate thisWeek;  // the first day of the week that holds `today`
+};
+
+// Reads the records as streams, in bounded memory; one that holds no record
+// of this program adds nothing, and is left to the caller to refuse. The
+// weeks are the locale's: they start on its first day of the week.
+[[nodiscard]] ClassProgress ReadClassProgress(const QList<RecordText>& records, const QDate& today,
+                                              Qt::DayOfWeek firstDayOfWeek);
+
+}  // namespace wexo4

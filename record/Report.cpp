@@ -1,0 +1,777 @@
+#include "record/Report.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "language/VisibleText.h"
+#include "record/RecordFile.h"
+#include "record/RecordReader.h"
+#include "record/RecordSummary.h"
+#include "record/SummaryWords.h"
+
+namespace wexo4 {
+
+namespace {
+
+constexpr const char* Context = "wexo4::Report";
+constexpr int LastExercisesShown = 10;
+constexpr int KindsToPractise = 2;
+constexpr int FactsToPractise = 3;
+constexpr int RepeatsAt = 2;             // answers that make a mistake one that repeats
+constexpr int DaysChartedOneByOne = 21;  // more practised days are charted by week
+constexpr int Percent = 100;
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate(Context, text);
+}
+
+// A text from a record, as the page may hold it.
+QString Html(const QString& text) {
+    return VisibleText(text).toHtmlEscaped();
+}
+
+QString NameOf(const LearnerProgress& learner) {
+    //: The report's name for a learner recorded without a name.
+    return learner.name.isEmpty() ? Tr(QT_TRANSLATE_NOOP("wexo4::Report", "(no name)"))
+                                  : learner.name;
+}
+
+int PercentOf(const FirstTries& tries) {
+    return static_cast<int>(std::lround(static_cast<double>(tries.right) * Percent / tries.steps));
+}
+
+// What the page's numbers look like.
+class Forms {
+public:
+    explicit Forms(const QLocale& locale) : locale_(locale) {}
+
+    [[nodiscard]] QString Number(qint64 number) const { return locale_.toString(number); }
+
+    [[nodiscard]] QString PercentText(int percent) const {
+        //: A share in percent, as the language writes it: "78 %" in German.
+        return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1%")).arg(Number(percent));
+    }
+
+    [[nodiscard]] QString Share(const FirstTries& tries) const {
+        if (tries.steps == 0) {
+            //: In the column of steps right first time: no step was
+            //: worked that week.
+            return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "none worked"));
+        }
+        //: Steps right first time: %1 the share in percent, %2 the
+        //: steps worked, such as "78% of 120".
+        return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1 of %2"))
+            .arg(PercentText(PercentOf(tries)), Number(tries.steps));
+    }
+
+    [[nodiscard]] QString Date(const QDate& date) const {
+        return locale_.toString(date, QLocale::ShortFormat);
+    }
+    [[nodiscard]] QString LongDate(const QDate& date) const {
+        return locale_.toString(date, QLocale::LongFormat);
+    }
+    [[nodiscard]] QString Moment(const QDateTime& time) const {
+        return Date(time.date()) + ' ' + locale_.toString(time.time(), QLocale::ShortFormat);
+    }
+
+    // 295x23 as the page writes it: 295 × 23, the numbers in the locale's digits.
+    [[nodiscard]] QString Exercise(const QString& exercise) const {
+        const QStringList factors = exercise.split('x');
+        bool topOk = false;
+        bool byOk = false;
+        const int top = factors.value(0).toInt(&topOk);
+        const int by = factors.value(1).toInt(&byOk);
+        if (factors.size() != 2 || !topOk || !byOk) {
+            return Html(exercise);
+        }
+        return locale_.toString(top) + QStringLiteral(" × ") + locale_.toString(by);
+    }
+
+    [[nodiscard]] QString Fact(const FactKey& fact) const {
+        return Number(fact.low) + QStringLiteral(" × ") + Number(fact.high);
+    }
+
+    [[nodiscard]] QString Level(const LearnerProgress& learner) const {
+        const std::optional<int> top = learner.TopRung();
+        if (!top) {
+            //: The level reached by a learner who practised by size only.
+            return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "no levels"));
+        }
+        const int first = learner.FirstRung().value_or(*top);
+        if (first == *top) {
+            //: The level reached, %1, the same as at the start of the records.
+            return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1, unchanged")).arg(Number(*top));
+        }
+        //: The level reached, %1, and the level the records start at, %2.
+        return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1 (from %2)"))
+            .arg(Number(*top), Number(first));
+    }
+
+private:
+    QLocale locale_;
+};
+
+QString Cell(const QString& text, bool number = false) {
+    return number ? QStringLiteral("<td class=\"n\">") + text + QStringLiteral("</td>")
+                  : QStringLiteral("<td>") + text + QStringLiteral("</td>");
+}
+
+QString HeaderRow(const QList<const char*>& headers) {
+    QString row = QStringLiteral("<tr>");
+    for (const char* header : headers) {
+        row += QStringLiteral("<th scope=\"col\">") + Tr(header) + QStringLiteral("</th>");
+    }
+    return row + QStringLiteral("</tr>\n");
+}
+
+QString Paragraph(const QString& text, const char* kind = nullptr) {
+    return (kind != nullptr ? QStringLiteral("<p class=\"%1\">").arg(kind)
+                            : QStringLiteral("<p>")) +
+           text + QStringLiteral("</p>\n");
+}
+
+template <typename Key>
+std::vector<std::pair<Key, Repeated>> MostFirst(const std::map<Key, Repeated>& repeated,
+                                                bool recent, int atLeast) {
+    std::vector<std::pair<Key, Repeated>> sorted;
+    for (const auto& [key, times] : repeated) {
+        if ((recent ? times.recentAnswers : times.answers) >= atLeast) {
+            sorted.emplace_back(key, times);
+        }
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [recent](const auto& one, const auto& other) {
+        return recent ? one.second.recentAnswers > other.second.recentAnswers
+                      : one.second.answers > other.second.answers;
+    });
+    return sorted;
+}
+
+// What the class page says a learner should practise: the mistakes that
+// repeat of late, then the facts that slipped of late.
+QString ToPractise(const LearnerProgress& learner, const Forms& forms) {
+    QStringList parts;
+    const auto kinds = MostFirst(learner.mistakes, true, RepeatsAt);
+    for (std::size_t index = 0; index < kinds.size() && index < KindsToPractise; ++index) {
+        parts << MistakeKindName(kinds[index].first).toHtmlEscaped();
+    }
+    const auto facts = MostFirst(learner.facts, true, 1);
+    QStringList named;
+    for (std::size_t index = 0; index < facts.size() && index < FactsToPractise; ++index) {
+        named << forms.Fact(facts[index].first);
+    }
+    if (!named.isEmpty()) {
+        //: On the class page, what to practise: %1 lists times-table facts, such as "7 × 8, 6 × 9".
+        parts << Tr(QT_TRANSLATE_NOOP("wexo4::Report", "the facts %1")).arg(named.join(", "));
+    }
+    //: On the class page, for a learner with no mistake that repeats of late.
+    return parts.isEmpty() ? Tr(QT_TRANSLATE_NOOP("wexo4::Report", "nothing stands out"))
+                           : parts.join("; ");
+}
+
+QString LearnerId(std::size_t index) {
+    return QStringLiteral("learner-%1").arg(index + 1);
+}
+
+QString ClassRow(const LearnerProgress& learner, std::size_t index, const Forms& forms) {
+    return QStringLiteral("<tr>") +
+           QStringLiteral("<th scope=\"row\"><a href=\"#%1\">%2</a></th>")
+               .arg(LearnerId(index), Html(NameOf(learner))) +
+           Cell(forms.Number(static_cast<qint64>(learner.days.size())), true) +
+           Cell(forms.Number(learner.Finished()), true) + Cell(Duration(learner.Seconds()), true) +
+           Cell(forms.Level(learner)) + Cell(forms.Share(learner.thisWeek)) +
+           Cell(forms.Share(learner.lastWeek)) + Cell(ToPractise(learner, forms)) +
+           Cell(forms.Date(learner.lastSeen.date()), true) + QStringLiteral("</tr>\n");
+}
+
+QString ClassTable(const ClassProgress& progress, const Forms& forms) {
+    QString table =
+        QStringLiteral("<table class=\"class\">\n<thead>") +
+        HeaderRow({
+            //: A column of the class table: the learner's name.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Learner"),
+            //: A column of the class table: on how many days the learner practised.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Days practised"),
+            //: A column of the class table: how many exercises the learner finished.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Exercises finished"),
+            //: A column of the class table: how long the learner practised, such as 1 h 20 min.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Time practised"),
+            //: A column of the class table: the highest level of the ladder reached.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Level reached"),
+            //: A column: the steps right first time this week.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Right first time, this week"),
+            //: A column: the steps right first time the week before.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Last week"),
+            //: A column of the class table: what the learner should practise next, in words.
+            QT_TRANSLATE_NOOP("wexo4::Report", "To practise"),
+            QT_TRANSLATE_NOOP("wexo4::Report", "Last seen"),
+        }) +
+        QStringLiteral("</thead>\n<tbody>\n");
+    for (std::size_t index = 0; index < progress.learners.size(); ++index) {
+        table += ClassRow(progress.learners[index], index, forms);
+    }
+    return table + QStringLiteral("</tbody>\n</table>\n");
+}
+
+QString Unreadable(const ClassProgress& progress, const Forms& forms) {
+    if (progress.unreadableCount == 0) {
+        return {};
+    }
+    QStringList rows;
+    for (const UnreadableRow& row : progress.unreadable) {
+        //: Where a row that could not be read is: %1 the record's file, %2 its line.
+        rows << Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1, line %2"))
+                    .arg(Html(row.record), forms.Number(row.line));
+    }
+    if (progress.unreadableCount > progress.unreadable.size()) {
+        rows << QStringLiteral("…");
+    }
+    //: Under the class table: %1 how many rows of the records could not be
+    //: read and were left out, %2 where they are.
+    return Paragraph(
+        Tr(QT_TRANSLATE_NOOP("wexo4::Report", "Rows that could not be read, left out: %1 (%2)."))
+            .arg(forms.Number(progress.unreadableCount), rows.join("; ")));
+}
+
+QString ClassSection(const ClassProgress& progress, const ReportPage& page, const Forms& forms,
+                     const QString& title) {
+    QStringList records;
+    for (const QString& record : page.records) {
+        records << Html(record);
+    }
+    QString section = QStringLiteral("<section id=\"class\" class=\"page\">\n<h1>") + title +
+                      QStringLiteral("</h1>\n");
+    //: Under the report's title: %1 the records read, %2 and %3 the first
+    //: and the last day they hold, %4 when the report was made.
+    section += Paragraph(
+        Tr(QT_TRANSLATE_NOOP("wexo4::Report", "From %1, practice from %2 to %3. Made %4."))
+            .arg(records.join(", "), forms.LongDate(progress.first), forms.LongDate(progress.last),
+                 forms.Moment(page.made)),
+        "made");
+    if (progress.learners.empty()) {
+        //: The report of records that hold no practice yet.
+        return section +
+               Paragraph(
+                   Tr(QT_TRANSLATE_NOOP("wexo4::Report", "The records hold no practice yet."))) +
+               Unreadable(progress, forms) + QStringLiteral("</section>\n");
+    }
+    section += QStringLiteral("<h2>") +
+               //: The heading of the class table on the teacher's report.
+               Tr(QT_TRANSLATE_NOOP("wexo4::Report", "The class at a glance")) +
+               QStringLiteral("</h2>\n");
+    //: How the class table is sorted, said above it.
+    section += Paragraph(
+        Tr(QT_TRANSLATE_NOOP(
+            "wexo4::Report",
+            "Who needs help most comes first: the lowest share of steps right first time "
+            "this week first, then those who have not practised this week, the longest unseen "
+            "first.")),
+        "rule");
+    section += ClassTable(progress, forms);
+    //: The words of the class table, said under it; %1 the first day of this week.
+    section += Paragraph(
+        Tr(QT_TRANSLATE_NOOP(
+               "wexo4::Report",
+               "A step is right first time when its box and its digit came with no wrong "
+               "choice and no hint. This week began on %1. Time practised counts the time between "
+               "acts, leaving out pauses longer than five minutes. To practise: the mistakes that "
+               "two or more answers showed this week and last week, and the times-table facts "
+               "that slipped then."))
+            .arg(forms.LongDate(progress.thisWeek)),
+        "rule");
+    return section + Unreadable(progress, forms) + QStringLiteral("</section>\n");
+}
+
+// The charts: small SVG drawn in black and grey on white, so that they
+// print in black and white, with a title and the numbers as text for a
+// screen reader.
+namespace chart {
+
+constexpr int Width = 640;
+constexpr int Height = 200;
+constexpr int Left = 44;
+constexpr int Right = 16;
+constexpr int Top = 14;
+constexpr int Bottom = 34;
+constexpr int PlotWidth = Width - Left - Right;
+constexpr int PlotHeight = Height - Top - Bottom;
+constexpr int TopLevel = 10;
+
+struct Point {
+    QString label;  // under the axis
+    double value = 0;
+    QString said;  // what the point is, in words
+};
+
+QString Open(const QString& id, const QString& title, const QStringList& said) {
+    return QStringLiteral(
+               "<svg id=\"%3\" viewBox=\"0 0 %1 %2\" role=\"img\" aria-label=\"%4: %5\" "
+               "xmlns=\"http://www.w3.org/2000/svg\"><title>%4</title>")
+        .arg(Width)
+        .arg(Height)
+        .arg(id, title, said.join("; "));
+}
+
+QString Text(double x, double y, const QString& text, const char* anchor) {
+    return QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"%3\">%4</text>")
+        .arg(x, 0, 'f', 1)
+        .arg(y, 0, 'f', 1)
+        .arg(anchor, text);
+}
+
+QString HorizontalLine(double y, const char* kind) {
+    return QStringLiteral("<line class=\"%1\" x1=\"%2\" y1=\"%3\" x2=\"%4\" y2=\"%3\"/>")
+        .arg(kind)
+        .arg(Left)
+        .arg(y, 0, 'f', 1)
+        .arg(Width - Right);
+}
+
+// The grid lines and their labels, from 0 (or 1) up to `top`.
+QString Scale(const std::vector<std::pair<double, QString>>& ticks, double top, double bottom) {
+    QString scale;
+    for (const auto& [value, label] : ticks) {
+        const double y = Top + PlotHeight * (top - value) / (top - bottom);
+        scale += HorizontalLine(y, "grid");
+        if (!label.isEmpty()) {
+            scale += Text(Left - 6, y + 4, label, "end");
+        }
+    }
+    return scale;
+}
+
+double XOf(std::size_t index, std::size_t count, bool bars) {
+    const double slot = static_cast<double>(PlotWidth) / static_cast<double>(count);
+    return bars ? Left + slot * static_cast<double>(index)
+                : Left + slot * (static_cast<double>(index) + 0.5);
+}
+
+// Labels under the axis: every one when few, else as many as fit, the last always.
+QString AxisLabels(const std::vector<Point>& points) {
+    constexpr int LabelsThatFit = 7;
+    const std::size_t every =
+        std::max<std::size_t>(1, (points.size() + LabelsThatFit - 1) / LabelsThatFit);
+    QString labels;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        if (index % every == 0 || index + 1 == points.size()) {
+            labels += Text(XOf(index, points.size(), false), Height - Bottom + 18,
+                           points[index].label, "middle");
+        }
+    }
+    return labels;
+}
+
+QStringList Said(const std::vector<Point>& points) {
+    QStringList said;
+    for (const Point& point : points) {
+        said << point.said;
+    }
+    return said;
+}
+
+QString Levels(const QString& id, const QString& title, const std::vector<Point>& points,
+               const Forms& forms) {
+    QString svg = Open(id, title, Said(points));
+    std::vector<std::pair<double, QString>> ticks;
+    for (int level = 1; level <= TopLevel; ++level) {
+        ticks.emplace_back(level,
+                           level % 3 == 1 || level == TopLevel ? forms.Number(level) : QString());
+    }
+    svg += Scale(ticks, TopLevel, 1);
+    QString line;
+    QString marks;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        const double x = XOf(index, points.size(), false);
+        const double y = Top + PlotHeight * (TopLevel - points[index].value) / (TopLevel - 1);
+        line += QStringLiteral("%1,%2 ").arg(x, 0, 'f', 1).arg(y, 0, 'f', 1);
+        marks += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"4\"/>")
+                     .arg(x, 0, 'f', 1)
+                     .arg(y, 0, 'f', 1);
+    }
+    svg += QStringLiteral("<polyline class=\"line\" points=\"%1\"/>").arg(line.trimmed()) + marks;
+    return svg + AxisLabels(points) + QStringLiteral("</svg>\n");
+}
+
+QString Shares(const QString& id, const QString& title, const std::vector<Point>& points,
+               const Forms& forms) {
+    constexpr int Tick = 25;
+    QString svg = Open(id, title, Said(points));
+    std::vector<std::pair<double, QString>> ticks;
+    for (int share = 0; share <= Percent; share += Tick) {
+        ticks.emplace_back(share, share % (2 * Tick) == 0 ? forms.PercentText(share) : QString());
+    }
+    svg += Scale(ticks, Percent, 0);
+    const double slot = static_cast<double>(PlotWidth) / static_cast<double>(points.size());
+    const double barWidth = std::max(2.0, slot * 0.6);
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        const double height = PlotHeight * points[index].value / Percent;
+        const double x = XOf(index, points.size(), true) + (slot - barWidth) / 2;
+        svg += QStringLiteral("<rect class=\"bar\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>")
+                   .arg(x, 0, 'f', 1)
+                   .arg(Top + PlotHeight - height, 0, 'f', 1)
+                   .arg(barWidth, 0, 'f', 1)
+                   .arg(height, 0, 'f', 1);
+    }
+    return svg + HorizontalLine(Top + PlotHeight, "axis") + AxisLabels(points) +
+           QStringLiteral("</svg>\n");
+}
+
+}  // namespace chart
+
+QString Heading(const char* text) {
+    return QStringLiteral("<h3>") + Tr(text) + QStringLiteral("</h3>\n");
+}
+
+QString LevelChart(const LearnerProgress& learner, std::size_t index, const Forms& forms) {
+    std::vector<chart::Point> points;
+    for (const DayProgress& day : learner.days) {
+        if (day.rung) {
+            //: A point of the chart of levels, for a screen reader: %1 the day, %2 the level.
+            points.push_back({forms.Date(day.date), static_cast<double>(*day.rung),
+                              Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1: level %2"))
+                                  .arg(forms.Date(day.date), forms.Number(*day.rung))});
+        }
+    }
+    //: The heading, and the title, of a chart of a learner's level on each day practised.
+    const char* title = QT_TRANSLATE_NOOP("wexo4::Report", "Level over the days");
+    if (points.empty()) {
+        //: Instead of the chart of levels, for a learner who practised by size only.
+        return Heading(title) +
+               Paragraph(Tr(QT_TRANSLATE_NOOP("wexo4::Report", "No practice by levels yet.")));
+    }
+    return Heading(title) + chart::Levels(LearnerId(index) + "-levels", Tr(title), points, forms);
+}
+
+QString FirstTryChart(const LearnerProgress& learner, std::size_t index, const Forms& forms,
+                      Qt::DayOfWeek firstDay) {
+    const bool byWeek = learner.days.size() > DaysChartedOneByOne;
+    std::vector<std::pair<QDate, FirstTries>> periods;
+    for (const DayProgress& day : learner.days) {
+        const QDate start =
+            byWeek ? day.date.addDays(-((day.date.dayOfWeek() - firstDay + 7) % 7)) : day.date;
+        if (periods.empty() || periods.back().first != start) {
+            periods.emplace_back(start, FirstTries{});
+        }
+        periods.back().second.Add(day.firstTries);
+    }
+    std::vector<chart::Point> points;
+    for (const auto& [start, tries] : periods) {
+        const int share = tries.steps > 0 ? PercentOf(tries) : 0;
+        //: A bar of the chart of steps right first time, for a screen
+        //: reader: %1 the day or the week's first day, %2 the share and steps.
+        points.push_back({forms.Date(start), static_cast<double>(share),
+                          Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1: %2"))
+                              .arg(forms.Date(start), forms.Share(tries))});
+    }
+    //: The heading, and the title, of a bar chart: the share of steps right
+    //: first time in each week.
+    const char* weekly = QT_TRANSLATE_NOOP("wexo4::Report", "Steps right first time, by week");
+    //: The heading, and the title, of a bar chart: the share of steps right
+    //: first time on each day practised.
+    const char* daily = QT_TRANSLATE_NOOP("wexo4::Report", "Steps right first time, by day");
+    const char* title = byWeek ? weekly : daily;
+    return Heading(title) +
+           chart::Shares(LearnerId(index) + "-first-try", Tr(title), points, forms);
+}
+
+template <typename Key>
+QString RepeatsTable(const std::map<Key, Repeated>& repeated, int atLeast, const char* first,
+                     const char* none, const Forms& forms,
+                     QString (*named)(const Key&, const Forms&)) {
+    const auto sorted = MostFirst(repeated, false, atLeast);
+    if (sorted.empty()) {
+        return Paragraph(Tr(none));
+    }
+    QString table = QStringLiteral("<table class=\"repeats\">\n<thead>") +
+                    HeaderRow({first,
+                               //: A column: how many answers showed the mistake.
+                               QT_TRANSLATE_NOOP("wexo4::Report", "Answers"),
+                               //: A column: the last day the mistake was seen.
+                               QT_TRANSLATE_NOOP("wexo4::Report", "Last seen")}) +
+                    QStringLiteral("</thead>\n<tbody>\n");
+    for (const auto& [key, times] : sorted) {
+        table += QStringLiteral("<tr>") + Cell(named(key, forms)) +
+                 Cell(forms.Number(times.answers), true) + Cell(forms.Date(times.last), true) +
+                 QStringLiteral("</tr>\n");
+    }
+    return table + QStringLiteral("</tbody>\n</table>\n");
+}
+
+QString KindNamed(const QString& key, const Forms& /*forms*/) {
+    return Html(MistakeKindName(key));
+}
+
+QString FactNamed(const FactKey& fact, const Forms& forms) {
+    return forms.Fact(fact);
+}
+
+QString ExerciseRow(const ExerciseProgress& exercise, const Forms& forms) {
+    QStringList mistakes;
+    for (const auto& [key, answers] : exercise.mistakes) {
+        mistakes << Html(MistakeKindName(key)) + QStringLiteral(" (") + forms.Number(answers) + ')';
+    }
+    //: Whether an exercise was finished: it was.
+    const char* finished = QT_TRANSLATE_NOOP("wexo4::Report", "finished");
+    //: Whether an exercise was finished: it was left unfinished.
+    const char* unfinished = QT_TRANSLATE_NOOP("wexo4::Report", "left unfinished");
+    return QStringLiteral("<tr>") + Cell(forms.Moment(exercise.start), true) +
+           Cell(forms.Exercise(exercise.exercise), true) +
+           Cell(Tr(exercise.finished ? finished : unfinished)) +
+           Cell(Duration(exercise.seconds), true) + Cell(forms.Share(exercise.firstTries)) +
+           Cell(forms.Number(exercise.wrongBoxes), true) +
+           Cell(forms.Number(exercise.wrongDigits), true) + Cell(mistakes.join(", ")) +
+           Cell(forms.Number(exercise.hints), true) + QStringLiteral("</tr>\n");
+}
+
+QString LastExercises(const LearnerProgress& learner, const Forms& forms) {
+    //: The heading of the table of a learner's last ten exercises.
+    QString table =
+        Heading(QT_TRANSLATE_NOOP("wexo4::Report", "The last ten exercises")) +
+        QStringLiteral("<table class=\"exercises\">\n<thead>") +
+        HeaderRow({
+            //: A column of the last exercises: when the exercise started.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Started"),
+            //: A column of the last exercises: the exercise, such as 295 × 23.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Exercise"),
+            //: A column: whether the exercise was finished.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Result"),
+            //: A column of the last exercises: how long the exercise took.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Time taken"),
+            //: A column of the last exercises: the steps right first time.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Right first time"),
+            //: A column of the last exercises: how many boxes were chosen out of turn.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Wrong boxes"),
+            //: A column of the last exercises: how many wrong digits were typed.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Wrong digits"),
+            //: A column of the last exercises: the mistakes the program named, in words.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Mistakes named"),
+            //: A column of the last exercises: how many hints were asked for.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Hints"),
+        }) +
+        QStringLiteral("</thead>\n<tbody>\n");
+    const std::size_t shown = std::min<std::size_t>(learner.exercises.size(), LastExercisesShown);
+    for (std::size_t index = learner.exercises.size() - shown; index < learner.exercises.size();
+         ++index) {
+        table += ExerciseRow(learner.exercises[index], forms);
+    }
+    return table + QStringLiteral("</tbody>\n</table>\n");
+}
+
+QString LearnerSection(const LearnerProgress& learner, std::size_t index, const Forms& forms,
+                       Qt::DayOfWeek firstDay) {
+    int abandoned = 0;
+    for (const DayProgress& day : learner.days) {
+        abandoned += day.abandoned;
+    }
+    QString section = QStringLiteral("<section id=\"%1\" class=\"page learner\">\n<h2>%2</h2>\n")
+                          .arg(LearnerId(index), Html(NameOf(learner)));
+    //: A learner's page, under the name: %1 days practised, %2 exercises
+    //: finished, %3 left unfinished, %4 the time practised, %5 the level
+    //: reached (and where it started), %6 the last day seen.
+    section += Paragraph(
+        Tr(QT_TRANSLATE_NOOP("wexo4::Report",
+                             "Days practised: %1. Exercises finished: %2, left unfinished: %3. "
+                             "Time practised: %4. Level reached: %5. Last seen: %6."))
+            .arg(forms.Number(static_cast<qint64>(learner.days.size())),
+                 forms.Number(learner.Finished()), forms.Number(abandoned),
+                 Duration(learner.Seconds()), forms.Level(learner),
+                 forms.LongDate(learner.lastSeen.date())));
+    section += LevelChart(learner, index, forms) + FirstTryChart(learner, index, forms, firstDay);
+    //: The heading of the table of a learner's mistakes that two or more answers showed.
+    section += Heading(QT_TRANSLATE_NOOP("wexo4::Report", "Mistakes that repeat")) +
+               RepeatsTable<QString>(
+                   //: A column: a kind of mistake, in words.
+                   learner.mistakes, RepeatsAt, QT_TRANSLATE_NOOP("wexo4::Report", "Mistake"),
+                   //: Instead of the table of mistakes that repeat.
+                   QT_TRANSLATE_NOOP("wexo4::Report", "No mistake repeats."), forms, &KindNamed);
+    section +=
+        //: The heading of the table of the times-table facts a learner slipped in.
+        Heading(QT_TRANSLATE_NOOP("wexo4::Report", "Facts to practise")) +
+        RepeatsTable<FactKey>(learner.facts, 1,
+                              //: A column: a times-table fact, such as 7 × 8.
+                              QT_TRANSLATE_NOOP("wexo4::Report", "Fact"),
+                              //: Instead of the table of facts to practise.
+                              QT_TRANSLATE_NOOP("wexo4::Report", "No times-table fact slipped."),
+                              forms, &FactNamed);
+    section += LastExercises(learner, forms);
+    //: A link at the end of a learner's page, shown on screen only.
+    section += QStringLiteral("<p class=\"screen\"><a href=\"#class\">%1</a></p>\n")
+                   .arg(Tr(QT_TRANSLATE_NOOP("wexo4::Report", "Back to the class")));
+    return section + QStringLiteral("</section>\n");
+}
+
+// Black on white, lines and greys that print in black and white; tables
+// that wrap their words rather than grow past the page; each learner on a
+// page of their own when printed, on A4 and Letter alike.
+constexpr const char* Style =
+    "html{color:#000;background:#fff}"
+    "body{font:12pt/1.4 sans-serif;margin:1em auto;max-width:62em;padding:0 1em}"
+    "h1{font-size:1.7em;margin:0 0 .3em}h2{font-size:1.4em;margin:.6em 0 .3em}"
+    "h3{font-size:1.1em;margin:1.1em 0 .3em}"
+    "table{border-collapse:collapse;width:100%;margin:.3em 0 .8em}"
+    "th,td{border:1px solid #444;padding:.2em .4em;text-align:left;vertical-align:top;"
+    "overflow-wrap:anywhere}"
+    "thead th{background:#e6e6e6}tbody th{font-weight:bold}"
+    "td.n{text-align:right;overflow-wrap:normal}"
+    "tr{break-inside:avoid}thead{display:table-header-group}"
+    ".rule,.made{font-size:.92em}"
+    "a{color:#00c}"
+    "svg{display:block;width:100%;max-width:40em;height:auto}"
+    "svg text{font:12px sans-serif;fill:#000}"
+    "svg .grid{stroke:#bbb;stroke-width:1}svg .axis{stroke:#000;stroke-width:1.5}"
+    "svg .line{fill:none;stroke:#000;stroke-width:2.5}svg circle{fill:#000}"
+    "svg .bar{fill:#777;stroke:#000;stroke-width:1}"
+    "@page{margin:12mm}"
+    "@media print{body{font-size:9pt;margin:0;max-width:none;padding:0}"
+    "section.learner{break-before:page}a{color:#000;text-decoration:none}"
+    ".screen{display:none}svg{max-width:15cm}}";
+
+}  // namespace
+
+QString ReportHtml(const ClassProgress& progress, const ReportPage& page) {
+    const Forms forms(page.locale);
+    const Qt::DayOfWeek firstDay = page.locale.firstDayOfWeek();
+    //: The title of the teacher's report, and its heading.
+    const QString title = Tr(QT_TRANSLATE_NOOP("wexo4::Report", "Progress report"));
+    QString html = QStringLiteral(
+                       "<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src "
+                       "'none'; style-src 'unsafe-inline'\">\n"
+                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                       "<title>%2</title>\n<style>%3</style>\n</head>\n<body>\n")
+                       .arg(page.language, title, QString::fromLatin1(Style));
+    html += ClassSection(progress, page, forms, title);
+    for (std::size_t index = 0; index < progress.learners.size(); ++index) {
+        html += LearnerSection(progress.learners[index], index, forms, firstDay);
+    }
+    return html + QStringLiteral("</body>\n</html>\n");
+}
+
+namespace {
+
+QString CannotRead(const QString& path, const QString& reason) {
+    //: Printed for --report when a record cannot be read; %1 is its file,
+    //: %2 the system's reason.
+    return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "wexo4: cannot read %1: %2"))
+        .arg(VisibleText(QDir::toNativeSeparators(path)), reason);
+}
+
+// Adds the record in the file, opened and at its start, or says why it is
+// none: a file named is refused, one found in a folder only left out.
+QString AddRecord(ReportRecords& records, const QString& path, bool named) {
+    RecordSource source = OpenRecordToRead(path);
+    if (!source.file) {
+        return named ? CannotRead(path, source.failure) : QString();
+    }
+    if (RecordReader(*source.file).Version() == 0 || !source.file->seek(0)) {
+        //: Printed for --report when a file named holds something else; %1 is the file.
+        return named ? Tr(QT_TRANSLATE_NOOP("wexo4::Report",
+                                            "wexo4: %1 is not a record of this program"))
+                           .arg(VisibleText(QDir::toNativeSeparators(path)))
+                     : QString();
+    }
+    records.names << QFileInfo(path).fileName();
+    records.files.push_back(std::move(source.file));
+    return {};
+}
+
+}  // namespace
+
+ReportRecords ReadReportRecords(const QStringList& inputs) {
+    ReportRecords records;
+    if (inputs.isEmpty()) {
+        const QString path = DefaultRecordPath();
+        if (path.isEmpty()) {
+            records.failure = NoHomeFolder();
+            return records;
+        }
+        if (!QFileInfo::exists(path)) {
+            //: Printed, and shown in a window from the desktop, when there is
+            //: no record to report on; %1 is where the record would be.
+            records.failure =
+                Tr(QT_TRANSLATE_NOOP("wexo4::Report",
+                                     "There is no record yet, so there is no progress to show. A "
+                                     "record is kept from the first practice with a name "
+                                     "(Practise with my name); it will be %1."))
+                    .arg(VisibleText(QDir::toNativeSeparators(path)));
+            return records;
+        }
+        records.failure = AddRecord(records, path, true);
+        return records;
+    }
+    for (const QString& input : inputs) {
+        const QFileInfo info(input);
+        if (!info.isDir()) {
+            records.failure = AddRecord(records, input, true);
+        } else {
+            const QFileInfoList files = QDir(input).entryInfoList(
+                {QStringLiteral("*.csv"), QStringLiteral("*.CSV")}, QDir::Files, QDir::Name);
+            for (const QFileInfo& file : files) {
+                static_cast<void>(AddRecord(records, file.filePath(), false));
+            }
+        }
+        if (!records.failure.isEmpty()) {
+            return records;
+        }
+    }
+    if (records.files.empty()) {
+        //: Printed for --report when the folders named hold no record; %1 lists them.
+        records.failure = Tr(QT_TRANSLATE_NOOP("wexo4::Report", "wexo4: no record in %1"))
+                              .arg(VisibleText(inputs.join(", ")));
+    }
+    return records;
+}
+
+QString DefaultReportPath() {
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty() || QDir::isRelativePath(cache)) {
+        cache = QDir::homePath() + QStringLiteral("/.cache");
+    }
+    return cache + QStringLiteral("/wexo4/report.html");
+}
+
+WrittenReport WriteReport(const QStringList& inputs, const QString& output,
+                          const QString& language) {
+    const ReportRecords records = ReadReportRecords(inputs);
+    if (!records.failure.isEmpty()) {
+        return {{}, records.failure};
+    }
+    QList<RecordText> texts;
+    for (std::size_t index = 0; index < records.files.size(); ++index) {
+        texts.append({records.names[static_cast<qsizetype>(index)], records.files[index].get()});
+    }
+    const QLocale locale = LocaleForLanguage(language);
+    const QDateTime now = QDateTime::currentDateTime();
+    const ClassProgress progress = ReadClassProgress(texts, now.date(), locale.firstDayOfWeek());
+    const QString tag =
+        language.isEmpty() ? QStringLiteral("en") : QString(language).replace('_', '-');
+    const QByteArray html = ReportHtml(progress, {locale, tag, now, records.names}).toUtf8();
+    const QString path = output.isEmpty() ? DefaultReportPath() : output;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size() || !file.commit()) {
+        return {{},
+                //: Printed for --report when the report cannot be written; %1 is
+                //: its file, %2 the system's reason.
+                Tr(QT_TRANSLATE_NOOP("wexo4::Report", "wexo4: cannot write %1: %2"))
+                    .arg(VisibleText(QDir::toNativeSeparators(path)), file.errorString())};
+    }
+    return {QFileInfo(path).absoluteFilePath(), {}};
+}
+
+CommandLineAnswer AnswerReport(const QStringList& inputs, const QString& output,
+                               const QString& language) {
+    const WrittenReport written = WriteReport(inputs, output, language);
+    if (!written.failure.isEmpty()) {
+        return {written.failure + '\n', true, 1};
+    }
+    return {VisibleText(QDir::toNativeSeparators(written.path)) + '\n', false, 0};
+}
+
+}  // namespace wexo4
