@@ -29,7 +29,8 @@ constexpr std::array<VersionColumns, NewestVersion + 1> IndexesOfEveryVersion() 
     for (int version = FirstVersion; version <= NewestVersion; ++version) {
         VersionColumns& columns = versions[static_cast<std::size_t>(version)];
         for (std::size_t at = 0; at < ColumnCount; ++at) {
-            columns.index[at] = Columns[at].since <= version ? static_cast<int>(columns.count++) : -1;
+            columns.index[at] =
+                Columns[at].since <= version ? static_cast<int>(columns.count++) : -1;
         }
     }
     return versions;

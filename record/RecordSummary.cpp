@@ -95,12 +95,10 @@ public:
 
     // Gives the text a learner's day at a time; false once `put` fails.
     [[nodiscard]] bool Write(const SummaryOutput& put) const {
-        for (const auto& [key, day] : days_) {
-            if (!put(Heading(key.first, key.second) + Lines(day, detail_))) {
-                return false;
-            }
-        }
-        return true;
+        return std::ranges::all_of(days_, [this, &put](const auto& learnerDay) {
+            const auto& [key, day] = learnerDay;
+            return put(Heading(key.first, key.second) + Lines(day, detail_));
+        });
     }
 
 private:
@@ -381,12 +379,12 @@ std::optional<CommandLineAnswer> SummariseFile(const QString& file, bool detail,
     if (Summarise(*record.file, LocaleForLanguage(language), detail, put) ==
         Summarised::NotARecord) {
         //: Printed for --summary when the file holds something else; %1 is the file.
-        return CommandLineAnswer{Translated(QT_TRANSLATE_NOOP(
-                                                "wexo4::Summary",
-                                                "wexo4: %1 is not a record of this program"))
-                                         .arg(VisibleText(QDir::toNativeSeparators(path))) +
-                                     '\n',
-                                 true, 1};
+        return CommandLineAnswer{
+            Translated(
+                QT_TRANSLATE_NOOP("wexo4::Summary", "wexo4: %1 is not a record of this program"))
+                    .arg(VisibleText(QDir::toNativeSeparators(path))) +
+                '\n',
+            true, 1};
     }
     return std::nullopt;
 }
