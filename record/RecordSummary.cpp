@@ -8,12 +8,14 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "language/VisibleText.h"
+#include "record/LearnerRecord.h"
 #include "record/RecordFile.h"
 #include "record/RecordFormat.h"
 #include "record/RecordReader.h"
@@ -60,6 +62,7 @@ public:
     Reader(const QLocale& locale, bool detail) : locale_(locale), detail_(detail) {}
 
     void Take(const RecordEntry& row) {
+        models_.Take(row);
         auto open = open_.find(row.learner);
         const bool poses = row.act == RecordAct::NewProblem;
         if (open != open_.end() &&
@@ -93,12 +96,21 @@ public:
         open_.clear();
     }
 
-    // Gives the text a learner's day at a time; false once `put` fails.
+    // Gives the text a learner's day at a time, the learner's part on what
+    // to practise after their last day; false once `put` fails.
     [[nodiscard]] bool Write(const SummaryOutput& put) const {
-        return std::ranges::all_of(days_, [this, &put](const auto& learnerDay) {
-            const auto& [key, day] = learnerDay;
-            return put(Heading(key.first, key.second) + Lines(day, detail_));
-        });
+        for (auto each = days_.begin(); each != days_.end(); ++each) {
+            const auto& [key, day] = *each;
+            QString part = Heading(key.first, key.second) + Lines(day, detail_);
+            const auto next = std::next(each);
+            if (next == days_.end() || next->first.first != key.first) {
+                part += models_.PartFor(key.first);
+            }
+            if (!put(part)) {
+                return false;
+            }
+        }
+        return true;
     }
 
 private:
@@ -285,6 +297,7 @@ private:
     bool detail_;
     std::map<std::pair<QString, QDate>, Day> days_;
     std::map<QString, OpenExercise> open_;
+    LearnerModels models_;
 };
 
 QString Unreadable(const QList<qint64>& lines, qint64 count) {

@@ -178,22 +178,80 @@ Message Hints::FactorCellName(const Sheet& sheet, std::size_t digit) {
             {}};
 }
 
+// A factor by its digit count, as the level names the two factors.
+const char* Hints::DigitsWord(int digits) {
+    static constexpr std::array<const char*, 4> Words{
+        //: A factor by its count of digits, as the level names the two
+        //: factors ("2-digit by 1-digit numbers"); in your language's form
+        //: that fits both places of the level's sentences.
+        Translatable("1-digit"),
+        //: The same, two digits.
+        Translatable("2-digit"),
+        //: The same, three digits.
+        Translatable("3-digit"),
+        //: The same, four digits.
+        Translatable("4-digit"),
+    };
+    VERIFY(digits >= 1 && digits <= static_cast<int>(Words.size()));
+    return Words[static_cast<std::size_t>(digits - 1)];
+}
+
 Message Hints::LevelOf(int rung, int rungs, const Rung& shape) {
-    const std::vector<int> numbers{rung, rungs, shape.shape.multiplicandDigits,
-                                   shape.shape.multiplierDigits};
+    std::vector<const char*> words{DigitsWord(shape.shape.multiplicandDigits),
+                                   DigitsWord(shape.shape.multiplierDigits)};
     switch (shape.carries) {
         case Carries::None:
-            //: The rung of the ladder of practice: level %1 of %2, exercises of
-            //: a %3-digit number times a %4-digit one, with no carry.
-            return {Translatable("Level %1 of %2, %3 × %4, no carry."), numbers};
+            //: The rung of the ladder of practice, in the window under the
+            //: exercise and in its title: level %3 of %4, exercises of a
+            //: number of %1 times one of %2 (each a word such as "2-digit"),
+            //: with no carry. In a child's school words; "Level %3" first.
+            return {Translatable("Level %3 of %4: %1 by %2 numbers, no carrying"),
+                    words,
+                    {rung, rungs}};
         case Carries::Many:
             //: The same, with a carry at least at every other digit.
-            return {Translatable("Level %1 of %2, %3 × %4, many carries."), numbers};
+            return {Translatable("Level %3 of %4: %1 by %2 numbers, lots of carrying"),
+                    words,
+                    {rung, rungs}};
         case Carries::Any:
             break;
     }
     //: The same, with carries as they come.
-    return {Translatable("Level %1 of %2, %3 × %4."), numbers};
+    return {Translatable("Level %3 of %4: %1 by %2 numbers, with carrying"), words, {rung, rungs}};
+}
+
+Message Hints::RunOf(int clean, int needed, int rung, int rungs) {
+    if (rung >= rungs) {
+        //: Beside marks under the exercise on the top rung of the ladder:
+        //: %1 exercises in a row done well (no hint, at most one slip) of
+        //: %2. After %2 the marks start again.
+        return {Translatable("Top level: %1 of %2 in a row, keep going"), {clean, needed}};
+    }
+    //: Beside marks under the exercise: %1 exercises in a row done well
+    //: (no hint, at most one slip) of the %2 that take the child up to
+    //: level %3.
+    return {Translatable("%1 of %2 towards level %3"), {clean, needed, rung + 1}};
+}
+
+Message Hints::ClimbedTo(int rung, const Rung& shape) {
+    std::vector<const char*> words{DigitsWord(shape.shape.multiplicandDigits),
+                                   DigitsWord(shape.shape.multiplierDigits)};
+    switch (shape.carries) {
+        case Carries::None:
+            //: Told once as the child reaches level %3 of the ladder: from
+            //: now on a number of %1 times one of %2 (each a word such as
+            //: "2-digit"), with no carry.
+            return {Translatable("Level %3! Now %1 by %2 numbers, no carrying."), words, {rung}};
+        case Carries::Many:
+            //: The same, with a carry at least at every other digit.
+            return {Translatable("Level %3! Now %1 by %2 numbers with lots of carrying."),
+                    words,
+                    {rung}};
+        case Carries::Any:
+            break;
+    }
+    //: The same, with carries as they come.
+    return {Translatable("Level %3! Now %1 by %2 numbers with carrying."), words, {rung}};
 }
 
 Message Hints::CarryName(const Sheet& sheet, Cell cell, CarrySide side, int digit) {

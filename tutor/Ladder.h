@@ -12,11 +12,14 @@ namespace tutor {
 struct Rung {
     Shape shape = SpecifiedShape;
     Carries carries = Carries::Any;
+    // Leaves out the exercises with a factor of 1, 10 or 11, which teach
+    // nothing of the method: without them the first rung is no copying.
+    bool leavesOutPlain = false;
 };
 
 // From the first exercises without a carry up to four digits times three.
 inline constexpr std::array<Rung, 10> Rungs{{
-    {{2, 1}, Carries::None},
+    {{2, 1}, Carries::None, true},
     {{2, 1}, Carries::Any},
     {{3, 1}, Carries::Any},
     {{2, 2}, Carries::None},
@@ -53,6 +56,7 @@ struct Practice {
     Rung fixed;            // Fixed: the shape and setting
     int rung = 0;          // Ladder: 1..10, the rung of the exercise on screen
     bool climbed = false;  // Ladder: the rung is new, not yet shown
+    bool begun = false;    // Ladder: the run's first rung has been shown
     int cleanInARow = 0;
     // In the exercise on screen.
     int slips = 0;

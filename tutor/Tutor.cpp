@@ -85,7 +85,7 @@ void Tutor::MakeProblem() {
     }
     const bool carriesGone = SettleCarryDigits();
     AcceptDraw();
-    ShowLevel();
+    ShowLevel(false);
     if (carriesGone) {
         window_.SetCaption(Label::Msgs2, Hints::CarriesGone());
     }
@@ -96,16 +96,13 @@ void Tutor::MakeProblem() {
 bool Tutor::SettleCarryDigits() {
     CarryDigitsState& carries = state_.CarryDigits;
     const bool fading = carries.mode == CarryDigitsMode::Fading;
-    const bool fadesNow = fading && !carries.faded && CarryingMastered();
+    const bool fadesNow =
+        fading && !carries.faded && CarryingMastered(state_.Model, state_.Practice);
     carries.faded = carries.faded || fadesNow;
     carries.shownNow = carries.mode == CarryDigitsMode::Shown || (fading && !carries.faded);
     const bool shownBefore =
         std::exchange(carries.shownOnce, carries.shownOnce || carries.shownNow);
     return fadesNow && shownBefore;
-}
-
-bool Tutor::CarryingMastered() const {
-    return LevelForFading(state_.Practice) > LastLevelShowingCarries;
 }
 
 // The carries written by the steps done; the last of them just now, if the
@@ -137,7 +134,7 @@ Factors Tutor::DrawPractice() {
     }
     const Rung rung = practice.Current();
     return DrawExerciseUsing(rung.shape, rung.carries, LastFactors(), state_.Model.FactsDueNext(),
-                             random_);
+                             random_, rung.leavesOutPlain);
 }
 
 // An exercise of an earlier rung, drawn from the source, that uses the
@@ -150,9 +147,9 @@ Factors Tutor::DrawReview() {
     const std::optional<Skill> skill = state_.Model.SkillToReview();
     for (const int rung : {earlier, practice.rung}) {
         const Rung& shape = Rungs[static_cast<std::size_t>(rung - FirstRung)];
-        const Factors factors =
-            DrawExerciseUsing(shape.shape, shape.carries, LastFactors(),
-                              skill ? std::vector{*skill} : std::vector<Skill>{}, random_);
+        const Factors factors = DrawExerciseUsing(
+            shape.shape, shape.carries, LastFactors(),
+            skill ? std::vector{*skill} : std::vector<Skill>{}, random_, shape.leavesOutPlain);
         if (!skill || UsesSkill(Sheet(factors.multiplicand, factors.multiplier), *skill) ||
             rung == practice.rung) {
             practice.review = shape;
@@ -377,6 +374,11 @@ void Tutor::CellTextChanged(Cell changed, std::string text) {
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry..."));
         StepWentWrong();
         state_.Help.EntryToName = true;
+        // In practice the wrong text is selected, so that the next key puts
+        // it right in one change rather than adding to it.
+        if (state_.Practice.mode != Practice::Mode::Specified) {
+            window_.FocusAnswer(CellOfStep());
+        }
         return;
     }
     AddToScore(Hints::PointsAfter(state_.Help.Level));
@@ -396,6 +398,7 @@ void Tutor::CellTextChanged(Cell changed, std::string text) {
         CountFinished();
         window_.SetCaption(Label::Msgs1, Translatable("Problem completed! Well done!"));
         window_.SetCaption(Label::Msgs2, CompletedHint);
+        ShowLevel(true);
     }
 }
 
@@ -505,19 +508,41 @@ void Tutor::ClimbIfEarned() {
     }
 }
 
-void Tutor::ShowLevel() {
+// The rung is told as the run starts and as the learner climbs to it; the
+// run towards the next as an exercise is finished.
+void Tutor::ShowLevel(bool finished) {
     Practice& practice = state_.Practice;
     if (practice.mode != Practice::Mode::Ladder) {
         return;
     }
+    const Rung rung = practice.Current();
+    const Message run =
+        Hints::RunOf(practice.cleanInARow, CleanExercisesToClimb, practice.rung, LastRung);
     if (practice.review) {
-        // A new rung is told with its first exercise after the review.
-        window_.ShowLevel(Reminders::ReviewLine(*practice.review), false);
+        // The review neither counts for the run nor breaks it; a new rung
+        // is told with its first exercise after the review.
+        window_.ShowLevel({Reminders::ReviewLine(*practice.review),
+                           practice.cleanInARow,
+                           CleanExercisesToClimb,
+                           run,
+                           {}});
         return;
     }
-    const Rung rung = practice.Current();
-    window_.ShowLevel(Hints::LevelOf(practice.rung, LastRung, rung),
-                      std::exchange(practice.climbed, false));
+    LevelView view{Hints::LevelOf(practice.rung, LastRung, rung),
+                   practice.cleanInARow,
+                   CleanExercisesToClimb,
+                   run,
+                   {}};
+    const bool begun = std::exchange(practice.begun, true);
+    const bool climbed = std::exchange(practice.climbed, false);
+    if (!begun) {
+        view.told = view.level;
+    } else if (climbed) {
+        view.told = Hints::ClimbedTo(practice.rung, rung);
+    } else if (finished) {
+        view.told = view.run;
+    }
+    window_.ShowLevel(view);
 }
 
 }  // namespace tutor

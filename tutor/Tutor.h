@@ -79,9 +79,8 @@ private:
     [[nodiscard]] Factors DrawReview();
     void RemindOnce();
     void CountFinished();
-    void ShowLevel();
+    void ShowLevel(bool finished);
     bool SettleCarryDigits();
-    [[nodiscard]] bool CarryingMastered() const;
     void ShowCarries(bool stepJustDone);
     [[nodiscard]] bool IsOpenStep() const;
     [[nodiscard]] Cell CellOfStep() const;

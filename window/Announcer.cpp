@@ -71,11 +71,15 @@ bool IsQuotingApostrophe(const QString& line, qsizetype index) {
     return !(letterBefore && letterAfter);
 }
 
-// A hyphen between two letters joins the parts of a word, as "celui-ci" or
-// "Recopie-le" do, and a screen reader names it aloud.
+// A hyphen after a word joins it to the next, as in "celui-ci", "Recopie-le"
+// and "2-digit", or leaves it on its own, as the title's "wexo4-" does; a
+// screen reader names it aloud ("dash") either way. One between spaces is a
+// minus or a dash of the sentence, and stays.
 bool IsJoiningHyphen(const QString& line, qsizetype index) {
-    return line[index] == '-' && index > 0 && line[index - 1].isLetter() &&
-           index + 1 < line.size() && line[index + 1].isLetter();
+    if (line[index] != '-' || index == 0 || !line[index - 1].isLetterOrNumber()) {
+        return false;
+    }
+    return index + 1 == line.size() || line[index + 1].isLetter() || line[index + 1] == ' ';
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tutor/Sheet.h"
+
 namespace wexo4 {
 
 // The sign drawn in the empty cell left of a row, as on paper: the times
@@ -23,6 +25,7 @@ struct GridRow {
     bool ruleAbove = false;
     // A strip over the row's boxes where its carries are written small.
     bool carryRoom = false;
+    bool operator==(const GridRow&) const = default;
 };
 
 // Where a carry over one column of a row is written.
@@ -37,6 +40,13 @@ struct SignPlace {
     QRect rect;
 };
 
+// The lines under the grid, besides the sheet: the ladder's level and run,
+// and the record's file, each only where the run has one.
+struct LinesBelow {
+    bool level = false;
+    bool record = false;
+};
+
 // Where everything of the window stands at design scale, for one sheet.
 struct SheetGeometry {
     std::vector<QRect> boxes;  // row by row, each row left to right
@@ -49,20 +59,38 @@ struct SheetGeometry {
     std::array<QPoint, 3> textLines{};  // in the order of tutor::Label
     int textLineHeight = 0;
     QRect notice;
+    // Under the grid, where LinesBelow asks for them: the level's words,
+    // wrapped in up to two lines, the run's marks and the run in words
+    // beside them, then the record's line.
+    QRect levelText;
+    QRect runMarks;
+    QPoint runWords;
+    QRect recordLine;
     QSize outerSize;  // the window with its frame
     QPoint position;  // of the window's frame, where it starts
 };
 
-// The rows of the exercise the program poses with no option: three digits
-// times two.
-[[nodiscard]] std::vector<GridRow> DefaultRows();
+// The window of the design with its frame, for the exercise posed with no option.
+inline constexpr QSize DesignOuterSize{435, 436};
+
+// The rows above the lines of working: the two factors.
+inline constexpr std::size_t FactorRows = 2;
+
+// The rows of the sheet as the grid draws them: the factors, the times sign
+// before the multiplier, each line of working one column further left under
+// a rule, the plus sign before the last of them, and the sum under a rule;
+// with carries shown, room for them over each line of working and the sum.
+[[nodiscard]] std::vector<GridRow> RowsOf(const tutor::Sheet& sheet, bool carryRoom = false);
 
 // The boxes' columns are a fixed pitch apart, and the ones column stays
 // where the design has it unless a row reaches further left than the
 // design's room, when the whole grid, and all right of it, moves right.
-// The window is never smaller than the design's, so the text lines and the
+// A sheet narrower or lower than the design's stands centred in the
+// design's grid, the hint button and the row labels moved with it. The
+// window is never smaller than the design's, so the text lines and the
 // notice keep their room; it grows by the columns and the rows the sheet
-// has beyond the design's, and by the strips of carry room.
-[[nodiscard]] SheetGeometry GeometryOf(const std::vector<GridRow>& rows);
+// has beyond the design's, by the strips of carry room and by the lines
+// under the grid.
+[[nodiscard]] SheetGeometry GeometryOf(const std::vector<GridRow>& rows, LinesBelow below = {});
 
 }  // namespace wexo4

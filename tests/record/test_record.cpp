@@ -298,7 +298,8 @@ void RecordTest::menuKeepsItsItemsBesideTheStatus_data() {
     }
 }
 
-// The status takes only the room the menu leaves, and shows in it.
+// The status has a line of its own under the grid: the menu bar keeps the
+// three items whole, and the line shows the file's name in its room.
 void RecordTest::menuKeepsItsItemsBesideTheStatus() {
     QFETCH(int, percent);
     recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "", SteppingClock());
@@ -308,14 +309,15 @@ void RecordTest::menuKeepsItsItemsBesideTheStatus() {
     Child<wexo4::Zoom>("zoom")->SetPercent(percent);
     auto* bar = Child<QMenuBar>("MainMenu1");
     auto* status = Child<QLabel>("RecordStatus");
-    QTRY_VERIFY(status->geometry().right() < bar->width());
+    QVERIFY(!bar->isAncestorOf(status));
+    QTRY_VERIFY(window.centralWidget()->rect().contains(status->geometry()));
     for (QAction* action : bar->actions()) {
         const QRect item = bar->actionGeometry(action);
-        QVERIFY2(!item.isEmpty() && item.right() < status->x(), qPrintable(action->text()));
+        QVERIFY2(!item.isEmpty() && bar->rect().contains(item), qPrintable(action->text()));
     }
     auto* overflow = bar->findChild<QWidget*>("qt_menubar_ext_button");
     QVERIFY(overflow == nullptr || !overflow->isVisible());
-    QVERIFY2(status->text().startsWith("Recording: "), qPrintable(status->text()));
+    QCOMPARE(status->text(), "Recording: " + QFileInfo(RecordPath()).fileName());
     QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->width());
 }
 
