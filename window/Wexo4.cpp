@@ -225,7 +225,12 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
         *this, {signs_.begin(), signs_.end()},
         [this] { return std::vector<QWidget*>(panels_.begin(), panels_.end()); },
         [this] { return std::vector<QWidget*>(carryLabels_.begin(), carryLabels_.end()); },
-        [this] { return LinesBelowGrid(); });
+        [this] { return LinesBelowGrid(); },
+        [this] {
+            return std::vector<QWidget*>(
+                edits_.begin() + static_cast<std::ptrdiff_t>(FactorBoxCount()),
+                edits_.begin() + static_cast<std::ptrdiff_t>(geometry_.boxes.size()));
+        });
     FormCreate();
     connect(zoom_, &Zoom::Changed, this, &Twexo4f1::Rescale);
     connect(zoom_, &Zoom::Stepped, announcer_,
@@ -459,9 +464,15 @@ void Twexo4f1::NameSheet() {
 void Twexo4f1::PlaceSheet() {
     NameSheet();
     const std::size_t factorBoxes = FactorBoxCount();
+    // The learner's digits have a colour of their own (ReadableColours); a
+    // factor's box keeps the window's, as a box that was an answer's before.
     for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
         AnswerEdit* edit = edits_[index];
-        edit->setEnabled(index >= factorBoxes);
+        const bool answer = index >= factorBoxes;
+        edit->setEnabled(answer);
+        if (!answer) {
+            edit->setPalette(QPalette());
+        }
         places_.Place(*edit, geometry_.boxes[index]);
     }
     for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
