@@ -18,6 +18,7 @@
 #include "platform/Display.h"
 #include "platform/ScaleBelowOne.h"
 #include "platform/SessionBus.h"
+#include "record/LearnerRecord.h"
 #include "record/RecordSummary.h"
 #include "record/Recorder.h"
 #include "record/Report.h"
@@ -179,6 +180,11 @@ int main(int argc, char* argv[]) {
         record.learner = *learner;
     }
     tutor::TutorState state;
+    // The record is the one place the learner's model is kept: skills, bugs
+    // and the facts due back come from the learner's rows.
+    if (record.enabled) {
+        state.Model = wexo4::RebuildModelFrom(wexo4::RecordPathFor(record.file), record.learner);
+    }
     state.Practice = PracticeOf(reading.practice, record);
     state.CarryDigits.mode = CarryDigitsOf(reading.practice, state.Practice);
     tutor::ClockRandom random;

@@ -709,7 +709,7 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
     <message>
         <source>write a progress report page and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --report writes the teacher&apos;s progress report of records and folders of records as a web page; under 50 characters. PATH is a record or a folder of records; without one, the default record.</extracomment>
-        <translation>eine Seite mit dem Fortschrittsbericht schreiben</translation>
+        <translation>Fortschrittsbericht als Seite schreiben und beenden</translation>
     </message>
     <message>
         <source>with --report: write the page to FILE</source>
@@ -868,12 +868,12 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
     </message>
     <message>
         <source>none worked</source>
-        <extracomment>In the column of steps right at the first try: no step was worked that week.</extracomment>
+        <extracomment>In the column of steps right first time: no step was worked that week.</extracomment>
         <translation>keine geübt</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>Steps right at the first try: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
+        <extracomment>Steps right first time: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
         <translation>%1 von %2</translation>
     </message>
     <message>
@@ -927,13 +927,8 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <translation>Erreichte Stufe</translation>
     </message>
     <message>
-        <source>Right at the first try, this week</source>
-        <extracomment>A column: the steps right at the first try this week.</extracomment>
-        <translation>Beim ersten Versuch richtig, diese Woche</translation>
-    </message>
-    <message>
         <source>Last week</source>
-        <extracomment>A column: the steps right at the first try the week before.</extracomment>
+        <extracomment>A column: the steps right first time the week before.</extracomment>
         <translation>Letzte Woche</translation>
     </message>
     <message>
@@ -972,16 +967,6 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <translation>Die Klasse auf einen Blick</translation>
     </message>
     <message>
-        <source>Who needs help most comes first: the lowest share of steps right at the first try this week first, then those who have not practised this week, the longest unseen first.</source>
-        <extracomment>How the class table is sorted, said above it.</extracomment>
-        <translation>Wer am meisten Hilfe braucht, steht oben: zuerst der niedrigste Anteil der Schritte, die diese Woche beim ersten Versuch richtig waren, dann wer diese Woche nicht geübt hat, am längsten nicht gesehen zuerst.</translation>
-    </message>
-    <message>
-        <source>A step is right at the first try when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
-        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
-        <translation>Ein Schritt ist beim ersten Versuch richtig, wenn Kästchen und Ziffer ohne falsche Wahl und ohne Tipp kamen. Diese Woche begann am %1. Die Übungszeit zählt die Zeit zwischen den Eingaben, ohne Pausen über fünf Minuten. Zu üben: die Fehler, die diese und letzte Woche mindestens zwei Antworten zeigten, und die Einmaleinsaufgaben, die dabei danebengingen.</translation>
-    </message>
-    <message>
         <source>%1: level %2</source>
         <extracomment>A point of the chart of levels, for a screen reader: %1 the day, %2 the level.</extracomment>
         <translation>%1: Stufe %2</translation>
@@ -998,18 +983,8 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A bar of the chart of steps right at the first try, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
+        <extracomment>A bar of the chart of steps right first time, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by week</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try in each week.</extracomment>
-        <translation>Schritte beim ersten Versuch richtig, je Woche</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by day</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try on each day practised.</extracomment>
-        <translation>Schritte beim ersten Versuch richtig, je Tag</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1020,11 +995,6 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <source>finished</source>
         <extracomment>Whether an exercise was finished: it was.</extracomment>
         <translation>fertig</translation>
-    </message>
-    <message>
-        <source>abandoned</source>
-        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
-        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>The last ten exercises</source>
@@ -1052,11 +1022,6 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <translation>Dauer</translation>
     </message>
     <message>
-        <source>Right at the first try</source>
-        <extracomment>A column of the last exercises: the steps right at the first try.</extracomment>
-        <translation>Beim ersten Versuch richtig</translation>
-    </message>
-    <message>
         <source>Wrong boxes</source>
         <extracomment>A column of the last exercises: how many boxes were chosen out of turn.</extracomment>
         <translation>Falsche Kästchen</translation>
@@ -1075,11 +1040,6 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <source>Hints</source>
         <extracomment>A column of the last exercises: how many hints were asked for.</extracomment>
         <translation>Tipps</translation>
-    </message>
-    <message>
-        <source>Days practised: %1. Exercises: %2 finished, %3 abandoned. Time practised: %4. Level reached: %5. Last seen: %6.</source>
-        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
-        <translation>Tage geübt: %1. Aufgaben: %2 fertig, %3 abgebrochen. Übungszeit: %4. Erreichte Stufe: %5. Zuletzt gesehen: %6.</translation>
     </message>
     <message>
         <source>Mistakes that repeat</source>
@@ -1150,6 +1110,46 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <source>The report is written to %1, but no web browser could open it.</source>
         <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
         <translation>Der Bericht steht in %1, aber kein Webbrowser konnte ihn öffnen.</translation>
+    </message>
+    <message>
+        <source>Right first time, this week</source>
+        <extracomment>A column: the steps right first time this week.</extracomment>
+        <translation>Beim ersten Versuch richtig, diese Woche</translation>
+    </message>
+    <message>
+        <source>Who needs help most comes first: the lowest share of steps right first time this week first, then those who have not practised this week, the longest unseen first.</source>
+        <extracomment>How the class table is sorted, said above it.</extracomment>
+        <translation>Wer am meisten Hilfe braucht, steht oben: zuerst der niedrigste Anteil der Schritte, die diese Woche beim ersten Versuch richtig waren, dann wer diese Woche nicht geübt hat, am längsten nicht gesehen zuerst.</translation>
+    </message>
+    <message>
+        <source>A step is right first time when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
+        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
+        <translation>Ein Schritt ist beim ersten Versuch richtig, wenn Kästchen und Ziffer ohne falsche Wahl und ohne Tipp kamen. Diese Woche begann am %1. Die Übungszeit zählt die Zeit zwischen den Eingaben, ohne Pausen über fünf Minuten. Zu üben: die Fehler, die diese und letzte Woche mindestens zwei Antworten zeigten, und die Einmaleinsaufgaben, die dabei danebengingen.</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by week</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time in each week.</extracomment>
+        <translation>Schritte beim ersten Versuch richtig, je Woche</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by day</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time on each day practised.</extracomment>
+        <translation>Schritte beim ersten Versuch richtig, je Tag</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>Right first time</source>
+        <extracomment>A column of the last exercises: the steps right first time.</extracomment>
+        <translation>Beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Days practised: %1. Exercises finished: %2, left unfinished: %3. Time practised: %4. Level reached: %5. Last seen: %6.</source>
+        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
+        <translation>Tage geübt: %1. Aufgaben fertig: %2, abgebrochen: %3. Übungszeit: %4. Erreichte Stufe: %5. Zuletzt gesehen: %6.</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1394,74 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <source>%1 %2</source>
         <extracomment>A duration of two units, the larger first, as &quot;12 min 40 s&quot; or &quot;1 h 5 min&quot;.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>forgets to add the carry after multiplying</source>
+        <extracomment>What a learner should practise, in the summary: a mistake the learner makes again and again, told from their answers. Here the carry is not added after multiplying.</extracomment>
+        <translation>vergisst nach dem Malnehmen den Übertrag</translation>
+    </message>
+    <message>
+        <source>forgets the carry when adding the lines</source>
+        <extracomment>The same: the carry is not added in the sum of the lines.</extracomment>
+        <translation>vergisst beim Addieren der Zeilen den Übertrag</translation>
+    </message>
+    <message>
+        <source>adds the carry before multiplying</source>
+        <extracomment>The same: the carry is added to the top digit before multiplying.</extracomment>
+        <translation>addiert den Übertrag vor dem Malnehmen</translation>
+    </message>
+    <message>
+        <source>writes the tens instead of the ones</source>
+        <extracomment>The same: the tens (the digit to carry) written in the box.</extracomment>
+        <translation>schreibt die Zehner statt der Einer</translation>
+    </message>
+    <message>
+        <source>adds the lines without shifting them</source>
+        <extracomment>The same: the lines of working added as if each stood under the first.</extracomment>
+        <translation>addiert die Zeilen, ohne sie zu versetzen</translation>
+    </message>
+    <message>
+        <source>adds where the line multiplies</source>
+        <extracomment>The same: the two digits added where the line multiplies them.</extracomment>
+        <translation>addiert, wo die Zeile malnimmt</translation>
+    </message>
+    <message>
+        <source>takes 0 × n to be n</source>
+        <extracomment>The same: the learner takes 0 times a digit to be the digit.</extracomment>
+        <translation>hält 0 × n für n</translation>
+    </message>
+    <message>
+        <source>wrong at %1 × %2: ones digit %3, not %4</source>
+        <extracomment>The same, for one times-table fact always wrong: %1 × %2 given a wrong ones digit, %3, where it is %4.</extracomment>
+        <translation>falsch bei %1 × %2: Einer %3, nicht %4</translation>
+    </message>
+    <message>
+        <source>0 × n</source>
+        <extracomment>A rule of multiplying not yet mastered, in the summary&apos;s list of facts. A rule of multiplying not yet mastered, in the summary&apos;s list of facts: 0 times any digit.</extracomment>
+        <translation>0 mal eine Zahl</translation>
+    </message>
+    <message>
+        <source>1 × n</source>
+        <extracomment>The same: 1 times any digit.</extracomment>
+        <translation>1 mal eine Zahl</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n answers)</source>
+        <extracomment>A line of what to practise: %1 a mistake that repeats, such as &quot;forgets the carry when adding the lines&quot;; %n the answers that show it.</extracomment>
+        <translation>
+            <numerusform>%1 (%n Antwort)</numerusform>
+            <numerusform>%1 (%n Antworten)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Facts not yet mastered: %1</source>
+        <extracomment>A line of what to practise: the times-table facts the learner has met but not yet mastered, the weakest first, such as &quot;7 × 8, 6 × 9&quot;.</extracomment>
+        <translation>Noch nicht sicher im Einmaleins: %1</translation>
+    </message>
+    <message>
+        <source>To practise:</source>
+        <extracomment>The heading of what a learner should practise, after the learner&apos;s last day in the summary; the lines under it follow.</extracomment>
+        <translation>Zum Üben:</translation>
     </message>
 </context>
 <context>

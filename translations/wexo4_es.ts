@@ -704,22 +704,22 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
     <message>
         <source>with --record: pick the name in a window first</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --learner ask lets the learner pick their name from the record&apos;s learners in a window; under 50 characters.</extracomment>
-        <translation>con --record: elegir primero el nombre en una ventana</translation>
+        <translation>con --record: pide antes el nombre en una ventana</translation>
     </message>
     <message>
         <source>write a progress report page and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --report writes the teacher&apos;s progress report of records and folders of records as a web page; under 50 characters. PATH is a record or a folder of records; without one, the default record.</extracomment>
-        <translation>escribir una página con el informe de progreso</translation>
+        <translation>escribe una página de informe de progreso y sale</translation>
     </message>
     <message>
         <source>with --report: write the page to FILE</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: with --report, the file the page goes to instead of the user&apos;s cache; under 50 characters.</extracomment>
-        <translation>con --report: escribir la página en FILE</translation>
+        <translation>con --report: escribe la página en FILE</translation>
     </message>
     <message>
         <source>with --report: open it in the browser</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: with --report, open the page in the web browser; under 50 characters.</extracomment>
-        <translation>con --report: abrirla en el navegador</translation>
+        <translation>con --report: la abre en el navegador</translation>
     </message>
 </context>
 <context>
@@ -868,12 +868,12 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
     </message>
     <message>
         <source>none worked</source>
-        <extracomment>In the column of steps right at the first try: no step was worked that week.</extracomment>
+        <extracomment>In the column of steps right first time: no step was worked that week.</extracomment>
         <translation>ninguno trabajado</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>Steps right at the first try: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
+        <extracomment>Steps right first time: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
         <translation>%1 de %2</translation>
     </message>
     <message>
@@ -927,13 +927,8 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <translation>Nivel alcanzado</translation>
     </message>
     <message>
-        <source>Right at the first try, this week</source>
-        <extracomment>A column: the steps right at the first try this week.</extracomment>
-        <translation>Correctos al primer intento, esta semana</translation>
-    </message>
-    <message>
         <source>Last week</source>
-        <extracomment>A column: the steps right at the first try the week before.</extracomment>
+        <extracomment>A column: the steps right first time the week before.</extracomment>
         <translation>Semana pasada</translation>
     </message>
     <message>
@@ -972,16 +967,6 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <translation>La clase de un vistazo</translation>
     </message>
     <message>
-        <source>Who needs help most comes first: the lowest share of steps right at the first try this week first, then those who have not practised this week, the longest unseen first.</source>
-        <extracomment>How the class table is sorted, said above it.</extracomment>
-        <translation>Quien más ayuda necesita va primero: primero la menor proporción de pasos correctos al primer intento esta semana, luego quienes no han practicado esta semana, primero quien lleva más tiempo sin aparecer.</translation>
-    </message>
-    <message>
-        <source>A step is right at the first try when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
-        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
-        <translation>Un paso es correcto al primer intento cuando su casilla y su cifra llegaron sin una elección equivocada y sin pista. Esta semana empezó el %1. El tiempo de práctica cuenta el tiempo entre acciones, sin las pausas de más de cinco minutos. Para practicar: los errores que mostraron dos o más respuestas esta semana y la pasada, y las tablas que fallaron entonces.</translation>
-    </message>
-    <message>
         <source>%1: level %2</source>
         <extracomment>A point of the chart of levels, for a screen reader: %1 the day, %2 the level.</extracomment>
         <translation>%1: nivel %2</translation>
@@ -998,18 +983,8 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A bar of the chart of steps right at the first try, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
+        <extracomment>A bar of the chart of steps right first time, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by week</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try in each week.</extracomment>
-        <translation>Pasos correctos al primer intento, por semana</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by day</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try on each day practised.</extracomment>
-        <translation>Pasos correctos al primer intento, por día</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1020,11 +995,6 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <source>finished</source>
         <extracomment>Whether an exercise was finished: it was.</extracomment>
         <translation>terminado</translation>
-    </message>
-    <message>
-        <source>abandoned</source>
-        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
-        <translation>abandonado</translation>
     </message>
     <message>
         <source>The last ten exercises</source>
@@ -1052,11 +1022,6 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <translation>Duración</translation>
     </message>
     <message>
-        <source>Right at the first try</source>
-        <extracomment>A column of the last exercises: the steps right at the first try.</extracomment>
-        <translation>Correctos al primer intento</translation>
-    </message>
-    <message>
         <source>Wrong boxes</source>
         <extracomment>A column of the last exercises: how many boxes were chosen out of turn.</extracomment>
         <translation>Casillas equivocadas</translation>
@@ -1075,11 +1040,6 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <source>Hints</source>
         <extracomment>A column of the last exercises: how many hints were asked for.</extracomment>
         <translation>Pistas</translation>
-    </message>
-    <message>
-        <source>Days practised: %1. Exercises: %2 finished, %3 abandoned. Time practised: %4. Level reached: %5. Last seen: %6.</source>
-        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
-        <translation>Días de práctica: %1. Ejercicios: %2 terminados, %3 abandonados. Tiempo de práctica: %4. Nivel alcanzado: %5. Visto por última vez: %6.</translation>
     </message>
     <message>
         <source>Mistakes that repeat</source>
@@ -1150,6 +1110,46 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <source>The report is written to %1, but no web browser could open it.</source>
         <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
         <translation>El informe está en %1, pero ningún navegador pudo abrirlo.</translation>
+    </message>
+    <message>
+        <source>Right first time, this week</source>
+        <extracomment>A column: the steps right first time this week.</extracomment>
+        <translation>Correctos al primer intento, esta semana</translation>
+    </message>
+    <message>
+        <source>Who needs help most comes first: the lowest share of steps right first time this week first, then those who have not practised this week, the longest unseen first.</source>
+        <extracomment>How the class table is sorted, said above it.</extracomment>
+        <translation>Quien más ayuda necesita va primero: primero la menor proporción de pasos correctos al primer intento esta semana, luego quienes no han practicado esta semana, primero quien lleva más tiempo sin aparecer.</translation>
+    </message>
+    <message>
+        <source>A step is right first time when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
+        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
+        <translation>Un paso es correcto al primer intento cuando su casilla y su cifra llegaron sin una elección equivocada y sin pista. Esta semana empezó el %1. El tiempo de práctica cuenta el tiempo entre acciones, sin las pausas de más de cinco minutos. Para practicar: los errores que mostraron dos o más respuestas esta semana y la pasada, y las tablas que fallaron entonces.</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by week</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time in each week.</extracomment>
+        <translation>Pasos correctos al primer intento, por semana</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by day</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time on each day practised.</extracomment>
+        <translation>Pasos correctos al primer intento, por día</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
+        <translation>sin terminar</translation>
+    </message>
+    <message>
+        <source>Right first time</source>
+        <extracomment>A column of the last exercises: the steps right first time.</extracomment>
+        <translation>Correctos al primer intento</translation>
+    </message>
+    <message>
+        <source>Days practised: %1. Exercises finished: %2, left unfinished: %3. Time practised: %4. Level reached: %5. Last seen: %6.</source>
+        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
+        <translation>Días de práctica: %1. Ejercicios terminados: %2, sin terminar: %3. Tiempo de práctica: %4. Nivel alcanzado: %5. Visto por última vez: %6.</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1394,74 @@ funcionan como en cualquier programa Qt. Véase también: man wexo4
         <source>%1 %2</source>
         <extracomment>A duration of two units, the larger first, as &quot;12 min 40 s&quot; or &quot;1 h 5 min&quot;.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>forgets to add the carry after multiplying</source>
+        <extracomment>What a learner should practise, in the summary: a mistake the learner makes again and again, told from their answers. Here the carry is not added after multiplying.</extracomment>
+        <translation>olvida sumar la llevada después de multiplicar</translation>
+    </message>
+    <message>
+        <source>forgets the carry when adding the lines</source>
+        <extracomment>The same: the carry is not added in the sum of the lines.</extracomment>
+        <translation>olvida la llevada al sumar las filas</translation>
+    </message>
+    <message>
+        <source>adds the carry before multiplying</source>
+        <extracomment>The same: the carry is added to the top digit before multiplying.</extracomment>
+        <translation>suma la llevada antes de multiplicar</translation>
+    </message>
+    <message>
+        <source>writes the tens instead of the ones</source>
+        <extracomment>The same: the tens (the digit to carry) written in the box.</extracomment>
+        <translation>escribe las decenas en lugar de las unidades</translation>
+    </message>
+    <message>
+        <source>adds the lines without shifting them</source>
+        <extracomment>The same: the lines of working added as if each stood under the first.</extracomment>
+        <translation>suma las filas sin desplazarlas</translation>
+    </message>
+    <message>
+        <source>adds where the line multiplies</source>
+        <extracomment>The same: the two digits added where the line multiplies them.</extracomment>
+        <translation>suma donde la fila multiplica</translation>
+    </message>
+    <message>
+        <source>takes 0 × n to be n</source>
+        <extracomment>The same: the learner takes 0 times a digit to be the digit.</extracomment>
+        <translation>cree que 0 × n es n</translation>
+    </message>
+    <message>
+        <source>wrong at %1 × %2: ones digit %3, not %4</source>
+        <extracomment>The same, for one times-table fact always wrong: %1 × %2 given a wrong ones digit, %3, where it is %4.</extracomment>
+        <translation>se equivoca en %1 × %2: unidades %3, no %4</translation>
+    </message>
+    <message>
+        <source>0 × n</source>
+        <extracomment>A rule of multiplying not yet mastered, in the summary&apos;s list of facts. A rule of multiplying not yet mastered, in the summary&apos;s list of facts: 0 times any digit.</extracomment>
+        <translation>0 por un número</translation>
+    </message>
+    <message>
+        <source>1 × n</source>
+        <extracomment>The same: 1 times any digit.</extracomment>
+        <translation>1 por un número</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n answers)</source>
+        <extracomment>A line of what to practise: %1 a mistake that repeats, such as &quot;forgets the carry when adding the lines&quot;; %n the answers that show it.</extracomment>
+        <translation>
+            <numerusform>%1 (%n respuesta)</numerusform>
+            <numerusform>%1 (%n respuestas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Facts not yet mastered: %1</source>
+        <extracomment>A line of what to practise: the times-table facts the learner has met but not yet mastered, the weakest first, such as &quot;7 × 8, 6 × 9&quot;.</extracomment>
+        <translation>Tablas aún no dominadas: %1</translation>
+    </message>
+    <message>
+        <source>To practise:</source>
+        <extracomment>The heading of what a learner should practise, after the learner&apos;s last day in the summary; the lines under it follow.</extracomment>
+        <translation>Para practicar:</translation>
     </message>
 </context>
 <context>

@@ -704,22 +704,22 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     <message>
         <source>with --record: pick the name in a window first</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --learner ask lets the learner pick their name from the record&apos;s learners in a window; under 50 characters.</extracomment>
-        <translation>con --record: scegliere prima il nome in una finestra</translation>
+        <translation>con --record: chiede prima il nome in una finestra</translation>
     </message>
     <message>
         <source>write a progress report page and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --report writes the teacher&apos;s progress report of records and folders of records as a web page; under 50 characters. PATH is a record or a folder of records; without one, the default record.</extracomment>
-        <translation>scrivere una pagina col resoconto dei progressi</translation>
+        <translation>scrive una pagina col resoconto dei progressi ed esce</translation>
     </message>
     <message>
         <source>with --report: write the page to FILE</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: with --report, the file the page goes to instead of the user&apos;s cache; under 50 characters.</extracomment>
-        <translation>con --report: scrivere la pagina in FILE</translation>
+        <translation>con --report: scrive la pagina in FILE</translation>
     </message>
     <message>
         <source>with --report: open it in the browser</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: with --report, open the page in the web browser; under 50 characters.</extracomment>
-        <translation>con --report: aprirla nel browser</translation>
+        <translation>con --report: la apre nel browser</translation>
     </message>
 </context>
 <context>
@@ -868,12 +868,12 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     </message>
     <message>
         <source>none worked</source>
-        <extracomment>In the column of steps right at the first try: no step was worked that week.</extracomment>
+        <extracomment>In the column of steps right first time: no step was worked that week.</extracomment>
         <translation>nessuno svolto</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>Steps right at the first try: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
+        <extracomment>Steps right first time: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
         <translation>%1 su %2</translation>
     </message>
     <message>
@@ -927,13 +927,8 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <translation>Livello raggiunto</translation>
     </message>
     <message>
-        <source>Right at the first try, this week</source>
-        <extracomment>A column: the steps right at the first try this week.</extracomment>
-        <translation>Giusti al primo tentativo, questa settimana</translation>
-    </message>
-    <message>
         <source>Last week</source>
-        <extracomment>A column: the steps right at the first try the week before.</extracomment>
+        <extracomment>A column: the steps right first time the week before.</extracomment>
         <translation>Settimana scorsa</translation>
     </message>
     <message>
@@ -964,22 +959,12 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     <message>
         <source>The records hold no practice yet.</source>
         <extracomment>The report of records that hold no practice yet.</extracomment>
-        <translation>Le registrazioni non contengono ancora esercizi.</translation>
+        <translation>I registri non contengono ancora esercizi.</translation>
     </message>
     <message>
         <source>The class at a glance</source>
         <extracomment>The heading of the class table on the teacher&apos;s report.</extracomment>
         <translation>La classe a colpo d’occhio</translation>
-    </message>
-    <message>
-        <source>Who needs help most comes first: the lowest share of steps right at the first try this week first, then those who have not practised this week, the longest unseen first.</source>
-        <extracomment>How the class table is sorted, said above it.</extracomment>
-        <translation>Chi ha più bisogno di aiuto viene prima: prima la quota più bassa di passi giusti al primo tentativo questa settimana, poi chi non si è esercitato questa settimana, prima chi manca da più tempo.</translation>
-    </message>
-    <message>
-        <source>A step is right at the first try when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
-        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
-        <translation>Un passo è giusto al primo tentativo quando la sua casella e la sua cifra sono arrivate senza scelte sbagliate e senza indizi. Questa settimana è iniziata il %1. Il tempo di esercizio conta il tempo tra le azioni, tralasciando le pause di oltre cinque minuti. Da esercitare: gli errori mostrati da almeno due risposte questa settimana e la scorsa, e le tabelline sbagliate in quel periodo.</translation>
     </message>
     <message>
         <source>%1: level %2</source>
@@ -998,18 +983,8 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A bar of the chart of steps right at the first try, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
+        <extracomment>A bar of the chart of steps right first time, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by week</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try in each week.</extracomment>
-        <translation>Passi giusti al primo tentativo, per settimana</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by day</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try on each day practised.</extracomment>
-        <translation>Passi giusti al primo tentativo, per giorno</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1020,11 +995,6 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <source>finished</source>
         <extracomment>Whether an exercise was finished: it was.</extracomment>
         <translation>finito</translation>
-    </message>
-    <message>
-        <source>abandoned</source>
-        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
-        <translation>abbandonato</translation>
     </message>
     <message>
         <source>The last ten exercises</source>
@@ -1052,11 +1022,6 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <translation>Durata</translation>
     </message>
     <message>
-        <source>Right at the first try</source>
-        <extracomment>A column of the last exercises: the steps right at the first try.</extracomment>
-        <translation>Giusti al primo tentativo</translation>
-    </message>
-    <message>
         <source>Wrong boxes</source>
         <extracomment>A column of the last exercises: how many boxes were chosen out of turn.</extracomment>
         <translation>Caselle sbagliate</translation>
@@ -1075,11 +1040,6 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <source>Hints</source>
         <extracomment>A column of the last exercises: how many hints were asked for.</extracomment>
         <translation>Indizi</translation>
-    </message>
-    <message>
-        <source>Days practised: %1. Exercises: %2 finished, %3 abandoned. Time practised: %4. Level reached: %5. Last seen: %6.</source>
-        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
-        <translation>Giorni di esercizio: %1. Esercizi: %2 finiti, %3 abbandonati. Tempo di esercizio: %4. Livello raggiunto: %5. Visto l’ultima volta: %6.</translation>
     </message>
     <message>
         <source>Mistakes that repeat</source>
@@ -1134,12 +1094,12 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     <message>
         <source>There is no record yet, so there is no progress to show. A record is kept from the first practice with a name (Practise with my name); it will be %1.</source>
         <extracomment>Printed, and shown in a window from the desktop, when there is no record to report on; %1 is where the record would be.</extracomment>
-        <translation>Non c’è ancora nessuna registrazione, quindi nessun progresso da mostrare. La registrazione inizia dal primo esercizio con un nome (Esercitarsi con il mio nome); sarà in %1.</translation>
+        <translation>Non c’è ancora nessun registro, quindi nessun progresso da mostrare. Il registro inizia dal primo esercizio con un nome (Esercitarsi con il mio nome); sarà in %1.</translation>
     </message>
     <message>
         <source>wexo4: no record in %1</source>
         <extracomment>Printed for --report when the folders named hold no record; %1 lists them.</extracomment>
-        <translation>wexo4: nessuna registrazione in %1</translation>
+        <translation>wexo4: nessun registro in %1</translation>
     </message>
     <message>
         <source>wexo4: cannot write %1: %2</source>
@@ -1150,6 +1110,46 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <source>The report is written to %1, but no web browser could open it.</source>
         <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
         <translation>Il resoconto è in %1, ma nessun browser ha potuto aprirlo.</translation>
+    </message>
+    <message>
+        <source>Right first time, this week</source>
+        <extracomment>A column: the steps right first time this week.</extracomment>
+        <translation>Giusti al primo tentativo, questa settimana</translation>
+    </message>
+    <message>
+        <source>Who needs help most comes first: the lowest share of steps right first time this week first, then those who have not practised this week, the longest unseen first.</source>
+        <extracomment>How the class table is sorted, said above it.</extracomment>
+        <translation>Chi ha più bisogno di aiuto viene prima: prima la quota più bassa di passi giusti al primo tentativo questa settimana, poi chi non si è esercitato questa settimana, prima chi manca da più tempo.</translation>
+    </message>
+    <message>
+        <source>A step is right first time when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
+        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
+        <translation>Un passo è giusto al primo tentativo quando la sua casella e la sua cifra sono arrivate senza scelte sbagliate e senza suggerimenti. Questa settimana è iniziata il %1. Il tempo di esercizio conta il tempo tra le azioni, tralasciando le pause di oltre cinque minuti. Da esercitare: gli errori mostrati da almeno due risposte questa settimana e la scorsa, e le tabelline sbagliate in quel periodo.</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by week</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time in each week.</extracomment>
+        <translation>Passi giusti al primo tentativo, per settimana</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by day</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time on each day practised.</extracomment>
+        <translation>Passi giusti al primo tentativo, per giorno</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
+        <translation>non finito</translation>
+    </message>
+    <message>
+        <source>Right first time</source>
+        <extracomment>A column of the last exercises: the steps right first time.</extracomment>
+        <translation>Giusti al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Days practised: %1. Exercises finished: %2, left unfinished: %3. Time practised: %4. Level reached: %5. Last seen: %6.</source>
+        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
+        <translation>Giorni di esercizio: %1. Esercizi finiti: %2, non finiti: %3. Tempo di esercizio: %4. Livello raggiunto: %5. Visto l’ultima volta: %6.</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1394,74 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <source>%1 %2</source>
         <extracomment>A duration of two units, the larger first, as &quot;12 min 40 s&quot; or &quot;1 h 5 min&quot;.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>forgets to add the carry after multiplying</source>
+        <extracomment>What a learner should practise, in the summary: a mistake the learner makes again and again, told from their answers. Here the carry is not added after multiplying.</extracomment>
+        <translation>dimentica di aggiungere il riporto dopo la moltiplicazione</translation>
+    </message>
+    <message>
+        <source>forgets the carry when adding the lines</source>
+        <extracomment>The same: the carry is not added in the sum of the lines.</extracomment>
+        <translation>dimentica il riporto quando somma le righe</translation>
+    </message>
+    <message>
+        <source>adds the carry before multiplying</source>
+        <extracomment>The same: the carry is added to the top digit before multiplying.</extracomment>
+        <translation>aggiunge il riporto prima di moltiplicare</translation>
+    </message>
+    <message>
+        <source>writes the tens instead of the ones</source>
+        <extracomment>The same: the tens (the digit to carry) written in the box.</extracomment>
+        <translation>scrive le decine invece delle unità</translation>
+    </message>
+    <message>
+        <source>adds the lines without shifting them</source>
+        <extracomment>The same: the lines of working added as if each stood under the first.</extracomment>
+        <translation>somma le righe senza spostarle</translation>
+    </message>
+    <message>
+        <source>adds where the line multiplies</source>
+        <extracomment>The same: the two digits added where the line multiplies them.</extracomment>
+        <translation>somma dove la riga moltiplica</translation>
+    </message>
+    <message>
+        <source>takes 0 × n to be n</source>
+        <extracomment>The same: the learner takes 0 times a digit to be the digit.</extracomment>
+        <translation>crede che 0 × n sia n</translation>
+    </message>
+    <message>
+        <source>wrong at %1 × %2: ones digit %3, not %4</source>
+        <extracomment>The same, for one times-table fact always wrong: %1 × %2 given a wrong ones digit, %3, where it is %4.</extracomment>
+        <translation>sbaglia %1 × %2: unità %3, non %4</translation>
+    </message>
+    <message>
+        <source>0 × n</source>
+        <extracomment>A rule of multiplying not yet mastered, in the summary&apos;s list of facts. A rule of multiplying not yet mastered, in the summary&apos;s list of facts: 0 times any digit.</extracomment>
+        <translation>0 per un numero</translation>
+    </message>
+    <message>
+        <source>1 × n</source>
+        <extracomment>The same: 1 times any digit.</extracomment>
+        <translation>1 per un numero</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n answers)</source>
+        <extracomment>A line of what to practise: %1 a mistake that repeats, such as &quot;forgets the carry when adding the lines&quot;; %n the answers that show it.</extracomment>
+        <translation>
+            <numerusform>%1 (%n risposta)</numerusform>
+            <numerusform>%1 (%n risposte)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Facts not yet mastered: %1</source>
+        <extracomment>A line of what to practise: the times-table facts the learner has met but not yet mastered, the weakest first, such as &quot;7 × 8, 6 × 9&quot;.</extracomment>
+        <translation>Tabelline non ancora sicure: %1</translation>
+    </message>
+    <message>
+        <source>To practise:</source>
+        <extracomment>The heading of what a learner should practise, after the learner&apos;s last day in the summary; the lines under it follow.</extracomment>
+        <translation>Da esercitare:</translation>
     </message>
 </context>
 <context>

@@ -704,22 +704,22 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
     <message>
         <source>with --record: pick the name in a window first</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --learner ask lets the learner pick their name from the record&apos;s learners in a window; under 50 characters.</extracomment>
-        <translation>met --record: eerst de naam kiezen in een venster</translation>
+        <translation>met --record: kies eerst de naam in een venster</translation>
     </message>
     <message>
         <source>write a progress report page and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --report writes the teacher&apos;s progress report of records and folders of records as a web page; under 50 characters. PATH is a record or a folder of records; without one, the default record.</extracomment>
-        <translation>een pagina met het voortgangsverslag schrijven</translation>
+        <translation>schrijf een pagina met het voortgangsverslag en stop</translation>
     </message>
     <message>
         <source>with --report: write the page to FILE</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: with --report, the file the page goes to instead of the user&apos;s cache; under 50 characters.</extracomment>
-        <translation>met --report: de pagina naar FILE schrijven</translation>
+        <translation>met --report: schrijf de pagina naar FILE</translation>
     </message>
     <message>
         <source>with --report: open it in the browser</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: with --report, open the page in the web browser; under 50 characters.</extracomment>
-        <translation>met --report: hem in de browser openen</translation>
+        <translation>met --report: open hem in de browser</translation>
     </message>
 </context>
 <context>
@@ -868,12 +868,12 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
     </message>
     <message>
         <source>none worked</source>
-        <extracomment>In the column of steps right at the first try: no step was worked that week.</extracomment>
+        <extracomment>In the column of steps right first time: no step was worked that week.</extracomment>
         <translation>niets geoefend</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>Steps right at the first try: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
+        <extracomment>Steps right first time: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
         <translation>%1 van %2</translation>
     </message>
     <message>
@@ -927,13 +927,8 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <translation>Bereikt niveau</translation>
     </message>
     <message>
-        <source>Right at the first try, this week</source>
-        <extracomment>A column: the steps right at the first try this week.</extracomment>
-        <translation>In één keer goed, deze week</translation>
-    </message>
-    <message>
         <source>Last week</source>
-        <extracomment>A column: the steps right at the first try the week before.</extracomment>
+        <extracomment>A column: the steps right first time the week before.</extracomment>
         <translation>Vorige week</translation>
     </message>
     <message>
@@ -964,22 +959,12 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
     <message>
         <source>The records hold no practice yet.</source>
         <extracomment>The report of records that hold no practice yet.</extracomment>
-        <translation>De opnamen bevatten nog geen oefening.</translation>
+        <translation>De logboeken bevatten nog geen oefening.</translation>
     </message>
     <message>
         <source>The class at a glance</source>
         <extracomment>The heading of the class table on the teacher&apos;s report.</extracomment>
         <translation>De klas in één oogopslag</translation>
-    </message>
-    <message>
-        <source>Who needs help most comes first: the lowest share of steps right at the first try this week first, then those who have not practised this week, the longest unseen first.</source>
-        <extracomment>How the class table is sorted, said above it.</extracomment>
-        <translation>Wie de meeste hulp nodig heeft, staat bovenaan: eerst het laagste aandeel stappen dat deze week in één keer goed was, dan wie deze week niet heeft geoefend, wie het langst weg is eerst.</translation>
-    </message>
-    <message>
-        <source>A step is right at the first try when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
-        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
-        <translation>Een stap is in één keer goed als het vakje en het cijfer kwamen zonder verkeerde keuze en zonder tip. Deze week begon op %1. De oefentijd telt de tijd tussen de handelingen, zonder pauzes van meer dan vijf minuten. Te oefenen: de fouten die twee of meer antwoorden deze en vorige week lieten zien, en de tafelsommen die toen misgingen.</translation>
     </message>
     <message>
         <source>%1: level %2</source>
@@ -994,22 +979,12 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
     <message>
         <source>No practice by levels yet.</source>
         <extracomment>Instead of the chart of levels, for a learner who practised by size only.</extracomment>
-        <translation>Nog niet in niveaus geoefend.</translation>
+        <translation>Nog niet per niveau geoefend.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A bar of the chart of steps right at the first try, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
+        <extracomment>A bar of the chart of steps right first time, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by week</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try in each week.</extracomment>
-        <translation>Stappen in één keer goed, per week</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by day</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try on each day practised.</extracomment>
-        <translation>Stappen in één keer goed, per dag</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1022,14 +997,9 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <translation>klaar</translation>
     </message>
     <message>
-        <source>abandoned</source>
-        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
-        <translation>afgebroken</translation>
-    </message>
-    <message>
         <source>The last ten exercises</source>
         <extracomment>The heading of the table of a learner&apos;s last ten exercises.</extracomment>
-        <translation>De laatste tien opgaven</translation>
+        <translation>De laatste tien sommen</translation>
     </message>
     <message>
         <source>Started</source>
@@ -1052,11 +1022,6 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <translation>Duur</translation>
     </message>
     <message>
-        <source>Right at the first try</source>
-        <extracomment>A column of the last exercises: the steps right at the first try.</extracomment>
-        <translation>In één keer goed</translation>
-    </message>
-    <message>
         <source>Wrong boxes</source>
         <extracomment>A column of the last exercises: how many boxes were chosen out of turn.</extracomment>
         <translation>Verkeerde vakjes</translation>
@@ -1075,11 +1040,6 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <source>Hints</source>
         <extracomment>A column of the last exercises: how many hints were asked for.</extracomment>
         <translation>Tips</translation>
-    </message>
-    <message>
-        <source>Days practised: %1. Exercises: %2 finished, %3 abandoned. Time practised: %4. Level reached: %5. Last seen: %6.</source>
-        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
-        <translation>Dagen geoefend: %1. Opgaven: %2 klaar, %3 afgebroken. Oefentijd: %4. Bereikt niveau: %5. Laatst gezien: %6.</translation>
     </message>
     <message>
         <source>Mistakes that repeat</source>
@@ -1134,12 +1094,12 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
     <message>
         <source>There is no record yet, so there is no progress to show. A record is kept from the first practice with a name (Practise with my name); it will be %1.</source>
         <extracomment>Printed, and shown in a window from the desktop, when there is no record to report on; %1 is where the record would be.</extracomment>
-        <translation>Er is nog geen opname, dus nog geen voortgang om te tonen. Er wordt opgenomen vanaf de eerste keer oefenen met een naam (Oefenen met mijn naam); de opname komt in %1.</translation>
+        <translation>Er is nog geen logboek, dus nog geen voortgang om te tonen. Het logboek wordt bijgehouden vanaf de eerste keer oefenen met een naam (Oefenen met mijn naam); het komt in %1.</translation>
     </message>
     <message>
         <source>wexo4: no record in %1</source>
         <extracomment>Printed for --report when the folders named hold no record; %1 lists them.</extracomment>
-        <translation>wexo4: geen opname in %1</translation>
+        <translation>wexo4: geen logboek in %1</translation>
     </message>
     <message>
         <source>wexo4: cannot write %1: %2</source>
@@ -1150,6 +1110,46 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <source>The report is written to %1, but no web browser could open it.</source>
         <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
         <translation>Het verslag staat in %1, maar geen webbrowser kon het openen.</translation>
+    </message>
+    <message>
+        <source>Right first time, this week</source>
+        <extracomment>A column: the steps right first time this week.</extracomment>
+        <translation>In één keer goed, deze week</translation>
+    </message>
+    <message>
+        <source>Who needs help most comes first: the lowest share of steps right first time this week first, then those who have not practised this week, the longest unseen first.</source>
+        <extracomment>How the class table is sorted, said above it.</extracomment>
+        <translation>Wie de meeste hulp nodig heeft, staat bovenaan: eerst het laagste aandeel stappen dat deze week in één keer goed was, dan wie deze week niet heeft geoefend, wie het langst weg is eerst.</translation>
+    </message>
+    <message>
+        <source>A step is right first time when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
+        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
+        <translation>Een stap is in één keer goed als het vakje en het cijfer kwamen zonder verkeerde keuze en zonder tip. Deze week begon op %1. De oefentijd telt de tijd tussen de handelingen, zonder pauzes van meer dan vijf minuten. Te oefenen: de fouten die twee of meer antwoorden deze en vorige week lieten zien, en de tafelsommen die toen misgingen.</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by week</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time in each week.</extracomment>
+        <translation>Stappen in één keer goed, per week</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by day</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time on each day practised.</extracomment>
+        <translation>Stappen in één keer goed, per dag</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
+        <translation>niet af</translation>
+    </message>
+    <message>
+        <source>Right first time</source>
+        <extracomment>A column of the last exercises: the steps right first time.</extracomment>
+        <translation>In één keer goed</translation>
+    </message>
+    <message>
+        <source>Days practised: %1. Exercises finished: %2, left unfinished: %3. Time practised: %4. Level reached: %5. Last seen: %6.</source>
+        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
+        <translation>Dagen geoefend: %1. Sommen klaar: %2, niet af: %3. Oefentijd: %4. Bereikt niveau: %5. Laatst gezien: %6.</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1394,74 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <source>%1 %2</source>
         <extracomment>A duration of two units, the larger first, as &quot;12 min 40 s&quot; or &quot;1 h 5 min&quot;.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>forgets to add the carry after multiplying</source>
+        <extracomment>What a learner should practise, in the summary: a mistake the learner makes again and again, told from their answers. Here the carry is not added after multiplying.</extracomment>
+        <translation>vergeet na het keer rekenen wat onthouden is erbij te tellen</translation>
+    </message>
+    <message>
+        <source>forgets the carry when adding the lines</source>
+        <extracomment>The same: the carry is not added in the sum of the lines.</extracomment>
+        <translation>vergeet bij het optellen van de regels wat onthouden is</translation>
+    </message>
+    <message>
+        <source>adds the carry before multiplying</source>
+        <extracomment>The same: the carry is added to the top digit before multiplying.</extracomment>
+        <translation>telt wat onthouden is erbij vóór het keer rekenen</translation>
+    </message>
+    <message>
+        <source>writes the tens instead of the ones</source>
+        <extracomment>The same: the tens (the digit to carry) written in the box.</extracomment>
+        <translation>schrijft de tientallen in plaats van de eenheden</translation>
+    </message>
+    <message>
+        <source>adds the lines without shifting them</source>
+        <extracomment>The same: the lines of working added as if each stood under the first.</extracomment>
+        <translation>telt de regels op zonder ze op te schuiven</translation>
+    </message>
+    <message>
+        <source>adds where the line multiplies</source>
+        <extracomment>The same: the two digits added where the line multiplies them.</extracomment>
+        <translation>telt op waar de regel keer rekent</translation>
+    </message>
+    <message>
+        <source>takes 0 × n to be n</source>
+        <extracomment>The same: the learner takes 0 times a digit to be the digit.</extracomment>
+        <translation>denkt dat 0 × n gelijk is aan n</translation>
+    </message>
+    <message>
+        <source>wrong at %1 × %2: ones digit %3, not %4</source>
+        <extracomment>The same, for one times-table fact always wrong: %1 × %2 given a wrong ones digit, %3, where it is %4.</extracomment>
+        <translation>fout bij %1 × %2: eenheden %3, niet %4</translation>
+    </message>
+    <message>
+        <source>0 × n</source>
+        <extracomment>A rule of multiplying not yet mastered, in the summary&apos;s list of facts. A rule of multiplying not yet mastered, in the summary&apos;s list of facts: 0 times any digit.</extracomment>
+        <translation>0 keer een getal</translation>
+    </message>
+    <message>
+        <source>1 × n</source>
+        <extracomment>The same: 1 times any digit.</extracomment>
+        <translation>1 keer een getal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n answers)</source>
+        <extracomment>A line of what to practise: %1 a mistake that repeats, such as &quot;forgets the carry when adding the lines&quot;; %n the answers that show it.</extracomment>
+        <translation>
+            <numerusform>%1 (%n antwoord)</numerusform>
+            <numerusform>%1 (%n antwoorden)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Facts not yet mastered: %1</source>
+        <extracomment>A line of what to practise: the times-table facts the learner has met but not yet mastered, the weakest first, such as &quot;7 × 8, 6 × 9&quot;.</extracomment>
+        <translation>Tafels nog niet zeker: %1</translation>
+    </message>
+    <message>
+        <source>To practise:</source>
+        <extracomment>The heading of what a learner should practise, after the learner&apos;s last day in the summary; the lines under it follow.</extracomment>
+        <translation>Om te oefenen:</translation>
     </message>
 </context>
 <context>

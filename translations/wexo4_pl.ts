@@ -704,22 +704,22 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
     <message>
         <source>with --record: pick the name in a window first</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --learner ask lets the learner pick their name from the record&apos;s learners in a window; under 50 characters.</extracomment>
-        <translation>z --record: najpierw wybrać imię w oknie</translation>
+        <translation>z --record: najpierw wybór imienia w oknie</translation>
     </message>
     <message>
         <source>write a progress report page and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --report writes the teacher&apos;s progress report of records and folders of records as a web page; under 50 characters. PATH is a record or a folder of records; without one, the default record.</extracomment>
-        <translation>zapisać stronę z raportem postępów i zakończyć</translation>
+        <translation>zapis strony z raportem postępów i wyjście</translation>
     </message>
     <message>
         <source>with --report: write the page to FILE</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: with --report, the file the page goes to instead of the user&apos;s cache; under 50 characters.</extracomment>
-        <translation>z --report: zapisać stronę do FILE</translation>
+        <translation>z --report: zapis strony do FILE</translation>
     </message>
     <message>
         <source>with --report: open it in the browser</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: with --report, open the page in the web browser; under 50 characters.</extracomment>
-        <translation>z --report: otworzyć ją w przeglądarce</translation>
+        <translation>z --report: otwarcie jej w przeglądarce</translation>
     </message>
 </context>
 <context>
@@ -868,12 +868,12 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
     </message>
     <message>
         <source>none worked</source>
-        <extracomment>In the column of steps right at the first try: no step was worked that week.</extracomment>
+        <extracomment>In the column of steps right first time: no step was worked that week.</extracomment>
         <translation>brak kroków</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>Steps right at the first try: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
+        <extracomment>Steps right first time: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
         <translation>%1 z %2</translation>
     </message>
     <message>
@@ -927,13 +927,8 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <translation>Osiągnięty poziom</translation>
     </message>
     <message>
-        <source>Right at the first try, this week</source>
-        <extracomment>A column: the steps right at the first try this week.</extracomment>
-        <translation>Poprawne za pierwszym razem, ten tydzień</translation>
-    </message>
-    <message>
         <source>Last week</source>
-        <extracomment>A column: the steps right at the first try the week before.</extracomment>
+        <extracomment>A column: the steps right first time the week before.</extracomment>
         <translation>Poprzedni tydzień</translation>
     </message>
     <message>
@@ -964,22 +959,12 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
     <message>
         <source>The records hold no practice yet.</source>
         <extracomment>The report of records that hold no practice yet.</extracomment>
-        <translation>W zapisach nie ma jeszcze ćwiczeń.</translation>
+        <translation>W dziennikach nie ma jeszcze ćwiczeń.</translation>
     </message>
     <message>
         <source>The class at a glance</source>
         <extracomment>The heading of the class table on the teacher&apos;s report.</extracomment>
         <translation>Klasa w skrócie</translation>
-    </message>
-    <message>
-        <source>Who needs help most comes first: the lowest share of steps right at the first try this week first, then those who have not practised this week, the longest unseen first.</source>
-        <extracomment>How the class table is sorted, said above it.</extracomment>
-        <translation>Najpierw ci, którzy najbardziej potrzebują pomocy: najniższy odsetek kroków poprawnych za pierwszym razem w tym tygodniu, potem ci, którzy nie ćwiczyli w tym tygodniu, najdłużej nieobecni najpierw.</translation>
-    </message>
-    <message>
-        <source>A step is right at the first try when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
-        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
-        <translation>Krok jest poprawny za pierwszym razem, gdy jego kratka i cyfra zostały podane bez złego wyboru i bez podpowiedzi. Ten tydzień zaczął się %1. Czas ćwiczeń liczy czas między czynnościami, bez przerw dłuższych niż pięć minut. Do przećwiczenia: błędy, które w tym i poprzednim tygodniu pokazały co najmniej dwie odpowiedzi, oraz działania z tabliczki mnożenia, które wtedy się nie udały.</translation>
     </message>
     <message>
         <source>%1: level %2</source>
@@ -994,22 +979,12 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
     <message>
         <source>No practice by levels yet.</source>
         <extracomment>Instead of the chart of levels, for a learner who practised by size only.</extracomment>
-        <translation>Jeszcze bez ćwiczeń poziomami.</translation>
+        <translation>Jeszcze bez ćwiczeń według poziomów.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A bar of the chart of steps right at the first try, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
+        <extracomment>A bar of the chart of steps right first time, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by week</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try in each week.</extracomment>
-        <translation>Kroki poprawne za pierwszym razem, tygodniami</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by day</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try on each day practised.</extracomment>
-        <translation>Kroki poprawne za pierwszym razem, dniami</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1020,11 +995,6 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <source>finished</source>
         <extracomment>Whether an exercise was finished: it was.</extracomment>
         <translation>ukończone</translation>
-    </message>
-    <message>
-        <source>abandoned</source>
-        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
-        <translation>porzucone</translation>
     </message>
     <message>
         <source>The last ten exercises</source>
@@ -1052,14 +1022,9 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <translation>Czas trwania</translation>
     </message>
     <message>
-        <source>Right at the first try</source>
-        <extracomment>A column of the last exercises: the steps right at the first try.</extracomment>
-        <translation>Poprawne za pierwszym razem</translation>
-    </message>
-    <message>
         <source>Wrong boxes</source>
         <extracomment>A column of the last exercises: how many boxes were chosen out of turn.</extracomment>
-        <translation>Złe kratki</translation>
+        <translation>Złe okienka</translation>
     </message>
     <message>
         <source>Wrong digits</source>
@@ -1075,11 +1040,6 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <source>Hints</source>
         <extracomment>A column of the last exercises: how many hints were asked for.</extracomment>
         <translation>Podpowiedzi</translation>
-    </message>
-    <message>
-        <source>Days practised: %1. Exercises: %2 finished, %3 abandoned. Time practised: %4. Level reached: %5. Last seen: %6.</source>
-        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
-        <translation>Dni ćwiczeń: %1. Zadania: ukończone %2, porzucone %3. Czas ćwiczeń: %4. Osiągnięty poziom: %5. Ostatnio widziany: %6.</translation>
     </message>
     <message>
         <source>Mistakes that repeat</source>
@@ -1134,12 +1094,12 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
     <message>
         <source>There is no record yet, so there is no progress to show. A record is kept from the first practice with a name (Practise with my name); it will be %1.</source>
         <extracomment>Printed, and shown in a window from the desktop, when there is no record to report on; %1 is where the record would be.</extracomment>
-        <translation>Nie ma jeszcze zapisu, więc nie ma postępów do pokazania. Zapis powstaje od pierwszego ćwiczenia z imieniem (Ćwiczenie z moim imieniem); będzie w %1.</translation>
+        <translation>Nie ma jeszcze dziennika, więc nie ma postępów do pokazania. Dziennik powstaje od pierwszego ćwiczenia z imieniem (Ćwiczenie z moim imieniem); będzie w %1.</translation>
     </message>
     <message>
         <source>wexo4: no record in %1</source>
         <extracomment>Printed for --report when the folders named hold no record; %1 lists them.</extracomment>
-        <translation>wexo4: brak zapisu w %1</translation>
+        <translation>wexo4: brak dziennika w %1</translation>
     </message>
     <message>
         <source>wexo4: cannot write %1: %2</source>
@@ -1150,6 +1110,46 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <source>The report is written to %1, but no web browser could open it.</source>
         <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
         <translation>Raport jest w %1, ale żadna przeglądarka nie mogła go otworzyć.</translation>
+    </message>
+    <message>
+        <source>Right first time, this week</source>
+        <extracomment>A column: the steps right first time this week.</extracomment>
+        <translation>Poprawne za pierwszym razem, ten tydzień</translation>
+    </message>
+    <message>
+        <source>Who needs help most comes first: the lowest share of steps right first time this week first, then those who have not practised this week, the longest unseen first.</source>
+        <extracomment>How the class table is sorted, said above it.</extracomment>
+        <translation>Najpierw ci, którzy najbardziej potrzebują pomocy: najniższy odsetek kroków poprawnych za pierwszym razem w tym tygodniu, potem ci, którzy nie ćwiczyli w tym tygodniu, najdłużej nieobecni najpierw.</translation>
+    </message>
+    <message>
+        <source>A step is right first time when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
+        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
+        <translation>Krok jest poprawny za pierwszym razem, gdy jego okienko i cyfra zostały podane bez złego wyboru i bez podpowiedzi. Ten tydzień zaczął się %1. Czas ćwiczeń liczy czas między czynnościami, bez przerw dłuższych niż pięć minut. Do przećwiczenia: błędy, które w tym i poprzednim tygodniu pokazały co najmniej dwie odpowiedzi, oraz działania z tabliczki mnożenia, które wtedy się nie udały.</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by week</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time in each week.</extracomment>
+        <translation>Kroki poprawne za pierwszym razem, tygodniami</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by day</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time on each day practised.</extracomment>
+        <translation>Kroki poprawne za pierwszym razem, dniami</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
+        <translation>przerwane</translation>
+    </message>
+    <message>
+        <source>Right first time</source>
+        <extracomment>A column of the last exercises: the steps right first time.</extracomment>
+        <translation>Poprawne za pierwszym razem</translation>
+    </message>
+    <message>
+        <source>Days practised: %1. Exercises finished: %2, left unfinished: %3. Time practised: %4. Level reached: %5. Last seen: %6.</source>
+        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
+        <translation>Dni ćwiczeń: %1. Zadania ukończone: %2, przerwane: %3. Czas ćwiczeń: %4. Osiągnięty poziom: %5. Ostatnio widziany: %6.</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1406,75 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <source>%1 %2</source>
         <extracomment>A duration of two units, the larger first, as &quot;12 min 40 s&quot; or &quot;1 h 5 min&quot;.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>forgets to add the carry after multiplying</source>
+        <extracomment>What a learner should practise, in the summary: a mistake the learner makes again and again, told from their answers. Here the carry is not added after multiplying.</extracomment>
+        <translation>zapomina dodać to, co w pamięci, po mnożeniu</translation>
+    </message>
+    <message>
+        <source>forgets the carry when adding the lines</source>
+        <extracomment>The same: the carry is not added in the sum of the lines.</extracomment>
+        <translation>zapomina o tym, co w pamięci, przy dodawaniu wierszy</translation>
+    </message>
+    <message>
+        <source>adds the carry before multiplying</source>
+        <extracomment>The same: the carry is added to the top digit before multiplying.</extracomment>
+        <translation>dodaje to, co w pamięci, przed mnożeniem</translation>
+    </message>
+    <message>
+        <source>writes the tens instead of the ones</source>
+        <extracomment>The same: the tens (the digit to carry) written in the box.</extracomment>
+        <translation>wpisuje dziesiątki zamiast jedności</translation>
+    </message>
+    <message>
+        <source>adds the lines without shifting them</source>
+        <extracomment>The same: the lines of working added as if each stood under the first.</extracomment>
+        <translation>dodaje wiersze bez przesunięcia</translation>
+    </message>
+    <message>
+        <source>adds where the line multiplies</source>
+        <extracomment>The same: the two digits added where the line multiplies them.</extracomment>
+        <translation>dodaje tam, gdzie wiersz mnoży</translation>
+    </message>
+    <message>
+        <source>takes 0 × n to be n</source>
+        <extracomment>The same: the learner takes 0 times a digit to be the digit.</extracomment>
+        <translation>uważa, że 0 × n to n</translation>
+    </message>
+    <message>
+        <source>wrong at %1 × %2: ones digit %3, not %4</source>
+        <extracomment>The same, for one times-table fact always wrong: %1 × %2 given a wrong ones digit, %3, where it is %4.</extracomment>
+        <translation>myli się przy %1 × %2: jedności %3, nie %4</translation>
+    </message>
+    <message>
+        <source>0 × n</source>
+        <extracomment>A rule of multiplying not yet mastered, in the summary&apos;s list of facts. A rule of multiplying not yet mastered, in the summary&apos;s list of facts: 0 times any digit.</extracomment>
+        <translation>0 razy liczba</translation>
+    </message>
+    <message>
+        <source>1 × n</source>
+        <extracomment>The same: 1 times any digit.</extracomment>
+        <translation>1 razy liczba</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n answers)</source>
+        <extracomment>A line of what to practise: %1 a mistake that repeats, such as &quot;forgets the carry when adding the lines&quot;; %n the answers that show it.</extracomment>
+        <translation>
+            <numerusform>%1 (%n odpowiedź)</numerusform>
+            <numerusform>%1 (%n odpowiedzi)</numerusform>
+            <numerusform>%1 (%n odpowiedzi)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Facts not yet mastered: %1</source>
+        <extracomment>A line of what to practise: the times-table facts the learner has met but not yet mastered, the weakest first, such as &quot;7 × 8, 6 × 9&quot;.</extracomment>
+        <translation>Tabliczka jeszcze niepewna: %1</translation>
+    </message>
+    <message>
+        <source>To practise:</source>
+        <extracomment>The heading of what a learner should practise, after the learner&apos;s last day in the summary; the lines under it follow.</extracomment>
+        <translation>Do ćwiczenia:</translation>
     </message>
 </context>
 <context>

@@ -704,22 +704,22 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
     <message>
         <source>with --record: pick the name in a window first</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --learner ask lets the learner pick their name from the record&apos;s learners in a window; under 50 characters.</extracomment>
-        <translation>com --record: escolher antes o nome numa janela</translation>
+        <translation>com --record: pede antes o nome numa janela</translation>
     </message>
     <message>
         <source>write a progress report page and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --report writes the teacher&apos;s progress report of records and folders of records as a web page; under 50 characters. PATH is a record or a folder of records; without one, the default record.</extracomment>
-        <translation>gravar uma página com o relatório de progresso</translation>
+        <translation>grava uma página com o relatório de progresso e sai</translation>
     </message>
     <message>
         <source>with --report: write the page to FILE</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: with --report, the file the page goes to instead of the user&apos;s cache; under 50 characters.</extracomment>
-        <translation>com --report: gravar a página em FILE</translation>
+        <translation>com --report: grava a página em FILE</translation>
     </message>
     <message>
         <source>with --report: open it in the browser</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: with --report, open the page in the web browser; under 50 characters.</extracomment>
-        <translation>com --report: abri-la no navegador</translation>
+        <translation>com --report: abre-a no navegador</translation>
     </message>
 </context>
 <context>
@@ -868,12 +868,12 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
     </message>
     <message>
         <source>none worked</source>
-        <extracomment>In the column of steps right at the first try: no step was worked that week.</extracomment>
+        <extracomment>In the column of steps right first time: no step was worked that week.</extracomment>
         <translation>nenhum feito</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>Steps right at the first try: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
+        <extracomment>Steps right first time: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
         <translation>%1 de %2</translation>
     </message>
     <message>
@@ -927,13 +927,8 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <translation>Nível alcançado</translation>
     </message>
     <message>
-        <source>Right at the first try, this week</source>
-        <extracomment>A column: the steps right at the first try this week.</extracomment>
-        <translation>Certos na primeira tentativa, esta semana</translation>
-    </message>
-    <message>
         <source>Last week</source>
-        <extracomment>A column: the steps right at the first try the week before.</extracomment>
+        <extracomment>A column: the steps right first time the week before.</extracomment>
         <translation>Semana passada</translation>
     </message>
     <message>
@@ -972,16 +967,6 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <translation>A turma num relance</translation>
     </message>
     <message>
-        <source>Who needs help most comes first: the lowest share of steps right at the first try this week first, then those who have not practised this week, the longest unseen first.</source>
-        <extracomment>How the class table is sorted, said above it.</extracomment>
-        <translation>Quem mais precisa de ajuda vem primeiro: primeiro a menor parte de passos certos na primeira tentativa nesta semana, depois quem não praticou nesta semana, primeiro quem está há mais tempo sem aparecer.</translation>
-    </message>
-    <message>
-        <source>A step is right at the first try when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
-        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
-        <translation>Um passo está certo na primeira tentativa quando sua caixa e seu algarismo vieram sem escolha errada e sem dica. Esta semana começou em %1. O tempo de prática conta o tempo entre as ações, deixando de fora pausas de mais de cinco minutos. Para praticar: os erros que duas ou mais respostas mostraram nesta semana e na passada, e as contas da tabuada que falharam nesse tempo.</translation>
-    </message>
-    <message>
         <source>%1: level %2</source>
         <extracomment>A point of the chart of levels, for a screen reader: %1 the day, %2 the level.</extracomment>
         <translation>%1: nível %2</translation>
@@ -998,18 +983,8 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A bar of the chart of steps right at the first try, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
+        <extracomment>A bar of the chart of steps right first time, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by week</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try in each week.</extracomment>
-        <translation>Passos certos na primeira tentativa, por semana</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by day</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try on each day practised.</extracomment>
-        <translation>Passos certos na primeira tentativa, por dia</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1020,11 +995,6 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <source>finished</source>
         <extracomment>Whether an exercise was finished: it was.</extracomment>
         <translation>concluído</translation>
-    </message>
-    <message>
-        <source>abandoned</source>
-        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
-        <translation>abandonado</translation>
     </message>
     <message>
         <source>The last ten exercises</source>
@@ -1052,11 +1022,6 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <translation>Duração</translation>
     </message>
     <message>
-        <source>Right at the first try</source>
-        <extracomment>A column of the last exercises: the steps right at the first try.</extracomment>
-        <translation>Certos na primeira tentativa</translation>
-    </message>
-    <message>
         <source>Wrong boxes</source>
         <extracomment>A column of the last exercises: how many boxes were chosen out of turn.</extracomment>
         <translation>Caixas erradas</translation>
@@ -1075,11 +1040,6 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <source>Hints</source>
         <extracomment>A column of the last exercises: how many hints were asked for.</extracomment>
         <translation>Dicas</translation>
-    </message>
-    <message>
-        <source>Days practised: %1. Exercises: %2 finished, %3 abandoned. Time practised: %4. Level reached: %5. Last seen: %6.</source>
-        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
-        <translation>Dias de prática: %1. Exercícios: %2 concluídos, %3 abandonados. Tempo de prática: %4. Nível alcançado: %5. Visto pela última vez: %6.</translation>
     </message>
     <message>
         <source>Mistakes that repeat</source>
@@ -1150,6 +1110,46 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <source>The report is written to %1, but no web browser could open it.</source>
         <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
         <translation>O relatório está em %1, mas nenhum navegador conseguiu abri-lo.</translation>
+    </message>
+    <message>
+        <source>Right first time, this week</source>
+        <extracomment>A column: the steps right first time this week.</extracomment>
+        <translation>Certos na primeira tentativa, esta semana</translation>
+    </message>
+    <message>
+        <source>Who needs help most comes first: the lowest share of steps right first time this week first, then those who have not practised this week, the longest unseen first.</source>
+        <extracomment>How the class table is sorted, said above it.</extracomment>
+        <translation>Quem mais precisa de ajuda vem primeiro: primeiro a menor parte de passos certos na primeira tentativa nesta semana, depois quem não praticou nesta semana, primeiro quem está há mais tempo sem aparecer.</translation>
+    </message>
+    <message>
+        <source>A step is right first time when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
+        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
+        <translation>Um passo está certo na primeira tentativa quando seu quadradinho e seu algarismo vieram sem escolha errada e sem dica. Esta semana começou em %1. O tempo de prática conta o tempo entre as ações, deixando de fora pausas de mais de cinco minutos. Para praticar: os erros que duas ou mais respostas mostraram nesta semana e na passada, e as contas da tabuada que falharam nesse tempo.</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by week</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time in each week.</extracomment>
+        <translation>Passos certos na primeira tentativa, por semana</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by day</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time on each day practised.</extracomment>
+        <translation>Passos certos na primeira tentativa, por dia</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
+        <translation>não concluído</translation>
+    </message>
+    <message>
+        <source>Right first time</source>
+        <extracomment>A column of the last exercises: the steps right first time.</extracomment>
+        <translation>Certos na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Days practised: %1. Exercises finished: %2, left unfinished: %3. Time practised: %4. Level reached: %5. Last seen: %6.</source>
+        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
+        <translation>Dias de prática: %1. Exercícios concluídos: %2, não concluídos: %3. Tempo de prática: %4. Nível alcançado: %5. Visto pela última vez: %6.</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1394,74 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <source>%1 %2</source>
         <extracomment>A duration of two units, the larger first, as &quot;12 min 40 s&quot; or &quot;1 h 5 min&quot;.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>forgets to add the carry after multiplying</source>
+        <extracomment>What a learner should practise, in the summary: a mistake the learner makes again and again, told from their answers. Here the carry is not added after multiplying.</extracomment>
+        <translation>esquece de somar a reserva depois de multiplicar</translation>
+    </message>
+    <message>
+        <source>forgets the carry when adding the lines</source>
+        <extracomment>The same: the carry is not added in the sum of the lines.</extracomment>
+        <translation>esquece a reserva ao somar as linhas</translation>
+    </message>
+    <message>
+        <source>adds the carry before multiplying</source>
+        <extracomment>The same: the carry is added to the top digit before multiplying.</extracomment>
+        <translation>soma a reserva antes de multiplicar</translation>
+    </message>
+    <message>
+        <source>writes the tens instead of the ones</source>
+        <extracomment>The same: the tens (the digit to carry) written in the box.</extracomment>
+        <translation>escreve as dezenas em vez das unidades</translation>
+    </message>
+    <message>
+        <source>adds the lines without shifting them</source>
+        <extracomment>The same: the lines of working added as if each stood under the first.</extracomment>
+        <translation>soma as linhas sem deslocá-las</translation>
+    </message>
+    <message>
+        <source>adds where the line multiplies</source>
+        <extracomment>The same: the two digits added where the line multiplies them.</extracomment>
+        <translation>soma onde a linha multiplica</translation>
+    </message>
+    <message>
+        <source>takes 0 × n to be n</source>
+        <extracomment>The same: the learner takes 0 times a digit to be the digit.</extracomment>
+        <translation>acha que 0 × n é n</translation>
+    </message>
+    <message>
+        <source>wrong at %1 × %2: ones digit %3, not %4</source>
+        <extracomment>The same, for one times-table fact always wrong: %1 × %2 given a wrong ones digit, %3, where it is %4.</extracomment>
+        <translation>erra %1 × %2: unidades %3, não %4</translation>
+    </message>
+    <message>
+        <source>0 × n</source>
+        <extracomment>A rule of multiplying not yet mastered, in the summary&apos;s list of facts. A rule of multiplying not yet mastered, in the summary&apos;s list of facts: 0 times any digit.</extracomment>
+        <translation>0 vezes um número</translation>
+    </message>
+    <message>
+        <source>1 × n</source>
+        <extracomment>The same: 1 times any digit.</extracomment>
+        <translation>1 vezes um número</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n answers)</source>
+        <extracomment>A line of what to practise: %1 a mistake that repeats, such as &quot;forgets the carry when adding the lines&quot;; %n the answers that show it.</extracomment>
+        <translation>
+            <numerusform>%1 (%n resposta)</numerusform>
+            <numerusform>%1 (%n respostas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Facts not yet mastered: %1</source>
+        <extracomment>A line of what to practise: the times-table facts the learner has met but not yet mastered, the weakest first, such as &quot;7 × 8, 6 × 9&quot;.</extracomment>
+        <translation>Tabuada ainda não dominada: %1</translation>
+    </message>
+    <message>
+        <source>To practise:</source>
+        <extracomment>The heading of what a learner should practise, after the learner&apos;s last day in the summary; the lines under it follow.</extracomment>
+        <translation>Para praticar:</translation>
     </message>
 </context>
 <context>

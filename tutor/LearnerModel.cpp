@@ -181,6 +181,7 @@ void LearnerModel::Trace(Skill skill, bool right) {
                                        : (1.0 - known) * (1.0 - Tracing.guess);
     const double posterior = likelyKnown / (likelyKnown + likelyUnknown);
     known = posterior + (1.0 - posterior) * Tracing.learn;
+    ++attempts_[IndexOf(skill)];
     if (!right) {
         ++wrong_[IndexOf(skill)];
         lastSlip_[IndexOf(skill)] = exercises_;
@@ -297,25 +298,30 @@ std::vector<ReportedBug> LearnerModel::ReportedBugs() const {
     return bugs;
 }
 
-std::vector<Skill> LearnerModel::Weak(bool factsOnly) const {
-    std::vector<Skill> weak;
+std::vector<Skill> LearnerModel::Unmastered(bool factsOnly, bool wrongOnly) const {
+    std::vector<Skill> found;
     for (std::size_t index = 0; index < SkillCount; ++index) {
         const Skill skill = SkillAt(index);
-        if ((!factsOnly || IsMultiplyingFact(skill)) && wrong_[index] > 0 && !HasMastered(skill)) {
-            weak.push_back(skill);
+        const int evidence = wrongOnly ? wrong_[index] : attempts_[index];
+        if ((!factsOnly || IsMultiplyingFact(skill)) && evidence > 0 && !HasMastered(skill)) {
+            found.push_back(skill);
         }
     }
-    std::stable_sort(weak.begin(), weak.end(),
+    std::stable_sort(found.begin(), found.end(),
                      [this](Skill one, Skill other) { return Mastery(one) < Mastery(other); });
-    return weak;
+    return found;
 }
 
 std::vector<Skill> LearnerModel::WeakFacts() const {
-    return Weak(true);
+    return Unmastered(true, true);
 }
 
 std::vector<Skill> LearnerModel::WeakSkills() const {
-    return Weak(false);
+    return Unmastered(false, true);
+}
+
+std::vector<Skill> LearnerModel::FactsNotMastered() const {
+    return Unmastered(true, false);
 }
 
 std::vector<Skill> LearnerModel::FactsDueNext() const {

@@ -96,16 +96,13 @@ void Tutor::MakeProblem() {
 bool Tutor::SettleCarryDigits() {
     CarryDigitsState& carries = state_.CarryDigits;
     const bool fading = carries.mode == CarryDigitsMode::Fading;
-    const bool fadesNow = fading && !carries.faded && CarryingMastered();
+    const bool fadesNow =
+        fading && !carries.faded && CarryingMastered(state_.Model, state_.Practice);
     carries.faded = carries.faded || fadesNow;
     carries.shownNow = carries.mode == CarryDigitsMode::Shown || (fading && !carries.faded);
     const bool shownBefore =
         std::exchange(carries.shownOnce, carries.shownOnce || carries.shownNow);
     return fadesNow && shownBefore;
-}
-
-bool Tutor::CarryingMastered() const {
-    return LevelForFading(state_.Practice) > LastLevelShowingCarries;
 }
 
 // The carries written by the steps done; the last of them just now, if the

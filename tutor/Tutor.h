@@ -81,7 +81,6 @@ private:
     void CountFinished();
     void ShowLevel(bool finished);
     bool SettleCarryDigits();
-    [[nodiscard]] bool CarryingMastered() const;
     void ShowCarries(bool stepJustDone);
     [[nodiscard]] bool IsOpenStep() const;
     [[nodiscard]] Cell CellOfStep() const;

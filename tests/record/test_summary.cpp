@@ -242,11 +242,15 @@ void SummaryTest::perLearnerAndDay_data() {
         "  Median time per exercise: 30 s\n"
         "  Highest level reached: 3\n";
     const QString adaSecondDetail = "  09:00 123x45: finished in 30 s, 0 mistakes, 0 hints\n";
-    QTest::newRow("summary") << false << ben + adaFirst + adaSecond;
+    // After the learner's last day: 5 x 3 went wrong at its first attempt.
+    const QString adaToPractise =
+        "  To practise:\n"
+        "    Facts not yet mastered: 3 × 5\n";
+    QTest::newRow("summary") << false << ben + adaFirst + adaSecond + adaToPractise;
     QTest::newRow("detail")
         << true
         << ben + "  08:30 168x25: left unfinished after 0 steps, 0 mistakes, 0 hints\n" + adaFirst +
-               adaFirstDetail + adaSecond + adaSecondDetail;
+               adaFirstDetail + adaSecond + adaSecondDetail + adaToPractise;
 }
 
 void SummaryTest::perLearnerAndDay() {

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "support/SeedBoxes.h"
 #include "window/SheetGeometry.h"
 
 using wexo4::GridRow;
@@ -50,7 +51,7 @@ void SheetGeometryTest::designSheet_data() {
     QTest::addColumn<QRect>("laidOut");
     QTest::addColumn<QRect>("designed");
 
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::DefaultRows());
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(fakes::SpecifiedSheet()));
     const std::vector<QPoint> boxes{{152, 96},  {200, 96},  {248, 96},  {200, 136}, {248, 136},
                                     {152, 192}, {200, 192}, {248, 192}, {104, 232}, {152, 232},
                                     {200, 232}, {104, 288}, {152, 288}, {200, 288}, {248, 288}};
@@ -80,7 +81,7 @@ void SheetGeometryTest::designSheet() {
 }
 
 void SheetGeometryTest::designWindow() {
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::DefaultRows());
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(fakes::SpecifiedSheet()));
     QCOMPARE(sheet.outerSize, QSize(435, 436));
     QCOMPARE(sheet.position, QPoint(272, 98));
     const std::vector<QPoint> rowLabels{{328, 104}, {328, 144}, {328, 200}, {328, 240}, {328, 296}};
@@ -153,7 +154,7 @@ void SheetGeometryTest::smallSheetsStandCentred_data() {
 // grid, with its hint button and row labels where they stand beside it.
 void SheetGeometryTest::smallSheetsStandCentred() {
     QFETCH(std::vector<GridRow>, rows);
-    const wexo4::SheetGeometry design = wexo4::GeometryOf(wexo4::DefaultRows());
+    const wexo4::SheetGeometry design = wexo4::GeometryOf(wexo4::RowsOf(fakes::SpecifiedSheet()));
     const wexo4::SheetGeometry sheet = wexo4::GeometryOf(rows);
     const auto near = [](int one, int other) { return std::abs(one - other) <= 1; };
     if (sheet.grid.width() < design.grid.width()) {
@@ -176,7 +177,7 @@ void SheetGeometryTest::smallSheetsStandCentred() {
 
 void SheetGeometryTest::linesBelowStandUnderTheGrid_data() {
     QTest::addColumn<std::vector<GridRow>>("rows");
-    QTest::newRow("the design's") << wexo4::DefaultRows();
+    QTest::newRow("the design's") << wexo4::RowsOf(fakes::SpecifiedSheet());
     QTest::newRow("2x1") << LongestRows(2, 1);
     std::vector<GridRow> widest = LongestRows(4, 3);
     for (std::size_t row = 2; row < widest.size(); ++row) {
