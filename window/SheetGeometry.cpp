@@ -18,8 +18,11 @@ constexpr int RowPitch = 40;
 // A rule stands one row pitch below the row above it; the row below it
 // starts this far under the rule's top.
 constexpr int RuleRoom = 16;
-// A strip for small carry digits over a row, as high as their text.
+// A strip for small carry digits over a row, as high as their text; a
+// carry's place ends a pixel above the box, so that scaled and rounded it
+// never reaches into it.
 constexpr int CarryRoom = 15;
+constexpr int CarryGap = 1;
 constexpr int RuleHeight = 9;
 // A rule reaches a little past the right edge of the ones column.
 constexpr int RuleOverhang = 3;
@@ -184,7 +187,7 @@ SheetGeometry PlaceRows(const std::vector<GridRow>& rows) {
                 sheet.carrySlots.push_back(
                     {index,
                      column,
-                     {columnLeft(column), top - CarryRoom, BoxSize.width(), CarryRoom}});
+                     {columnLeft(column), top - CarryRoom, BoxSize.width(), CarryRoom - CarryGap}});
             }
         }
         if (row.sign != Sign::None) {
