@@ -16,6 +16,7 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "tutor/Hints.h"
 #include "tutor/Ladder.h"
 #include "tutor/Sheet.h"
+#include "tutor/WindowOps.h"
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
 #include "window/DesignScale.h"
@@ -106,6 +108,8 @@ private slots:
     void aSheetBuiltBehindTheNoticeShowsWithTheNextProblem();
     void coloursFollowTheDesktopsPalette_data();
     void coloursFollowTheDesktopsPalette();
+    void everyShapeHoldsAtEveryZoom_data();
+    void everyShapeHoldsAtEveryZoom();
 
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
@@ -128,6 +132,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void CheckTextFits() const;
     void CheckNoticeWhole() const;
     void CheckWindowOnScreen() const;
+    void CheckSheetAsDrawn() const;
 
     fakes::AccessibilityEvents events_;
 };
@@ -363,6 +368,89 @@ void WindowZoomTest::CheckWindowOnScreen() const {
     };
     QVERIFY(kept(outer.x(), outer.width(), DesignPosition.x(), available.x(), available.width()));
     QVERIFY(kept(outer.y(), outer.height(), DesignPosition.y(), available.y(), available.height()));
+}
+
+// Whatever the shape: every box of the sheet inside the window, all of one
+// size, the boxes of a column under each other and the columns one pitch
+// apart, ones on the right; each digit in its box; a screen reader told each
+// box where it is drawn and what it is called; the message lines whole.
+void WindowZoomTest::CheckSheetAsDrawn() const {
+    const tutor::Sheet& sheet = state_->Sheet;
+    const std::vector<const wexo4::AnswerEdit*> boxes = window_->SheetBoxes();
+    QCOMPARE(boxes.size(), sheet.FactorDigits().size() + sheet.Cells().size());
+    const QRect client = window_->centralWidget()->rect();
+    std::map<int, int> leftOfColumn;
+    const auto column = [&](const QLineEdit* box, int at) {
+        const auto [left, added] = leftOfColumn.emplace(at, box->x());
+        return added || left->second == box->x();
+    };
+    for (const tutor::FactorDigit digit : sheet.FactorDigits()) {
+        const QLineEdit* box =
+            boxes[static_cast<std::size_t>(tutor::BoxNumberOf(sheet, digit) - 1)];
+        QVERIFY2(column(box, digit.column), qPrintable(box->accessibleName()));
+        QCOMPARE(box->text().size(), 1);
+        QCOMPARE(box->alignment(), Qt::AlignCenter);
+    }
+    for (const tutor::Cell& cell : sheet.Cells()) {
+        const QLineEdit* box = boxes[static_cast<std::size_t>(tutor::BoxNumberOf(sheet, cell) - 1)];
+        QVERIFY2(column(box, cell.column), qPrintable(box->accessibleName()));
+    }
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        // The box as the grid numbers it, for the screen reader's view of it.
+        QLineEdit* box = Box(static_cast<int>(index) + 1);
+        QCOMPARE(box, boxes[index]);
+        QVERIFY2(box->isVisible() && client.contains(box->geometry()),
+                 qPrintable(box->accessibleName()));
+        QCOMPARE(box->size(), boxes.front()->size());
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(told->text(QAccessible::Name), box->accessibleName());
+        QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
+        QCOMPARE(told->rect(), QRect(box->mapToGlobal(QPoint(0, 0)), box->size()));
+    }
+    const int pitch = leftOfColumn.at(0) - leftOfColumn.at(1);
+    QVERIFY(pitch > boxes.front()->width());
+    for (const auto& [at, left] : leftOfColumn) {
+        QCOMPARE(left, leftOfColumn.at(0) - at * pitch);
+    }
+    for (const char* name : {"LabelMsgs1", "LabelMsgs2", "LabelScore"}) {
+        const auto* line = Child<QLabel>(name);
+        QVERIFY2(client.contains(line->geometry()), name);
+        QCOMPARE(line->width(), line->sizeHint().width());
+    }
+    QVERIFY(window_->rect().contains(window_->centralWidget()->geometry()));
+}
+
+void WindowZoomTest::everyShapeHoldsAtEveryZoom_data() {
+    QTest::addColumn<tutor::Shape>("shape");
+    for (const tutor::Shape shape : tutor::AllShapes) {
+        QTest::newRow(tutor::ShapeName(shape).c_str()) << shape;
+    }
+}
+
+// Every shape, zoomed by the keys from 100 % as far as the window fits the
+// screen, and back: the sheet as drawn holds at every step.
+void WindowZoomTest::everyShapeHoldsAtEveryZoom() {
+    QFETCH(tutor::Shape, shape);
+    EndWindow();
+    QVERIFY(fakes::ShowActive(
+        MakeHiddenWindow(nullptr, tutor::Practice::Fixed({shape, tutor::Carries::Any}))));
+    QCOMPARE(WindowZoom().Percent(), 100);
+    std::vector<int> reached{100};
+    CheckSheetAsDrawn();
+    CheckWindowOnScreen();
+    for (;;) {
+        PressZoomKey(Qt::Key_Plus);
+        if (WindowZoom().Percent() == reached.back()) {
+            break;
+        }
+        reached.push_back(WindowZoom().Percent());
+        CheckSheetAsDrawn();
+        CheckWindowOnScreen();
+    }
+    QVERIFY2(reached.size() > 1, "not one step up from 100 %");
+    PressZoomKey(Qt::Key_0);
+    QCOMPARE(WindowZoom().Percent(), 100);
+    CheckSheetAsDrawn();
 }
 
 // At text height 16 and 100 % the window is as it was designed.
