@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <utility>
+#include <variant>
 
 #include "language/Translations.h"
 #include "tutor/Hints.h"
@@ -111,7 +112,7 @@ bool SheetView::Show(const tutor::Sheet& sheet) {
         carriesShown_ = 0;
         rows_ = std::move(rows);
         geometry_ = GeometryOf(rows_, below_);
-        GrowBoxes(geometry_.boxes.size());
+        AssignBoxes(sheet);
         GrowRowLabels(geometry_.rowLabels.size());
     }
     Name(sheet);
@@ -123,26 +124,73 @@ bool SheetView::Show(const tutor::Sheet& sheet) {
     return reshaped;
 }
 
-// Boxes and row labels are made as a sheet first needs them and kept for
-// later sheets. Which answer cell a box is, and so whether it is one,
-// depends on the sheet shown when the learner acts on it.
-void SheetView::GrowBoxes(std::size_t count) {
-    while (boxes_.size() < count) {
-        auto* box = new AnswerEdit(frame_.area);
-        box->setObjectName(QString("Edit%1").arg(boxes_.size() + 1));
-        box->setStyle(frame_.boxStyle);
-        // As on squared paper; a text too long for the box shows from its start.
-        box->setAlignment(Qt::AlignCenter);
-        box->hide();
-        box->installEventFilter(frame_.boxEvents);
-        box->stackUnder(rules_.front());
-        connect(box, &AnswerEdit::LearnerChanged, this, [this, box] {
-            if (const std::optional<tutor::Cell> cell = CellOf(box)) {
-                emit LearnerChanged(*cell, box->text());
-            }
-        });
-        boxes_.push_back(box);
+// Each box of the sheet is the one that stood for the same factor digit or
+// answer cell before, if there was one, so that it keeps its name and its
+// place; the others take the boxes left over, and only then are new ones
+// made. The sheet's boxes come first, in the grid's order, and every box is
+// named by its place in it.
+void SheetView::AssignBoxes(const tutor::Sheet& sheet) {
+    std::vector<BoxKey> wanted;
+    for (const tutor::FactorDigit digit : sheet.FactorDigits()) {
+        wanted.emplace_back(digit);
     }
+    for (const tutor::Cell& cell : sheet.Cells()) {
+        wanted.emplace_back(cell);
+    }
+    std::vector<AnswerEdit*> assigned(wanted.size(), nullptr);
+    std::vector<bool> taken(boxes_.size(), false);
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        const auto held = std::find(keys_.begin(), keys_.end(), wanted[index]);
+        if (held != keys_.end()) {
+            const auto box = static_cast<std::size_t>(held - keys_.begin());
+            assigned[index] = boxes_[box];
+            taken[box] = true;
+        }
+    }
+    std::size_t spare = 0;
+    for (AnswerEdit*& box : assigned) {
+        while (spare < boxes_.size() && taken[spare]) {
+            ++spare;
+        }
+        if (box != nullptr) {
+            continue;
+        }
+        if (spare < boxes_.size()) {
+            box = boxes_[spare];
+            taken[spare] = true;
+        } else {
+            box = MakeBox();
+        }
+    }
+    std::vector<BoxKey> keys = wanted;
+    for (std::size_t index = 0; index < boxes_.size(); ++index) {
+        if (!taken[index]) {
+            assigned.push_back(boxes_[index]);
+            keys.emplace_back(std::monostate{});
+        }
+    }
+    boxes_ = std::move(assigned);
+    keys_ = std::move(keys);
+    for (std::size_t index = 0; index < boxes_.size(); ++index) {
+        boxes_[index]->setObjectName(QString("Edit%1").arg(index + 1));
+        // Listed to a screen reader in the grid's order, before the rules.
+        boxes_[index]->stackUnder(rules_.front());
+    }
+}
+
+AnswerEdit* SheetView::MakeBox() {
+    auto* box = new AnswerEdit(frame_.area);
+    box->setStyle(frame_.boxStyle);
+    // As on squared paper; a text too long for the box shows from its start.
+    box->setAlignment(Qt::AlignCenter);
+    box->hide();
+    box->installEventFilter(frame_.boxEvents);
+    connect(box, &AnswerEdit::LearnerChanged, this, [this, box] {
+        if (const std::optional<tutor::Cell> cell = CellOf(box)) {
+            emit LearnerChanged(*cell, box->text());
+        }
+    });
+    return box;
 }
 
 void SheetView::GrowRowLabels(std::size_t count) {

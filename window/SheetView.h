@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "tutor/CarryDigits.h"
@@ -99,7 +100,11 @@ signals:
     void LearnerChanged(tutor::Cell cell, const QString& text);
 
 private:
-    void GrowBoxes(std::size_t count);
+    // What a box stands for: a factor digit, an answer cell, or nothing.
+    using BoxKey = std::variant<std::monostate, tutor::FactorDigit, tutor::Cell>;
+
+    void AssignBoxes(const tutor::Sheet& sheet);
+    [[nodiscard]] AnswerEdit* MakeBox();
     void GrowRowLabels(std::size_t count);
     void GrowCarryLabels(std::size_t count);
     void PlaceCarry(QLabel& label, const tutor::CarryMark& mark) const;
@@ -116,8 +121,9 @@ private:
     LinesBelow below_;
     SheetGeometry geometry_;
     bool shown_ = true;
-    // Every control made so far; a sheet uses the first ones.
+    // Every control made so far; a sheet uses the first ones, in the grid's order.
     std::vector<AnswerEdit*> boxes_;
+    std::vector<BoxKey> keys_;        // by box: what it stands for
     std::array<QFrame*, 2> rules_{};  // no sheet has more
     std::vector<QLabel*> rowLabels_;
     std::vector<QLabel*> carryLabels_;  // the first carriesShown_ show the sheet's carries
