@@ -1071,6 +1071,11 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
         <translation>Der Bericht steht in %1, aber kein Webbrowser konnte ihn öffnen.</translation>
     </message>
+    <message>
+        <source>Less often: %1.</source>
+        <extracomment>Under the table of the mistakes or the facts that repeat most: %1 lists the others, less often seen, so that the page stays one page.</extracomment>
+        <translation>Seltener: %1.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>

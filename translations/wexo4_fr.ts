@@ -1044,12 +1044,12 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
     <message>
         <source>wexo4: cannot read %1: %2</source>
         <extracomment>Printed for --report when a record cannot be read; %1 is its file, %2 the system&apos;s reason.</extracomment>
-        <translation>wexo4 : impossible de lire %1 : %2</translation>
+        <translation>wexo4&#xa0;: impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>wexo4: %1 is not a record of this program</source>
         <extracomment>Printed for --report when a file named holds something else; %1 is the file.</extracomment>
-        <translation>wexo4 : %1 n’est pas un journal de ce programme</translation>
+        <translation>wexo4&#xa0;: %1 n’est pas un journal de ce programme</translation>
     </message>
     <message>
         <source>There is no record yet, so there is no progress to show. A record is kept from the first practice with a name (Practise with my name); it will be %1.</source>
@@ -1070,6 +1070,11 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
         <source>The report is written to %1, but no web browser could open it.</source>
         <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
         <translation>Le bilan est écrit dans %1, mais aucun navigateur n’a pu l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>Less often: %1.</source>
+        <extracomment>Under the table of the mistakes or the facts that repeat most: %1 lists the others, less often seen, so that the page stays one page.</extracomment>
+        <translation>Moins souvent : %1.</translation>
     </message>
 </context>
 <context>

@@ -1071,6 +1071,11 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
         <translation>Het verslag staat in %1, maar geen webbrowser kon het openen.</translation>
     </message>
+    <message>
+        <source>Less often: %1.</source>
+        <extracomment>Under the table of the mistakes or the facts that repeat most: %1 lists the others, less often seen, so that the page stays one page.</extracomment>
+        <translation>Minder vaak: %1.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>

@@ -1071,6 +1071,11 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
         <translation>O relatório está em %1, mas nenhum navegador conseguiu abri-lo.</translation>
     </message>
+    <message>
+        <source>Less often: %1.</source>
+        <extracomment>Under the table of the mistakes or the facts that repeat most: %1 lists the others, less often seen, so that the page stays one page.</extracomment>
+        <translation>Com menos frequência: %1.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>

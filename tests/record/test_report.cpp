@@ -13,6 +13,7 @@
 #include "record/ClassProgress.h"
 #include "record/RecordFormat.h"
 #include "record/Report.h"
+#include "support/ClassRecord.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ private slots:
     void localeForms();
     void recordsFromFilesAndFolders();
     void writtenToTheCacheOrOutput();
+    void classOfThirtyFitsTheBudget();
 };
 
 // Each learner's numbers, as a teacher would count them from the rows.
@@ -193,8 +195,8 @@ void ReportTest::mistakesAndFactsThatRepeat() {
     QCOMPARE(ada->facts.size(), std::size_t{1});
     QCOMPARE(ada->facts.begin()->first, (wexo4::FactKey{7, 8}));
     const QString page = PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QVERIFY2(page.contains("<td>forgot the carry; the facts 7 × 8</td>"), qPrintable(page));
-    QVERIFY(page.contains("<td>times table (1)</td>"));
+    QVERIFY2(page.contains("<td class=\"p\">forgot the carry; the facts 7 × 8</td>"), qPrintable(page));
+    QVERIFY(page.contains("<td class=\"m\">times table</td>"));
 }
 
 // A wrong digit taken out again puts a slip right: the slip counts once, the
@@ -337,6 +339,20 @@ void ReportTest::writtenToTheCacheOrOutput() {
     QCOMPARE(answer.exitCode, 1);
     QVERIFY2(answer.isError && answer.text.startsWith("wexo4: cannot write"),
              qPrintable(answer.text));
+}
+
+// A class of 30 over 20 days, about 100,000 rows, on a page under 300 KB
+// with every learner on it (bench_record times it).
+void ReportTest::classOfThirtyFitsTheBudget() {
+    const QDate firstDay = Today().addDays(-27);
+    const wexo4::ClassProgress progress =
+        ClassOf({{"class.csv", fakes::ClassRecord(30, 20, firstDay)}});
+    QCOMPARE(progress.learners.size(), std::size_t{30});
+    QCOMPARE(progress.unreadableCount, 0);
+    const QByteArray page =
+        PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom)).toUtf8();
+    QVERIFY2(page.size() < 300 * 1024, qPrintable(QString::number(page.size())));
+    QCOMPARE(page.count("<section "), 31);
 }
 
 QTEST_GUILESS_MAIN(ReportTest)
