@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -80,12 +81,20 @@ LearnerChooser::LearnerChooser(QStringList learners, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &LearnerChooser::Start);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     if (!learners_.isEmpty()) {
-        list_->setCurrentRow(0);
         list_->setFocus();
     } else {
         newName_->setFocus();
     }
     UpdateStart();
+}
+
+// The first name is picked once the window shows, not before, so that a
+// screen reader, which hears the window only then, says which it is.
+void LearnerChooser::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!learners_.isEmpty() && list_->currentRow() < 0) {
+        QTimer::singleShot(0, list_, [this] { list_->setCurrentRow(0); });
+    }
 }
 
 QString LearnerChooser::Chosen() const {

@@ -30,6 +30,9 @@ public:
     // Asks, and gives the name, or none if the window was closed without one.
     [[nodiscard]] static std::optional<QString> Ask(const QStringList& learners);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Start();
     void UpdateStart();
