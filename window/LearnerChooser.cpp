@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -80,6 +79,9 @@ LearnerChooser::LearnerChooser(QStringList learners, QWidget* parent)
     connect(newName_, &QLineEdit::returnPressed, this, &LearnerChooser::Start);
     connect(buttons, &QDialogButtonBox::accepted, this, &LearnerChooser::Start);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    pickFirst_.setSingleShot(true);
+    pickFirst_.setInterval(0);
+    connect(&pickFirst_, &QTimer::timeout, this, &LearnerChooser::PickFirst);
     if (!learners_.isEmpty()) {
         list_->setFocus();
     } else {
@@ -93,8 +95,12 @@ LearnerChooser::LearnerChooser(QStringList learners, QWidget* parent)
 void LearnerChooser::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!learners_.isEmpty() && list_->currentRow() < 0) {
-        QTimer::singleShot(0, list_, [this] { list_->setCurrentRow(0); });
+        pickFirst_.start();
     }
+}
+
+void LearnerChooser::PickFirst() {
+    list_->setCurrentRow(0);
 }
 
 QString LearnerChooser::Chosen() const {

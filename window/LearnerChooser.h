@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <optional>
 
 class QLineEdit;
@@ -34,6 +35,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void PickFirst();
     void Start();
     void UpdateStart();
 
@@ -41,6 +43,7 @@ private:
     QListWidget* list_ = nullptr;
     QLineEdit* newName_ = nullptr;
     QPushButton* start_ = nullptr;
+    QTimer pickFirst_;  // once the window shows
 };
 
 }  // namespace wexo4

@@ -195,7 +195,8 @@ void ReportTest::mistakesAndFactsThatRepeat() {
     QCOMPARE(ada->facts.size(), std::size_t{1});
     QCOMPARE(ada->facts.begin()->first, (wexo4::FactKey{7, 8}));
     const QString page = PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QVERIFY2(page.contains("<td class=\"p\">forgot the carry; the facts 7 × 8</td>"), qPrintable(page));
+    QVERIFY2(page.contains("<td class=\"p\">forgot the carry; the facts 7 × 8</td>"),
+             qPrintable(page));
     QVERIFY(page.contains("<td class=\"m\">times table</td>"));
 }
 
@@ -351,7 +352,7 @@ void ReportTest::classOfThirtyFitsTheBudget() {
     QCOMPARE(progress.unreadableCount, 0);
     const QByteArray page =
         PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom)).toUtf8();
-    QVERIFY2(page.size() < 300 * 1024, qPrintable(QString::number(page.size())));
+    QVERIFY2(page.size() < qsizetype{300} * 1024, qPrintable(QString::number(page.size())));
     QCOMPARE(page.count("<section "), 31);
 }
 
