@@ -3,6 +3,7 @@
 #include <QProcessEnvironment>
 #include <QTextStream>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "platform/Display.h"
 #include "platform/ScaleBelowOne.h"
 #include "platform/SessionBus.h"
+#include "record/LearnerRecord.h"
 #include "record/RecordSummary.h"
 #include "record/Recorder.h"
 #include "record/Report.h"
@@ -128,9 +130,18 @@ void HoldClosedStandardStreams() {
 }
 // NOLINTEND(cppcoreguidelines-pro-type-vararg)
 
+// A write past the file size limit, or into a pipe whose reader has gone,
+// comes back as an error with its message and exit code, instead of ending
+// the program by a signal before it can say anything.
+void IgnoreWriteSignals() {
+    (void)std::signal(SIGXFSZ, SIG_IGN);
+    (void)std::signal(SIGPIPE, SIG_IGN);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    IgnoreWriteSignals();
     HoldClosedStandardStreams();
     const wexo4::CommandLineReading reading =
         wexo4::ReadCommandLine(ArgumentsAfterName({argv, static_cast<std::size_t>(argc)}));
@@ -169,6 +180,11 @@ int main(int argc, char* argv[]) {
         record.learner = *learner;
     }
     tutor::TutorState state;
+    // The record is the one place the learner's model is kept: skills, bugs
+    // and the facts due back come from the learner's rows.
+    if (record.enabled) {
+        state.Model = wexo4::RebuildModelFrom(wexo4::RecordPathFor(record.file), record.learner);
+    }
     state.Practice = PracticeOf(reading.practice, record);
     state.CarryDigits.mode = CarryDigitsOf(reading.practice, state.Practice);
     tutor::ClockRandom random;

@@ -16,11 +16,12 @@ constexpr auto ScreenFactorsVariable = "QT_SCREEN_SCALE_FACTORS";
 constexpr auto FontDpiVariable = "QT_FONT_DPI";
 constexpr double DefaultDpi = 96;
 
-// The value held between the ends, or nothing where it is no number above 0.
+// The value held between the ends, or nothing where it is no number above
+// 0; an infinity is none either, not the largest value.
 std::optional<double> Held(const QString& text, double lowest, double highest) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    if (!ok || std::isnan(value) || value <= 0) {
+    if (!ok || !std::isfinite(value) || value <= 0) {
         return std::nullopt;
     }
     return std::clamp(value, lowest, highest);

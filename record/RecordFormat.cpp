@@ -258,6 +258,7 @@ RowFields ActFields(const QDateTime& time, const QString& learner, const tutor::
     Put(fields, Column::Entered,
         FirstCharacters(QString::fromStdString(act.entered), EnteredLimit));
     Put(fields, Column::Result, ResultName(act.right));
+    Put(fields, Column::Correction, act.correction ? QStringLiteral("yes") : QString());
     Put(fields, Column::Finished, act.finishes ? QStringLiteral("yes") : QString());
     Put(fields, Column::Mistake, QString::fromStdString(act.mistake));
     Put(fields, Column::Hint, QString::number(act.hintLevel));

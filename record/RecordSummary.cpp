@@ -8,12 +8,14 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "language/VisibleText.h"
+#include "record/LearnerRecord.h"
 #include "record/RecordFile.h"
 #include "record/RecordFormat.h"
 #include "record/RecordReader.h"
@@ -60,6 +62,7 @@ public:
     explicit Reader(const QLocale& locale) : locale_(locale) {}
 
     void Take(const RecordEntry& row) {
+        models_.Take(row);
         auto open = open_.find(row.learner);
         const bool poses = row.act == RecordAct::NewProblem;
         if (open != open_.end() &&
@@ -95,9 +98,14 @@ public:
 
     [[nodiscard]] QString Text(bool detail) const {
         QString text;
-        for (const auto& [key, day] : days_) {
+        for (auto each = days_.begin(); each != days_.end(); ++each) {
+            const auto& [key, day] = *each;
             text += Heading(key.first, key.second);
             text += Lines(day, detail);
+            const auto next = std::next(each);
+            if (next == days_.end() || next->first.first != key.first) {
+                text += models_.PartFor(key.first);
+            }
         }
         return text;
     }
@@ -282,6 +290,7 @@ private:
     QLocale locale_;
     std::map<std::pair<QString, QDate>, Day> days_;
     std::map<QString, OpenExercise> open_;
+    LearnerModels models_;
 };
 
 QString Unreadable(const QList<qint64>& lines, qint64 count) {

@@ -62,11 +62,11 @@ public:
 
     [[nodiscard]] QString Share(const FirstTries& tries) const {
         if (tries.steps == 0) {
-            //: In the column of steps right at the first try: no step was
+            //: In the column of steps right first time: no step was
             //: worked that week.
             return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "none worked"));
         }
-        //: Steps right at the first try: %1 the share in percent, %2 the
+        //: Steps right first time: %1 the share in percent, %2 the
         //: steps worked, such as "78% of 120".
         return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1 of %2"))
             .arg(PercentText(PercentOf(tries)), Number(tries.steps));
@@ -206,9 +206,9 @@ QString ClassTable(const ClassProgress& progress, const Forms& forms) {
             QT_TRANSLATE_NOOP("wexo4::Report", "Time practised"),
             //: A column of the class table: the highest level of the ladder reached.
             QT_TRANSLATE_NOOP("wexo4::Report", "Level reached"),
-            //: A column: the steps right at the first try this week.
-            QT_TRANSLATE_NOOP("wexo4::Report", "Right at the first try, this week"),
-            //: A column: the steps right at the first try the week before.
+            //: A column: the steps right first time this week.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Right first time, this week"),
+            //: A column: the steps right first time the week before.
             QT_TRANSLATE_NOOP("wexo4::Report", "Last week"),
             //: A column of the class table: what the learner should practise next, in words.
             QT_TRANSLATE_NOOP("wexo4::Report", "To practise"),
@@ -271,7 +271,7 @@ QString ClassSection(const ClassProgress& progress, const ReportPage& page, cons
     section += Paragraph(
         Tr(QT_TRANSLATE_NOOP(
             "wexo4::Report",
-            "Who needs help most comes first: the lowest share of steps right at the first try "
+            "Who needs help most comes first: the lowest share of steps right first time "
             "this week first, then those who have not practised this week, the longest unseen "
             "first.")),
         "rule");
@@ -280,7 +280,7 @@ QString ClassSection(const ClassProgress& progress, const ReportPage& page, cons
     section += Paragraph(
         Tr(QT_TRANSLATE_NOOP(
                "wexo4::Report",
-               "A step is right at the first try when its box and its digit came with no wrong "
+               "A step is right first time when its box and its digit came with no wrong "
                "choice and no hint. This week began on %1. Time practised counts the time between "
                "acts, leaving out pauses longer than five minutes. To practise: the mistakes that "
                "two or more answers showed this week and last week, and the times-table facts "
@@ -463,19 +463,18 @@ QString FirstTryChart(const LearnerProgress& learner, std::size_t index, const F
     std::vector<chart::Point> points;
     for (const auto& [start, tries] : periods) {
         const int share = tries.steps > 0 ? PercentOf(tries) : 0;
-        //: A bar of the chart of steps right at the first try, for a screen
+        //: A bar of the chart of steps right first time, for a screen
         //: reader: %1 the day or the week's first day, %2 the share and steps.
         points.push_back({forms.Date(start), static_cast<double>(share),
                           Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1: %2"))
                               .arg(forms.Date(start), forms.Share(tries))});
     }
     //: The heading, and the title, of a bar chart: the share of steps right
-    //: at the first try in each week.
-    const char* weekly =
-        QT_TRANSLATE_NOOP("wexo4::Report", "Steps right at the first try, by week");
+    //: first time in each week.
+    const char* weekly = QT_TRANSLATE_NOOP("wexo4::Report", "Steps right first time, by week");
     //: The heading, and the title, of a bar chart: the share of steps right
-    //: at the first try on each day practised.
-    const char* daily = QT_TRANSLATE_NOOP("wexo4::Report", "Steps right at the first try, by day");
+    //: first time on each day practised.
+    const char* daily = QT_TRANSLATE_NOOP("wexo4::Report", "Steps right first time, by day");
     const char* title = byWeek ? weekly : daily;
     return Heading(title) +
            chart::Shares(LearnerId(index) + "-first-try", Tr(title), points, forms);
@@ -536,10 +535,10 @@ QString ExerciseRow(const ExerciseProgress& exercise, const Forms& forms) {
     //: Whether an exercise was finished: it was.
     const char* finished = QT_TRANSLATE_NOOP("wexo4::Report", "finished");
     //: Whether an exercise was finished: it was left unfinished.
-    const char* abandoned = QT_TRANSLATE_NOOP("wexo4::Report", "abandoned");
+    const char* unfinished = QT_TRANSLATE_NOOP("wexo4::Report", "left unfinished");
     return QStringLiteral("<tr>") + Cell(forms.Moment(exercise.start), true) +
            Cell(forms.Exercise(exercise.exercise), true) +
-           Cell(Tr(exercise.finished ? finished : abandoned)) +
+           Cell(Tr(exercise.finished ? finished : unfinished)) +
            Cell(Duration(exercise.seconds), true) + Cell(forms.Share(exercise.firstTries)) +
            Cell(forms.Number(exercise.wrongBoxes), true) +
            Cell(forms.Number(exercise.wrongDigits), true) + QStringLiteral("<td class=\"m\">") +
@@ -561,8 +560,8 @@ QString LastExercises(const LearnerProgress& learner, const Forms& forms) {
             QT_TRANSLATE_NOOP("wexo4::Report", "Result"),
             //: A column of the last exercises: how long the exercise took.
             QT_TRANSLATE_NOOP("wexo4::Report", "Time taken"),
-            //: A column of the last exercises: the steps right at the first try.
-            QT_TRANSLATE_NOOP("wexo4::Report", "Right at the first try"),
+            //: A column of the last exercises: the steps right first time.
+            QT_TRANSLATE_NOOP("wexo4::Report", "Right first time"),
             //: A column of the last exercises: how many boxes were chosen out of turn.
             QT_TRANSLATE_NOOP("wexo4::Report", "Wrong boxes"),
             //: A column of the last exercises: how many wrong digits were typed.
@@ -594,8 +593,8 @@ QString LearnerSection(const LearnerProgress& learner, std::size_t index, const 
     //: reached (and where it started), %6 the last day seen.
     section += Paragraph(
         Tr(QT_TRANSLATE_NOOP("wexo4::Report",
-                             "Days practised: %1. Exercises: %2 finished, %3 abandoned. Time "
-                             "practised: %4. Level reached: %5. Last seen: %6."))
+                             "Days practised: %1. Exercises finished: %2, left unfinished: %3. "
+                             "Time practised: %4. Level reached: %5. Last seen: %6."))
             .arg(forms.Number(static_cast<qint64>(learner.days.size())),
                  forms.Number(learner.Finished()), forms.Number(abandoned),
                  Duration(learner.Seconds()), forms.Level(learner),

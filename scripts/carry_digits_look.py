@@ -6,8 +6,16 @@ method's arithmetic, its contrast measured from the screen's pixels, and what
 a screen reader hears as it is written. Saves a screenshot of the window after
 each line of working.
 
+With CARRY_SLIPS=1 in the environment it works as a weaker child does: at
+each step that adds a carry, the first digit typed is a carry slip, in
+turn the working without the carry and, where the step multiplies, the
+carry added before multiplying; then F1, and what line 2 says is printed;
+then the right digit.
+
 Run by scripts/carry-digits.sh. usage: carry_digits_look.py PROGRAM FOLDER
 LABEL ZOOM_PRESSES OPTION..."""
+
+import os
 
 import sys
 
@@ -17,7 +25,7 @@ from atspi_client import check, extents, find_all, text_of
 pyatspi = client.start()
 heard = client.Heard()
 
-COLUMNS = ["ones", "tens", "hundreds", "thousands", "ten-thousands", "hundred-thousands",
+COLUMNS = ["ones", "tens", "hundreds", "thousands", "ten thousands", "hundred thousands",
            "millions"]
 LINES = ["first line", "second line", "third line"]
 TEXT_CONTRAST = 4.5
@@ -51,12 +59,16 @@ def steps_of(multiplicand, multiplier):
     the sum adds the lines column by column."""
     digits = [int(d) for d in str(multiplier)][::-1]
     steps = []
+    slips.clear()
     for k, digit in enumerate(digits):
         carry = 0
         line = str(multiplicand * digit)[::-1]
         top = [int(d) for d in str(multiplicand)][::-1]
         for place in range(len(line)):
-            value = (top[place] * digit if place < len(top) else 0) + carry
+            multiplies = place < len(top)
+            value = (top[place] * digit if multiplies else 0) + carry
+            slips.append([(value - carry) % 10] +
+                         ([(top[place] + carry) * digit % 10] if multiplies and carry else []))
             carry = value // 10
             steps.append((LINES[k], k + place, line[place], carry))
     if len(digits) > 1:
@@ -65,9 +77,15 @@ def steps_of(multiplicand, multiplier):
         carry = 0
         for place in range(len(product)):
             value = sum(line // 10 ** place % 10 for line in lines) + carry
+            slips.append([(value - carry) % 10])
             carry = value // 10
             steps.append(("answer line", place, product[place], carry))
     return steps
+
+
+# For each step, the carry slips a weaker child makes there, if it adds a carry.
+slips = []
+SLIPPING = os.environ.get("CARRY_SLIPS") == "1"
 
 
 def window_picture(program, path):
@@ -95,7 +113,7 @@ def measure(pixels, rect):
     return contrast(stroke, background)
 
 
-def play(program, folder, label, zoom_presses):
+def play(program, folder, label, zoom_presses, shown):
     program.focus()
     app = program.application()
     for _ in range(zoom_presses):
@@ -114,6 +132,10 @@ def play(program, folder, label, zoom_presses):
     x, y, width, height = client.outer_geometry(program.window)
     print(f"WINDOW {width}x{height} at {x},{y}")
 
+    def text_line(which):
+        lines[which].clearCache()
+        return lines[which].name
+
     def score():
         lines["score"].clearCache()
         return int(lines["score"].name.split()[-1].rstrip("."))
@@ -121,17 +143,40 @@ def play(program, folder, label, zoom_presses):
     wanted = score()
     expected = {}
     heard.take()
+    slipped = 0
     for index, (line, column, digit, carry) in enumerate(steps):
         name = f"{line}, {COLUMNS[column]} column"
         bx, by, bw, bh = extents(boxes[name])
         client.xdotool("mousemove", str(bx + bw // 2), str(by + bh // 2), "click", "1")
         wanted += 4
         client.wait_for(f"choosing {name}", lambda: score() == wanted)
-        client.xdotool("type", digit)
-        wanted += 4
-        client.wait_for(f"{digit} in {name}", lambda: score() == wanted)
+        carried_in = index > 0 and steps[index - 1][0] == line and steps[index - 1][3] > 0
+        typed = None
+        if SLIPPING and carried_in:
+            choices = slips[index]
+            typed = choices[slipped % len(choices)]
+            slipped += 1
+        if typed is not None and str(typed) != digit:
+            hint_before = text_line("message line 2")
+            client.xdotool("type", str(typed))
+            client.wait_for(f"the slip {typed} in {name} judged",
+                            lambda: text_line("message line 1") == "No, sorry...")
+            client.xdotool("key", "F1")
+            client.wait_for("the hint", lambda: text_line("message line 2") != hint_before)
+            print(f"SLIP {name}: typed {typed} for {digit}; line 2: "
+                  f"{text_line('message line 2')}", flush=True)
+            client.xdotool("key", "BackSpace")
+            client.xdotool("type", digit)
+            client.wait_for(f"{digit} in {name} judged right",
+                            lambda: text_line("message line 1") in (
+                                "Correct digit, good", "Problem completed! Well done!"))
+            wanted = score()
+        else:
+            client.xdotool("type", digit)
+            wanted += 4
+            client.wait_for(f"{digit} in {name}", lambda: score() == wanted)
         said = heard.take(lines["score"])
-        if carry:
+        if carry and shown:
             where = f"above the {COLUMNS[column + 1]} of the {line}"
             expected[f"Carry {carry}, {where}."] = f"{line}, {COLUMNS[column + 1]} column"
             heard_it = any(f"Carry {carry}, {where}." in each for each in said)
@@ -145,8 +190,8 @@ def play(program, folder, label, zoom_presses):
             moment = f"{line} carry written" if first_written and not last_of_line else line
             path = f"{folder}/{label}-{moment.replace(' ', '-')}.png"
             window_picture(program, path)
-            shown = carries_of(app)
-            for carry_name, node in shown.items():
+            written = carries_of(app)
+            for carry_name, node in written.items():
                 target = boxes[expected[carry_name]] if carry_name in expected else None
                 cx, cy, cw, ch = extents(node)
                 if target is None:
@@ -160,7 +205,7 @@ def play(program, folder, label, zoom_presses):
                 ratio = measure(pixels, (cx, cy, cw, ch))
                 check(f"{carry_name}: {'used' if used else 'to add'} {ratio:.2f}:1",
                       ratio >= TEXT_CONTRAST, f"{ratio:.2f}:1")
-            print(f"SCREENSHOT {path}: {len(shown)} carries shown")
+            print(f"SCREENSHOT {path}: {len(written)} carries shown")
     lines["message line 1"].clearCache()
     check("the exercise ends completed",
           lines["message line 1"].name == "Problem completed! Well done!",
@@ -168,5 +213,5 @@ def play(program, folder, label, zoom_presses):
 
 
 with client.Program(sys.argv[1], *sys.argv[5:]) as running:
-    play(running, sys.argv[2], sys.argv[3], int(sys.argv[4]))
+    play(running, sys.argv[2], sys.argv[3], int(sys.argv[4]), "hidden" not in sys.argv[5:])
 sys.exit(client.exit_code())

@@ -301,21 +301,6 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Level %1 of %2, %3 × %4, no carry.</source>
-        <extracomment>The rung of the ladder of practice: level %1 of %2, exercises of a %3-digit number times a %4-digit one, with no carry.</extracomment>
-        <translation>Livello %1 di %2, %3 × %4, senza riporto.</translation>
-    </message>
-    <message>
-        <source>Level %1 of %2, %3 × %4, many carries.</source>
-        <extracomment>The same, with a carry at least at every other digit.</extracomment>
-        <translation>Livello %1 di %2, %3 × %4, con molti riporti.</translation>
-    </message>
-    <message>
-        <source>Level %1 of %2, %3 × %4.</source>
-        <extracomment>The same, with carries as they come.</extracomment>
-        <translation>Livello %1 di %2, %3 × %4.</translation>
-    </message>
-    <message>
         <source>Add %1, %2 and %3.</source>
         <extracomment>A hint for the answer line: %1, %2 and %3 are the column&apos;s digits, top first.</extracomment>
         <translation>Somma %1, %2 e %3.</translation>
@@ -417,6 +402,86 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Ogni riga è spostata. Somma questa colonna.</translation>
     </message>
     <message>
+        <source>Top level: %1 of %2 in a row, keep going</source>
+        <extracomment>Beside marks under the exercise on the top rung of the ladder: %1 exercises in a row done well (no hint, at most one slip) of %2. After %2 the marks start again.</extracomment>
+        <translation>Livello più alto: %1 di %2 di fila, continua così</translation>
+    </message>
+    <message>
+        <source>%1 of %2 towards level %3</source>
+        <extracomment>Beside marks under the exercise: %1 exercises in a row done well (no hint, at most one slip) of the %2 that take the child up to level %3.</extracomment>
+        <translation>%1 di %2 verso il livello %3</translation>
+    </message>
+    <message>
+        <source>1-digit</source>
+        <extracomment>A factor by its count of digits, as the level names the two factors (&quot;2-digit by 1-digit numbers&quot;); in your language&apos;s form that fits both places of the level&apos;s sentences.</extracomment>
+        <translation>a 1 cifra</translation>
+    </message>
+    <message>
+        <source>2-digit</source>
+        <extracomment>The same, two digits.</extracomment>
+        <translation>a 2 cifre</translation>
+    </message>
+    <message>
+        <source>3-digit</source>
+        <extracomment>The same, three digits.</extracomment>
+        <translation>a 3 cifre</translation>
+    </message>
+    <message>
+        <source>4-digit</source>
+        <extracomment>The same, four digits.</extracomment>
+        <translation>a 4 cifre</translation>
+    </message>
+    <message>
+        <source>Level %3 of %4: %1 by %2 numbers, no carrying</source>
+        <extracomment>The rung of the ladder of practice, in the window under the exercise and in its title: level %3 of %4, exercises of a number of %1 times one of %2 (each a word such as &quot;2-digit&quot;), with no carry. In a child&apos;s school words; &quot;Level %3&quot; first.</extracomment>
+        <translation>Livello %3 di %4: numeri %1 per %2, senza riporto</translation>
+    </message>
+    <message>
+        <source>Level %3 of %4: %1 by %2 numbers, lots of carrying</source>
+        <extracomment>The same, with a carry at least at every other digit.</extracomment>
+        <translation>Livello %3 di %4: numeri %1 per %2, con molti riporti</translation>
+    </message>
+    <message>
+        <source>Level %3 of %4: %1 by %2 numbers, with carrying</source>
+        <extracomment>The same, with carries as they come.</extracomment>
+        <translation>Livello %3 di %4: numeri %1 per %2, con riporto</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers, no carrying.</source>
+        <extracomment>Told once as the child reaches level %3 of the ladder: from now on a number of %1 times one of %2 (each a word such as &quot;2-digit&quot;), with no carry.</extracomment>
+        <translation>Livello %3! Ora numeri %1 per %2, senza riporto.</translation>
+    </message>
+    <message>
+        <source>Careful: %1 × %2 = %3</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step whose times-table fact the learner keeps getting wrong: %1 × %2 is %3.</extracomment>
+        <translation>Attenzione: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Remember the carry here.</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step that takes a carry, for a learner who keeps forgetting to add it.</extracomment>
+        <translation>Qui ricorda il riporto.</translation>
+    </message>
+    <message>
+        <source>Multiply first, then add the carry.</source>
+        <extracomment>A reminder, for a learner who keeps adding the carry to the top digit before multiplying.</extracomment>
+        <translation>Prima moltiplica, poi aggiungi il riporto.</translation>
+    </message>
+    <message>
+        <source>Write the ones here and carry the tens.</source>
+        <extracomment>A reminder, for a learner who keeps writing the tens (the digit to carry) in the box instead of the ones.</extracomment>
+        <translation>Scrivi qui le unità e riporta le decine.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left.</source>
+        <extracomment>A reminder in the sum, for a learner who keeps adding the lines of working as if each stood straight under the first.</extracomment>
+        <translation>Ogni riga comincia una colonna più a sinistra.</translation>
+    </message>
+    <message>
+        <source>This line multiplies.</source>
+        <extracomment>A reminder, for a learner who keeps adding the two digits where the line of working multiplies them.</extracomment>
+        <translation>In questa riga si moltiplica.</translation>
+    </message>
+    <message>
         <source>Carry %2, above the %1 of the first line.</source>
         <extracomment>What a screen reader says as a carry is written small on the sheet, over the column that takes it: %2 is the carry, %1 the column, as a line starts under it (&quot;tens&quot;). Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
         <translation>Riporto %2, sopra %1 della prima riga.</translation>
@@ -470,6 +535,21 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <source>You forgot to add the carry %1 written above.</source>
         <extracomment>A mistake named where the carry is written small over the box: %1 is the carry the learner did not add.</extracomment>
         <translation>Hai dimenticato il riporto %1 in alto.</translation>
+    </message>
+    <message>
+        <source>Review: %1 × %2.</source>
+        <extracomment>The level line during a review exercise, one of an earlier level, that neither counts for the climb nor breaks it: a %1-digit number times a %2-digit one.</extracomment>
+        <translation>Ripasso: %1 × %2.</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers with lots of carrying.</source>
+        <extracomment>The same, with a carry at least at every other digit.</extracomment>
+        <translation>Livello %3! Ora numeri %1 per %2 con molti riporti.</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers with carrying.</source>
+        <extracomment>The same, with carries as they come.</extracomment>
+        <translation>Livello %3! Ora numeri %1 per %2 con riporto.</translation>
     </message>
 </context>
 <context>
@@ -624,22 +704,22 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     <message>
         <source>with --record: pick the name in a window first</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --learner ask lets the learner pick their name from the record&apos;s learners in a window; under 50 characters.</extracomment>
-        <translation>con --record: scegliere prima il nome in una finestra</translation>
+        <translation>con --record: chiede prima il nome in una finestra</translation>
     </message>
     <message>
         <source>write a progress report page and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --report writes the teacher&apos;s progress report of records and folders of records as a web page; under 50 characters. PATH is a record or a folder of records; without one, the default record.</extracomment>
-        <translation>scrivere una pagina col resoconto dei progressi</translation>
+        <translation>scrive una pagina col resoconto dei progressi ed esce</translation>
     </message>
     <message>
         <source>with --report: write the page to FILE</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: with --report, the file the page goes to instead of the user&apos;s cache; under 50 characters.</extracomment>
-        <translation>con --report: scrivere la pagina in FILE</translation>
+        <translation>con --report: scrive la pagina in FILE</translation>
     </message>
     <message>
         <source>with --report: open it in the browser</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: with --report, open the page in the web browser; under 50 characters.</extracomment>
-        <translation>con --report: aprirla nel browser</translation>
+        <translation>con --report: la apre nel browser</translation>
     </message>
 </context>
 <context>
@@ -724,13 +804,8 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <translation>non è un registro di questo programma</translation>
     </message>
     <message>
-        <source>Recording</source>
-        <extracomment>At the far end of the menu bar, before the record&apos;s file, while the program records what the learner does.</extracomment>
-        <translation>Registro</translation>
-    </message>
-    <message>
         <source>Recording what is done here to %1.</source>
-        <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
+        <extracomment>Told once at start, and in the tooltip of the record&apos;s line, while the program records; %1 is the record&apos;s file: told, its name alone, as &quot;record.csv&quot;, and in the tooltip the whole path.</extracomment>
         <translation>Ciò che si fa qui viene scritto nel registro %1.</translation>
     </message>
     <message>
@@ -763,6 +838,11 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <extracomment>Why there is no default record: neither HOME nor the user database names a home folder to keep it in.</extracomment>
         <translation>non è nota alcuna cartella personale per il registro</translation>
     </message>
+    <message>
+        <source>Recording: %1</source>
+        <extracomment>On a line of its own under the exercise while the program records what the learner does; %1 is the record&apos;s file name, without its folders.</extracomment>
+        <translation>Registro: %1</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Report</name>
@@ -788,12 +868,12 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     </message>
     <message>
         <source>none worked</source>
-        <extracomment>In the column of steps right at the first try: no step was worked that week.</extracomment>
+        <extracomment>In the column of steps right first time: no step was worked that week.</extracomment>
         <translation>nessuno svolto</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>Steps right at the first try: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
+        <extracomment>Steps right first time: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
         <translation>%1 su %2</translation>
     </message>
     <message>
@@ -847,13 +927,8 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <translation>Livello raggiunto</translation>
     </message>
     <message>
-        <source>Right at the first try, this week</source>
-        <extracomment>A column: the steps right at the first try this week.</extracomment>
-        <translation>Giusti al primo tentativo, questa settimana</translation>
-    </message>
-    <message>
         <source>Last week</source>
-        <extracomment>A column: the steps right at the first try the week before.</extracomment>
+        <extracomment>A column: the steps right first time the week before.</extracomment>
         <translation>Settimana scorsa</translation>
     </message>
     <message>
@@ -884,22 +959,12 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     <message>
         <source>The records hold no practice yet.</source>
         <extracomment>The report of records that hold no practice yet.</extracomment>
-        <translation>Le registrazioni non contengono ancora esercizi.</translation>
+        <translation>I registri non contengono ancora esercizi.</translation>
     </message>
     <message>
         <source>The class at a glance</source>
         <extracomment>The heading of the class table on the teacher&apos;s report.</extracomment>
         <translation>La classe a colpo d’occhio</translation>
-    </message>
-    <message>
-        <source>Who needs help most comes first: the lowest share of steps right at the first try this week first, then those who have not practised this week, the longest unseen first.</source>
-        <extracomment>How the class table is sorted, said above it.</extracomment>
-        <translation>Chi ha più bisogno di aiuto viene prima: prima la quota più bassa di passi giusti al primo tentativo questa settimana, poi chi non si è esercitato questa settimana, prima chi manca da più tempo.</translation>
-    </message>
-    <message>
-        <source>A step is right at the first try when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
-        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
-        <translation>Un passo è giusto al primo tentativo quando la sua casella e la sua cifra sono arrivate senza scelte sbagliate e senza indizi. Questa settimana è iniziata il %1. Il tempo di esercizio conta il tempo tra le azioni, tralasciando le pause di oltre cinque minuti. Da esercitare: gli errori mostrati da almeno due risposte questa settimana e la scorsa, e le tabelline sbagliate in quel periodo.</translation>
     </message>
     <message>
         <source>%1: level %2</source>
@@ -918,18 +983,8 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A bar of the chart of steps right at the first try, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
+        <extracomment>A bar of the chart of steps right first time, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by week</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try in each week.</extracomment>
-        <translation>Passi giusti al primo tentativo, per settimana</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by day</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try on each day practised.</extracomment>
-        <translation>Passi giusti al primo tentativo, per giorno</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -940,11 +995,6 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <source>finished</source>
         <extracomment>Whether an exercise was finished: it was.</extracomment>
         <translation>finito</translation>
-    </message>
-    <message>
-        <source>abandoned</source>
-        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
-        <translation>abbandonato</translation>
     </message>
     <message>
         <source>The last ten exercises</source>
@@ -972,11 +1022,6 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <translation>Durata</translation>
     </message>
     <message>
-        <source>Right at the first try</source>
-        <extracomment>A column of the last exercises: the steps right at the first try.</extracomment>
-        <translation>Giusti al primo tentativo</translation>
-    </message>
-    <message>
         <source>Wrong boxes</source>
         <extracomment>A column of the last exercises: how many boxes were chosen out of turn.</extracomment>
         <translation>Caselle sbagliate</translation>
@@ -995,11 +1040,6 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <source>Hints</source>
         <extracomment>A column of the last exercises: how many hints were asked for.</extracomment>
         <translation>Indizi</translation>
-    </message>
-    <message>
-        <source>Days practised: %1. Exercises: %2 finished, %3 abandoned. Time practised: %4. Level reached: %5. Last seen: %6.</source>
-        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
-        <translation>Giorni di esercizio: %1. Esercizi: %2 finiti, %3 abbandonati. Tempo di esercizio: %4. Livello raggiunto: %5. Visto l’ultima volta: %6.</translation>
     </message>
     <message>
         <source>Mistakes that repeat</source>
@@ -1054,12 +1094,12 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     <message>
         <source>There is no record yet, so there is no progress to show. A record is kept from the first practice with a name (Practise with my name); it will be %1.</source>
         <extracomment>Printed, and shown in a window from the desktop, when there is no record to report on; %1 is where the record would be.</extracomment>
-        <translation>Non c’è ancora nessuna registrazione, quindi nessun progresso da mostrare. La registrazione inizia dal primo esercizio con un nome (Esercitarsi con il mio nome); sarà in %1.</translation>
+        <translation>Non c’è ancora nessun registro, quindi nessun progresso da mostrare. Il registro inizia dal primo esercizio con un nome (Esercitarsi con il mio nome); sarà in %1.</translation>
     </message>
     <message>
         <source>wexo4: no record in %1</source>
         <extracomment>Printed for --report when the folders named hold no record; %1 lists them.</extracomment>
-        <translation>wexo4: nessuna registrazione in %1</translation>
+        <translation>wexo4: nessun registro in %1</translation>
     </message>
     <message>
         <source>wexo4: cannot write %1: %2</source>
@@ -1070,6 +1110,46 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <source>The report is written to %1, but no web browser could open it.</source>
         <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
         <translation>Il resoconto è in %1, ma nessun browser ha potuto aprirlo.</translation>
+    </message>
+    <message>
+        <source>Right first time, this week</source>
+        <extracomment>A column: the steps right first time this week.</extracomment>
+        <translation>Giusti al primo tentativo, questa settimana</translation>
+    </message>
+    <message>
+        <source>Who needs help most comes first: the lowest share of steps right first time this week first, then those who have not practised this week, the longest unseen first.</source>
+        <extracomment>How the class table is sorted, said above it.</extracomment>
+        <translation>Chi ha più bisogno di aiuto viene prima: prima la quota più bassa di passi giusti al primo tentativo questa settimana, poi chi non si è esercitato questa settimana, prima chi manca da più tempo.</translation>
+    </message>
+    <message>
+        <source>A step is right first time when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
+        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
+        <translation>Un passo è giusto al primo tentativo quando la sua casella e la sua cifra sono arrivate senza scelte sbagliate e senza suggerimenti. Questa settimana è iniziata il %1. Il tempo di esercizio conta il tempo tra le azioni, tralasciando le pause di oltre cinque minuti. Da esercitare: gli errori mostrati da almeno due risposte questa settimana e la scorsa, e le tabelline sbagliate in quel periodo.</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by week</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time in each week.</extracomment>
+        <translation>Passi giusti al primo tentativo, per settimana</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by day</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time on each day practised.</extracomment>
+        <translation>Passi giusti al primo tentativo, per giorno</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
+        <translation>non finito</translation>
+    </message>
+    <message>
+        <source>Right first time</source>
+        <extracomment>A column of the last exercises: the steps right first time.</extracomment>
+        <translation>Giusti al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Days practised: %1. Exercises finished: %2, left unfinished: %3. Time practised: %4. Level reached: %5. Last seen: %6.</source>
+        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
+        <translation>Giorni di esercizio: %1. Esercizi finiti: %2, non finiti: %3. Tempo di esercizio: %4. Livello raggiunto: %5. Visto l’ultima volta: %6.</translation>
     </message>
     <message>
         <source>Less often: %1.</source>
@@ -1320,6 +1400,74 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <extracomment>A duration of two units, the larger first, as &quot;12 min 40 s&quot; or &quot;1 h 5 min&quot;.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>forgets to add the carry after multiplying</source>
+        <extracomment>What a learner should practise, in the summary: a mistake the learner makes again and again, told from their answers. Here the carry is not added after multiplying.</extracomment>
+        <translation>dimentica di aggiungere il riporto dopo la moltiplicazione</translation>
+    </message>
+    <message>
+        <source>forgets the carry when adding the lines</source>
+        <extracomment>The same: the carry is not added in the sum of the lines.</extracomment>
+        <translation>dimentica il riporto quando somma le righe</translation>
+    </message>
+    <message>
+        <source>adds the carry before multiplying</source>
+        <extracomment>The same: the carry is added to the top digit before multiplying.</extracomment>
+        <translation>aggiunge il riporto prima di moltiplicare</translation>
+    </message>
+    <message>
+        <source>writes the tens instead of the ones</source>
+        <extracomment>The same: the tens (the digit to carry) written in the box.</extracomment>
+        <translation>scrive le decine invece delle unità</translation>
+    </message>
+    <message>
+        <source>adds the lines without shifting them</source>
+        <extracomment>The same: the lines of working added as if each stood under the first.</extracomment>
+        <translation>somma le righe senza spostarle</translation>
+    </message>
+    <message>
+        <source>adds where the line multiplies</source>
+        <extracomment>The same: the two digits added where the line multiplies them.</extracomment>
+        <translation>somma dove la riga moltiplica</translation>
+    </message>
+    <message>
+        <source>takes 0 × n to be n</source>
+        <extracomment>The same: the learner takes 0 times a digit to be the digit.</extracomment>
+        <translation>crede che 0 × n sia n</translation>
+    </message>
+    <message>
+        <source>wrong at %1 × %2: ones digit %3, not %4</source>
+        <extracomment>The same, for one times-table fact always wrong: %1 × %2 given a wrong ones digit, %3, where it is %4.</extracomment>
+        <translation>sbaglia %1 × %2: unità %3, non %4</translation>
+    </message>
+    <message>
+        <source>0 × n</source>
+        <extracomment>A rule of multiplying not yet mastered, in the summary&apos;s list of facts. A rule of multiplying not yet mastered, in the summary&apos;s list of facts: 0 times any digit.</extracomment>
+        <translation>0 per un numero</translation>
+    </message>
+    <message>
+        <source>1 × n</source>
+        <extracomment>The same: 1 times any digit.</extracomment>
+        <translation>1 per un numero</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n answers)</source>
+        <extracomment>A line of what to practise: %1 a mistake that repeats, such as &quot;forgets the carry when adding the lines&quot;; %n the answers that show it.</extracomment>
+        <translation>
+            <numerusform>%1 (%n risposta)</numerusform>
+            <numerusform>%1 (%n risposte)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Facts not yet mastered: %1</source>
+        <extracomment>A line of what to practise: the times-table facts the learner has met but not yet mastered, the weakest first, such as &quot;7 × 8, 6 × 9&quot;.</extracomment>
+        <translation>Tabelline non ancora sicure: %1</translation>
+    </message>
+    <message>
+        <source>To practise:</source>
+        <extracomment>The heading of what a learner should practise, after the learner&apos;s last day in the summary; the lines under it follow.</extracomment>
+        <translation>Da esercitare:</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Twexo4f1</name>
@@ -1462,6 +1610,11 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <source>rule under the third line</source>
         <extracomment>The same under the third line of working.</extracomment>
         <translation>linea sotto la terza riga</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <extracomment>The line under the exercise that tells the level, as a screen reader describes it.</extracomment>
+        <translation>livello</translation>
     </message>
 </context>
 <context>

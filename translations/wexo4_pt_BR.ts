@@ -301,21 +301,6 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Level %1 of %2, %3 × %4, no carry.</source>
-        <extracomment>The rung of the ladder of practice: level %1 of %2, exercises of a %3-digit number times a %4-digit one, with no carry.</extracomment>
-        <translation>Nível %1 de %2, %3 × %4, sem reserva.</translation>
-    </message>
-    <message>
-        <source>Level %1 of %2, %3 × %4, many carries.</source>
-        <extracomment>The same, with a carry at least at every other digit.</extracomment>
-        <translation>Nível %1 de %2, %3 × %4, com muitas reservas.</translation>
-    </message>
-    <message>
-        <source>Level %1 of %2, %3 × %4.</source>
-        <extracomment>The same, with carries as they come.</extracomment>
-        <translation>Nível %1 de %2, %3 × %4.</translation>
-    </message>
-    <message>
         <source>Add %1, %2 and %3.</source>
         <extracomment>A hint for the answer line: %1, %2 and %3 are the column&apos;s digits, top first.</extracomment>
         <translation>Some %1, %2 e %3.</translation>
@@ -417,6 +402,86 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Cada linha está deslocada. Some esta coluna.</translation>
     </message>
     <message>
+        <source>Top level: %1 of %2 in a row, keep going</source>
+        <extracomment>Beside marks under the exercise on the top rung of the ladder: %1 exercises in a row done well (no hint, at most one slip) of %2. After %2 the marks start again.</extracomment>
+        <translation>Nível mais alto: %1 de %2 seguidos, continue assim</translation>
+    </message>
+    <message>
+        <source>%1 of %2 towards level %3</source>
+        <extracomment>Beside marks under the exercise: %1 exercises in a row done well (no hint, at most one slip) of the %2 that take the child up to level %3.</extracomment>
+        <translation>%1 de %2 para o nível %3</translation>
+    </message>
+    <message>
+        <source>1-digit</source>
+        <extracomment>A factor by its count of digits, as the level names the two factors (&quot;2-digit by 1-digit numbers&quot;); in your language&apos;s form that fits both places of the level&apos;s sentences.</extracomment>
+        <translation>de 1 algarismo</translation>
+    </message>
+    <message>
+        <source>2-digit</source>
+        <extracomment>The same, two digits.</extracomment>
+        <translation>de 2 algarismos</translation>
+    </message>
+    <message>
+        <source>3-digit</source>
+        <extracomment>The same, three digits.</extracomment>
+        <translation>de 3 algarismos</translation>
+    </message>
+    <message>
+        <source>4-digit</source>
+        <extracomment>The same, four digits.</extracomment>
+        <translation>de 4 algarismos</translation>
+    </message>
+    <message>
+        <source>Level %3 of %4: %1 by %2 numbers, no carrying</source>
+        <extracomment>The rung of the ladder of practice, in the window under the exercise and in its title: level %3 of %4, exercises of a number of %1 times one of %2 (each a word such as &quot;2-digit&quot;), with no carry. In a child&apos;s school words; &quot;Level %3&quot; first.</extracomment>
+        <translation>Nível %3 de %4: números %1 vezes %2, sem reserva</translation>
+    </message>
+    <message>
+        <source>Level %3 of %4: %1 by %2 numbers, lots of carrying</source>
+        <extracomment>The same, with a carry at least at every other digit.</extracomment>
+        <translation>Nível %3 de %4: números %1 vezes %2, com muitas reservas</translation>
+    </message>
+    <message>
+        <source>Level %3 of %4: %1 by %2 numbers, with carrying</source>
+        <extracomment>The same, with carries as they come.</extracomment>
+        <translation>Nível %3 de %4: números %1 vezes %2, com reserva</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers, no carrying.</source>
+        <extracomment>Told once as the child reaches level %3 of the ladder: from now on a number of %1 times one of %2 (each a word such as &quot;2-digit&quot;), with no carry.</extracomment>
+        <translation>Nível %3! Agora números %1 vezes %2, sem reserva.</translation>
+    </message>
+    <message>
+        <source>Careful: %1 × %2 = %3</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step whose times-table fact the learner keeps getting wrong: %1 × %2 is %3.</extracomment>
+        <translation>Atenção: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Remember the carry here.</source>
+        <extracomment>A reminder on message line 2, before the learner types the digit of a step that takes a carry, for a learner who keeps forgetting to add it.</extracomment>
+        <translation>Lembre da reserva aqui.</translation>
+    </message>
+    <message>
+        <source>Multiply first, then add the carry.</source>
+        <extracomment>A reminder, for a learner who keeps adding the carry to the top digit before multiplying.</extracomment>
+        <translation>Primeiro multiplique, depois some a reserva.</translation>
+    </message>
+    <message>
+        <source>Write the ones here and carry the tens.</source>
+        <extracomment>A reminder, for a learner who keeps writing the tens (the digit to carry) in the box instead of the ones.</extracomment>
+        <translation>Escreva aqui as unidades e leve as dezenas.</translation>
+    </message>
+    <message>
+        <source>Each line starts one column further left.</source>
+        <extracomment>A reminder in the sum, for a learner who keeps adding the lines of working as if each stood straight under the first.</extracomment>
+        <translation>Cada linha começa uma coluna mais à esquerda.</translation>
+    </message>
+    <message>
+        <source>This line multiplies.</source>
+        <extracomment>A reminder, for a learner who keeps adding the two digits where the line of working multiplies them.</extracomment>
+        <translation>Nesta linha se multiplica.</translation>
+    </message>
+    <message>
         <source>Carry %2, above the %1 of the first line.</source>
         <extracomment>What a screen reader says as a carry is written small on the sheet, over the column that takes it: %2 is the carry, %1 the column, as a line starts under it (&quot;tens&quot;). Spoken only: no colon, bracket or quotation mark, which it would name aloud.</extracomment>
         <translation>Reserva %2, em cima %1 da primeira linha.</translation>
@@ -470,6 +535,21 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <source>You forgot to add the carry %1 written above.</source>
         <extracomment>A mistake named where the carry is written small over the box: %1 is the carry the learner did not add.</extracomment>
         <translation>Você esqueceu de somar a reserva %1 lá de cima.</translation>
+    </message>
+    <message>
+        <source>Review: %1 × %2.</source>
+        <extracomment>The level line during a review exercise, one of an earlier level, that neither counts for the climb nor breaks it: a %1-digit number times a %2-digit one.</extracomment>
+        <translation>Revisão: %1 × %2.</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers with lots of carrying.</source>
+        <extracomment>The same, with a carry at least at every other digit.</extracomment>
+        <translation>Nível %3! Agora números %1 vezes %2 com muitas reservas.</translation>
+    </message>
+    <message>
+        <source>Level %3! Now %1 by %2 numbers with carrying.</source>
+        <extracomment>The same, with carries as they come.</extracomment>
+        <translation>Nível %3! Agora números %1 vezes %2 com reserva.</translation>
     </message>
 </context>
 <context>
@@ -624,22 +704,22 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
     <message>
         <source>with --record: pick the name in a window first</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --learner ask lets the learner pick their name from the record&apos;s learners in a window; under 50 characters.</extracomment>
-        <translation>com --record: escolher antes o nome numa janela</translation>
+        <translation>com --record: pede antes o nome numa janela</translation>
     </message>
     <message>
         <source>write a progress report page and exit</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: --report writes the teacher&apos;s progress report of records and folders of records as a web page; under 50 characters. PATH is a record or a folder of records; without one, the default record.</extracomment>
-        <translation>gravar uma página com o relatório de progresso</translation>
+        <translation>grava uma página com o relatório de progresso e sai</translation>
     </message>
     <message>
         <source>with --report: write the page to FILE</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: with --report, the file the page goes to instead of the user&apos;s cache; under 50 characters.</extracomment>
-        <translation>com --report: gravar a página em FILE</translation>
+        <translation>com --report: grava a página em FILE</translation>
     </message>
     <message>
         <source>with --report: open it in the browser</source>
         <extracomment>A line of &quot;wexo4 --help&quot;: with --report, open the page in the web browser; under 50 characters.</extracomment>
-        <translation>com --report: abri-la no navegador</translation>
+        <translation>com --report: abre-a no navegador</translation>
     </message>
 </context>
 <context>
@@ -724,13 +804,8 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <translation>não é um registro deste programa</translation>
     </message>
     <message>
-        <source>Recording</source>
-        <extracomment>At the far end of the menu bar, before the record&apos;s file, while the program records what the learner does.</extracomment>
-        <translation>Registrando</translation>
-    </message>
-    <message>
         <source>Recording what is done here to %1.</source>
-        <extracomment>Told once at start, and in the tooltip of the menu bar&apos;s status, while the program records; %1 is the record&apos;s file.</extracomment>
+        <extracomment>Told once at start, and in the tooltip of the record&apos;s line, while the program records; %1 is the record&apos;s file: told, its name alone, as &quot;record.csv&quot;, and in the tooltip the whole path.</extracomment>
         <translation>O que é feito aqui é registrado em %1.</translation>
     </message>
     <message>
@@ -763,6 +838,11 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <extracomment>Why there is no default record: neither HOME nor the user database names a home folder to keep it in.</extracomment>
         <translation>nenhuma pasta pessoal é conhecida para o registro</translation>
     </message>
+    <message>
+        <source>Recording: %1</source>
+        <extracomment>On a line of its own under the exercise while the program records what the learner does; %1 is the record&apos;s file name, without its folders.</extracomment>
+        <translation>Registrando: %1</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Report</name>
@@ -788,12 +868,12 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
     </message>
     <message>
         <source>none worked</source>
-        <extracomment>In the column of steps right at the first try: no step was worked that week.</extracomment>
+        <extracomment>In the column of steps right first time: no step was worked that week.</extracomment>
         <translation>nenhum feito</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>Steps right at the first try: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
+        <extracomment>Steps right first time: %1 the share in percent, %2 the steps worked, such as &quot;78% of 120&quot;.</extracomment>
         <translation>%1 de %2</translation>
     </message>
     <message>
@@ -847,13 +927,8 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <translation>Nível alcançado</translation>
     </message>
     <message>
-        <source>Right at the first try, this week</source>
-        <extracomment>A column: the steps right at the first try this week.</extracomment>
-        <translation>Certos na primeira tentativa, esta semana</translation>
-    </message>
-    <message>
         <source>Last week</source>
-        <extracomment>A column: the steps right at the first try the week before.</extracomment>
+        <extracomment>A column: the steps right first time the week before.</extracomment>
         <translation>Semana passada</translation>
     </message>
     <message>
@@ -892,16 +967,6 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <translation>A turma num relance</translation>
     </message>
     <message>
-        <source>Who needs help most comes first: the lowest share of steps right at the first try this week first, then those who have not practised this week, the longest unseen first.</source>
-        <extracomment>How the class table is sorted, said above it.</extracomment>
-        <translation>Quem mais precisa de ajuda vem primeiro: primeiro a menor parte de passos certos na primeira tentativa nesta semana, depois quem não praticou nesta semana, primeiro quem está há mais tempo sem aparecer.</translation>
-    </message>
-    <message>
-        <source>A step is right at the first try when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
-        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
-        <translation>Um passo está certo na primeira tentativa quando sua caixa e seu algarismo vieram sem escolha errada e sem dica. Esta semana começou em %1. O tempo de prática conta o tempo entre as ações, deixando de fora pausas de mais de cinco minutos. Para praticar: os erros que duas ou mais respostas mostraram nesta semana e na passada, e as contas da tabuada que falharam nesse tempo.</translation>
-    </message>
-    <message>
         <source>%1: level %2</source>
         <extracomment>A point of the chart of levels, for a screen reader: %1 the day, %2 the level.</extracomment>
         <translation>%1: nível %2</translation>
@@ -918,18 +983,8 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A bar of the chart of steps right at the first try, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
+        <extracomment>A bar of the chart of steps right first time, for a screen reader: %1 the day or the week&apos;s first day, %2 the share and steps.</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by week</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try in each week.</extracomment>
-        <translation>Passos certos na primeira tentativa, por semana</translation>
-    </message>
-    <message>
-        <source>Steps right at the first try, by day</source>
-        <extracomment>The heading, and the title, of a bar chart: the share of steps right at the first try on each day practised.</extracomment>
-        <translation>Passos certos na primeira tentativa, por dia</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -940,11 +995,6 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <source>finished</source>
         <extracomment>Whether an exercise was finished: it was.</extracomment>
         <translation>concluído</translation>
-    </message>
-    <message>
-        <source>abandoned</source>
-        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
-        <translation>abandonado</translation>
     </message>
     <message>
         <source>The last ten exercises</source>
@@ -972,11 +1022,6 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <translation>Duração</translation>
     </message>
     <message>
-        <source>Right at the first try</source>
-        <extracomment>A column of the last exercises: the steps right at the first try.</extracomment>
-        <translation>Certos na primeira tentativa</translation>
-    </message>
-    <message>
         <source>Wrong boxes</source>
         <extracomment>A column of the last exercises: how many boxes were chosen out of turn.</extracomment>
         <translation>Caixas erradas</translation>
@@ -995,11 +1040,6 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <source>Hints</source>
         <extracomment>A column of the last exercises: how many hints were asked for.</extracomment>
         <translation>Dicas</translation>
-    </message>
-    <message>
-        <source>Days practised: %1. Exercises: %2 finished, %3 abandoned. Time practised: %4. Level reached: %5. Last seen: %6.</source>
-        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
-        <translation>Dias de prática: %1. Exercícios: %2 concluídos, %3 abandonados. Tempo de prática: %4. Nível alcançado: %5. Visto pela última vez: %6.</translation>
     </message>
     <message>
         <source>Mistakes that repeat</source>
@@ -1070,6 +1110,46 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <source>The report is written to %1, but no web browser could open it.</source>
         <extracomment>Shown in a window when the report is written but no web browser could be started to show it; %1 is the report&apos;s file.</extracomment>
         <translation>O relatório está em %1, mas nenhum navegador conseguiu abri-lo.</translation>
+    </message>
+    <message>
+        <source>Right first time, this week</source>
+        <extracomment>A column: the steps right first time this week.</extracomment>
+        <translation>Certos na primeira tentativa, esta semana</translation>
+    </message>
+    <message>
+        <source>Who needs help most comes first: the lowest share of steps right first time this week first, then those who have not practised this week, the longest unseen first.</source>
+        <extracomment>How the class table is sorted, said above it.</extracomment>
+        <translation>Quem mais precisa de ajuda vem primeiro: primeiro a menor parte de passos certos na primeira tentativa nesta semana, depois quem não praticou nesta semana, primeiro quem está há mais tempo sem aparecer.</translation>
+    </message>
+    <message>
+        <source>A step is right first time when its box and its digit came with no wrong choice and no hint. This week began on %1. Time practised counts the time between acts, leaving out pauses longer than five minutes. To practise: the mistakes that two or more answers showed this week and last week, and the times-table facts that slipped then.</source>
+        <extracomment>The words of the class table, said under it; %1 the first day of this week.</extracomment>
+        <translation>Um passo está certo na primeira tentativa quando seu quadradinho e seu algarismo vieram sem escolha errada e sem dica. Esta semana começou em %1. O tempo de prática conta o tempo entre as ações, deixando de fora pausas de mais de cinco minutos. Para praticar: os erros que duas ou mais respostas mostraram nesta semana e na passada, e as contas da tabuada que falharam nesse tempo.</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by week</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time in each week.</extracomment>
+        <translation>Passos certos na primeira tentativa, por semana</translation>
+    </message>
+    <message>
+        <source>Steps right first time, by day</source>
+        <extracomment>The heading, and the title, of a bar chart: the share of steps right first time on each day practised.</extracomment>
+        <translation>Passos certos na primeira tentativa, por dia</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <extracomment>Whether an exercise was finished: it was left unfinished.</extracomment>
+        <translation>não concluído</translation>
+    </message>
+    <message>
+        <source>Right first time</source>
+        <extracomment>A column of the last exercises: the steps right first time.</extracomment>
+        <translation>Certos na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Days practised: %1. Exercises finished: %2, left unfinished: %3. Time practised: %4. Level reached: %5. Last seen: %6.</source>
+        <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
+        <translation>Dias de prática: %1. Exercícios concluídos: %2, não concluídos: %3. Tempo de prática: %4. Nível alcançado: %5. Visto pela última vez: %6.</translation>
     </message>
     <message>
         <source>Less often: %1.</source>
@@ -1320,6 +1400,74 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <extracomment>A duration of two units, the larger first, as &quot;12 min 40 s&quot; or &quot;1 h 5 min&quot;.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>forgets to add the carry after multiplying</source>
+        <extracomment>What a learner should practise, in the summary: a mistake the learner makes again and again, told from their answers. Here the carry is not added after multiplying.</extracomment>
+        <translation>esquece de somar a reserva depois de multiplicar</translation>
+    </message>
+    <message>
+        <source>forgets the carry when adding the lines</source>
+        <extracomment>The same: the carry is not added in the sum of the lines.</extracomment>
+        <translation>esquece a reserva ao somar as linhas</translation>
+    </message>
+    <message>
+        <source>adds the carry before multiplying</source>
+        <extracomment>The same: the carry is added to the top digit before multiplying.</extracomment>
+        <translation>soma a reserva antes de multiplicar</translation>
+    </message>
+    <message>
+        <source>writes the tens instead of the ones</source>
+        <extracomment>The same: the tens (the digit to carry) written in the box.</extracomment>
+        <translation>escreve as dezenas em vez das unidades</translation>
+    </message>
+    <message>
+        <source>adds the lines without shifting them</source>
+        <extracomment>The same: the lines of working added as if each stood under the first.</extracomment>
+        <translation>soma as linhas sem deslocá-las</translation>
+    </message>
+    <message>
+        <source>adds where the line multiplies</source>
+        <extracomment>The same: the two digits added where the line multiplies them.</extracomment>
+        <translation>soma onde a linha multiplica</translation>
+    </message>
+    <message>
+        <source>takes 0 × n to be n</source>
+        <extracomment>The same: the learner takes 0 times a digit to be the digit.</extracomment>
+        <translation>acha que 0 × n é n</translation>
+    </message>
+    <message>
+        <source>wrong at %1 × %2: ones digit %3, not %4</source>
+        <extracomment>The same, for one times-table fact always wrong: %1 × %2 given a wrong ones digit, %3, where it is %4.</extracomment>
+        <translation>erra %1 × %2: unidades %3, não %4</translation>
+    </message>
+    <message>
+        <source>0 × n</source>
+        <extracomment>A rule of multiplying not yet mastered, in the summary&apos;s list of facts. A rule of multiplying not yet mastered, in the summary&apos;s list of facts: 0 times any digit.</extracomment>
+        <translation>0 vezes um número</translation>
+    </message>
+    <message>
+        <source>1 × n</source>
+        <extracomment>The same: 1 times any digit.</extracomment>
+        <translation>1 vezes um número</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n answers)</source>
+        <extracomment>A line of what to practise: %1 a mistake that repeats, such as &quot;forgets the carry when adding the lines&quot;; %n the answers that show it.</extracomment>
+        <translation>
+            <numerusform>%1 (%n resposta)</numerusform>
+            <numerusform>%1 (%n respostas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Facts not yet mastered: %1</source>
+        <extracomment>A line of what to practise: the times-table facts the learner has met but not yet mastered, the weakest first, such as &quot;7 × 8, 6 × 9&quot;.</extracomment>
+        <translation>Tabuada ainda não dominada: %1</translation>
+    </message>
+    <message>
+        <source>To practise:</source>
+        <extracomment>The heading of what a learner should practise, after the learner&apos;s last day in the summary; the lines under it follow.</extracomment>
+        <translation>Para praticar:</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Twexo4f1</name>
@@ -1462,6 +1610,11 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
         <source>rule under the third line</source>
         <extracomment>The same under the third line of working.</extracomment>
         <translation>traço sob a terceira linha</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <extracomment>The line under the exercise that tells the level, as a screen reader describes it.</extracomment>
+        <translation>nível</translation>
     </message>
 </context>
 <context>

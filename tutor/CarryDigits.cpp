@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tutor/Hints.h"
+#include "tutor/LearnerModel.h"
 #include "tutor/Verify.h"
 
 namespace tutor {
@@ -55,6 +56,16 @@ std::optional<CarryDigitsMode> CarryDigitsNamed(std::string_view name) {
         std::find_if(ChosenCarryDigits.begin(), ChosenCarryDigits.end(),
                      [name](CarryDigitsMode mode) { return name == CarryDigitsName(mode); });
     return found == ChosenCarryDigits.end() ? std::nullopt : std::optional(*found);
+}
+
+// A first attempt at a step that carries moves the model's belief in a
+// carrying skill off where every learner starts.
+bool CarryingMastered(const LearnerModel& model, const Practice& practice) {
+    const auto heard = [&model](Skill skill) { return model.Mastery(skill) != Tracing.known; };
+    if (heard(Skill::CarryAfterMultiplying) || heard(Skill::CarryInSum)) {
+        return model.HasMasteredCarrying();
+    }
+    return LevelForFading(practice) > LastLevelShowingCarries;
 }
 
 int LevelForFading(const Practice& practice) {

@@ -98,6 +98,13 @@ struct CarryDigitsState {
 // it in its line, which every carry has, since a line's last digit leaves none.
 [[nodiscard]] std::size_t CellTakingCarryOf(const Sheet& sheet, std::size_t cell);
 
+class LearnerModel;  // tutor/LearnerModel.h
+
+// Whether fading takes the carries away: once the learner model has heard
+// the learner carry, as it has mastered both carries (after multiplying and
+// in the sum); until then, as the level is past LastLevelShowingCarries.
+[[nodiscard]] bool CarryingMastered(const LearnerModel& model, const Practice& practice);
+
 // The level that decides fading where no learner model does: the rung on
 // the ladder; for one size, the first rung that poses it, or, for a size
 // the ladder skips (4 x 1), the first rung of a larger one.

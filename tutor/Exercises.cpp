@@ -1,6 +1,9 @@
 #include "tutor/Exercises.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "tutor/Verify.h"
@@ -8,6 +11,10 @@
 namespace tutor {
 
 namespace {
+
+// Enough to find a fact of the times table or a skill in most settings that
+// can show it, few enough that posing stays at once.
+constexpr int DrawsForASkill = 60;
 
 // Enough for every setting but the rarest to fit by drawing alone.
 constexpr int DrawsBeforeSearch = 400;
@@ -63,45 +70,56 @@ int DrawMultiplier(Shape shape, RandomSource& random) {
     return multiplier;
 }
 
-// With no carry anywhere, each multiplicand digit is drawn from those that
-// keep every column of the lines and of the sum below ten. The digits
-// still to draw stand as 0, which keeps it so, and a leading 1 always does.
-int DrawWithoutCarry(Shape shape, int multiplier, RandomSource& random) {
-    int multiplicand = 0;
-    for (int place = shape.multiplicandDigits - 1; place >= 0; --place) {
-        std::vector<int> fitting;
-        const int power = PowerOfTen(place);
-        for (int digit = place == shape.multiplicandDigits - 1 ? 1 : 0; digit <= 9; ++digit) {
-            if (HasCarries(Sheet(multiplicand + digit * power, multiplier), Carries::None)) {
-                fitting.push_back(digit);
-            }
-        }
-        VERIFY(!fitting.empty());
-        multiplicand +=
-            fitting[static_cast<std::size_t>(Below(random, static_cast<int>(fitting.size())))] *
-            power;
+// Every multiplicand that the multiplier takes with no carry, digit by digit
+// from the most significant: a digit that would carry rules out every
+// multiplicand that starts so, since the digits still to come stand as 0.
+void CollectWithoutCarry(Shape shape, int multiplier, int place, int multiplicand,
+                         std::vector<Factors>& exercises) {
+    if (place < 0) {
+        exercises.push_back({multiplicand, multiplier});
+        return;
     }
-    return multiplicand;
+    const int power = PowerOfTen(place);
+    for (int digit = place == shape.multiplicandDigits - 1 ? 1 : 0; digit <= 9; ++digit) {
+        const int candidate = multiplicand + digit * power;
+        if (HasCarries(Sheet(candidate, multiplier), Carries::None)) {
+            CollectWithoutCarry(shape, multiplier, place - 1, candidate, exercises);
+        }
+    }
+}
+
+std::vector<Factors> ListWithoutCarry(Shape shape) {
+    std::vector<Factors> exercises;
+    for (int index = 0; index < MultiplierCount(shape); ++index) {
+        CollectWithoutCarry(shape, MultiplierNumbered(shape, index), shape.multiplicandDigits - 1,
+                            0, exercises);
+    }
+    return exercises;
 }
 
 Factors DrawCandidate(Shape shape, Carries carries, RandomSource& random) {
-    const int multiplier = DrawMultiplier(shape, random);
     if (carries == Carries::None) {
-        return {DrawWithoutCarry(shape, multiplier, random), multiplier};
+        const std::vector<Factors>& exercises = ExercisesWithoutCarry(shape);
+        // Fewer than the source can draw below: 9,786 at most, for 4x1.
+        return exercises[static_cast<std::size_t>(
+            Below(random, static_cast<int>(exercises.size())))];
     }
+    const int multiplier = DrawMultiplier(shape, random);
     return {SmallestOf(shape.multiplicandDigits) + Below(random, MultiplicandCount(shape)),
             multiplier};
 }
 
-bool Fits(Factors factors, Carries carries, Factors last) {
+bool Fits(Factors factors, Carries carries, bool leavesOutPlain, Factors last) {
     return factors.multiplicand != last.multiplicand && factors.multiplier != last.multiplier &&
+           !(leavesOutPlain && IsPlain(factors)) &&
            HasCarries(Sheet(factors.multiplicand, factors.multiplier), carries);
 }
 
 // Every exercise of the shape in turn, from a drawn one on: the first that
 // fits. Each shape and setting has more than one exercise with neither
 // factor in common, so the search finds one.
-Factors SearchFrom(Shape shape, Carries carries, Factors last, RandomSource& random) {
+Factors SearchFrom(Shape shape, Carries carries, bool leavesOutPlain, Factors last,
+                   RandomSource& random) {
     const int multiplicands = MultiplicandCount(shape);
     const int multipliers = MultiplierCount(shape);
     const int start = Below(random, multiplicands);
@@ -110,7 +128,7 @@ Factors SearchFrom(Shape shape, Carries carries, Factors last, RandomSource& ran
             SmallestOf(shape.multiplicandDigits) + (start + offset) % multiplicands;
         for (int index = 0; index < multipliers; ++index) {
             const Factors factors{multiplicand, MultiplierNumbered(shape, index)};
-            if (Fits(factors, carries, last)) {
+            if (Fits(factors, carries, leavesOutPlain, last)) {
                 return factors;
             }
         }
@@ -133,15 +151,46 @@ bool HasCarries(const Sheet& sheet, Carries carries) {
     return true;
 }
 
-Factors DrawExercise(Shape shape, Carries carries, Factors last, RandomSource& random) {
+bool IsPlain(Factors factors) {
+    const auto plain = [](int factor) { return factor == 1 || factor == 10 || factor == 11; };
+    return plain(factors.multiplicand) || plain(factors.multiplier);
+}
+
+const std::vector<Factors>& ExercisesWithoutCarry(Shape shape) {
+    VERIFY(shape.IsValid());
+    static std::array<std::vector<Factors>, AllShapes.size()> lists;
+    static std::array<std::once_flag, AllShapes.size()> listed;
+    const auto place = static_cast<std::size_t>(
+        std::find(AllShapes.begin(), AllShapes.end(), shape) - AllShapes.begin());
+    std::call_once(listed[place], [&] { lists[place] = ListWithoutCarry(shape); });
+    return lists[place];
+}
+
+Factors DrawExercise(Shape shape, Carries carries, Factors last, RandomSource& random,
+                     bool leavesOutPlain) {
     VERIFY(shape.IsValid());
     for (int draw = 0; draw < DrawsBeforeSearch; ++draw) {
         const Factors factors = DrawCandidate(shape, carries, random);
-        if (Fits(factors, carries, last)) {
+        if (Fits(factors, carries, leavesOutPlain, last)) {
             return factors;
         }
     }
-    return SearchFrom(shape, carries, last, random);
+    return SearchFrom(shape, carries, leavesOutPlain, last, random);
+}
+
+Factors DrawExerciseUsing(Shape shape, Carries carries, Factors last,
+                          const std::vector<Skill>& skills, RandomSource& random,
+                          bool leavesOutPlain) {
+    Factors factors = DrawExercise(shape, carries, last, random, leavesOutPlain);
+    for (int draw = 1; draw < DrawsForASkill && !skills.empty(); ++draw) {
+        const Sheet sheet(factors.multiplicand, factors.multiplier);
+        if (std::any_of(skills.begin(), skills.end(),
+                        [&](Skill skill) { return UsesSkill(sheet, skill); })) {
+            break;
+        }
+        factors = DrawExercise(shape, carries, last, random, leavesOutPlain);
+    }
+    return factors;
 }
 
 }  // namespace tutor

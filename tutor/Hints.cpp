@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "tutor/Bugs.h"
 #include "tutor/Verify.h"
 
 namespace tutor {
@@ -36,6 +37,9 @@ std::vector<int> UnshiftedColumn(const Sheet& sheet, int column) {
 bool UnitsAre(int value, int digit) {
     return value >= 0 && value % 10 == digit;
 }
+
+// How far a child's product may be off when it slips by one or two.
+constexpr std::array<int, 4> SlipsOfTheProduct{-2, -1, 1, 2};
 
 // The products next to top x by in the times table.
 std::array<int, 4> Neighbours(int top, int by) {
@@ -174,22 +178,80 @@ Message Hints::FactorCellName(const Sheet& sheet, std::size_t digit) {
             {}};
 }
 
+// A factor by its digit count, as the level names the two factors.
+const char* Hints::DigitsWord(int digits) {
+    static constexpr std::array<const char*, 4> Words{
+        //: A factor by its count of digits, as the level names the two
+        //: factors ("2-digit by 1-digit numbers"); in your language's form
+        //: that fits both places of the level's sentences.
+        Translatable("1-digit"),
+        //: The same, two digits.
+        Translatable("2-digit"),
+        //: The same, three digits.
+        Translatable("3-digit"),
+        //: The same, four digits.
+        Translatable("4-digit"),
+    };
+    VERIFY(digits >= 1 && digits <= static_cast<int>(Words.size()));
+    return Words[static_cast<std::size_t>(digits - 1)];
+}
+
 Message Hints::LevelOf(int rung, int rungs, const Rung& shape) {
-    const std::vector<int> numbers{rung, rungs, shape.shape.multiplicandDigits,
-                                   shape.shape.multiplierDigits};
+    std::vector<const char*> words{DigitsWord(shape.shape.multiplicandDigits),
+                                   DigitsWord(shape.shape.multiplierDigits)};
     switch (shape.carries) {
         case Carries::None:
-            //: The rung of the ladder of practice: level %1 of %2, exercises of
-            //: a %3-digit number times a %4-digit one, with no carry.
-            return {Translatable("Level %1 of %2, %3 × %4, no carry."), numbers};
+            //: The rung of the ladder of practice, in the window under the
+            //: exercise and in its title: level %3 of %4, exercises of a
+            //: number of %1 times one of %2 (each a word such as "2-digit"),
+            //: with no carry. In a child's school words; "Level %3" first.
+            return {Translatable("Level %3 of %4: %1 by %2 numbers, no carrying"),
+                    words,
+                    {rung, rungs}};
         case Carries::Many:
             //: The same, with a carry at least at every other digit.
-            return {Translatable("Level %1 of %2, %3 × %4, many carries."), numbers};
+            return {Translatable("Level %3 of %4: %1 by %2 numbers, lots of carrying"),
+                    words,
+                    {rung, rungs}};
         case Carries::Any:
             break;
     }
     //: The same, with carries as they come.
-    return {Translatable("Level %1 of %2, %3 × %4."), numbers};
+    return {Translatable("Level %3 of %4: %1 by %2 numbers, with carrying"), words, {rung, rungs}};
+}
+
+Message Hints::RunOf(int clean, int needed, int rung, int rungs) {
+    if (rung >= rungs) {
+        //: Beside marks under the exercise on the top rung of the ladder:
+        //: %1 exercises in a row done well (no hint, at most one slip) of
+        //: %2. After %2 the marks start again.
+        return {Translatable("Top level: %1 of %2 in a row, keep going"), {clean, needed}};
+    }
+    //: Beside marks under the exercise: %1 exercises in a row done well
+    //: (no hint, at most one slip) of the %2 that take the child up to
+    //: level %3.
+    return {Translatable("%1 of %2 towards level %3"), {clean, needed, rung + 1}};
+}
+
+Message Hints::ClimbedTo(int rung, const Rung& shape) {
+    std::vector<const char*> words{DigitsWord(shape.shape.multiplicandDigits),
+                                   DigitsWord(shape.shape.multiplierDigits)};
+    switch (shape.carries) {
+        case Carries::None:
+            //: Told once as the child reaches level %3 of the ladder: from
+            //: now on a number of %1 times one of %2 (each a word such as
+            //: "2-digit"), with no carry.
+            return {Translatable("Level %3! Now %1 by %2 numbers, no carrying."), words, {rung}};
+        case Carries::Many:
+            //: The same, with a carry at least at every other digit.
+            return {Translatable("Level %3! Now %1 by %2 numbers with lots of carrying."),
+                    words,
+                    {rung}};
+        case Carries::Any:
+            break;
+    }
+    //: The same, with carries as they come.
+    return {Translatable("Level %3! Now %1 by %2 numbers with carrying."), words, {rung}};
 }
 
 Message Hints::CarryName(const Sheet& sheet, Cell cell, CarrySide side, int digit) {
@@ -646,6 +708,66 @@ std::vector<int> AsNumbers(const std::vector<Digit>& digits) {
     return {digits.begin(), digits.end()};
 }
 
+// Mistakes a child makes that no kind names, yet which write a digit a kind
+// would explain as well: where one of them fits, one digit cannot tell
+// which was made, and the kind is not named. Each leaves alone the kind
+// that is the same mistake in other words.
+struct Competitor {
+    std::optional<MistakeKind> sameMistake;
+    bool (*fits)(const MistakeContext&, int typed) = nullptr;
+};
+
+// 9 × 6 taken as 52 or 53, then the carry added: a times-table slip of one
+// or two, which leaves the same digit as a forgotten carry of that size.
+bool IsSlipThenCarry(const MistakeContext& context, int typed) {
+    const Working& working = context.working;
+    if (!working.multiplies || working.carryIn == 0) {
+        return false;
+    }
+    const int product = Top(context) * By(context);
+    return std::any_of(SlipsOfTheProduct.begin(), SlipsOfTheProduct.end(),
+                       [&](int slip) { return UnitsAre(product + slip + working.carryIn, typed); });
+}
+
+// A digit of the column left out of the sum, the carry kept.
+bool IsColumnDigitLeftOut(const MistakeContext& context, int typed) {
+    const Working& working = context.working;
+    return !working.multiplies && working.terms.size() >= 2 &&
+           std::any_of(working.terms.begin(), working.terms.end(),
+                       [&](int term) { return UnitsAre(working.Value() - term, typed); });
+}
+
+const std::array<Competitor, 5>& Competitors() {
+    static const std::array<Competitor, 5> competitors{{
+        // The lines written unshifted and added right, carries and all.
+        {MistakeKind::SecondLineShift,
+         [](const MistakeContext& context, int typed) {
+             return context.unshiftedSumDigit == typed;
+         }},
+        // The carry coming in written for the ones.
+        {std::nullopt,
+         [](const MistakeContext& context, int typed) {
+             return context.working.carryIn > 0 && typed == context.working.carryIn;
+         }},
+        // The product's tens, before the carry is added, written for the ones.
+        {MistakeKind::WroteCarry,
+         [](const MistakeContext& context, int typed) {
+             return context.working.multiplies && Top(context) * By(context) >= 10 &&
+                    typed == Top(context) * By(context) / 10;
+         }},
+        {std::nullopt, IsColumnDigitLeftOut},
+        {MistakeKind::TimesTable, IsSlipThenCarry},
+    }};
+    return competitors;
+}
+
+bool HasCompetitor(const MistakeContext& context, MistakeKind named, int typed) {
+    const std::array<Competitor, 5>& competitors = Competitors();
+    return std::any_of(competitors.begin(), competitors.end(), [&](const Competitor& competitor) {
+        return competitor.sameMistake != named && competitor.fits(context, typed);
+    });
+}
+
 }  // namespace
 
 MistakeContext Hints::ContextOf(const TutorState& state, std::uint8_t step) {
@@ -654,10 +776,12 @@ MistakeContext Hints::ContextOf(const TutorState& state, std::uint8_t step) {
                            AsNumbers(sheet.MultiplicandDigits()),
                            AsNumbers(sheet.MultiplierDigits()),
                            {},
-                           CarryWritten(state, step)};
+                           CarryWritten(state, step),
+                           std::nullopt};
     const Cell& cell = sheet.Cells()[sheet.CellOfStep(step)];
     if (sheet.IsSum(cell.line)) {
         context.unshiftedColumn = UnshiftedColumn(sheet, cell.column);
+        context.unshiftedSumDigit = BugDigit({BugKind::LineNotShifted}, sheet, step);
     }
     return context;
 }
@@ -680,6 +804,9 @@ std::optional<Diagnosis> Hints::Diagnose(const MistakeContext& context, std::str
             return Diagnosis{std::nullopt, NotAndFirstLevel(context.working, *entry.digit)};
         }
         found = Diagnosis{test.kind, test.named(context, entry)};
+    }
+    if (found && found->kind && entry.digit && HasCompetitor(context, *found->kind, *entry.digit)) {
+        return Diagnosis{std::nullopt, NotAndFirstLevel(context.working, *entry.digit)};
     }
     return found;
 }

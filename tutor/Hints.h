@@ -50,6 +50,9 @@ struct MistakeContext {
     std::vector<int> unshiftedColumn;
     // The carry the step adds is written small on the sheet, over its box.
     bool carryWritten = false;
+    // Adding: this column's digit of the lines of working added right, each
+    // written straight under the first; none where that is the right digit.
+    std::optional<int> unshiftedSumDigit;
 };
 
 // What a wrong entry shows: the one kind of mistake that explains it, named;
@@ -108,8 +111,13 @@ public:
                                            int digit);
     // Told once, as fading takes the carries away.
     [[nodiscard]] static Message CarriesGone();
-    // The rung of the ladder, with its shape and carries.
+    // The rung of the ladder and what it poses, in a child's words.
     [[nodiscard]] static Message LevelOf(int rung, int rungs, const Rung& shape);
+    // The clean exercises in a row towards the next rung, of those needed;
+    // on the top rung, that it is the top and the run goes on.
+    [[nodiscard]] static Message RunOf(int clean, int needed, int rung, int rungs);
+    // Told once as the learner climbs to a rung: what it poses from now on.
+    [[nodiscard]] static Message ClimbedTo(int rung, const Rung& shape);
 
     // What the act that completes a step earns after the levels it has shown.
     [[nodiscard]] static std::uint8_t PointsAfter(std::uint8_t level);
@@ -120,6 +128,7 @@ private:
     [[nodiscard]] static std::size_t LinePlace(const Sheet& sheet, int line);
     [[nodiscard]] static const char* LineName(const Sheet& sheet, int line, bool capitalised);
     [[nodiscard]] static const char* ColumnName(int column);
+    [[nodiscard]] static const char* DigitsWord(int digits);
     [[nodiscard]] static const char* UnderColumn(int column);
     [[nodiscard]] static std::size_t KindOf(const Working& working);
     [[nodiscard]] static const std::array<const char*, 3>& WordsOf(const Working& working);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "tutor/Sheet.h"
 
@@ -11,11 +12,14 @@ namespace tutor {
 struct Rung {
     Shape shape = SpecifiedShape;
     Carries carries = Carries::Any;
+    // Leaves out the exercises with a factor of 1, 10 or 11, which teach
+    // nothing of the method: without them the first rung is no copying.
+    bool leavesOutPlain = false;
 };
 
 // From the first exercises without a carry up to four digits times three.
 inline constexpr std::array<Rung, 10> Rungs{{
-    {{2, 1}, Carries::None},
+    {{2, 1}, Carries::None, true},
     {{2, 1}, Carries::Any},
     {{3, 1}, Carries::Any},
     {{2, 2}, Carries::None},
@@ -36,6 +40,14 @@ inline constexpr int CleanExercisesToClimb = 3;
 // wrong digit entered; putting a wrong digit right is no second slip.
 inline constexpr int SlipsInCleanExercise = 1;
 
+// From this rung on, every fourth exercise of the ladder (the learner's
+// fourth, eighth, ... counted over the record too) is a review: one of an
+// earlier rung's shape made to use the skill the learner is weakest at, or
+// plainly one of an earlier rung when no skill is weak. A review neither
+// counts towards the climb nor breaks the run of clean exercises.
+inline constexpr int ReviewFromRung = 3;
+inline constexpr int ExercisesPerReview = 4;
+
 // What the run poses: the specified exercise, one shape and setting, or the
 // ladder, with how far the learner has climbed it.
 struct Practice {
@@ -44,13 +56,27 @@ struct Practice {
     Rung fixed;            // Fixed: the shape and setting
     int rung = 0;          // Ladder: 1..10, the rung of the exercise on screen
     bool climbed = false;  // Ladder: the rung is new, not yet shown
+    bool begun = false;    // Ladder: the run's first rung has been shown
     int cleanInARow = 0;
     // In the exercise on screen.
     int slips = 0;
     bool hinted = false;
+    std::optional<Rung> review;  // Ladder: the exercise is a review, of this shape
+    bool reminded = false;       // a reminder of the learner's model was shown
 
-    [[nodiscard]] static Practice Fixed(Rung rung) { return {Mode::Fixed, rung}; }
-    [[nodiscard]] static Practice Ladder(int rung) { return {Mode::Ladder, {}, rung, true}; }
+    [[nodiscard]] static Practice Fixed(Rung rung) {
+        Practice practice;
+        practice.mode = Mode::Fixed;
+        practice.fixed = rung;
+        return practice;
+    }
+    [[nodiscard]] static Practice Ladder(int rung) {
+        Practice practice;
+        practice.mode = Mode::Ladder;
+        practice.rung = rung;
+        practice.climbed = true;
+        return practice;
+    }
     [[nodiscard]] Rung Current() const {
         return mode == Mode::Ladder ? Rungs[static_cast<std::size_t>(rung - FirstRung)] : fixed;
     }

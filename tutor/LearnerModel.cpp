@@ -125,22 +125,20 @@ void LearnerModel::HearDigit(const Act& act, StepFacts& step) {
         return;
     }
     const bool helped = act.hintLevel > 0;
-    const bool right = *act.right && !helped;
-    for (const Skill skill : step.skills) {
-        Trace(skill, right);
+    const std::optional<int> entered = EnteredDigit(act.entered);
+    std::array<bool, GeneralBugs.size()> matching{};
+    for (std::size_t bug = 0; bug < GeneralBugs.size(); ++bug) {
+        matching[bug] = !helped && step.bugDigits[bug] >= 0 && entered == step.bugDigits[bug];
     }
+    TraceStep(step, *act.right && !helped, matching);
     if (helped) {
         return;
     }
-    const std::optional<int> entered = EnteredDigit(act.entered);
     bool explained = false;
-    std::array<bool, GeneralBugs.size()> matching{};
     for (std::size_t bug = 0; bug < GeneralBugs.size(); ++bug) {
-        const int predicted = step.bugDigits[bug];
-        if (predicted < 0) {
+        if (step.bugDigits[bug] < 0) {
             continue;
         }
-        matching[bug] = entered == predicted;
         explained = explained || (matching[bug] && general_[bug].reported);
         if (Weigh(general_[bug], matching[bug])) {
             for (std::size_t other = 0; other < GeneralBugs.size(); ++other) {
@@ -159,6 +157,22 @@ void LearnerModel::HearDigit(const Act& act, StepFacts& step) {
     }
 }
 
+// A wrong digit that a bug of a skill writes is held against that skill
+// alone: 9 x 6 + 2 written as 4 tells of the carry, not of 9 x 6.
+void LearnerModel::TraceStep(const StepFacts& step, bool right,
+                             const std::array<bool, GeneralBugs.size()>& matching) {
+    StepSkills blamed;
+    for (std::size_t bug = 0; bug < GeneralBugs.size() && !right; ++bug) {
+        const std::optional<Skill> skill = SkillOf(Bug{GeneralBugs[bug]});
+        if (matching[bug] && skill && step.skills.Has(*skill) && !blamed.Has(*skill)) {
+            blamed.skills[blamed.count++] = *skill;
+        }
+    }
+    for (const Skill skill : blamed.count > 0 ? blamed : step.skills) {
+        Trace(skill, right);
+    }
+}
+
 void LearnerModel::Trace(Skill skill, bool right) {
     double& known = known_[IndexOf(skill)];
     const double likelyKnown = right ? known * (1.0 - Tracing.slip)  //
@@ -167,6 +181,7 @@ void LearnerModel::Trace(Skill skill, bool right) {
                                        : (1.0 - known) * (1.0 - Tracing.guess);
     const double posterior = likelyKnown / (likelyKnown + likelyUnknown);
     known = posterior + (1.0 - posterior) * Tracing.learn;
+    ++attempts_[IndexOf(skill)];
     if (!right) {
         ++wrong_[IndexOf(skill)];
         lastSlip_[IndexOf(skill)] = exercises_;
@@ -283,25 +298,30 @@ std::vector<ReportedBug> LearnerModel::ReportedBugs() const {
     return bugs;
 }
 
-std::vector<Skill> LearnerModel::Weak(bool factsOnly) const {
-    std::vector<Skill> weak;
+std::vector<Skill> LearnerModel::Unmastered(bool factsOnly, bool wrongOnly) const {
+    std::vector<Skill> found;
     for (std::size_t index = 0; index < SkillCount; ++index) {
         const Skill skill = SkillAt(index);
-        if ((!factsOnly || IsMultiplyingFact(skill)) && wrong_[index] > 0 && !HasMastered(skill)) {
-            weak.push_back(skill);
+        const int evidence = wrongOnly ? wrong_[index] : attempts_[index];
+        if ((!factsOnly || IsMultiplyingFact(skill)) && evidence > 0 && !HasMastered(skill)) {
+            found.push_back(skill);
         }
     }
-    std::stable_sort(weak.begin(), weak.end(),
+    std::stable_sort(found.begin(), found.end(),
                      [this](Skill one, Skill other) { return Mastery(one) < Mastery(other); });
-    return weak;
+    return found;
 }
 
 std::vector<Skill> LearnerModel::WeakFacts() const {
-    return Weak(true);
+    return Unmastered(true, true);
 }
 
 std::vector<Skill> LearnerModel::WeakSkills() const {
-    return Weak(false);
+    return Unmastered(false, true);
+}
+
+std::vector<Skill> LearnerModel::FactsNotMastered() const {
+    return Unmastered(true, false);
 }
 
 std::vector<Skill> LearnerModel::FactsDueNext() const {

@@ -90,6 +90,8 @@ public:
     [[nodiscard]] std::vector<Skill> WeakFacts() const;
     // The same for every skill, facts included.
     [[nodiscard]] std::vector<Skill> WeakSkills() const;
+    // The facts met at a first attempt and not yet mastered, the weakest first.
+    [[nodiscard]] std::vector<Skill> FactsNotMastered() const;
     // How often the skill's first attempts went wrong.
     [[nodiscard]] int WrongAttempts(Skill skill) const;
 
@@ -132,16 +134,19 @@ private:
     [[nodiscard]] bool IsOnSheet(const Act& act) const;
     void HearBox(const Act& act, StepFacts& step);
     void HearDigit(const Act& act, StepFacts& step);
+    void TraceStep(const StepFacts& step, bool right,
+                   const std::array<bool, GeneralBugs.size()>& matching);
     void Trace(Skill skill, bool right);
     // Whether the bug's evidence dropped it.
     bool Weigh(Evidence& evidence, bool matches) const;
     void WeighFact(const StepFacts& step, std::optional<int> entered);
     [[nodiscard]] static bool IsBelieved(const Evidence& evidence, int explainedAway = 0);
     [[nodiscard]] std::vector<std::size_t> GeneralBelieved() const;
-    [[nodiscard]] std::vector<Skill> Weak(bool factsOnly) const;
+    [[nodiscard]] std::vector<Skill> Unmastered(bool factsOnly, bool wrongOnly) const;
 
     std::array<double, SkillCount> known_{};
     std::array<int, SkillCount> wrong_{};
+    std::array<int, SkillCount> attempts_{};
     std::array<int, SkillCount> lastSlip_{};  // the exercise it last slipped in; 0 none
     std::array<Evidence, GeneralBugs.size()> general_{};
     // How many wrong entries two bugs both explain: one bug believed

@@ -10,7 +10,9 @@
 #include "tutor/CarryDigits.h"
 #include "tutor/Exercises.h"
 #include "tutor/Hints.h"
+#include "tutor/Reminders.h"
 #include "tutor/Sheet.h"
+#include "tutor/Skills.h"
 #include "tutor/Text.h"
 #include "tutor/Verify.h"
 
@@ -77,14 +79,13 @@ void Tutor::MakeProblem() {
         PoseSpecified();
     } else {
         ClimbIfEarned();
-        const Rung rung = practice.Current();
-        const Factors factors = DrawExercise(rung.shape, rung.carries, LastFactors(), random_);
+        const Factors factors = DrawPractice();
         state_.Multiplicand = factors.multiplicand;
         state_.Multiplier = factors.multiplier;
     }
     const bool carriesGone = SettleCarryDigits();
     AcceptDraw();
-    ShowLevel();
+    ShowLevel(false);
     if (carriesGone) {
         window_.SetCaption(Label::Msgs2, Hints::CarriesGone());
     }
@@ -95,16 +96,13 @@ void Tutor::MakeProblem() {
 bool Tutor::SettleCarryDigits() {
     CarryDigitsState& carries = state_.CarryDigits;
     const bool fading = carries.mode == CarryDigitsMode::Fading;
-    const bool fadesNow = fading && !carries.faded && CarryingMastered();
+    const bool fadesNow =
+        fading && !carries.faded && CarryingMastered(state_.Model, state_.Practice);
     carries.faded = carries.faded || fadesNow;
     carries.shownNow = carries.mode == CarryDigitsMode::Shown || (fading && !carries.faded);
     const bool shownBefore =
         std::exchange(carries.shownOnce, carries.shownOnce || carries.shownNow);
     return fadesNow && shownBefore;
-}
-
-bool Tutor::CarryingMastered() const {
-    return LevelForFading(state_.Practice) > LastLevelShowingCarries;
 }
 
 // The carries written by the steps done; the last of them just now, if the
@@ -122,6 +120,44 @@ void Tutor::ShowCarries(bool stepJustDone) {
         }
     }
     window_.ShowCarries(sheet);
+}
+
+// On the ladder, now and then a review; otherwise an exercise of the
+// practice's shape, made, where it can be, to bring back the facts that
+// slipped lately.
+Factors Tutor::DrawPractice() {
+    Practice& practice = state_.Practice;
+    practice.review.reset();
+    if (practice.mode == Practice::Mode::Ladder && practice.rung >= ReviewFromRung &&
+        (state_.Model.Exercises() + 1) % ExercisesPerReview == 0) {
+        return DrawReview();
+    }
+    const Rung rung = practice.Current();
+    return DrawExerciseUsing(rung.shape, rung.carries, LastFactors(), state_.Model.FactsDueNext(),
+                             random_, rung.leavesOutPlain);
+}
+
+// An exercise of an earlier rung, drawn from the source, that uses the
+// skill to review; failing that, of the rung on screen, and with no skill
+// to review, plainly one of the earlier rung.
+Factors Tutor::DrawReview() {
+    Practice& practice = state_.Practice;
+    const int earlier =
+        FirstRung + RandomBelow(static_cast<std::int16_t>(practice.rung - FirstRung));
+    const std::optional<Skill> skill = state_.Model.SkillToReview();
+    for (const int rung : {earlier, practice.rung}) {
+        const Rung& shape = Rungs[static_cast<std::size_t>(rung - FirstRung)];
+        const Factors factors = DrawExerciseUsing(
+            shape.shape, shape.carries, LastFactors(),
+            skill ? std::vector{*skill} : std::vector<Skill>{}, random_, shape.leavesOutPlain);
+        if (!skill || UsesSkill(Sheet(factors.multiplicand, factors.multiplier), *skill) ||
+            rung == practice.rung) {
+            practice.review = shape;
+            return factors;
+        }
+    }
+    VERIFY(false);
+    return {};
 }
 
 // The exercise before, for the generator of every shape, where 999 is a
@@ -227,6 +263,7 @@ void Tutor::AcceptDraw() {
     ClearAnswers();
     state_.Practice.slips = 0;
     state_.Practice.hinted = false;
+    state_.Practice.reminded = false;
     state_.Phase = Phase::ChooseBox;
     BeginStep();
     window_.SetCaption(Label::Msgs1, Translatable("Now try this one...."));
@@ -311,6 +348,7 @@ void Tutor::CellChosen(Cell chosen) {
     state_.Phase = Phase::EnterDigit;
     window_.SetCaption(Label::Msgs1, Translatable("Right box, yes"));
     window_.SetCaption(Label::Msgs2, Translatable("Now enter correct digit for that box."));
+    RemindOnce();
     SetAllAnswersEnabled(false);
     window_.SetAnswerEnabled(chosen, true);
     window_.FocusAnswer(chosen);
@@ -336,6 +374,11 @@ void Tutor::CellTextChanged(Cell changed, std::string text) {
         window_.SetCaption(Label::Msgs1, Translatable("No, sorry..."));
         StepWentWrong();
         state_.Help.EntryToName = true;
+        // In practice the wrong text is selected, so that the next key puts
+        // it right in one change rather than adding to it.
+        if (state_.Practice.mode != Practice::Mode::Specified) {
+            window_.FocusAnswer(CellOfStep());
+        }
         return;
     }
     AddToScore(Hints::PointsAfter(state_.Help.Level));
@@ -355,7 +398,24 @@ void Tutor::CellTextChanged(Cell changed, std::string text) {
         CountFinished();
         window_.SetCaption(Label::Msgs1, Translatable("Problem completed! Well done!"));
         window_.SetCaption(Label::Msgs2, CompletedHint);
+        ShowLevel(true);
     }
+}
+
+// In practice, what the model finds bears on the step chosen is said on
+// line 2 before the learner types, once in an exercise.
+void Tutor::RemindOnce() {
+    Practice& practice = state_.Practice;
+    if (practice.mode == Practice::Mode::Specified || practice.reminded) {
+        return;
+    }
+    const std::optional<Reminder> reminder = state_.Model.ReminderFor(state_.Sheet, state_.Step);
+    if (!reminder) {
+        return;
+    }
+    practice.reminded = true;
+    window_.SetCaption(Label::Msgs2,
+                       Reminders::For(*reminder, Hints::WorkingOf(state_, state_.Step)));
 }
 
 void Tutor::BeginStep() {
@@ -423,6 +483,9 @@ std::optional<Diagnosis> Tutor::MistakeToName() {
 // slip; any other ends the run of clean ones. A slip put right is one slip.
 void Tutor::CountFinished() {
     Practice& practice = state_.Practice;
+    if (practice.review) {
+        return;
+    }
     const bool clean = !practice.hinted && practice.slips <= SlipsInCleanExercise;
     practice.cleanInARow = clean ? practice.cleanInARow + 1 : 0;
 }
@@ -433,7 +496,7 @@ void Tutor::ClimbIfEarned() {
     if (practice.mode != Practice::Mode::Ladder) {
         return;
     }
-    if (state_.Phase != Phase::Finished) {
+    if (state_.Phase != Phase::Finished && !practice.review) {
         practice.cleanInARow = 0;
     }
     if (practice.cleanInARow >= CleanExercisesToClimb && practice.rung < LastRung) {
@@ -445,14 +508,41 @@ void Tutor::ClimbIfEarned() {
     }
 }
 
-void Tutor::ShowLevel() {
+// The rung is told as the run starts and as the learner climbs to it; the
+// run towards the next as an exercise is finished.
+void Tutor::ShowLevel(bool finished) {
     Practice& practice = state_.Practice;
     if (practice.mode != Practice::Mode::Ladder) {
         return;
     }
     const Rung rung = practice.Current();
-    window_.ShowLevel(Hints::LevelOf(practice.rung, LastRung, rung),
-                      std::exchange(practice.climbed, false));
+    const Message run =
+        Hints::RunOf(practice.cleanInARow, CleanExercisesToClimb, practice.rung, LastRung);
+    if (practice.review) {
+        // The review neither counts for the run nor breaks it; a new rung
+        // is told with its first exercise after the review.
+        window_.ShowLevel({Reminders::ReviewLine(*practice.review),
+                           practice.cleanInARow,
+                           CleanExercisesToClimb,
+                           run,
+                           {}});
+        return;
+    }
+    LevelView view{Hints::LevelOf(practice.rung, LastRung, rung),
+                   practice.cleanInARow,
+                   CleanExercisesToClimb,
+                   run,
+                   {}};
+    const bool begun = std::exchange(practice.begun, true);
+    const bool climbed = std::exchange(practice.climbed, false);
+    if (!begun) {
+        view.told = view.level;
+    } else if (climbed) {
+        view.told = Hints::ClimbedTo(practice.rung, rung);
+    } else if (finished) {
+        view.told = view.run;
+    }
+    window_.ShowLevel(view);
 }
 
 }  // namespace tutor

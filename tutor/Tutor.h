@@ -75,10 +75,12 @@ private:
     void PoseSpecified();
     [[nodiscard]] Factors LastFactors() const;
     void ClimbIfEarned();
+    [[nodiscard]] Factors DrawPractice();
+    [[nodiscard]] Factors DrawReview();
+    void RemindOnce();
     void CountFinished();
-    void ShowLevel();
+    void ShowLevel(bool finished);
     bool SettleCarryDigits();
-    [[nodiscard]] bool CarryingMastered() const;
     void ShowCarries(bool stepJustDone);
     [[nodiscard]] bool IsOpenStep() const;
     [[nodiscard]] Cell CellOfStep() const;

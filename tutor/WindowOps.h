@@ -42,6 +42,18 @@ inline std::optional<Cell> CellNumbered(const Sheet& sheet, int number) {
     return sheet.Cells()[index - factorBoxes];
 }
 
+// The ladder as the window shows it: the rung and what it poses, the run of
+// clean exercises towards the next rung in marks and in words, and what is
+// told once, as it comes: the rung as the run starts, a climb, or the run
+// after an exercise is finished.
+struct LevelView {
+    Message level;
+    int filled = 0;  // the marks filled, one per clean exercise in a row
+    int marks = 0;
+    Message run;
+    Message told;  // empty when nothing is to be told
+};
+
 // What the tutor may do to the window, and nothing more. Texts are UTF-8
 // English messages; the window renders them, numbers included.
 //
@@ -77,9 +89,9 @@ public:
     virtual void MarkAnswer(Cell cell) = 0;
     // Offers or withdraws the means of asking for a hint beside the keyboard's.
     virtual void OfferHint(bool offered) = 0;
-    // Shows the rung of the ladder that the exercise is on, until the next;
-    // a new rung is also told once.
-    virtual void ShowLevel(const Message& level, bool isNew) = 0;
+    // Shows the rung of the ladder that the exercise is on and the run
+    // towards the next, until they change, and tells what the view says to tell.
+    virtual void ShowLevel(const LevelView& level) = 0;
     // Shows the sheet's carries as small digits, in the room the layout
     // gives the lines, and only these; the one just written is also told.
     // Without a layout the sheet has no room for them, as laid out with no

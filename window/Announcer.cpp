@@ -71,6 +71,17 @@ bool IsQuotingApostrophe(const QString& line, qsizetype index) {
     return !(letterBefore && letterAfter);
 }
 
+// A hyphen after a word joins it to the next, as in "celui-ci", "Recopie-le"
+// and "2-digit", or leaves it on its own, as the title's "wexo4-" does; a
+// screen reader names it aloud ("dash") either way. One between spaces is a
+// minus or a dash of the sentence, and stays.
+bool IsJoiningHyphen(const QString& line, qsizetype index) {
+    if (line[index] != '-' || index == 0 || !line[index - 1].isLetterOrNumber()) {
+        return false;
+    }
+    return index + 1 == line.size() || line[index + 1].isLetter() || line[index + 1] == ' ';
+}
+
 }  // namespace
 
 QString Spoken(const QString& line) {
@@ -91,6 +102,9 @@ QString Spoken(const QString& line) {
             index = end - 1;
         } else if (mark == ',' || mark == '!' || mark == '?') {
             AppendStop(words, mark);
+        } else if (IsJoiningHyphen(spaced, index)) {
+            // Heard as two words, "celui ci", not "celui dash ci".
+            words += ' ';
         } else if (!IsNamedMark(mark) && !IsQuotingApostrophe(spaced, index)) {
             words += mark;
         }

@@ -43,7 +43,8 @@ private:
 };
 
 // The words of a line as a screen reader should hear them: without the
-// colons, brackets, quotation marks and trailing dots it would name aloud.
+// colons, brackets, quotation marks, trailing dots and hyphens between
+// letters it would name aloud.
 [[nodiscard]] QString Spoken(const QString& line);
 
 // The lines as one announcement: spoken, empty ones left out, each ending as

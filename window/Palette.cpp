@@ -106,6 +106,11 @@ QColor RuleColour(const QPalette& palette) {
     return WithContrast(edge, {window}, RuleContrast);
 }
 
+QColor LineBelowColour(const QPalette& palette) {
+    return WithContrast(palette.color(QPalette::Active, QPalette::WindowText),
+                        {palette.color(QPalette::Active, QPalette::Window)}, DigitContrast);
+}
+
 QPalette CarryPalette(const QPalette& palette) {
     QPalette carries = palette;
     const QColor window = palette.color(QPalette::Active, QPalette::Window);
@@ -122,12 +127,14 @@ QPalette CarryPalette(const QPalette& palette) {
 
 ReadableColours::ReadableColours(QWidget& window, std::vector<QWidget*> signs,
                                  std::function<std::vector<QWidget*>()> rules,
-                                 std::function<std::vector<QWidget*>()> carries)
+                                 std::function<std::vector<QWidget*>()> carries,
+                                 std::function<std::vector<QWidget*>()> linesBelow)
     : QObject(&window),
       window_(window),
       signs_(std::move(signs)),
       rules_(std::move(rules)),
-      carries_(std::move(carries)) {
+      carries_(std::move(carries)),
+      linesBelow_(std::move(linesBelow)) {
     Apply();
     QApplication::instance()->installEventFilter(this);
 }
@@ -157,6 +164,13 @@ void ReadableColours::Apply() {
     }
     for (QWidget* rule : rules_()) {
         rule->setPalette(rules);
+    }
+    QPalette lines = window_.palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        lines.setColor(group, QPalette::WindowText, LineBelowColour(window_.palette()));
+    }
+    for (QWidget* line : linesBelow_()) {
+        line->setPalette(lines);
     }
     const QPalette carries = CarryPalette(window_.palette());
     for (QWidget* carry : carries_()) {

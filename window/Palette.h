@@ -43,6 +43,10 @@ constexpr double RuleContrast = 3.0;
 // readable on the window.
 [[nodiscard]] QColor SignColour(const QPalette& palette);
 
+// The colour of the lines under the grid, the level's marks included: the
+// window's text made to stand out on the window as the digits do.
+[[nodiscard]] QColor LineBelowColour(const QPalette& palette);
+
 // The outline of the digit boxes: a shade of the window's colour that
 // stands out against the window and against the boxes, enabled or not.
 [[nodiscard]] QColor BorderColour(const QPalette& palette);
@@ -68,11 +72,12 @@ class ReadableColours final : public QObject {
     Q_OBJECT
 
 public:
-    // The rules and the carry digits are asked for at each change, since a
-    // sheet may bring more.
+    // The rules, the carry digits and the lines under the grid are asked
+    // for at each change, since a sheet may bring more and the record its line.
     ReadableColours(QWidget& window, std::vector<QWidget*> signs,
                     std::function<std::vector<QWidget*>()> rules,
-                    std::function<std::vector<QWidget*>()> carries);
+                    std::function<std::vector<QWidget*>()> carries,
+                    std::function<std::vector<QWidget*>()> linesBelow);
 
     // Colours the window again, as after a change of the desktop's palette.
     void Apply();
@@ -85,6 +90,7 @@ private:
     std::vector<QWidget*> signs_;
     std::function<std::vector<QWidget*>()> rules_;
     std::function<std::vector<QWidget*>()> carries_;
+    std::function<std::vector<QWidget*>()> linesBelow_;
 };
 
 }  // namespace wexo4

@@ -3,55 +3,46 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMenuBar>
 #include <algorithm>
 
+#include "language/VisibleText.h"
 #include "record/Recorder.h"
 
 namespace wexo4 {
 
 namespace {
 
-// The menu's items as the bar lays them out when nothing else takes its room.
-int ItemsWidth(const QMenuBar& bar) {
-    QMenuBar probe;
-    probe.setStyle(bar.style());
-    probe.setFont(bar.font());
-    for (QAction* action : bar.actions()) {
-        probe.addAction(action->text());
-    }
-    return probe.sizeHint().width();
+//: On a line of its own under the exercise while the program records what
+//: the learner does; %1 is the record's file name, without its folders.
+constexpr auto RecordingLine = QT_TRANSLATE_NOOP("wexo4::Record", "Recording: %1");
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("wexo4::Record", text);
 }
 
-// What the label says in `width` pixels: that it records and the file,
-// shortened in the middle, or why it does not, shortened so that its start
-// and its reason stay.
+QString FileName(const Recorder& recorder) {
+    return VisibleText(QFileInfo(recorder.Path()).fileName());
+}
+
+// What the line says in `width` pixels: that it records and the file's name,
+// or why it does not, each shortened in the middle, so that the reason stays.
 QString ShortText(const Recorder& recorder, const QFontMetrics& metrics, int width) {
     if (!recorder.IsRecording()) {
         return metrics.elidedText(recorder.Failure(), Qt::ElideMiddle, width);
     }
-    //: At the far end of the menu bar, before the record's file, while the
-    //: program records what the learner does.
-    const QString word = QCoreApplication::translate("wexo4::Record", "Recording");
-    const QString prefix = word + QStringLiteral(": ");
-    const int left = width - metrics.horizontalAdvance(prefix);
-    const QString path = QDir::toNativeSeparators(recorder.Path());
-    return left < metrics.horizontalAdvance(path.right(4))
-               ? metrics.elidedText(word, Qt::ElideRight, width)
-               : prefix + metrics.elidedText(path, Qt::ElideMiddle, left);
+    const QString line = Translated(RecordingLine);
+    const int room = width - metrics.horizontalAdvance(line.arg(QString()));
+    return line.arg(metrics.elidedText(FileName(recorder), Qt::ElideMiddle, std::max(0, room)));
 }
 
-// Takes the room the menu leaves in the bar and no more, so that the three
-// items never go into the bar's overflow, whatever the zoom and the language.
-class RecordStatus final : public QLabel {
+class RecordLine final : public QLabel {
 public:
-    RecordStatus(QMenuBar& bar, const Recorder& recorder)
-        : QLabel(&bar), bar_(bar), recorder_(recorder) {
+    RecordLine(QWidget& parent, const Recorder& recorder) : QLabel(&parent), recorder_(recorder) {
         setObjectName("RecordStatus");
         setTextFormat(Qt::PlainText);
-        bar.installEventFilter(this);
         QObject::connect(&recorder, &Recorder::Stopped, this, [this] { Refresh(); });
         Refresh();
     }
@@ -60,28 +51,32 @@ public:
         const QString status = RecordingStatus(recorder_);
         setToolTip(status);
         setAccessibleName(status);
-        const int room =
-            bar_.width() - ItemsWidth(bar_) - Spacing * fontMetrics().averageCharWidth();
-        const int width = std::max(0, room);
-        setText(ShortText(recorder_, fontMetrics(), width));
-        setFixedWidth(width);
+        setText(ShortText(recorder_, fontMetrics(), width()));
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (watched == &bar_ && (type == QEvent::Resize || type == QEvent::FontChange ||
-                                 type == QEvent::StyleChange || type == QEvent::LanguageChange)) {
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        Refresh();
+    }
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange) {
             Refresh();
         }
-        return QLabel::eventFilter(watched, event);
     }
 
 private:
-    static constexpr int Spacing = 2;  // characters between the last item and the label
-    QMenuBar& bar_;
     const Recorder& recorder_;
 };
+
+QString RecordingTo(const QString& file) {
+    //: Told once at start, and in the tooltip of the record's line, while
+    //: the program records; %1 is the record's file: told, its name alone, as
+    //: "record.csv", and in the tooltip the whole path.
+    return QCoreApplication::translate("wexo4::Record", "Recording what is done here to %1.")
+        .arg(file);
+}
 
 }  // namespace
 
@@ -89,16 +84,20 @@ QString RecordingStatus(const Recorder& recorder) {
     if (!recorder.IsRecording()) {
         return recorder.Failure();
     }
-    //: Told once at start, and in the tooltip of the menu bar's status, while
-    //: the program records; %1 is the record's file.
-    return QCoreApplication::translate("wexo4::Record", "Recording what is done here to %1.")
-        .arg(QDir::toNativeSeparators(recorder.Path()));
+    return RecordingTo(VisibleText(QDir::toNativeSeparators(recorder.Path())));
 }
 
-QLabel* ShowRecordingStatus(QMenuBar& bar, const Recorder& recorder) {
-    auto* label = new RecordStatus(bar, recorder);
-    bar.setCornerWidget(label, Qt::TopRightCorner);
-    return label;
+// A screen reader would spell out every slash and dot of a path; the file's
+// name says which record it is, and the tooltip holds the rest.
+QString RecordingAnnouncement(const Recorder& recorder) {
+    if (!recorder.IsRecording()) {
+        return recorder.Failure();
+    }
+    return RecordingTo(FileName(recorder));
+}
+
+QLabel* MakeRecordLine(QWidget& parent, const Recorder& recorder) {
+    return new RecordLine(parent, recorder);
 }
 
 }  // namespace wexo4

@@ -3,7 +3,7 @@
 #include <QString>
 
 class QLabel;
-class QMenuBar;
+class QWidget;
 
 namespace wexo4 {
 
@@ -12,9 +12,15 @@ class Recorder;
 // What the window says about the record, in the learner's language: that it
 // records and to which file, or why it does not.
 [[nodiscard]] QString RecordingStatus(const Recorder& recorder);
+// The same as it is told at start: the record by its file's name alone.
+[[nodiscard]] QString RecordingAnnouncement(const Recorder& recorder);
 
-// A label at the menu bar's far end that shows the status, the whole of it
-// in its tooltip and accessible name, and follows it when recording stops.
-QLabel* ShowRecordingStatus(QMenuBar& bar, const Recorder& recorder);
+// A line of the window's own, apart from the menu bar, that says the program
+// records and names the file by its name, shortened in its middle only if
+// even that is too long, or says why it does not record. Its tooltip and
+// accessible name hold the whole status; it follows the recorder when
+// recording stops. Names from outside show their control and
+// reordering characters as visible escapes.
+QLabel* MakeRecordLine(QWidget& parent, const Recorder& recorder);
 
 }  // namespace wexo4

@@ -41,6 +41,16 @@ constexpr std::array<int, 3> TextLineTops{8, 40, 72};
 constexpr int TextLineHeight = 16;
 constexpr QRect NoticeRect{16, 0, 401, 330};
 
+// Under the grid: the level's words in two lines' room across the window
+// as the design draws it 408 pixels wide, then the marks and the run in
+// words, then the record's line.
+constexpr int LinesBelowGap = 12;
+constexpr int LevelTextWidth = 376;
+constexpr int LevelTextHeight = 36;
+constexpr int LineGap = 6;
+constexpr QSize RunMarksSize{56, 16};
+constexpr int RunWordsGap = 8;
+
 // The columns a row covers, its sign's cell included.
 int LeftmostColumn(const GridRow& row) {
     return row.rightColumn + row.boxes - (row.sign == Sign::None ? 1 : 0);
@@ -85,6 +95,55 @@ int HintButtonTop(const std::vector<GridRow>& rows, const std::vector<int>& tops
     return tops[static_cast<std::size_t>(first - rows.begin())];
 }
 
+// Moves everything of the grid, and what stands beside it, by the offset.
+void Move(SheetGeometry& sheet, QPoint offset) {
+    for (QRect& box : sheet.boxes) {
+        box.translate(offset);
+    }
+    for (QRect& rule : sheet.rules) {
+        rule.translate(offset);
+    }
+    for (SignPlace& sign : sheet.signs) {
+        sign.rect.translate(offset);
+    }
+    for (QPoint& label : sheet.rowLabels) {
+        label += offset;
+    }
+    for (CarrySlot& slot : sheet.carrySlots) {
+        slot.rect.translate(offset);
+    }
+    sheet.grid.translate(offset);
+    sheet.hintButton.translate(offset);
+}
+
+// A grid keeps its ones column and its first row where the design's are:
+// a narrower one moves left, a lower one down, by half of what it lacks.
+QPoint CentringOffset(const QRect& grid, const QRect& designGrid) {
+    const auto half = [](int design, int own) { return std::max(0, design - own) / 2; };
+    return {-half(designGrid.width(), grid.width()), half(designGrid.height(), grid.height())};
+}
+
+// The lines under the grid, from the design grid's foot or the sheet's,
+// whichever is lower; the height they take.
+int PlaceLinesBelow(SheetGeometry& sheet, LinesBelow below, int linesTop, int widthGrown) {
+    const int width = LevelTextWidth + widthGrown;
+    int top = linesTop;
+    if (below.level) {
+        sheet.levelText = {TextLineLeft, top, width, LevelTextHeight};
+        top += LevelTextHeight + LineGap;
+        sheet.runMarks = {QPoint(TextLineLeft, top), RunMarksSize};
+        sheet.runWords = {TextLineLeft + RunMarksSize.width() + RunWordsGap, top};
+        top += TextLineHeight + LineGap;
+    }
+    if (below.record) {
+        sheet.recordLine = {TextLineLeft, top, width, TextLineHeight};
+        top += TextLineHeight + LineGap;
+    }
+    return top == linesTop ? 0 : top - LineGap + LinesBelowGap - linesTop;
+}
+
+SheetGeometry PlaceRows(const std::vector<GridRow>& rows);
+
 }  // namespace
 
 std::vector<GridRow> DefaultRows() {
@@ -94,7 +153,10 @@ std::vector<GridRow> DefaultRows() {
     };
 }
 
-SheetGeometry GeometryOf(const std::vector<GridRow>& rows) {
+namespace {
+
+// The sheet as the grid's rows place it, before it is centred.
+SheetGeometry PlaceRows(const std::vector<GridRow>& rows) {
     SheetGeometry sheet;
     const int shift = GridShift(rows);
     const auto columnLeft = [shift](int column) { return OnesLeft + shift - column * ColumnPitch; };
@@ -147,6 +209,18 @@ SheetGeometry GeometryOf(const std::vector<GridRow>& rows) {
     const int lastTop = tops.empty() ? FirstRowTop : tops.back();
     sheet.outerSize = DesignOuterSize + QSize(shift, std::max(0, lastTop - DesignLastRowTop));
     sheet.position = DesignPosition;
+    return sheet;
+}
+
+}  // namespace
+
+SheetGeometry GeometryOf(const std::vector<GridRow>& rows, LinesBelow below) {
+    SheetGeometry sheet = PlaceRows(rows);
+    const QRect designGrid = PlaceRows(DefaultRows()).grid;
+    Move(sheet, CentringOffset(sheet.grid, designGrid));
+    const int linesTop = std::max(sheet.grid.bottom(), designGrid.bottom()) + 1 + LinesBelowGap;
+    const int widthGrown = sheet.outerSize.width() - DesignOuterSize.width();
+    sheet.outerSize.rheight() += PlaceLinesBelow(sheet, below, linesTop, widthGrown);
     return sheet;
 }
 

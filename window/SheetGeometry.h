@@ -37,6 +37,13 @@ struct SignPlace {
     QRect rect;
 };
 
+// The lines under the grid, besides the sheet: the ladder's level and run,
+// and the record's file, each only where the run has one.
+struct LinesBelow {
+    bool level = false;
+    bool record = false;
+};
+
 // Where everything of the window stands at design scale, for one sheet.
 struct SheetGeometry {
     std::vector<QRect> boxes;  // row by row, each row left to right
@@ -49,6 +56,13 @@ struct SheetGeometry {
     std::array<QPoint, 3> textLines{};  // in the order of tutor::Label
     int textLineHeight = 0;
     QRect notice;
+    // Under the grid, where LinesBelow asks for them: the level's words,
+    // wrapped in up to two lines, the run's marks and the run in words
+    // beside them, then the record's line.
+    QRect levelText;
+    QRect runMarks;
+    QPoint runWords;
+    QRect recordLine;
     QSize outerSize;  // the window with its frame
     QPoint position;  // of the window's frame, where it starts
 };
@@ -60,9 +74,12 @@ struct SheetGeometry {
 // The boxes' columns are a fixed pitch apart, and the ones column stays
 // where the design has it unless a row reaches further left than the
 // design's room, when the whole grid, and all right of it, moves right.
-// The window is never smaller than the design's, so the text lines and the
+// A sheet narrower or lower than the design's stands centred in the
+// design's grid, the hint button and the row labels moved with it. The
+// window is never smaller than the design's, so the text lines and the
 // notice keep their room; it grows by the columns and the rows the sheet
-// has beyond the design's, and by the strips of carry room.
-[[nodiscard]] SheetGeometry GeometryOf(const std::vector<GridRow>& rows);
+// has beyond the design's, by the strips of carry room and by the lines
+// under the grid.
+[[nodiscard]] SheetGeometry GeometryOf(const std::vector<GridRow>& rows, LinesBelow below = {});
 
 }  // namespace wexo4

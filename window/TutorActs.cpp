@@ -196,14 +196,22 @@ void TutorActs::OfferHint(bool offered) {
     act_->hintOffered = offered;
 }
 
-// The rung stays in the window's title; a new one is told with the act.
-void TutorActs::ShowLevel(const tutor::Message& level, bool isNew) {
-    VERIFY(act_);
-    const QString rung = Rendered(level);
+// The rung shows under the grid and in the window's title; what is to be
+// told goes with the act.
+void TutorActs::ShowLevel(const tutor::LevelView& level) {
+    const QString rung = Rendered(level.level);
     // The caption and the rung read alike in every language, side by side.
     sheet_.window->setWindowTitle(sheet_.caption + QStringLiteral(" — ") + rung);
-    if (isNew) {
-        Tell(rung);
+    const LevelLine& line = sheet_.level;
+    line.level->setText(rung);
+    line.level->setAccessibleName(rung);
+    line.marks->SetFilled(level.filled, level.marks);
+    const QString run = Rendered(level.run);
+    line.run->setText(run);
+    line.run->setAccessibleName(run);
+    sheet_.places->Refit(*line.run);
+    if (!level.told.IsEmpty()) {
+        Tell(Rendered(level.told));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
 #include "window/ActEffects.h"
+#include "window/LevelLine.h"
 
 class QLabel;
 class QWidget;
@@ -36,6 +37,7 @@ struct Worksheet {
     // The window whose title shows the rung of the ladder after its caption.
     QWidget* window = nullptr;
     QString caption;
+    LevelLine level;  // under the grid, on the ladder
     // Shows the carries written small on the sheet.
     std::function<void(const tutor::CarrySheet&)> showCarries;
 };
@@ -81,7 +83,7 @@ public:
     void ShowMessage(const tutor::Message& message) override;
     void MarkAnswer(tutor::Cell cell) override;
     void OfferHint(bool offered) override;
-    void ShowLevel(const tutor::Message& level, bool isNew) override;
+    void ShowLevel(const tutor::LevelView& level) override;
     void ShowCarries(const tutor::CarrySheet& carries) override;
     void ReportAct(const tutor::Act& act) override;
 

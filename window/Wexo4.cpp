@@ -83,12 +83,11 @@ std::vector<GridRow> RowsOf(const tutor::Sheet& sheet,
 }
 
 bool SameRows(const std::vector<GridRow>& one, const std::vector<GridRow>& other) {
-    return std::equal(one.begin(), one.end(), other.begin(), other.end(),
-                      [](const GridRow& a, const GridRow& b) {
-                          return a.boxes == b.boxes && a.rightColumn == b.rightColumn &&
-                                 a.sign == b.sign && a.ruleAbove == b.ruleAbove &&
-                                 a.carryRoom == b.carryRoom;
-                      });
+    return std::equal(
+        one.begin(), one.end(), other.begin(), other.end(), [](const GridRow& a, const GridRow& b) {
+            return a.boxes == b.boxes && a.rightColumn == b.rightColumn && a.sign == b.sign &&
+                   a.ruleAbove == b.ruleAbove && a.carryRoom == b.carryRoom;
+        });
 }
 
 struct TextLine {
@@ -197,11 +196,16 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     : QMainWindow(parent),
       random_(random),
       zoom_(new Zoom(*this)),
+      below_{state.Practice.mode == tutor::Practice::Mode::Ladder, false},
       rows_(DefaultRows()),
-      geometry_(GeometryOf(rows_)),
+      geometry_(GeometryOf(rows_, below_)),
       frameWait_(new QTimer(this)) {
     setObjectName("wexo4f1");
     setWindowTitle(tr(Caption));
+    // What a screen reader says as the window gets the focus: the caption
+    // without the dash it would name, "wexo4 Long Multiplication"; the
+    // level is told with the exercise, once, and is not added here.
+    setAccessibleName(Spoken(tr(Caption)));
     move(geometry_.position);
 
     CreateMenu();
@@ -220,7 +224,8 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     colours_ = new ReadableColours(
         *this, {signs_.begin(), signs_.end()},
         [this] { return std::vector<QWidget*>(panels_.begin(), panels_.end()); },
-        [this] { return std::vector<QWidget*>(carryLabels_.begin(), carryLabels_.end()); });
+        [this] { return std::vector<QWidget*>(carryLabels_.begin(), carryLabels_.end()); },
+        [this] { return LinesBelowGrid(); });
     FormCreate();
     connect(zoom_, &Zoom::Changed, this, &Twexo4f1::Rescale);
     connect(zoom_, &Zoom::Stepped, announcer_,
@@ -295,6 +300,7 @@ void Twexo4f1::CreateControls(QWidget* area) {
         textLines_[index] = label;
     }
     GrowRowLabels(geometry_.rowLabels.size());
+    CreateLevelLine(area);
 
     // Out of the Tab chain, which runs through the answer boxes only; F1 does
     // the same from the keyboard.
@@ -317,6 +323,34 @@ void Twexo4f1::CreateControls(QWidget* area) {
     // The notice lies over the three text lines when it is shown.
     Memo1->raise();
     announcer_ = Announcer::Create(area);
+}
+
+// Under the grid, read after the exercise: the level, wrapped in its room,
+// then the run's marks and words.
+void Twexo4f1::CreateLevelLine(QWidget* area) {
+    level_.level = new QLabel(area);
+    level_.level->setObjectName("LabelLevel");
+    level_.level->setTextFormat(Qt::PlainText);
+    level_.level->setWordWrap(true);
+    level_.level->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    //: The line under the exercise that tells the level, as a screen
+    //: reader describes it.
+    level_.level->setAccessibleDescription(tr("level"));
+    level_.marks = new RunMarks(area);
+    level_.run = new QLabel(area);
+    level_.run->setObjectName("LabelRun");
+    level_.run->setTextFormat(Qt::PlainText);
+    for (QWidget* part : std::initializer_list<QWidget*>{level_.level, level_.marks, level_.run}) {
+        part->setVisible(below_.level);
+    }
+}
+
+std::vector<QWidget*> Twexo4f1::LinesBelowGrid() const {
+    std::vector<QWidget*> lines{level_.level, level_.marks, level_.run};
+    if (recordLine_ != nullptr) {
+        lines.push_back(recordLine_);
+    }
+    return lines;
 }
 
 // Boxes, rules and row labels are made as a sheet first needs them and kept
@@ -437,6 +471,12 @@ void Twexo4f1::PlaceSheet() {
         places_.PlaceLine(*rowLabels_[index], geometry_.rowLabels[index], geometry_.textLineHeight);
     }
     places_.Place(*Hint1, geometry_.hintButton);
+    places_.Place(*level_.level, geometry_.levelText);
+    places_.Place(*level_.marks, geometry_.runMarks);
+    places_.PlaceLine(*level_.run, geometry_.runWords, geometry_.textLineHeight);
+    if (recordLine_ != nullptr) {
+        places_.Place(*recordLine_, geometry_.recordLine);
+    }
     for (const SignPlace& place : geometry_.signs) {
         places_.Place(*SignLabel(place.sign), place.rect);
     }
@@ -463,7 +503,7 @@ bool Twexo4f1::SignShown(Sign sign) const {
 void Twexo4f1::SetSheet(const std::vector<GridRow>& rows, const QStringList& boxNames,
                         const QStringList& ruleNames) {
     rows_ = rows;
-    geometry_ = GeometryOf(rows_);
+    geometry_ = GeometryOf(rows_, below_);
     boxNames_ = boxNames;
     ruleNames_ = ruleNames;
     pressedBox_ = nullptr;
@@ -545,6 +585,7 @@ Worksheet Twexo4f1::TheWorksheet() {
     sheet.mark = mark_;
     sheet.window = this;
     sheet.caption = tr(Caption);
+    sheet.level = level_;
     sheet.showCarries = [this](const tutor::CarrySheet& carries) { ShowCarries(carries); };
     return sheet;
 }
@@ -594,8 +635,17 @@ void Twexo4f1::Newproblem1Click() {
 void Twexo4f1::AttachRecorder(Recorder& recorder) {
     acts_->ListenToActs([&recorder](const tutor::Act& act) { recorder.Hear(act); });
     connect(this, &Twexo4f1::Closing, &recorder, &Recorder::Quit);
-    ShowRecordingStatus(*MainMenu1, recorder);
-    announcer_->Announce(RecordingStatus(recorder));
+    // A line of its own under the grid, so that the menu bar keeps its room
+    // for the three items in every language and at every zoom.
+    recordLine_ = MakeRecordLine(*area_, recorder);
+    recordLine_->show();
+    below_.record = true;
+    geometry_ = GeometryOf(rows_, below_);
+    PlaceSheet();
+    colours_->Apply();
+    zoom_->Settle();
+    Rescale();
+    announcer_->Announce(RecordingAnnouncement(recorder));
     connect(&recorder, &Recorder::Stopped, this,
             [this](const QString& reason) { acts_->Tell(reason); });
 }

@@ -12,6 +12,7 @@
 #include "tutor/TutorState.h"
 #include "tutor/WindowOps.h"
 #include "window/DesignScale.h"
+#include "window/LevelLine.h"
 #include "window/SheetGeometry.h"
 #include "window/TutorActs.h"
 
@@ -105,6 +106,9 @@ private:
     void GrowBoxes(std::size_t count);
     void GrowRules(std::size_t count);
     void GrowRowLabels(std::size_t count);
+    void CreateLevelLine(QWidget* area);
+    // The level's and the record's lines, those the run has.
+    [[nodiscard]] std::vector<QWidget*> LinesBelowGrid() const;
     void GrowCarryLabels(std::size_t count);
     // Shows the carries in the room their layout gives the sheet, laid out
     // again if the room changes.
@@ -166,6 +170,9 @@ private:
     tutor::Sheet shownSheet_;
     std::array<QLabel*, 3> textLines_{};  // in the order of tutor::Label
     std::array<QLabel*, 2> signs_{};      // in the order of Sign, from Times
+    LevelLine level_;                     // shown on the ladder only
+    QLabel* recordLine_ = nullptr;        // made once the window records
+    LinesBelow below_;
     std::vector<GridRow> rows_;
     std::vector<tutor::Cell> cells_;  // the answer cells of the sheet shown, in its order
     SheetGeometry geometry_;

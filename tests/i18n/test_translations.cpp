@@ -23,6 +23,8 @@
 #include "Catalogue.h"
 #include "language/Translations.h"
 #include "support/WindowFixture.h"
+#include "tutor/Hints.h"
+#include "tutor/Ladder.h"
 #include "tutor/Tutor.h"
 #include "window/Announcer.h"
 #include "window/MessageBox.h"
@@ -36,6 +38,25 @@ constexpr auto Exhausted =
     "Having trouble finding a good question for you. Please press 'ok' and I'll try some more. "
     "Sorry about this weakness in the program... trying to eliminate it! (You may have to do "
     "this several times.)";
+
+// The ladder's texts, which no message line shows: the level and the run
+// stand under the grid, where the level wraps, and a climb is only told.
+QSet<QString> LadderTexts() {
+    QSet<QString> texts;
+    for (int rung = tutor::FirstRung; rung <= tutor::LastRung; ++rung) {
+        const tutor::Rung& shape = tutor::Rungs[static_cast<std::size_t>(rung - 1)];
+        for (const tutor::Message& message :
+             {tutor::Hints::LevelOf(rung, tutor::LastRung, shape),
+              tutor::Hints::ClimbedTo(rung, shape),
+              tutor::Hints::RunOf(0, tutor::CleanExercisesToClimb, rung, tutor::LastRung)}) {
+            texts << message.source;
+            for (const char* word : message.words) {
+                texts << word;
+            }
+        }
+    }
+    return texts;
+}
 
 QProcessEnvironment Environment(const QStringList& assignments) {
     QProcessEnvironment environment;
@@ -65,12 +86,12 @@ bool IsFormula(const QString& text) {
 }
 
 // Whether a screen reader would name a mark in the text aloud: a colon, a
-// bracket, a quotation mark, a trailing-off, or an apostrophe that quotes
-// rather than joins two letters.
+// bracket, a quotation mark, a trailing-off, an apostrophe that quotes
+// rather than joins two letters, or a hyphen that joins them ("dash").
 bool NamesAMark(const QString& text) {
     static const QRegularExpression Marks(QStringLiteral(
         "[:()\\[\\]{}<>\"\u201C\u201D\u201E\u00AB\u00BB\u2039\u203A\u201A\u2018\u2026]|"
-        "\\.\\.|(^|\\P{L})['\u2019]|['\u2019](\\P{L}|$)"));
+        "\\.\\.|(^|\\P{L})['\u2019]|['\u2019](\\P{L}|$)|[\\p{L}\\p{N}]-(\\p{L}| |$)"));
     return text.contains(Marks);
 }
 
@@ -538,9 +559,10 @@ void TranslationsTest::messageLinesFitTheWindow() {
                      hint->fontMetrics().horizontalAdvance(hint->text()) < hint->width(),
                  qPrintable(QString("at %1 %: %2").arg(percent).arg(hint->text())));
         const int room = window_->centralWidget()->width() - 2 * line->x();
+        const QSet<QString> ladder = LadderTexts();
         for (auto message = tutor.cbegin(); message != tutor.cend(); ++message) {
-            if (message.key() == Exhausted) {
-                continue;  // a message box, which wraps its text
+            if (message.key() == Exhausted || ladder.contains(message.key())) {
+                continue;  // a message box, which wraps its text, or the ladder's
             }
             // The score can reach 32767; a hint's numbers are digits, their
             // products and sums, 89 at the most.

@@ -178,6 +178,9 @@ public:
         : tutor_(state_, window_, random_), learner_(score) {
         random_.Seed(seed);
         state_.Practice = practice;
+        if (practice.mode != tutor::Practice::Mode::Specified) {
+            learner_.AllowReminders();
+        }
         tutor_.ForgetLastExercise();
         tutor_.MakeProblem();
         tutor_.BeginRun();
@@ -241,6 +244,7 @@ public:
             exercise_ = shown;
             learner_.Pose(exercise_);
         }
+        learner_.HearReminder(seen.line2);
         if (auto broken = rules::Broken(seen, state_, learner_, exercise_)) {
             return broken;
         }

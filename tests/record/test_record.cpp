@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -10,8 +11,10 @@
 #include <QTest>
 #include <QTimeZone>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
+#include "WrongDigitAct.h"
 #include "record/RecordFormat.h"
 #include "record/Recorder.h"
 #include "support/ScriptedRandom.h"
@@ -92,6 +95,10 @@ private slots:
     void tornRowIsTakenOff();
     void rowWithoutItsEndIsEnded_data();
     void rowWithoutItsEndIsEnded();
+    void followsTheFile_data();
+    void followsTheFile();
+    void spreadsheetSavedRecordIsRecordedTo_data();
+    void spreadsheetSavedRecordIsRecordedTo();
 
 private:  // NOLINT(readability-redundant-access-specifiers)
     void Click(int box) const { QTest::mouseClick(Box(box), Qt::LeftButton); }
@@ -161,7 +168,8 @@ void RecordTest::wholeExerciseRows() {
         "2026-03-05T08:30:04+01:00,2026-03-05T08:30:04,Ada,295x23,3x2,,1,1,0,digit,4,wrong,,,,1,-1,"
         "3\r\n"
         "2026-03-05T08:30:05+01:00,2026-03-05T08:30:05,Ada,295x23,3x2,,1,1,0,hint,,,,,,2,0,3\r\n"
-        "2026-03-05T08:30:06+01:00,2026-03-05T08:30:06,Ada,295x23,3x2,,1,1,0,digit,,wrong,,,,2,-1,"
+        "2026-03-05T08:30:06+01:00,2026-03-05T08:30:06,Ada,295x23,3x2,,1,1,0,digit,,wrong,yes,,,2,-"
+        "1,"
         "2\r\n"
         "2026-03-05T08:30:07+01:00,2026-03-05T08:30:07,Ada,295x23,3x2,,1,1,0,digit,5,right,,,,2,2,"
         "4\r\n"
@@ -171,7 +179,8 @@ void RecordTest::wholeExerciseRows() {
         "unclear,0,-1,7\r\n"
         "2026-03-05T08:30:10+01:00,2026-03-05T08:30:10,Ada,295x23,3x2,,2,1,1,hint,,,,,unclear,1,0,"
         "7\r\n"
-        "2026-03-05T08:30:11+01:00,2026-03-05T08:30:11,Ada,295x23,3x2,,2,1,1,digit,,wrong,,,,1,-1,"
+        "2026-03-05T08:30:11+01:00,2026-03-05T08:30:11,Ada,295x23,3x2,,2,1,1,digit,,wrong,yes,,,1,-"
+        "1,"
         "6\r\n"
         "2026-03-05T08:30:12+01:00,2026-03-05T08:30:12,Ada,295x23,3x2,,2,1,1,digit,8,right,,,,1,2,"
         "8\r\n"
@@ -210,7 +219,8 @@ void RecordTest::wholeExerciseRows() {
         "2026-03-05T08:30:29+01:00,2026-03-05T08:30:29,Ada,168x25,3x2,,,,,new-problem,,,,,,0,0,"
         "72\r\n"
         "2026-03-05T08:30:30+01:00,2026-03-05T08:30:30,Ada,168x25,3x2,,,,,quit,,,,,,,,72\r\n";
-    QCOMPARE(Contents(RecordPath()), expected);
+    QCOMPARE(QString::fromUtf8(Contents(RecordPath())).split("\r\n"),
+             QString::fromUtf8(expected).split("\r\n"));
 }
 
 void RecordTest::statusShownAndToldOnce() {
@@ -223,8 +233,11 @@ void RecordTest::statusShownAndToldOnce() {
     QTRY_COMPARE(announced.count(), 1);
     const QString told = announced[0][0].toString();
     QVERIFY2(told.startsWith("Welcome to the long multiplication helper!"), qPrintable(told));
-    QVERIFY2(told.endsWith("Recording what is done here to " + RecordPath() + '.'),
-             qPrintable(told));
+    // The file by its name: a screen reader would spell out a path's slashes.
+    QVERIFY2(
+        told.endsWith("Recording what is done here to " + QFileInfo(RecordPath()).fileName() + '.'),
+        qPrintable(told));
+    QVERIFY2(!told.contains('/'), qPrintable(told));
     auto* status = Child<QLabel>("RecordStatus");
     QVERIFY(status->isVisible());
     QVERIFY2(status->text().startsWith("Recording: "), qPrintable(status->text()));
@@ -285,7 +298,8 @@ void RecordTest::menuKeepsItsItemsBesideTheStatus_data() {
     }
 }
 
-// The status takes only the room the menu leaves, and shows in it.
+// The status has a line of its own under the grid: the menu bar keeps the
+// three items whole, and the line shows the file's name in its room.
 void RecordTest::menuKeepsItsItemsBesideTheStatus() {
     QFETCH(int, percent);
     recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "", SteppingClock());
@@ -295,14 +309,15 @@ void RecordTest::menuKeepsItsItemsBesideTheStatus() {
     Child<wexo4::Zoom>("zoom")->SetPercent(percent);
     auto* bar = Child<QMenuBar>("MainMenu1");
     auto* status = Child<QLabel>("RecordStatus");
-    QTRY_VERIFY(status->geometry().right() < bar->width());
+    QVERIFY(!bar->isAncestorOf(status));
+    QTRY_VERIFY(window.centralWidget()->rect().contains(status->geometry()));
     for (QAction* action : bar->actions()) {
         const QRect item = bar->actionGeometry(action);
-        QVERIFY2(!item.isEmpty() && item.right() < status->x(), qPrintable(action->text()));
+        QVERIFY2(!item.isEmpty() && bar->rect().contains(item), qPrintable(action->text()));
     }
     auto* overflow = bar->findChild<QWidget*>("qt_menubar_ext_button");
     QVERIFY(overflow == nullptr || !overflow->isVisible());
-    QVERIFY2(status->text().startsWith("Recording: "), qPrintable(status->text()));
+    QCOMPARE(status->text(), "Recording: " + QFileInfo(RecordPath()).fileName());
     QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->width());
 }
 
@@ -357,6 +372,25 @@ void RecordTest::refusedFileStaysAsItWas_data() {
         << "record.csv" << wexo4::HeaderRow().chopped(2) << notOurs;
     QTest::newRow("binary") << "record.csv" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                             << notOurs;
+    const QByteArray whole =
+        wexo4::HeaderRow(1) + "2026-03-05T08:29:00+01:00,Ada,,,,,,,quit,,,,,,,0\r\n";
+    QTest::newRow("a note at the end") << "record.csv" << whole + "checked by Mrs Smith, 2 Jan"
+                                       << "its line 3 is not a row of this program";
+    QTest::newRow("zeros at the end") << "record.csv" << whole + QByteArray(4096, '\0')
+                                      << "its line 3 is not a row of this program";
+    QTest::newRow("binary inside") << "record.csv"
+                                   << wexo4::HeaderRow(1) + QByteArray("\x89PNG\0\0\r\n", 8) +
+                                          whole.mid(wexo4::HeaderRow(1).size())
+                                   << "its line 2 is not a row of this program";
+    QTest::newRow("an empty line")
+        << "record.csv" << whole + "\r\n" + whole.mid(wexo4::HeaderRow(1).size())
+        << "its line 3 is not a row of this program";
+    QTest::newRow("a line too long for a row")
+        << "record.csv" << whole + QByteArray(wexo4::MaxRowBytes + 1, 'x') + "\r\n"
+        << "its line 3 is not a row of this program";
+    QTest::newRow("a dangling link")
+        << "record.csv" << QByteArray("(link)") << "it is a link to a file that does not exist";
+    QTest::newRow("a named pipe") << "record.csv" << QByteArray("(fifo)") << "it is not a file";
     QTest::newRow("empty-looking binary") << "record.csv" << QByteArray(4096, '\0') << notOurs;
 }
 
@@ -368,6 +402,10 @@ void RecordTest::refusedFileStaysAsItWas() {
     const QString path = dir_->filePath(name);
     if (before == "(dir)") {
         QVERIFY(QDir().mkdir(path));
+    } else if (before == "(link)") {
+        QVERIFY(QFile::link(dir_->filePath("none/record.csv"), path));
+    } else if (before == "(fifo)") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (before != "(absent)") {
         Write(path, before);
     }
@@ -379,6 +417,8 @@ void RecordTest::refusedFileStaysAsItWas() {
     if (before == "(dir)") {
         QVERIFY(QFileInfo(path).isDir());
         QVERIFY(QDir(path).isEmpty());
+    } else if (before == "(link)" || before == "(fifo)") {
+        QVERIFY(!QFile::exists(dir_->filePath("none")));
     } else {
         QCOMPARE(Contents(path), before);
     }
@@ -461,6 +501,102 @@ void RecordTest::rowWithoutItsEndIsEnded() {
     recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "Ada", SteppingClock());
     QVERIFY(recorder_->IsRecording());
     QCOMPARE(Contents(RecordPath()), whole + last + "\r\n");
+}
+
+// The record is renamed, deleted or replaced while the program runs, as an
+// editor's save replaces it: the next row goes to what the path names now,
+// never to a file that is gone, or recording stops and says why.
+void RecordTest::followsTheFile_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("recording");
+    QTest::newRow("renamed") << "renamed" << true;
+    QTest::newRow("deleted") << "deleted" << true;
+    QTest::newRow("replaced by a copy") << "copied" << true;
+    QTest::newRow("replaced by another file") << "foreign" << false;
+    QTest::newRow("its folder deleted") << "folder" << false;
+}
+
+void RecordTest::followsTheFile() {
+    QFETCH(QString, change);
+    QFETCH(bool, recording);
+    const QString folder = dir_->filePath("records");
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + "/record.csv";
+    const QString moved = dir_->filePath("moved.csv");
+    recorder_ = std::make_unique<wexo4::Recorder>(path, "Ada", SteppingClock());
+    recorder_->Hear(fakes::WrongDigitAct("4"));
+    const QByteArray first = Contents(path);
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray foreign = "name,score\nAda,4\n";
+    if (change == "renamed") {
+        QVERIFY(QFile::rename(path, moved));
+    } else if (change == "deleted") {
+        QVERIFY(QFile::remove(path));
+    } else if (change == "copied" || change == "foreign") {
+        Write(moved, change == "copied" ? first : foreign);
+        QCOMPARE(
+            ::rename(QFile::encodeName(moved).constData(), QFile::encodeName(path).constData()), 0);
+    } else {
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+    const QSignalSpy stopped(recorder_.get(), &wexo4::Recorder::Stopped);
+    recorder_->Hear(fakes::WrongDigitAct("5"));
+    QCOMPARE(recorder_->IsRecording(), recording);
+    // The file open before the change has not grown, whatever it is now.
+    QCOMPARE(kept.readAll(), first);
+    const QByteArray second =
+        wexo4::RecordRow(QDateTime(QDate(2026, 3, 5), QTime(8, 30, 1), QTimeZone(3600)), "Ada",
+                         fakes::WrongDigitAct("5"));
+    if (change == "renamed") {
+        QCOMPARE(Contents(moved), first);
+        QCOMPARE(Contents(path), wexo4::HeaderRow() + second);
+    } else if (change == "deleted") {
+        QCOMPARE(Contents(path), wexo4::HeaderRow() + second);
+    } else if (change == "copied") {
+        QCOMPARE(Contents(path), first + second);
+    } else {
+        QCOMPARE(stopped.count(), 1);
+        const QString reason = change == "foreign" ? "it is not a record of this program"
+                                                   : "its folder does not exist";
+        QCOMPARE(stopped[0][0].toString(), "Not recording to " + path + ": " + reason + '.');
+        QCOMPARE(Contents(path), change == "foreign" ? foreign : QByteArray("(absent)"));
+    }
+}
+
+// A record saved back by a spreadsheet keeps this program's columns but may
+// end its lines with a line feed alone, quote every text, and keep or drop
+// the byte-order mark: it is recorded to in its own version.
+void RecordTest::spreadsheetSavedRecordIsRecordedTo_data() {
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<int>("version");
+    const QByteArray rows2 =
+        "\"2026-03-05T08:29:00+01:00\",2026-03-05 08:29:00,\"Zoë\",\"295x23\",\"3x2\",,1,1,0,"
+        "\"digit\",4,\"wrong\",,,\"times-table\",0,-1,0\n";
+    const QByteArray header2 =
+        "\"time (wexo4 record 2)\",\"local time\",\"learner\",\"exercise\",\"shape\",\"rung\","
+        "\"step\",\"line\",\"column\",\"act\",\"entered\",\"result\",\"correction\",\"finished\","
+        "\"mistake\",\"hint\",\"points\",\"score\"\n";
+    QTest::newRow("quoted, line feeds, no mark") << header2 + rows2 << 2;
+    QTest::newRow("quoted, line feeds, the mark")
+        << wexo4::ByteOrderMark.toByteArray() + header2 + rows2 << 2;
+    QByteArray first = wexo4::HeaderRow(1).mid(3) +
+                       "2026-03-05T08:29:00+01:00,Zoë,295x23,3x2,,1,1,0,digit,4,wrong,,,0,-1,0\r\n";
+    first.replace("\r\n", "\n");
+    QTest::newRow("first version, line feeds") << first << 1;
+}
+
+void RecordTest::spreadsheetSavedRecordIsRecordedTo() {
+    QFETCH(QByteArray, saved);
+    QFETCH(int, version);
+    Write(RecordPath(), saved);
+    recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "Ada", SteppingClock());
+    QVERIFY2(recorder_->IsRecording(), qPrintable(recorder_->Failure()));
+    recorder_->Hear(fakes::WrongDigitAct("5"));
+    const wexo4::RowFields fields =
+        wexo4::ActFields(QDateTime(QDate(2026, 3, 5), QTime(8, 30), QTimeZone(3600)), "Ada",
+                         fakes::WrongDigitAct("5"));
+    QCOMPARE(Contents(RecordPath()), saved + wexo4::RowOf(fields, version));
 }
 
 QTEST_MAIN(RecordTest)

@@ -2,9 +2,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <memory>
 
 #include "language/Translations.h"
@@ -100,6 +102,14 @@ private slots:
     void learnerMatchedAsAPersonWould_data();
     void learnerMatchedAsAPersonWould();
     void textsFromTheRecordShowPlainly();
+    void strayQuoteLosesOnlyItsRow();
+    void everyLineEndReadsAlike_data();
+    void everyLineEndReadsAlike();
+    void everyOffsetReadsBack();
+    void rowsWithLargeOffsetsAreRead();
+    void backwardsTimeIsUnknown();
+    void correctionsAreNoMistakes_data();
+    void correctionsAreNoMistakes();
     void answerForAFile_data();
     void answerForAFile();
 
@@ -232,11 +242,15 @@ void SummaryTest::perLearnerAndDay_data() {
         "  Median time per exercise: 30 s\n"
         "  Highest level reached: 3\n";
     const QString adaSecondDetail = "  09:00 123x45: finished in 30 s, 0 mistakes, 0 hints\n";
-    QTest::newRow("summary") << false << ben + adaFirst + adaSecond;
+    // After the learner's last day: 5 x 3 went wrong at its first attempt.
+    const QString adaToPractise =
+        "  To practise:\n"
+        "    Facts not yet mastered: 3 × 5\n";
+    QTest::newRow("summary") << false << ben + adaFirst + adaSecond + adaToPractise;
     QTest::newRow("detail")
         << true
         << ben + "  08:30 168x25: left unfinished after 0 steps, 0 mistakes, 0 hints\n" + adaFirst +
-               adaFirstDetail + adaSecond + adaSecondDetail;
+               adaFirstDetail + adaSecond + adaSecondDetail + adaToPractise;
 }
 
 void SummaryTest::perLearnerAndDay() {
@@ -331,6 +345,132 @@ void SummaryTest::textsFromTheRecordShowPlainly() {
              qPrintable(summary.text));
     QVERIFY2(summary.text.contains("295x23\\x08\\x7f: left unfinished"), qPrintable(summary.text));
     QVERIFY2(summary.text.contains("kind not known: 1"), qPrintable(summary.text));
+}
+
+// A quote that opens a field and is never closed makes that row unreadable,
+// and no other: the rows after it are all read.
+void SummaryTest::strayQuoteLosesOnlyItsRow() {
+    QByteArray record =
+        wexo4::HeaderRow(1) +
+        "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,,,,new-problem,,,,,0,0,0\r\n"
+        "2026-03-05T08:30:01+01:00,\"Ada the Great,295x23,3x2,,,,,hint,,,,,0,0,0\r\n";
+    for (int exercise = 0; exercise < 1000; ++exercise) {
+        record +=
+            "2026-03-05T09:00:00+01:00,Ada,123x45,3x2,3,,,,new-problem,,,,,0,0,0\r\n"
+            "2026-03-05T09:00:30+01:00,Ada,123x45,3x2,3,10,3,3,digit,5,right,yes,,0,4,4\r\n";
+    }
+    const QString text = wexo4::Summarise(record, English(), false).text;
+    QVERIFY2(text.contains("  Exercises: 1000 finished, 1 left unfinished\n"), qPrintable(text));
+    QVERIFY2(text.endsWith("Rows that could not be read: 1 (line 3)\n"), qPrintable(text));
+}
+
+// A record as the program writes it (CR LF), as a spreadsheet saves it (LF
+// alone), the two mixed, and the last row without its line end.
+void SummaryTest::everyLineEndReadsAlike_data() {
+    QTest::addColumn<QByteArray>("record");
+    const QByteArray crlf = Record();
+    QByteArray lf = crlf;
+    lf.replace("\r\n", "\n");
+    QByteArray mixed;
+    int line = 0;
+    for (const QByteArray& row : crlf.split('\n')) {
+        if (!row.isEmpty()) {
+            mixed += (line++ % 2 == 0 ? row : row.chopped(1)) + '\n';
+        }
+    }
+    QTest::newRow("CR LF") << crlf;
+    QTest::newRow("LF") << lf;
+    QTest::newRow("both") << mixed;
+    QTest::newRow("no line end at the end") << crlf.chopped(2);
+    QTest::newRow("a CR alone at the end") << crlf.chopped(1);
+    QTest::newRow("no byte-order mark") << crlf.mid(3);
+}
+
+void SummaryTest::everyLineEndReadsAlike() {
+    QFETCH(QByteArray, record);
+    QCOMPARE(wexo4::Summarise(record, English(), true).text,
+             wexo4::Summarise(Record(), English(), true).text);
+}
+
+// Every offset the writer can write reads back as the same moment, seconds
+// of the offset and offsets of a day or more included.
+void SummaryTest::everyOffsetReadsBack() {
+    const QDateTime utc(QDate(2026, 3, 5), QTime(8, 30, 15), Qt::UTC);
+    constexpr int Largest = 99 * 3600 + 59 * 60 + 59;
+    for (int offset = -Largest; offset <= Largest; offset += 7) {
+        const QDateTime local = utc.toOffsetFromUtc(offset);
+        const QString written = wexo4::RecordTime(local);
+        const std::optional<QDateTime> read = wexo4::ReadRecordTime(written.toLatin1());
+        QVERIFY2(read && *read == utc && read->offsetFromUtc() == offset, qPrintable(written));
+    }
+    QCOMPARE(wexo4::RecordTime(utc.toOffsetFromUtc(-(5 * 3600 + 30 * 60 + 45))),
+             QString("2026-03-05T02:59:30-05:30:45"));
+    QCOMPARE(wexo4::RecordTime(utc.toOffsetFromUtc(24 * 3600 + 59 * 60 + 59)),
+             QString("2026-03-06T09:30:14+24:59:59"));
+}
+
+void SummaryTest::rowsWithLargeOffsetsAreRead() {
+    const QByteArray record =
+        wexo4::HeaderRow(1) +
+        "2026-03-05T08:30:00+24:59:59,Ada,123x45,3x2,3,,,,new-problem,,,,,0,0,0\r\n"
+        "2026-03-05T08:30:30+24:59:59,Ada,123x45,3x2,3,10,3,3,digit,5,right,yes,,0,4,4\r\n"
+        "2026-03-05T08:31:00-05:30:45,Ada,123x45,3x2,3,,,,quit,,,,,,,4\r\n";
+    const QString text = wexo4::Summarise(record, English(), true).text;
+    QVERIFY2(text.contains("finished in 30 s"), qPrintable(text));
+    QVERIFY2(!text.contains("could not be read"), qPrintable(text));
+}
+
+// A clock set back between the start and the end of an exercise.
+void SummaryTest::backwardsTimeIsUnknown() {
+    const QByteArray record =
+        wexo4::HeaderRow(1) +
+        "2026-03-05T09:00:05+01:00,Ada,123x45,3x2,3,,,,new-problem,,,,,0,0,0\r\n"
+        "2026-03-05T09:00:00+01:00,Ada,123x45,3x2,3,10,3,3,digit,5,right,yes,,0,4,4\r\n"
+        "2026-03-05T10:00:00+01:00,Ada,140x32,3x2,3,,,,new-problem,,,,,0,0,4\r\n"
+        "2026-03-05T09:59:00+01:00,Ada,140x32,3x2,3,10,3,3,digit,5,right,yes,,0,4,8\r\n";
+    const QString text = wexo4::Summarise(record, English(), true).text;
+    QVERIFY2(text.contains("09:00 123x45: finished in unknown,"), qPrintable(text));
+    QVERIFY2(text.contains("Median time per exercise: unknown\n"), qPrintable(text));
+    QVERIFY2(!text.contains("-"), qPrintable(text));
+}
+
+// Taking a wrong digit out puts a slip right: it is no second mistake,
+// whether the record says so in its column or, in the first version, by a
+// box left empty.
+void SummaryTest::correctionsAreNoMistakes_data() {
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("first version")
+        << wexo4::HeaderRow(1) +
+               "2026-03-05T09:00:00+01:00,Ada,123x45,3x2,3,,,,new-problem,,,,,0,0,0\r\n"
+               "2026-03-05T09:00:01+01:00,Ada,123x45,3x2,3,1,1,0,digit,4,wrong,,times-table,0,-1,"
+               "0\r\n"
+               "2026-03-05T09:00:02+01:00,Ada,123x45,3x2,3,1,1,0,digit,,wrong,,,0,-1,0\r\n"
+               "2026-03-05T09:00:03+01:00,Ada,123x45,3x2,3,1,1,0,digit,5,right,,,0,4,4\r\n";
+    QTest::newRow("second version")
+        << wexo4::HeaderRow(2) +
+               "2026-03-05T09:00:00+01:00,2026-03-05T09:00:00,Ada,123x45,3x2,3,,,,new-problem,,,,,,"
+               "0,0,0\r\n"
+               "2026-03-05T09:00:01+01:00,2026-03-05T09:00:01,Ada,123x45,3x2,3,1,1,0,digit,45,"
+               "wrong,,,"
+               "whole-number,0,-1,0\r\n"
+               "2026-03-05T09:00:02+01:00,2026-03-05T09:00:02,Ada,123x45,3x2,3,1,1,0,digit,4,wrong,"
+               "yes,,"
+               ",0,-1,0\r\n"
+               "2026-03-05T09:00:03+01:00,2026-03-05T09:00:03,Ada,123x45,3x2,3,1,1,0,digit,,wrong,"
+               "yes,,,"
+               "0,-1,0\r\n"
+               "2026-03-05T09:00:04+01:00,2026-03-05T09:00:04,Ada,123x45,3x2,3,1,1,0,digit,5,right,"
+               ",,,0,"
+               "4,4\r\n";
+}
+
+void SummaryTest::correctionsAreNoMistakes() {
+    QFETCH(QByteArray, record);
+    const QString text = wexo4::Summarise(record, English(), true).text;
+    QVERIFY2(text.contains(QRegularExpression("  Mistakes: 1 \\([a-z ]+: 1\\)\n")),
+             qPrintable(text));
+    QVERIFY2(text.contains("Steps right first time: 0 of 1"), qPrintable(text));
+    QVERIFY2(text.contains("left unfinished after 1 step, 1 mistake, 0 hints"), qPrintable(text));
 }
 
 // The file --summary names, or the default one under XDG_DATA_HOME.

@@ -78,10 +78,12 @@ public:
 
     void MarkAnswer(tutor::Cell cell) override { marked_ = cell; }
     void OfferHint(bool offered) override { hintOffered_ = offered; }
-    void ShowLevel(const tutor::Message& level, bool isNew) override {
-        level_ = English(level);
-        if (isNew) {
-            announcedLevels_.push_back(level_);
+    void ShowLevel(const tutor::LevelView& level) override {
+        level_ = English(level.level);
+        run_ = English(level.run);
+        filled_ = level.filled;
+        if (!level.told.IsEmpty()) {
+            announcedLevels_.push_back(English(level.told));
         }
     }
     void ShowCarries(const tutor::CarrySheet& carries) override {
@@ -120,8 +122,11 @@ public:
     // The sheet last laid out.
     [[nodiscard]] const tutor::Sheet& LaidOut() const { return sheet_; }
     [[nodiscard]] bool HintOffered() const { return hintOffered_; }
-    // The rung shown, and every rung told as new, in order.
+    // The rung shown, the run towards the next in words and marks, and
+    // everything the ladder told, in order.
     [[nodiscard]] const std::string& Level() const { return level_; }
+    [[nodiscard]] const std::string& Run() const { return run_; }
+    [[nodiscard]] int FilledMarks() const { return filled_; }
     [[nodiscard]] const std::vector<std::string>& AnnouncedLevels() const {
         return announcedLevels_;
     }
@@ -181,6 +186,8 @@ private:
     bool hintOffered_ = false;
     int sheetsShown_ = 0;
     std::string level_;
+    std::string run_;
+    int filled_ = 0;
     std::vector<std::string> announcedLevels_;
     std::vector<std::string> messages_;
     std::optional<tutor::CarrySheet> carries_;

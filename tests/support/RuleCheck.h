@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -49,11 +50,24 @@ inline std::optional<model::Exercise> Shown(const std::vector<std::string>& ques
     return exercise;
 }
 
+// The shape the practice poses now: a review's is that of a rung up to the
+// one reached.
+inline tutor::Shape ShapePosed(const tutor::Practice& practice) {
+    if (!practice.review) {
+        return practice.Current().shape;
+    }
+    const auto reached = tutor::Rungs.begin() + practice.rung;
+    const bool ofARungReached =
+        std::any_of(tutor::Rungs.begin(), reached,
+                    [&](const tutor::Rung& rung) { return rung.shape == practice.review->shape; });
+    return ofARungReached ? practice.review->shape : tutor::Shape{};
+}
+
 // How many of the question's digits are the multiplier's.
 inline std::size_t MultiplierDigits(const tutor::Practice& practice) {
     return practice.mode == tutor::Practice::Mode::Specified
                ? 2
-               : static_cast<std::size_t>(practice.Current().shape.multiplierDigits);
+               : static_cast<std::size_t>(ShapePosed(practice).multiplierDigits);
 }
 
 // The specified exercise's limits, or those of the practice's shape: its digit
@@ -67,7 +81,7 @@ inline bool FitsTheLimits(const model::Exercise& exercise, const tutor::Practice
                within(exercise.FirstPartial(), 100, 999) &&
                within(exercise.SecondPartial(), 100, 999) && within(exercise.Product(), 1000, 9999);
     }
-    const tutor::Shape shape = practice.Current().shape;
+    const tutor::Shape shape = ShapePosed(practice);
     const std::string multiplier = std::to_string(exercise.multiplier);
     return written::DigitCount(exercise.multiplicand) == shape.multiplicandDigits &&
            static_cast<int>(multiplier.size()) == shape.multiplierDigits &&

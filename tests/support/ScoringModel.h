@@ -32,6 +32,18 @@ inline constexpr const char* Unchanged = nullptr;
 // Message line 2 after a hint: the hint's words are the hint logic's own, and
 // its own tests check them.
 inline constexpr const char* AnyHint = "(a hint)";
+// In practice, once in an exercise, line 2 may tell what the learner's model
+// finds bears on the box just chosen in place of the usual line; what it
+// says is the model's to say, and its own tests check it.
+inline constexpr const char* AfterRightBox = "Now enter correct digit for that box.";
+inline constexpr std::array<const char*, 5> Reminders{
+    "Remember the carry here.", "Multiply first, then add the carry.",
+    "Write the ones here and carry the tens.", "Each line starts one column further left.",
+    "This line multiplies."};
+inline bool IsReminder(const std::string& line) {
+    return line.starts_with("Careful: ") ||
+           std::find(Reminders.begin(), Reminders.end(), line) != Reminders.end();
+}
 
 inline constexpr int FullPoints = 4;
 // What completing a step earns after 0, 1, 2 or 3 hint levels.
@@ -51,7 +63,7 @@ struct Rule {
 // Tried in order; the first row whose phase, event and condition hold applies.
 inline constexpr std::array<Rule, 15> Rules{{
     {Phase::ChooseBox, Event::Click, Condition::BoxOfStep, Phase::EnterDigit, StepMove::Stay, 4,
-     "Right box, yes", "Now enter correct digit for that box."},
+     "Right box, yes", AfterRightBox},
     {Phase::ChooseBox, Event::Click, Condition::Always, Phase::ChooseBox, StepMove::Stay, -2,
      "No, sorry... try again", Unchanged},
     {Phase::EnterDigit, Event::Click, Condition::Always, Phase::EnterDigit, StepMove::Stay, 0, "",
@@ -161,6 +173,17 @@ public:
     void Pose(const Exercise& exercise) {
         exercise_ = exercise;
         steps_ = exercise.StepsOf();
+        reminded_ = false;
+    }
+
+    // The run practises: it may remind the learner, once an exercise.
+    void AllowReminders() { remindersAllowed_ = true; }
+    // Takes the line shown for the exercise's one reminder, where one may stand.
+    void HearReminder(const std::string& shown) {
+        if (remindersAllowed_ && !reminded_ && line_[1] == AfterRightBox && IsReminder(shown)) {
+            line_[1] = shown;
+            reminded_ = true;
+        }
     }
 
     // The box the learner should click next, while there is one.
@@ -268,6 +291,8 @@ private:
     int hintLevel_ = 0;  // the levels shown for the open step
     bool entryToName_ = false;
     std::array<std::string, 3> line_;  // message lines 1 and 2, then the score line
+    bool remindersAllowed_ = false;
+    bool reminded_ = false;  // in the exercise on screen
 };
 
 }  // namespace model

@@ -92,6 +92,7 @@ std::vector<PaperCarry> CarriesOnPaper(int multiplicand, int multiplier) {
 
 std::vector<PaperCarry> OnTheSheet(const std::vector<CarryMark>& marks) {
     std::vector<PaperCarry> carries;
+    carries.reserve(marks.size());
     for (const CarryMark& mark : marks) {
         carries.emplace_back(mark.cell.line, mark.cell.column, mark.digit);
     }
@@ -183,7 +184,8 @@ private slots:
     void defaultProgramShowsNone();
     void fadingByLevel_data();
     void fadingByLevel();
-    void fadingTellsOnceAsTheLadderClimbs();
+    void fadingFollowsTheModel_data();
+    void fadingFollowsTheModel();
 };
 
 // Every carry of many exercises of every shape stands over the column the
@@ -363,34 +365,58 @@ void TestCarryDigits::fadingByLevel_data() {
     }
 }
 
-// Without a learner model, fading shows the carries on levels 1 to 6 and
-// none above, with nothing said of carries never shown.
+// Before the learner model has heard the learner carry, fading shows the
+// carries on levels 1 to 6 and none above; carries never shown are never
+// said to be gone.
 void TestCarryDigits::fadingByLevel() {
     QFETCH(int, rung);
     QFETCH(bool, shown);
     Run run(tutor::Practice::Ladder(rung), CarryDigitsMode::Fading);
     QCOMPARE(run.window.Carries()->layout.has_value(), shown);
-    run.WorkToTheEnd();
-    QCOMPARE(run.window.Carries()->marks.size(), shown ? run.state.Sheet.StepsWithCarryIn() : 0U);
-    run.tutor.MakeProblem();
-    QVERIFY(run.window.Caption(Label::Msgs2).empty());
+    const std::string gone = fakes::English(tutor::Hints::CarriesGone());
+    for (int exercise = 0; exercise < 3; ++exercise) {
+        run.WorkToTheEnd();
+        run.tutor.MakeProblem();
+        QVERIFY(shown || !run.window.Carries()->layout.has_value());
+        QVERIFY(shown || run.window.Caption(Label::Msgs2) != gone);
+    }
 }
 
-// Climbing from level 6 to 7 takes the carries away and says so once.
-void TestCarryDigits::fadingTellsOnceAsTheLadderClimbs() {
-    Run run(tutor::Practice::Ladder(tutor::LastLevelShowingCarries), CarryDigitsMode::Fading);
+// Once the model has heard the learner carry, it decides: a learner who
+// carries right loses the carries, told once, as the model believes both
+// carries mastered; one who forgets the carry at each first attempt keeps them.
+void TestCarryDigits::fadingFollowsTheModel_data() {
+    QTest::addColumn<bool>("forgetsCarries");
+    QTest::newRow("carries right") << false;
+    QTest::newRow("forgets every carry once") << true;
+}
+
+void TestCarryDigits::fadingFollowsTheModel() {
+    QFETCH(bool, forgetsCarries);
+    Run run(tutor::Practice::Fixed({{3, 2}, tutor::Carries::Many}), CarryDigitsMode::Fading);
     const std::string gone = fakes::English(tutor::Hints::CarriesGone());
     int told = 0;
-    for (int exercise = 0; exercise < tutor::CleanExercisesToClimb + 2; ++exercise) {
-        const bool onLevelSix = run.state.Practice.rung == tutor::LastLevelShowingCarries;
-        QCOMPARE(run.window.Carries()->layout.has_value(), onLevelSix);
-        run.WorkToTheEnd();
+    int shownExercises = 0;
+    for (int exercise = 0; exercise < 8; ++exercise) {
+        const bool shown = run.window.Carries()->layout.has_value();
+        shownExercises += shown ? 1 : 0;
+        // Gone for good once gone.
+        QVERIFY(shown || exercise > 0);
+        QVERIFY(shown == (shownExercises == exercise + 1));
+        while (run.ChooseNextCarryStep()) {
+            const tutor::Working working = run.WorkingOfStep();
+            if (forgetsCarries) {
+                run.Type(std::to_string((working.Value() - working.carryIn) % 10));
+            }
+            run.Type(std::to_string(working.Digit()));
+        }
         run.tutor.MakeProblem();
         told += run.window.Caption(Label::Msgs2) == gone ? 1 : 0;
     }
-    QCOMPARE(run.state.Practice.rung, tutor::LastLevelShowingCarries + 1);
-    QCOMPARE(told, 1);
-    QVERIFY(!run.window.Carries()->layout.has_value());
+    qInfo() << "carries shown in" << shownExercises << "of 8 exercises";
+    QCOMPARE(run.state.Model.HasMasteredCarrying(), !forgetsCarries);
+    QCOMPARE(told, forgetsCarries ? 0 : 1);
+    QVERIFY(forgetsCarries ? shownExercises == 8 : shownExercises < 8);
 }
 
 QTEST_APPLESS_MAIN(TestCarryDigits)

@@ -356,7 +356,8 @@ void TestJudge::boxHints_data() {
     QTest::newRow("second line, thousands marked") << 6 << 3 << "Click the marked box." << 9;
     QTest::newRow("the answer starts")
         << 7 << 1 << "Now add. The answer starts under the ones." << 0;
-    QTest::newRow("along the answer line") << 9 << 1 << "Keep going left along the answer line." << 0;
+    QTest::newRow("along the answer line")
+        << 9 << 1 << "Keep going left along the answer line." << 0;
     QTest::newRow("answer line, thousands") << 10 << 2 << "Answer line, thousands column." << 0;
     QTest::newRow("answer line, tens marked") << 8 << 3 << "Click the marked box." << 14;
 }
@@ -465,9 +466,6 @@ void TestJudge::mistakesAreNamed_data() {
     QTest::newRow("the right digit after a wrong one") << 2 << "54" << oneDigit << "not-one-digit";
     QTest::newRow("a space before the digit") << 2 << " 4" << oneDigit << "not-one-digit";
     QTest::newRow("two letters") << 2 << "éé" << oneDigit << "not-one-digit";
-    QTest::newRow("the carry forgotten") << 5 << "2"
-                                         << "You forgot to add the carry 1."
-                                         << "forgot-carry";
     QTest::newRow("the carry written for the ones")
         << 1 << "4"
         << "4 is the carry. Write the ones digit of 40 here."
@@ -475,20 +473,13 @@ void TestJudge::mistakesAreNamed_data() {
     QTest::newRow("added where the line multiplies") << 1 << "3"
                                                      << "Multiply here. 8 × 5, not 8 + 5."
                                                      << "added-not-multiplied";
-    QTest::newRow("added with the carry where the line multiplies")
-        << 2 << "5"
-        << "Multiply here. 6 × 5 + 4, not 6 + 5 + 4."
-        << "added-with-carry";
-    QTest::newRow("the carry added before multiplying")
-        << 3 << "0"
-        << "First multiply 1 by 5, then add the carry 3."
-        << "carry-before-multiplying";
     QTest::newRow("another digit of the top number") << 4 << "2"
                                                      << "Use the digit 8 of the top number."
                                                      << "other-top-digit";
-    QTest::newRow("the other digit of the multiplier") << 1 << "6"
-                                                       << "In this line you multiply by 5, not by 2."
-                                                       << "other-multiplier-digit";
+    QTest::newRow("the other digit of the multiplier")
+        << 1 << "6"
+        << "In this line you multiply by 5, not by 2."
+        << "other-multiplier-digit";
     QTest::newRow("a times-table slip") << 1 << "2"
                                         << "Check 8 × 5 in the times table."
                                         << "times-table";
@@ -508,6 +499,20 @@ void TestJudge::mistakesAreNamed_data() {
     QTest::newRow("carry forgotten or the carry written") << 9 << "1"
                                                           << "Not 1. Add 8, 3 and the carry 1."
                                                           << "unclear";
+    // A product slipped by one or two, then the carry added, writes the
+    // same digit as these: 12 - 1 + 1, 30 + 1 + 4, 5 + 2 + 3.
+    QTest::newRow("carry forgotten or 6 x 2 taken as 11")
+        << 5 << "2"
+        << "Not 2. Multiply 6 by 2, then add the carry 1."
+        << "unclear";
+    QTest::newRow("added with the carry or 6 x 5 taken as 31")
+        << 2 << "5"
+        << "Not 5. Multiply 6 by 5, then add the carry 4."
+        << "unclear";
+    QTest::newRow("carry added first or 1 x 5 taken as 7")
+        << 3 << "0"
+        << "Not 0. Multiply 1 by 5, then add the carry 3."
+        << "unclear";
     // Nothing known: the first level comes at once.
     QTest::newRow("a digit no mistake explains") << 1 << "7"
                                                  << "Multiply 8 by 5."

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -79,6 +80,52 @@ std::map<std::string, std::vector<int>> KindsFitting(int a, int b, const Step& s
     return kinds;
 }
 
+// Mistakes no kind names that write a digit a kind would explain as well,
+// each with the kind that is the same mistake in other words, if any.
+std::vector<std::string> CompetitorsFitting(int a, int b, const Step& step, int typed) {
+    std::vector<std::string> sameAs;
+    if (step.carry > 0 && typed == step.carry) {
+        sameAs.emplace_back("carry coming in");
+    }
+    if (step.multiplies) {
+        const int product = step.terms[0] * step.terms[1];
+        if (product >= 10 && typed == product / 10) {
+            sameAs.emplace_back("wrote-carry");
+        }
+        for (const int slip : {-2, -1, 1, 2}) {
+            if (step.carry > 0 && OnesAre(product + slip + step.carry, typed)) {
+                sameAs.emplace_back("times-table");
+            }
+        }
+        return sameAs;
+    }
+    const int working = written::DigitCount(b);
+    if (working > 1 && step.line == working + 1) {
+        // The lines added right, each written straight under the first.
+        int unshifted = 0;
+        for (int line = 1; line <= working; ++line) {
+            unshifted += written::LineValue(a, b, line);
+        }
+        if (typed == written::DigitAt(unshifted, step.column)) {
+            sameAs.emplace_back("second-line-shift");
+        }
+    }
+    for (const int term : step.terms) {
+        if (step.terms.size() >= 2 && OnesAre(step.Value() - term, typed)) {
+            sameAs.emplace_back("a digit left out");
+        }
+    }
+    return sameAs;
+}
+
+// Whether one digit tells the one kind that fits from what else a child may
+// have done.
+bool NothingElseExplains(int a, int b, const std::string& kind, const Step& step, int typed) {
+    const std::vector<std::string> competitors = CompetitorsFitting(a, b, step, typed);
+    return std::all_of(competitors.begin(), competitors.end(),
+                       [&](const std::string& sameAs) { return sameAs == kind; });
+}
+
 // What the first level of the step asks for: the terms, then the carry.
 std::vector<int> FirstLevelNumbers(const Step& step) {
     std::vector<int> numbers = step.terms;
@@ -137,6 +184,7 @@ private slots:
     void everyWrongDigitIsToldTruly();
     void everyShapesWrongDigitsAreToldTruly_data();
     void everyShapesWrongDigitsAreToldTruly();
+    void aSlipThenTheCarryIsNoForgottenCarry();
     void cleanupTestCase();
 
     // Outside the slots, so that Qt Test does not take it for a test.
@@ -225,7 +273,8 @@ void TestMistakeKinds::CheckEveryWrongDigit(const tutor::TutorState& state, int 
                 continue;
             }
             QVERIFY2(told, where.c_str());
-            if (fitting.size() > 1) {
+            if (fitting.size() > 1 ||
+                !NothingElseExplains(a, b, fitting.begin()->first, model, typed)) {
                 ++tally.notThat;
                 QVERIFY2(!told->kind && told->Key() == "unclear", where.c_str());
                 QVERIFY2(std::string_view(told->message.source).starts_with("Not %1. "),
@@ -244,6 +293,21 @@ void TestMistakeKinds::CheckEveryWrongDigit(const tutor::TutorState& state, int 
             QVERIFY2(told->message.numbers == numbers, named.c_str());
         }
     }
+}
+
+// 94 x 6: 9 x 6 + 2 = 56. A 4 is the carry forgotten, or 9 x 6 taken as
+// 52 and the carry added: one digit cannot tell which.
+void TestMistakeKinds::aSlipThenTheCarryIsNoForgottenCarry() {
+    tutor::TutorState state;
+    state.Sheet = tutor::Sheet(94, 6);
+    const std::optional<tutor::Diagnosis> told =
+        tutor::Hints::Diagnose(tutor::Hints::ContextOf(state, 2), "4");
+    QVERIFY(told && !told->kind);
+    QCOMPARE(fakes::English(told->message), "Not 4. Multiply 9 by 6, then add the carry 2.");
+    // With a carry of 3 the slip would be 51: the carry forgotten is named.
+    state.Sheet = tutor::Sheet(96, 6);
+    QCOMPARE(tutor::Hints::Diagnose(tutor::Hints::ContextOf(state, 2), "4")->Key(),
+             std::string_view("forgot-carry"));
 }
 
 void TestMistakeKinds::cleanupTestCase() {

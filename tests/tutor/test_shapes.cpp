@@ -1,5 +1,8 @@
 #include <QTest>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -200,6 +203,11 @@ private slots:
     void generatorKeepsRangeAndCarries_data() { AddShapeAndCarriesRows(); }
     void generatorKeepsRangeAndCarries();
     void generatorEndsOnTheRarestSetting();
+    void noCarryListHoldsEveryExercise_data() { AddShapeRows(); }
+    void noCarryListHoldsEveryExercise();
+    void noCarryDrawIsEven_data() { AddShapeRows(); }
+    void noCarryDrawIsEven();
+    void firstRungLeavesOutPlainExercises();
     void hintsAreTheArithmetic_data() { AddShapeRows(); }
     void hintsAreTheArithmetic();
     void sumColumnOfThreeLines();
@@ -360,6 +368,121 @@ void TestShapes::generatorEndsOnTheRarestSetting() {
             }
         }
     }
+}
+
+// The list against every exercise of the shape tried in turn, where that
+// takes under a second; 4x3's 6.5 million are checked one by one instead.
+void TestShapes::noCarryListHoldsEveryExercise() {
+    QFETCH(Shape, shape);
+    const std::vector<tutor::Factors>& listed = tutor::ExercisesWithoutCarry(shape);
+    std::set<std::pair<int, int>> exercises;
+    for (const tutor::Factors factors : listed) {
+        QVERIFY(exercises.insert({factors.multiplicand, factors.multiplier}).second);
+        QCOMPARE(DigitCount(factors.multiplicand), shape.multiplicandDigits);
+        QCOMPARE(DigitCount(factors.multiplier), shape.multiplierDigits);
+        QVERIFY(tutor::HasCarries(Sheet(factors.multiplicand, factors.multiplier), Carries::None));
+    }
+    if (shape == Shape{4, 3}) {
+        return;
+    }
+    std::set<std::pair<int, int>> found;
+    for (int multiplicand = written::PowerOfTen(shape.multiplicandDigits - 1);
+         multiplicand < written::PowerOfTen(shape.multiplicandDigits); ++multiplicand) {
+        for (int multiplier = written::PowerOfTen(shape.multiplierDigits - 1);
+             multiplier < written::PowerOfTen(shape.multiplierDigits); ++multiplier) {
+            if (std::to_string(multiplier).find('0') == std::string::npos &&
+                tutor::HasCarries(Sheet(multiplicand, multiplier), Carries::None)) {
+                found.insert({multiplicand, multiplier});
+            }
+        }
+    }
+    QCOMPARE(exercises, found);
+}
+
+// Drawn with nothing to avoid, the multiplicand's leading digit and each
+// multiplier digit come as often as they stand among the exercises without
+// a carry: Pearson's chi-square below its 0.1 % point, for every shape.
+void TestShapes::noCarryDrawIsEven() {
+    QFETCH(Shape, shape);
+    // Fixed, so that the test is not the one in a thousand that fails by chance.
+    const auto seed =
+        static_cast<std::uint32_t>(2027 + 10 * shape.multiplicandDigits + shape.multiplierDigits);
+    qInfo("seed %u", seed);
+    SeededSource random(seed);
+    const std::vector<tutor::Factors>& exercises = tutor::ExercisesWithoutCarry(shape);
+    // Per digit asked about: how often each value stands in the list, and is drawn.
+    const auto digitsOf = [shape](tutor::Factors factors) {
+        std::vector<int> digits{DigitAt(factors.multiplicand, shape.multiplicandDigits - 1)};
+        for (int column = 0; column < shape.multiplierDigits; ++column) {
+            digits.push_back(DigitAt(factors.multiplier, column));
+        }
+        return digits;
+    };
+    const std::size_t asked = 1 + static_cast<std::size_t>(shape.multiplierDigits);
+    std::vector<std::array<double, 10>> listed(asked);
+    std::vector<std::array<double, 10>> drawn(asked);
+    for (const tutor::Factors factors : exercises) {
+        const std::vector<int> digits = digitsOf(factors);
+        for (std::size_t digit = 0; digit < asked; ++digit) {
+            listed[digit][static_cast<std::size_t>(digits[digit])] += 1;
+        }
+    }
+    constexpr int Draws = 20000;
+    for (int draw = 0; draw < Draws; ++draw) {
+        const std::vector<int> digits =
+            digitsOf(tutor::DrawExercise(shape, Carries::None, {}, random));
+        for (std::size_t digit = 0; digit < asked; ++digit) {
+            drawn[digit][static_cast<std::size_t>(digits[digit])] += 1;
+        }
+    }
+    for (std::size_t digit = 0; digit < asked; ++digit) {
+        double chiSquare = 0;
+        int values = 0;
+        for (std::size_t value = 0; value < 10; ++value) {
+            const double expected =
+                Draws * listed[digit][value] / static_cast<double>(exercises.size());
+            if (expected == 0) {
+                QCOMPARE(drawn[digit][value], 0.0);
+                continue;
+            }
+            QVERIFY(expected >= 5);
+            chiSquare +=
+                (drawn[digit][value] - expected) * (drawn[digit][value] - expected) / expected;
+            ++values;
+        }
+        // The 0.1 % point by Wilson and Hilferty, z = 3.09.
+        const double freedom = values - 1;
+        const double cube = 1 - 2 / (9 * freedom) + 3.09 * std::sqrt(2 / (9 * freedom));
+        const double critical = freedom * cube * cube * cube;
+        const std::string where = "digit " + std::to_string(digit) + ": chi-square " +
+                                  std::to_string(chiSquare) + " against " +
+                                  std::to_string(critical);
+        QVERIFY2(chiSquare < critical, where.c_str());
+    }
+}
+
+// The first rung poses every exercise without a carry but the plain ones,
+// and no other.
+void TestShapes::firstRungLeavesOutPlainExercises() {
+    const tutor::Rung& first = tutor::Rungs.front();
+    QVERIFY(first.leavesOutPlain);
+    std::set<std::pair<int, int>> expected;
+    for (const tutor::Factors factors : tutor::ExercisesWithoutCarry(first.shape)) {
+        if (!tutor::IsPlain(factors)) {
+            expected.insert({factors.multiplicand, factors.multiplier});
+        }
+    }
+    QCOMPARE(expected.size(), std::size_t{32});
+    SeededSource random(5);
+    std::set<std::pair<int, int>> drawn;
+    tutor::Factors last{};
+    for (int draw = 0; draw < 2000; ++draw) {
+        last = tutor::DrawExercise(first.shape, first.carries, last, random, true);
+        drawn.insert({last.multiplicand, last.multiplier});
+    }
+    QCOMPARE(drawn, expected);
+    QVERIFY(std::none_of(tutor::Rungs.begin() + 1, tutor::Rungs.end(),
+                         [](const tutor::Rung& rung) { return rung.leavesOutPlain; }));
 }
 
 // Every level of the digit hints at every step of a few hundred exercises per
@@ -589,33 +712,85 @@ void TestShapes::correctionsAreMarked() {
     QCOMPARE(run.state.Practice.slips, slips);
 }
 
+// At the top the run goes on: its marks fill and start again, and nothing
+// more is told than the run after each exercise. Reviews come between.
 void TestShapes::ladderHoldsAtTheTop() {
     Run run(tutor::Practice::Ladder(9));
-    for (int exercise = 0; exercise < 9; ++exercise) {
+    int atTheTop = 0;
+    while (atTheTop < 6) {
+        const bool counts =
+            run.state.Practice.rung == tutor::LastRung && !run.state.Practice.review;
+        run.WorkToTheEnd();
+        atTheTop += counts ? 1 : 0;
+        run.tutor.MakeProblem();
+    }
+    while (run.state.Practice.review) {
         run.WorkToTheEnd();
         run.tutor.MakeProblem();
     }
     QCOMPARE(run.state.Practice.rung, tutor::LastRung);
     QVERIFY(run.state.Sheet.GetShape() == (Shape{4, 3}));
-    QCOMPARE(run.window.AnnouncedLevels(),
-             (std::vector<std::string>{"Level 9 of 10, 3 × 3.", "Level 10 of 10, 4 × 3."}));
+    QCOMPARE(run.window.Level(),
+             std::string("Level 10 of 10: 4-digit by 3-digit numbers, with carrying"));
+    const std::vector<std::string> told = run.window.AnnouncedLevels();
+    QCOMPARE(told.front(), std::string("Level 9 of 10: 3-digit by 3-digit numbers, with carrying"));
+    QCOMPARE(std::count(told.begin(), told.end(),
+                        "Level 10! Now 4-digit by 3-digit numbers with carrying."),
+             1);
+    QCOMPARE(std::count(told.begin(), told.end(), "Top level: 3 of 3 in a row, keep going"), 2);
+    QCOMPARE(told.back(), std::string("Top level: 3 of 3 in a row, keep going"));
+    QCOMPARE(run.window.FilledMarks(), 0);
+    QCOMPARE(run.window.Run(), std::string("Top level: 0 of 3 in a row, keep going"));
 }
 
-// Each rung shows; a new one is told once, as it comes.
+// The level shows as the run starts and is told once; each finished
+// exercise fills a mark and tells the run, a hint empties them, a review
+// (every fourth exercise) neither fills nor empties them and tells nothing,
+// and a climb is told once, with its first exercise after any review, the
+// marks empty again.
 void TestShapes::ladderShowsEveryRung() {
     Run run(tutor::Practice::Ladder(3));
-    QCOMPARE(run.window.Level(), std::string("Level 3 of 10, 3 × 1."));
-    for (int exercise = 0; exercise < 3; ++exercise) {
+    const std::string three = "Level 3 of 10: 3-digit by 1-digit numbers, with carrying";
+    QCOMPARE(run.window.Level(), three);
+    QCOMPARE(run.window.Run(), std::string("0 of 3 towards level 4"));
+    std::vector<std::string> told{three};
+    int filled = 0;
+    bool hinted = false;
+    bool reviewed = false;
+    while (run.state.Practice.rung == 3) {
+        const bool review = run.state.Practice.review.has_value();
+        reviewed = reviewed || review;
+        const bool hint = !review && !hinted && filled == 1;
+        if (hint) {
+            run.tutor.Hint();
+            hinted = true;
+        }
+        run.WorkToTheEnd();
+        if (!review) {
+            filled = hint ? 0 : filled + 1;
+            told.push_back(std::to_string(filled) + " of 3 towards level 4");
+        }
+        QCOMPARE(run.window.FilledMarks(), filled);
+        run.tutor.MakeProblem();
+        if (run.state.Practice.review) {
+            QVERIFY2(run.window.Level().starts_with("Review: "), run.window.Level().c_str());
+        }
+    }
+    while (run.state.Practice.review) {
         run.WorkToTheEnd();
         run.tutor.MakeProblem();
-        QCOMPARE(run.window.Level(), std::string(exercise < 2 ? "Level 3 of 10, 3 × 1."
-                                                              : "Level 4 of 10, 2 × 2, no carry."));
     }
-    QCOMPARE(
-        run.window.AnnouncedLevels(),
-        (std::vector<std::string>{"Level 3 of 10, 3 × 1.", "Level 4 of 10, 2 × 2, no carry."}));
+    QVERIFY(hinted && reviewed);
+    QCOMPARE(run.window.Level(),
+             std::string("Level 4 of 10: 2-digit by 2-digit numbers, no carrying"));
+    QCOMPARE(run.window.FilledMarks(), 0);
+    QCOMPARE(run.window.Run(), std::string("0 of 3 towards level 5"));
+    told.emplace_back("Level 4! Now 2-digit by 2-digit numbers, no carrying.");
+    QCOMPARE(run.window.AnnouncedLevels(), told);
     QCOMPARE(fakes::English(tutor::Hints::LevelOf(7, 10, tutor::Rungs[6])),
-             std::string("Level 7 of 10, 3 × 2, many carries."));
+             std::string("Level 7 of 10: 3-digit by 2-digit numbers, lots of carrying"));
+    QCOMPARE(fakes::English(tutor::Hints::ClimbedTo(7, tutor::Rungs[6])),
+             std::string("Level 7! Now 3-digit by 2-digit numbers with lots of carrying."));
 }
 
 // The act of a box on a larger sheet names its place on the paper, the

@@ -194,6 +194,15 @@ void HintWindowTest::spokenWithoutMarks_data() {
                                                  << "Un instant, s’il te plaît.";
     QTest::newRow("a colon between clauses") << "Not recording to /a/b.csv: the disk is full."
                                              << "Not recording to /a/b.csv, the disk is full.";
+    // Orca says "dash" for each of these hyphens.
+    QTest::newRow("a hyphen within a word") << "Essaie maintenant celui-ci..."
+                                            << "Essaie maintenant celui ci.";
+    QTest::newRow("a hyphen after a number") << "2-digit by 1-digit numbers"
+                                             << "2 digit by 1 digit numbers";
+    QTest::newRow("a hyphen that ends a word") << "wexo4- Long Multiplication    ver 21Dec96"
+                                               << "wexo4 Long Multiplication ver 21Dec96";
+    QTest::newRow("a minus between spaces stays") << "5 - 3"
+                                                  << "5 - 3";
 }
 
 // What is shown keeps its marks; what is told says the same words without

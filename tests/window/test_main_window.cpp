@@ -203,6 +203,7 @@ QString MainWindowTest::ExerciseSentence() const {
 
 void MainWindowTest::startUpState() {
     QCOMPARE(window_->windowTitle(), QString("wexo4- Long Multiplication    ver 21Dec96"));
+    QCOMPARE(window_->accessibleName(), QString("wexo4 Long Multiplication ver 21Dec96"));
     QCOMPARE(window_->frameGeometry().topLeft(), QPoint(272, 98));
 
     QCOMPARE(Line1(), Welcome);

@@ -36,7 +36,9 @@ void ScaleValuesTest::settled_data() {
     row("a half", Value("0.5"), none, none, "QT_SCALE_FACTOR=1", 0.5, 0);
     row("three quarters", Value("0.75"), none, none, "QT_SCALE_FACTOR=1", 0.75, 0);
     row("NaN", Value("nan"), none, none, "QT_SCALE_FACTOR=1", 1, 1);
-    row("infinity", Value("inf"), none, none, "QT_SCALE_FACTOR=4", 1, 1);
+    // No number at all, not the largest: a window at 4 would run off the screen.
+    row("infinity", Value("inf"), none, none, "QT_SCALE_FACTOR=1", 1, 1);
+    row("minus infinity", Value("-inf"), none, none, "QT_SCALE_FACTOR=1", 1, 1);
     row("1e308", Value("1e308"), none, none, "QT_SCALE_FACTOR=4", 1, 1);
     row("a hundred", Value("100"), none, none, "QT_SCALE_FACTOR=4", 1, 1);
     row("negative", Value("-0.5"), none, none, "QT_SCALE_FACTOR=1", 1, 1);
@@ -49,6 +51,7 @@ void ScaleValuesTest::settled_data() {
         0);
     row("a screen at 10000", none, Value("10000"), none, "QT_SCREEN_SCALE_FACTORS=4", 1, 1);
     row("a screen at a hundredth", none, Value("0.01"), none, "QT_SCREEN_SCALE_FACTORS=1", 0.5, 1);
+    row("a screen at infinity", none, Value("inf"), none, "QT_SCREEN_SCALE_FACTORS=1", 1, 1);
     row("screens, one NaN", none, Value("nan;2"), none, "QT_SCREEN_SCALE_FACTORS=1;2", 1, 1);
     row("named screens", none, Value("HDMI-1=0.5;DP-1=3"), none,
         "QT_SCREEN_SCALE_FACTORS=HDMI-1=1;DP-1=3", 0.5, 0);
@@ -58,6 +61,7 @@ void ScaleValuesTest::settled_data() {
     row("a usual resolution", none, none, Value("120"), "", 1, 0);
     row("a resolution of 10000", none, none, Value("10000"), "QT_FONT_DPI=384", 1, 1);
     row("a resolution of 10", none, none, Value("10"), "QT_FONT_DPI=48", 1, 1);
+    row("an infinite resolution", none, none, Value("inf"), "QT_FONT_DPI=", 1, 1);
     row("a NaN resolution", none, none, Value("nan"), "QT_FONT_DPI=", 1, 1);
     row("a negative resolution", none, none, Value("-96"), "QT_FONT_DPI=", 1, 1);
 }

@@ -131,10 +131,11 @@ void SheetWindowTest::ladderRungShowsInTheTitle() {
     connect(Child<wexo4::Announcer>("Announcer"), &wexo4::Announcer::Announced, this,
             [&heard](const QString& text) { heard << text; });
     QVERIFY(fakes::ShowActive(window));
-    QCOMPARE(window.windowTitle(), caption + " — Level 4 of 10, 2 × 2, no carry.");
-    QCOMPARE(heard.filter("Level 4 of 10, 2 × 2, no carry.").size(), 1);
+    const QString level = "Level 4 of 10: 2-digit by 2-digit numbers, no carrying";
+    QCOMPARE(window.windowTitle(), caption + " — " + level);
+    QCOMPARE(heard.filter(wexo4::Spoken(level)).size(), 1);
     QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
-    QCOMPARE(window.windowTitle(), caption + " — Level 4 of 10, 2 × 2, no carry.");
+    QCOMPARE(window.windowTitle(), caption + " — " + level);
     QCOMPARE(heard.filter("Level 4 of 10").size(), 1);
 }
 

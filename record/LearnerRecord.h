@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+
+#include "record/RecordReader.h"
+#include "tutor/Act.h"
+#include "tutor/LearnerModel.h"
+
+namespace wexo4 {
+
+// The learner model is kept nowhere but in the record: it is made again
+// from the learner's rows, in their order, as the tutor heard the acts. A
+// row holds all the model takes from an act: the exercise, the step, the
+// result, what was typed, the help shown and whether it put a slip right.
+
+// The act a row records, as far as the model reads it; none for a quit, or
+// for a row whose exercise is no pair of factors.
+[[nodiscard]] std::optional<tutor::Act> ActOfEntry(const RecordEntry& entry);
+
+// The model of the learner (by LearnerKey) from every row of the record
+// that names them; an empty model where the record cannot be read.
+[[nodiscard]] tutor::LearnerModel RebuildModel(QIODevice& record, const QString& learner);
+[[nodiscard]] tutor::LearnerModel RebuildModelFrom(const QString& path, const QString& learner);
+
+// What a learner should practise, as the summary tells a teacher: each bug
+// the model believes, in words, with the answers that show it, and the
+// facts not yet mastered; a line each, none when there is nothing to say.
+[[nodiscard]] QStringList ToPractise(const tutor::LearnerModel& model);
+
+// The models of every learner of a record, by the name on their rows, as
+// the summary reads the rows in their order.
+class LearnerModels {
+public:
+    void Take(const RecordEntry& entry);
+    // The learner's "To practise" part, indented under their last day; empty
+    // where there is nothing to practise.
+    [[nodiscard]] QString PartFor(const QString& learner) const;
+
+private:
+    std::map<QString, tutor::LearnerModel> models_;
+};
+
+}  // namespace wexo4
