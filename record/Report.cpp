@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "language/VisibleText.h"
+#include "record/LearnerRecord.h"
 #include "record/RecordFile.h"
 #include "record/RecordReader.h"
 #include "record/RecordSummary.h"
@@ -22,8 +23,8 @@ namespace {
 
 constexpr const char* Context = "wexo4::Report";
 constexpr int LastExercisesShown = 10;
-constexpr int KindsToPractise = 2;
-constexpr int FactsToPractise = 3;
+constexpr std::size_t KindsToPractise = 2;
+constexpr qsizetype FactsToPractise = 3;
 constexpr int RepeatsAt = 2;              // answers that make a mistake one that repeats
 constexpr std::size_t RowsOfRepeats = 5;  // the rest are listed under the table
 constexpr int DaysChartedOneByOne = 21;   // more practised days are charted by week
@@ -154,23 +155,37 @@ std::vector<std::pair<Key, Repeated>> MostFirst(const std::map<Key, Repeated>& r
     return sorted;
 }
 
-// What the class page says a learner should practise: the mistakes that
-// repeat of late, then the facts that slipped of late.
-QString ToPractise(const LearnerProgress& learner, const Forms& forms) {
+// What the class page says a learner should practise: what the learner
+// model believes (the mistakes that repeat, the facts not yet mastered);
+// where it has nothing to say, the named mistakes that repeated of late
+// and the facts that slipped then.
+QStringList ToPractiseIn(const LearnerProgress& learner, const Forms& forms) {
     QStringList parts;
+    for (const QString& line : ToPractise(learner.model, KindsToPractise, FactsToPractise)) {
+        parts << Html(line);
+    }
+    if (!parts.isEmpty()) {
+        return parts;
+    }
     const auto kinds = MostFirst(learner.mistakes, true, RepeatsAt);
     for (std::size_t index = 0; index < kinds.size() && index < KindsToPractise; ++index) {
-        parts << MistakeKindName(kinds[index].first).toHtmlEscaped();
+        parts << Html(MistakeKindName(kinds[index].first));
     }
     const auto facts = MostFirst(learner.facts, true, 1);
     QStringList named;
-    for (std::size_t index = 0; index < facts.size() && index < FactsToPractise; ++index) {
+    for (std::size_t index = 0; index < facts.size() && std::cmp_less(index, FactsToPractise);
+         ++index) {
         named << forms.Fact(facts[index].first);
     }
     if (!named.isEmpty()) {
         //: On the class page, what to practise: %1 lists times-table facts, such as "7 × 8, 6 × 9".
         parts << Tr(QT_TRANSLATE_NOOP("wexo4::Report", "the facts %1")).arg(named.join(", "));
     }
+    return parts;
+}
+
+QString ToPractise(const LearnerProgress& learner, const Forms& forms) {
+    const QStringList parts = ToPractiseIn(learner, forms);
     //: On the class page, for a learner with no mistake that repeats of late.
     return parts.isEmpty() ? Tr(QT_TRANSLATE_NOOP("wexo4::Report", "nothing stands out"))
                            : parts.join("; ");
@@ -296,7 +311,7 @@ QString ClassSection(const ClassProgress& progress, const ReportPage& page, cons
 namespace chart {
 
 constexpr int Width = 640;
-constexpr int Height = 200;
+constexpr int Height = 180;
 constexpr int Left = 44;
 constexpr int Right = 16;
 constexpr int Top = 14;
@@ -599,6 +614,10 @@ QString LearnerSection(const LearnerProgress& learner, std::size_t index, const 
                  forms.Number(learner.Finished()), forms.Number(abandoned),
                  Duration(learner.Seconds()), forms.Level(learner),
                  forms.LongDate(learner.lastSeen.date())));
+    //: A learner's page, under the numbers: %1 what the learner should
+    //: practise, in words, as the class table says it.
+    section += Paragraph(
+        Tr(QT_TRANSLATE_NOOP("wexo4::Report", "To practise: %1.")).arg(ToPractise(learner, forms)));
     // The two charts side by side where the page is wide enough, as printed.
     section += QStringLiteral("<div class=\"charts\">\n<div class=\"chart\">\n") +
                LevelChart(learner, index, forms) +
@@ -656,7 +675,7 @@ constexpr const char* Style =
     "svg .line{fill:none;stroke:#000;stroke-width:2.5}svg circle{fill:#000}"
     "svg .bar{fill:#777;stroke:#000;stroke-width:1}"
     "@page{margin:12mm}"
-    "@media print{body{font-size:8.5pt;margin:0;max-width:none;padding:0}"
+    "@media print{body{font-size:8pt;margin:0;max-width:none;padding:0}"
     "h2{margin-top:0}h3{margin:.7em 0 .2em}th,td{padding:.1em .3em}table.exercises{font-size:.92em}"
     "section.learner{break-before:page}a{color:#000;text-decoration:none}"
     ".screen{display:none}.chart{flex-basis:8cm}}";

@@ -1156,6 +1156,11 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <extracomment>Under the table of the mistakes or the facts that repeat most: %1 lists the others, less often seen, so that the page stays one page.</extracomment>
         <translation>Meno spesso: %1.</translation>
     </message>
+    <message>
+        <source>To practise: %1.</source>
+        <extracomment>A learner&apos;s page, under the numbers: %1 what the learner should practise, in words, as the class table says it.</extracomment>
+        <translation>Da esercitare: %1.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>

@@ -1156,6 +1156,11 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <extracomment>Under the table of the mistakes or the facts that repeat most: %1 lists the others, less often seen, so that the page stays one page.</extracomment>
         <translation>Minder vaak: %1.</translation>
     </message>
+    <message>
+        <source>To practise: %1.</source>
+        <extracomment>A learner&apos;s page, under the numbers: %1 what the learner should practise, in words, as the class table says it.</extracomment>
+        <translation>Te oefenen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>
