@@ -1,6 +1,7 @@
 #include <QTest>
 #include <vector>
 
+#include "support/SeedBoxes.h"
 #include "window/SheetGeometry.h"
 
 using wexo4::GridRow;
@@ -43,7 +44,7 @@ void SheetGeometryTest::designSheet_data() {
     QTest::addColumn<QRect>("laidOut");
     QTest::addColumn<QRect>("designed");
 
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::DefaultRows());
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(fakes::SpecifiedSheet()));
     const std::vector<QPoint> boxes{{152, 96},  {200, 96},  {248, 96},  {200, 136}, {248, 136},
                                     {152, 192}, {200, 192}, {248, 192}, {104, 232}, {152, 232},
                                     {200, 232}, {104, 288}, {152, 288}, {200, 288}, {248, 288}};
@@ -73,7 +74,7 @@ void SheetGeometryTest::designSheet() {
 }
 
 void SheetGeometryTest::designWindow() {
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::DefaultRows());
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(fakes::SpecifiedSheet()));
     QCOMPARE(sheet.outerSize, QSize(435, 436));
     QCOMPARE(sheet.position, QPoint(272, 98));
     const std::vector<QPoint> rowLabels{{328, 104}, {328, 144}, {328, 200}, {328, 240}, {328, 296}};
