@@ -377,7 +377,10 @@ std::optional<CommandLineAnswer> SummariseFile(const QString& file, bool detail,
                                                const QString& language, const SummaryOutput& put) {
     const QString path = file.isEmpty() ? DefaultRecordPath() : file;
     if (path.isEmpty()) {
-        return CommandLineAnswer{QStringLiteral("wexo4: ") + NoHomeFolder() + '\n', true, 1};
+        //: Printed for --summary when no record can be named; %1 is why.
+        return CommandLineAnswer{
+            Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wexo4: %1")).arg(NoHomeFolder()) + '\n',
+            true, 1};
     }
     const RecordSource record = OpenRecordToRead(path);
     if (!record.file) {

@@ -843,6 +843,11 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <extracomment>On a line of its own under the exercise while the program records what the learner does; %1 is the record&apos;s file name, without its folders.</extracomment>
         <translation>Logboek: %1</translation>
     </message>
+    <message>
+        <source>wexo4: %1</source>
+        <extracomment>Printed to the terminal when the program stops recording or cannot record; %1 is why, as the window shows it.</extracomment>
+        <translation>wexo4: %1</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Report</name>
@@ -1404,6 +1409,11 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <source>%1 %2</source>
         <extracomment>A duration of two units, the larger first, as &quot;12 min 40 s&quot; or &quot;1 h 5 min&quot;.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>wexo4: %1</source>
+        <extracomment>Printed for --summary when no record can be named; %1 is why.</extracomment>
+        <translation>wexo4: %1</translation>
     </message>
     <message>
         <source>forgets to add the carry after multiplying</source>

@@ -292,6 +292,9 @@ void SheetView::Place() {
         if (!answer) {
             box->SetKept(false);
         }
+        // The learner's digits have a colour of their own, the factors' the
+        // window's, whichever a box showed for the sheet before.
+        box->setPalette(answer ? LearnerDigitPalette(frame_.area->palette()) : QPalette());
         places.Place(*box, geometry_.boxes[index]);
     }
     for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
@@ -396,6 +399,11 @@ std::vector<QWidget*> SheetView::Rules() const {
 
 std::vector<QWidget*> SheetView::Signs() const {
     return {signs_.begin(), signs_.end()};
+}
+
+std::vector<QWidget*> SheetView::AnswerBoxes() const {
+    return {boxes_.begin() + static_cast<std::ptrdiff_t>(FactorBoxCount()),
+            boxes_.begin() + static_cast<std::ptrdiff_t>(geometry_.boxes.size())};
 }
 
 }  // namespace wexo4

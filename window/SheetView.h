@@ -78,6 +78,8 @@ public:
     // Every rule and sign there is, shown or not.
     [[nodiscard]] std::vector<QWidget*> Rules() const;
     [[nodiscard]] std::vector<QWidget*> Signs() const;
+    // The answer cells' boxes of the sheet, whose digits are the learner's.
+    [[nodiscard]] std::vector<QWidget*> AnswerBoxes() const;
 
     // Shows the carries written small on the sheet, in the room their layout
     // gives its rows, and only these; returns whether the rows took or gave

@@ -152,7 +152,8 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     connect(&acts_->View(), &SheetView::LearnerChanged, this, &Twexo4f1::Edit6Change);
     colours_ = new ReadableColours(
         *this, acts_->View().Signs(), [this] { return acts_->View().Rules(); },
-        [this] { return acts_->View().Carries(); }, [this] { return LinesBelowGrid(); });
+        [this] { return acts_->View().Carries(); }, [this] { return LinesBelowGrid(); },
+        [this] { return acts_->View().AnswerBoxes(); });
     // The grid is built once, for the first sheet, and placed with the rest.
     FormCreate();
     PlaceAroundSheet();
