@@ -3,7 +3,6 @@
 #include <QProcessEnvironment>
 #include <QTextStream>
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -18,6 +17,7 @@
 #include "platform/Display.h"
 #include "platform/ScaleBelowOne.h"
 #include "platform/SessionBus.h"
+#include "platform/WriteSignals.h"
 #include "record/LearnerRecord.h"
 #include "record/RecordSummary.h"
 #include "record/Recorder.h"
@@ -65,11 +65,14 @@ int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
 // The rung this learner's record last reached, or the first; a record edited
 // by hand to name a rung the ladder lacks starts at the nearest it has. A
 // learner with no earlier practice by levels is told so, in a window and on
-// standard error, so that a name typed otherwise than before is noticed.
+// standard error, so that a name typed otherwise than before is noticed; a
+// record that cannot be read tells nothing here, since recording refuses it
+// with the reason.
 int RungToContinue(const wexo4::RecordOptions& record) {
-    const std::optional<int> reached =
+    const wexo4::RungFound found =
         wexo4::LastRungReachedIn(wexo4::RecordPathFor(record.file), record.learner);
-    if (!reached) {
+    const std::optional<int> reached = found.rung;
+    if (!reached && !found.refused) {
         //: Shown at start with --level continue when the record holds no
         //: practice by levels of a learner without a name.
         QString told = QCoreApplication::translate("wexo4::Report",
@@ -132,18 +135,10 @@ void HoldClosedStandardStreams() {
 }
 // NOLINTEND(cppcoreguidelines-pro-type-vararg)
 
-// A write past the file size limit, or into a pipe whose reader has gone,
-// comes back as an error with its message and exit code, instead of ending
-// the program by a signal before it can say anything.
-void IgnoreWriteSignals() {
-    (void)std::signal(SIGXFSZ, SIG_IGN);
-    (void)std::signal(SIGPIPE, SIG_IGN);
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    IgnoreWriteSignals();
+    wexo4::IgnoreWriteSignals();
     HoldClosedStandardStreams();
     const wexo4::CommandLineReading reading =
         wexo4::ReadCommandLine(ArgumentsAfterName({argv, static_cast<std::size_t>(argc)}));

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -455,9 +456,16 @@ std::optional<int> LastRungReached(QByteArrayView record, const QString& learner
     return LastRungReached(buffer, learner);
 }
 
-std::optional<int> LastRungReachedIn(const QString& path, const QString& learner) {
+RungFound LastRungReachedIn(const QString& path, const QString& learner) {
+    const QFileInfo found(path);
+    if (!path.isEmpty() && !found.exists() && !found.isSymLink()) {
+        return {};
+    }
     const RecordSource record = OpenRecordToRead(path);
-    return record.file ? LastRungReached(*record.file, learner) : std::nullopt;
+    if (!record.file || RecordReader(*record.file).Version() == 0 || !record.file->seek(0)) {
+        return {.refused = true, .rung = std::nullopt};
+    }
+    return {.refused = false, .rung = LastRungReached(*record.file, learner)};
 }
 
 QStringList LearnersNamed(QIODevice& record) {

@@ -57,7 +57,16 @@ enum class Summarised : std::uint8_t { Whole, NotARecord, Stopped };
 // or holds no record, has none.
 [[nodiscard]] std::optional<int> LastRungReached(QIODevice& record, const QString& learner);
 [[nodiscard]] std::optional<int> LastRungReached(QByteArrayView record, const QString& learner);
-[[nodiscard]] std::optional<int> LastRungReachedIn(const QString& path, const QString& learner);
+
+// What --level continue finds of a learner in the file at a path.
+struct RungFound {
+    // The file is there but is no record this program can read (a folder, a
+    // FIFO, another program's file): recording refuses it and says why, so
+    // nothing is to be told of the learner's earlier practice.
+    bool refused = false;
+    std::optional<int> rung;  // as LastRungReached; none for an absent file
+};
+[[nodiscard]] RungFound LastRungReachedIn(const QString& path, const QString& learner);
 
 // The learners the record names, each once as a person would tell them
 // apart (LearnerKey) and spelled as last written (its accents composed,

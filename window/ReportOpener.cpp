@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "language/VisibleText.h"
+#include "platform/WriteSignals.h"
 #include "record/Report.h"
 #include "window/MessageBox.h"
 
@@ -28,7 +29,11 @@ int OpenReport(const ReportOptions& report, const QString& language) {
         return Refuse(written.failure);
     }
     QTextStream(stdout) << VisibleText(QDir::toNativeSeparators(written.path)) << '\n';
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(written.path))) {
+    const auto opened = [&] {
+        const DefaultWriteSignals forTheBrowser;
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(written.path));
+    }();
+    if (!opened) {
         //: Shown in a window when the report is written but no web browser
         //: could be started to show it; %1 is the report's file.
         return Refuse(

@@ -20,11 +20,14 @@ add_cleanup "rm -rf $dir"
 export HOME=$dir/home XDG_DATA_HOME=$dir/data XDG_CACHE_HOME=$dir/cache XDG_CONFIG_HOME=$dir/config
 mkdir -p "$HOME" "$dir/bin"
 unset BROWSER XDG_CURRENT_DESKTOP DESKTOP_SESSION
-# The desktop's URL handler, as the program finds it on the PATH.
+# The desktop's URL handler, as the program finds it on the PATH; it also writes down the signals
+# it was started with ignored (a hex mask), since an ignored signal stays ignored across exec.
 opened=$dir/opened.txt
+ignored=$dir/ignored.txt
 cat >"$dir/bin/xdg-open" <<EOF
 #!/bin/sh
 printf '%s\n' "\$*" >>"$opened"
+sed -n 's/^SigIgn:[[:space:]]*//p' /proc/\$\$/status >>"$ignored"
 EOF
 chmod +x "$dir/bin/xdg-open"
 export PATH="$dir/bin:$(dirname "$program"):$PATH"
@@ -123,4 +126,7 @@ wait_until 20 "the report handed to the URL handler" test -s "$opened"
 report=$XDG_CACHE_HOME/wexo4/report.html
 [[ $(cat "$opened") == "file://$report" ]] || fail "the handler was asked to open $(cat "$opened")"
 grep -q "<h2>Ali</h2>" "$report" || fail "the report has no page for Ali"
-echo "PASS: the desktop's actions: the report refused with no record and opened with one; a name picked with keys, new, listed and typed otherwise"
+# The program ignores SIGPIPE (bit 13) and SIGXFSZ (bit 25) for itself, never for the browser.
+mask=$((16#$(cat "$ignored")))
+((!(mask & (1 << 12 | 1 << 24)))) || fail "the browser was started with SIGPIPE or SIGXFSZ ignored"
+echo "PASS: the desktop's actions: the report refused with no record and opened with one, the browser with the default signals; a name picked with keys, new, listed and typed otherwise"

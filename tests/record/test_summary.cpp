@@ -99,6 +99,7 @@ private slots:
     void notARecord_data();
     void notARecord();
     void lastRungOfTheLearner();
+    void unreadableRecordFindsNoLearner();
     void learnerMatchedAsAPersonWould_data();
     void learnerMatchedAsAPersonWould();
     void textsFromTheRecordShowPlainly();
@@ -299,8 +300,28 @@ void SummaryTest::lastRungOfTheLearner() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(Record());
     file.close();
-    QCOMPARE(wexo4::LastRungReachedIn(file.fileName(), "Ada"), std::optional<int>(3));
-    QCOMPARE(wexo4::LastRungReachedIn(dir.filePath("none.csv"), "Ada"), std::nullopt);
+    const wexo4::RungFound inFile = wexo4::LastRungReachedIn(file.fileName(), "Ada");
+    QVERIFY(!inFile.refused);
+    QCOMPARE(inFile.rung, std::optional<int>(3));
+    const wexo4::RungFound absent = wexo4::LastRungReachedIn(dir.filePath("none.csv"), "Ada");
+    QVERIFY(!absent.refused);
+    QCOMPARE(absent.rung, std::nullopt);
+}
+
+// A file that is there but no record to read tells nothing of a learner's
+// practice, so that recording's refusal, with its reason, is what is said.
+void SummaryTest::unreadableRecordFindsNoLearner() {
+    const QTemporaryDir dir;
+    QFile foreign(dir.filePath("notes.csv"));
+    QVERIFY(foreign.open(QIODevice::WriteOnly));
+    foreign.write("name,mark\r\nAda,3\r\n");
+    foreign.close();
+    QVERIFY(QFile::link(dir.filePath("gone.csv"), dir.filePath("dangling.csv")));
+    for (const QString& path : {foreign.fileName(), dir.path(), dir.filePath("dangling.csv")}) {
+        const wexo4::RungFound found = wexo4::LastRungReachedIn(path, "Ada");
+        QVERIFY2(found.refused, qPrintable(path));
+        QCOMPARE(found.rung, std::nullopt);
+    }
 }
 
 // A name typed again with another case, spaces round it or its accent
