@@ -215,9 +215,12 @@ private slots:
             model.Hear(act);
         }
         const Skill fact = tutor::FactSkill(7, 7);
+        QVERIFY(LearnerModel{}.FactsDueNext().empty());
         std::vector<int> due;
         for (int next = 1; next <= 8; ++next) {
             const std::vector<Skill> facts = model.FactsDueNext();
+            // No fact that never slipped is ever due.
+            QVERIFY(facts.empty() || facts == std::vector<Skill>{fact});
             if (std::find(facts.begin(), facts.end(), fact) != facts.end()) {
                 due.push_back(next);
             }
