@@ -466,7 +466,7 @@ QStringList LearnersNamed(QIODevice& record) {
     while (const std::optional<RecordLine> line = rows.Next()) {
         const QString name = line->entry ? line->entry->learner.trimmed() : QString();
         if (!name.isEmpty()) {
-            named[LearnerKey(name)] = name;
+            named[LearnerKey(name)] = name.normalized(QString::NormalizationForm_C);
         }
     }
     QStringList learners;

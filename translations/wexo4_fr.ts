@@ -1156,6 +1156,16 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
         <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
         <translation>Jours d’entraînement&#xa0;: %1. Exercices terminés&#xa0;: %2, non terminés&#xa0;: %3. Temps d’entraînement&#xa0;: %4. Niveau atteint&#xa0;: %5. Vu pour la dernière fois&#xa0;: %6.</translation>
     </message>
+    <message>
+        <source>Less often: %1.</source>
+        <extracomment>Under the table of the mistakes or the facts that repeat most: %1 lists the others, less often seen, so that the page stays one page.</extracomment>
+        <translation>Moins souvent : %1.</translation>
+    </message>
+    <message>
+        <source>To practise: %1.</source>
+        <extracomment>A learner&apos;s page, under the numbers: %1 what the learner should practise, in words, as the class table says it.</extracomment>
+        <translation>À travailler : %1.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>

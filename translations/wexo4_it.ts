@@ -1156,6 +1156,16 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
         <translation>Giorni di esercizio: %1. Esercizi finiti: %2, non finiti: %3. Tempo di esercizio: %4. Livello raggiunto: %5. Visto l’ultima volta: %6.</translation>
     </message>
+    <message>
+        <source>Less often: %1.</source>
+        <extracomment>Under the table of the mistakes or the facts that repeat most: %1 lists the others, less often seen, so that the page stays one page.</extracomment>
+        <translation>Meno spesso: %1.</translation>
+    </message>
+    <message>
+        <source>To practise: %1.</source>
+        <extracomment>A learner&apos;s page, under the numbers: %1 what the learner should practise, in words, as the class table says it.</extracomment>
+        <translation>Da esercitare: %1.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>

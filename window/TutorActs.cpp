@@ -30,7 +30,7 @@ constexpr auto MarkedSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Marked box
 
 TutorActs::TutorActs(Worksheet sheet, std::unique_ptr<SheetView> view, tutor::TutorState& state,
                      tutor::RandomSource& random)
-    : sheet_(std::move(sheet)), view_(std::move(view)), tutor_(state, *this, random) {
+    : sheet_(sheet), view_(std::move(view)), tutor_(state, *this, random) {
     VERIFY(view_ != nullptr);
 }
 
@@ -196,12 +196,11 @@ void TutorActs::OfferHint(bool offered) {
     act_->hintOffered = offered;
 }
 
-// The rung shows under the grid and in the window's title; what is to be
+// The rung shows under the grid, and not in the window's title, which a
+// screen reader says too and a window manager cuts short; what is to be
 // told goes with the act.
 void TutorActs::ShowLevel(const tutor::LevelView& level) {
     const QString rung = Rendered(level.level);
-    // The caption and the rung read alike in every language, side by side.
-    sheet_.window->setWindowTitle(sheet_.caption + QStringLiteral(" — ") + rung);
     const LevelLine& line = sheet_.level;
     line.level->setText(rung);
     line.level->setAccessibleName(rung);
