@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 #include <memory>
 
+#include "record/LearnerRecord.h"
 #include "record/RecordFormat.h"
 #include "record/RecordSummary.h"
 #include "record/Recorder.h"
@@ -62,6 +64,19 @@ void BM_SummaryOfAYear(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BM_SummaryOfAYear)->Unit(benchmark::kMillisecond);
+
+// The learner model made again from a year's record at start: every row read,
+// one learner's acts heard.
+void BM_ModelFromAYear(benchmark::State& state) {
+    QByteArray record = YearOfRecord();
+    for (auto _ : state) {
+        QBuffer buffer(&record);
+        buffer.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(wexo4::RebuildModel(buffer, QStringLiteral("Ada")));
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_ModelFromAYear)->Unit(benchmark::kMillisecond);
 
 // F1 in the real window, as the learner presses it, up to the window painted
 // again: each press is a hint act, and with recording on, one row appended.
