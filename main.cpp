@@ -45,11 +45,13 @@ QStringList ArgumentsAfterName(std::span<char*> argv) {
 int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const wexo4::Translations translations(QProcessEnvironment::systemEnvironment());
+    // A record's summary is printed as it is made: it may be long.
+    if (reading.request == wexo4::CommandLineRequest::Summary) {
+        return wexo4::PrintSummary(reading.summary.file, reading.summary.detail,
+                                   translations.Language(), stdout, stderr);
+    }
     const wexo4::CommandLineAnswer answer = [&reading, &translations] {
         switch (reading.request) {
-            case wexo4::CommandLineRequest::Summary:
-                return wexo4::AnswerSummary(reading.summary.file, reading.summary.detail,
-                                            translations.Language());
             case wexo4::CommandLineRequest::Report:
                 return wexo4::AnswerReport(reading.report.inputs, reading.report.output,
                                            translations.Language());

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "language/VisibleText.h"
 #include "tutor/Ladder.h"
 
 namespace wexo4 {
@@ -436,12 +437,12 @@ QString UnknownText(const QString& misused) {
                //: Printed to the terminal for an option wexo4 does not know; %1 is
                //: the option as typed, such as --bogus.
                ? QCoreApplication::translate("wexo4::CommandLine", "wexo4: unknown option '%1'")
-                     .arg(misused)
+                     .arg(VisibleText(misused))
                //: Printed to the terminal for an argument wexo4 does not take, such
                //: as a file name; %1 is the argument as typed.
                : QCoreApplication::translate("wexo4::CommandLine",
                                              "wexo4: unexpected argument '%1'")
-                     .arg(misused);
+                     .arg(VisibleText(misused));
 }
 
 QString BadValueText(const CommandLineReading& reading) {
@@ -453,7 +454,7 @@ QString BadValueText(const CommandLineReading& reading) {
     //: "none, any or many".
     return QCoreApplication::translate("wexo4::CommandLine",
                                        "wexo4: invalid value '%1' for %2: give %3")
-        .arg(reading.value, reading.misused, accepted);
+        .arg(VisibleText(reading.value), reading.misused, accepted);
 }
 
 QString RefusalText(const CommandLineReading& reading) {

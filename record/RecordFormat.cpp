@@ -18,6 +18,25 @@ constexpr bool TableInColumnOrder() {
 }
 static_assert(TableInColumnOrder(), "the column table lists every column once, in its order");
 
+// Where each column stands in a version's rows (-1 where it has none), and
+// how many there are: worked out once from the table, as every row asks.
+struct VersionColumns {
+    std::array<int, ColumnCount> index{};
+    std::size_t count = 0;
+};
+constexpr std::array<VersionColumns, NewestVersion + 1> IndexesOfEveryVersion() {
+    std::array<VersionColumns, NewestVersion + 1> versions{};
+    for (int version = FirstVersion; version <= NewestVersion; ++version) {
+        VersionColumns& columns = versions[static_cast<std::size_t>(version)];
+        for (std::size_t at = 0; at < ColumnCount; ++at) {
+            columns.index[at] =
+                Columns[at].since <= version ? static_cast<int>(columns.count++) : -1;
+        }
+    }
+    return versions;
+}
+constexpr std::array<VersionColumns, NewestVersion + 1> FieldIndexes = IndexesOfEveryVersion();
+
 bool LooksLikeFormula(const QString& text) {
     static const QString starts = QStringLiteral("=+-@\t\r");
     return !text.isEmpty() && starts.contains(text.front());
@@ -131,26 +150,18 @@ std::optional<int> ReadOffset(QByteArrayView text, qsizetype& at) {
 }  // namespace
 
 std::size_t ColumnCountOf(int version) {
-    if (version < FirstVersion || version > NewestVersion) {
-        return 0;
-    }
-    std::size_t count = 0;
-    for (const ColumnName& column : Columns) {
-        count += column.since <= version ? 1U : 0U;
-    }
-    return count;
+    return version < FirstVersion || version > NewestVersion
+               ? 0
+               : FieldIndexes[static_cast<std::size_t>(version)].count;
 }
 
 std::optional<std::size_t> FieldIndex(Column column, int version) {
-    const ColumnName& named = Columns[static_cast<std::size_t>(column)];
-    if (ColumnCountOf(version) == 0 || named.since > version) {
+    if (ColumnCountOf(version) == 0) {
         return std::nullopt;
     }
-    std::size_t index = 0;
-    for (std::size_t before = 0; before < static_cast<std::size_t>(column); ++before) {
-        index += Columns[before].since <= version ? 1U : 0U;
-    }
-    return index;
+    const int index =
+        FieldIndexes[static_cast<std::size_t>(version)].index[static_cast<std::size_t>(column)];
+    return index < 0 ? std::nullopt : std::optional<std::size_t>(index);
 }
 
 QStringList HeaderNames(int version) {

@@ -212,7 +212,7 @@ bool RecordReader::NextLine(QByteArray& line, RecordLine& found) {
             // only its place kept.
             overlong = true;
             offset_ += buffer_.size();
-            buffer_.clear();
+            buffer_.truncate(0);  // its room kept for the rest
             at_ = 0;
             scanned = 0;
         }

@@ -59,7 +59,7 @@ struct OpenExercise {
 
 class Reader {
 public:
-    explicit Reader(const QLocale& locale) : locale_(locale) {}
+    Reader(const QLocale& locale, bool detail) : locale_(locale), detail_(detail) {}
 
     void Take(const RecordEntry& row) {
         models_.Take(row);
@@ -96,18 +96,21 @@ public:
         open_.clear();
     }
 
-    [[nodiscard]] QString Text(bool detail) const {
-        QString text;
+    // Gives the text a learner's day at a time, the learner's part on what
+    // to practise after their last day; false once `put` fails.
+    [[nodiscard]] bool Write(const SummaryOutput& put) const {
         for (auto each = days_.begin(); each != days_.end(); ++each) {
             const auto& [key, day] = *each;
-            text += Heading(key.first, key.second);
-            text += Lines(day, detail);
+            QString part = Heading(key.first, key.second) + Lines(day, detail_);
             const auto next = std::next(each);
             if (next == days_.end() || next->first.first != key.first) {
-                text += models_.PartFor(key.first);
+                part += models_.PartFor(key.first);
+            }
+            if (!put(part)) {
+                return false;
             }
         }
-        return text;
+        return true;
     }
 
 private:
@@ -171,6 +174,9 @@ private:
         //: How many hints were asked in an exercise, in its line of the
         //: summary's detail.
         const char* hints = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n hints");
+        if (!detail_) {
+            return;
+        }
         day.exercises << Translated(finished ? finishedLine : unfinishedLine)
                              .arg(locale_.toString(exercise.start.time(), QLocale::ShortFormat),
                                   VisibleText(exercise.name), third,
@@ -288,6 +294,7 @@ private:
     }
 
     QLocale locale_;
+    bool detail_;
     std::map<std::pair<QString, QDate>, Day> days_;
     std::map<QString, OpenExercise> open_;
     LearnerModels models_;
@@ -320,12 +327,13 @@ QLocale LocaleForLanguage(const QString& language) {
                                                    : QLocale(QLocale::English);
 }
 
-Summary Summarise(QIODevice& record, const QLocale& locale, bool detail) {
+Summarised Summarise(QIODevice& record, const QLocale& locale, bool detail,
+                     const SummaryOutput& put) {
     RecordReader rows(record);
     if (rows.Version() == 0) {
-        return {{}, false};
+        return Summarised::NotARecord;
     }
-    Reader reader(locale);
+    Reader reader(locale, detail);
     QList<qint64> unreadable;
     qint64 unreadableCount = 0;
     while (const std::optional<RecordLine> line = rows.Next()) {
@@ -339,11 +347,18 @@ Summary Summarise(QIODevice& record, const QLocale& locale, bool detail) {
         }
     }
     reader.Finish();
-    QString text = reader.Text(detail);
-    if (unreadableCount > 0) {
-        text += Unreadable(unreadable, unreadableCount);
-    }
-    return {text, true};
+    const bool written =
+        reader.Write(put) && (unreadableCount == 0 || put(Unreadable(unreadable, unreadableCount)));
+    return written ? Summarised::Whole : Summarised::Stopped;
+}
+
+Summary Summarise(QIODevice& record, const QLocale& locale, bool detail) {
+    QString text;
+    const Summarised summarised = Summarise(record, locale, detail, [&text](const QString& part) {
+        text += part;
+        return true;
+    });
+    return {text, summarised == Summarised::Whole};
 }
 
 Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail) {
@@ -353,30 +368,61 @@ Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail) {
     return Summarise(buffer, locale, detail);
 }
 
-CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString& language) {
+namespace {
+
+// The summary of the record in the file (the default one for an empty
+// name), given to `put` a part at a time; or why there is none, to be
+// printed on standard error with exit code 1.
+std::optional<CommandLineAnswer> SummariseFile(const QString& file, bool detail,
+                                               const QString& language, const SummaryOutput& put) {
     const QString path = file.isEmpty() ? DefaultRecordPath() : file;
     if (path.isEmpty()) {
-        return {QStringLiteral("wexo4: ") + NoHomeFolder() + '\n', true, 1};
+        return CommandLineAnswer{QStringLiteral("wexo4: ") + NoHomeFolder() + '\n', true, 1};
     }
     const RecordSource record = OpenRecordToRead(path);
     if (!record.file) {
         //: Printed for --summary when the record cannot be read; %1 is its
         //: file, %2 the system's reason.
-        return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wexo4: cannot read %1: %2"))
-                        .arg(VisibleText(QDir::toNativeSeparators(path)), record.failure) +
-                    '\n',
-                true, 1};
+        return CommandLineAnswer{
+            Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wexo4: cannot read %1: %2"))
+                    .arg(VisibleText(QDir::toNativeSeparators(path)), record.failure) +
+                '\n',
+            true, 1};
     }
-    const Summary summary = Summarise(*record.file, LocaleForLanguage(language), detail);
-    if (!summary.isRecord) {
+    if (Summarise(*record.file, LocaleForLanguage(language), detail, put) ==
+        Summarised::NotARecord) {
         //: Printed for --summary when the file holds something else; %1 is the file.
-        return {Translated(QT_TRANSLATE_NOOP("wexo4::Summary",
-                                             "wexo4: %1 is not a record of this program"))
-                        .arg(VisibleText(QDir::toNativeSeparators(path))) +
-                    '\n',
-                true, 1};
+        return CommandLineAnswer{
+            Translated(
+                QT_TRANSLATE_NOOP("wexo4::Summary", "wexo4: %1 is not a record of this program"))
+                    .arg(VisibleText(QDir::toNativeSeparators(path))) +
+                '\n',
+            true, 1};
     }
-    return {summary.text, false, 0};
+    return std::nullopt;
+}
+
+}  // namespace
+
+CommandLineAnswer AnswerSummary(const QString& file, bool detail, const QString& language) {
+    QString text;
+    const std::optional<CommandLineAnswer> failure =
+        SummariseFile(file, detail, language, [&text](const QString& part) {
+            text += part;
+            return true;
+        });
+    return failure ? *failure : CommandLineAnswer{text, false, 0};
+}
+
+int PrintSummary(const QString& file, bool detail, const QString& language, std::FILE* out,
+                 std::FILE* err) {
+    int code = 0;
+    const std::optional<CommandLineAnswer> failure =
+        SummariseFile(file, detail, language, [&](const QString& part) {
+            code = WriteAnswer({part, false, 0}, out, err);
+            return code == 0;
+        });
+    return failure ? WriteAnswer(*failure, out, err) : code;
 }
 
 std::optional<int> LastRungReached(QIODevice& record, const QString& learner) {

@@ -5,6 +5,9 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "cli/CommandLine.h"
@@ -24,6 +27,13 @@ struct Summary {
     bool isRecord = true;  // false: the text says why the file is no record of this program
 };
 [[nodiscard]] Summary Summarise(QIODevice& record, const QLocale& locale, bool detail);
+
+// The same, given a part at a time as it is made, so that no more of it is
+// held than a learner's day: false from `put` stops it.
+using SummaryOutput = std::function<bool(const QString&)>;
+enum class Summarised : std::uint8_t { Whole, NotARecord, Stopped };
+[[nodiscard]] Summarised Summarise(QIODevice& record, const QLocale& locale, bool detail,
+                                   const SummaryOutput& put);
 [[nodiscard]] Summary Summarise(QByteArrayView record, const QLocale& locale, bool detail);
 
 // What `wexo4 --summary [FILE] [--detail]` prints, and where: the summary of
@@ -32,6 +42,10 @@ struct Summary {
 // on standard error with exit code 1, why there is none.
 [[nodiscard]] CommandLineAnswer AnswerSummary(const QString& file, bool detail,
                                               const QString& language);
+// The same printed as it is made, a learner's day at a time, and the exit
+// code; a part that cannot be written ends it as WriteAnswer does.
+[[nodiscard]] int PrintSummary(const QString& file, bool detail, const QString& language,
+                               std::FILE* out, std::FILE* err);
 
 // The locale whose dates and numbers go with the language the program speaks
 // ("" for English, which takes the system's locale if that is English too).

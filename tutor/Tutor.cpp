@@ -160,10 +160,11 @@ Factors Tutor::DrawReview() {
     return {};
 }
 
-// The exercise before, for the generator of every shape, where 999 is a
-// factor like any other: none before the run's first.
+// The exercise before, for the generator of every shape: none before the
+// run's first sheet. Not told by the specified rule's 999, which at 3 x 3 is
+// the exercise 999 x 999 as well.
 Factors Tutor::LastFactors() const {
-    if (state_.LastMultiplicand == NoExercise && state_.LastMultiplier == NoExercise) {
+    if (state_.Sheet.Cells().empty()) {
         return {};
     }
     return {state_.LastMultiplicand, state_.LastMultiplier};

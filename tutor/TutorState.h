@@ -39,18 +39,6 @@ private:
     std::array<Digit, N> digits_{};
 };
 
-// The decimal digits of a value that has exactly N of them.
-template <std::size_t N>
-DigitRow<N> DigitsOf(std::int16_t value) {
-    const std::string text = std::to_string(value);
-    VERIFY(text.size() == N);
-    DigitRow<N> digits;
-    for (std::size_t position = 1; position <= N; ++position) {
-        digits[position] = static_cast<Digit>(text[position - 1] - '0');
-    }
-    return digits;
-}
-
 // How far the learner has been helped with the open step, a box to choose or
 // a digit to type; each step starts with none.
 struct HelpState {

@@ -95,7 +95,7 @@ public:
     // Shows the sheet's carries as small digits, in the room the layout
     // gives the lines, and only these; the one just written is also told.
     // Without a layout the sheet has no room for them, as laid out with no
-    // option. Only the practice modes call it, after LayOut and after each
+    // option. Only the practice modes call it, after ShowSheet and after each
     // right digit.
     virtual void ShowCarries(const CarrySheet& carries) = 0;
     // Tells of one act of the learner once it is judged, the score already changed.

@@ -24,8 +24,13 @@ AnswerEdit::AnswerEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 // QLineEdit::setText starts the undo history afresh, where clear() would
-// add the clearing to it.
+// add the clearing to it. A text the box already holds as the program's is
+// not set again: a screen reader would be told of a change that is none.
 void AnswerEdit::SetProgramText(const QString& text) {
+    if (text == this->text() && !isUndoAvailable() && !isRedoAvailable()) {
+        kept_ = text;
+        return;
+    }
     const QScopedValueRollback program(programChange_, true);
     setText(text);
     kept_ = text;

@@ -43,12 +43,13 @@ int DesignScale::Scaled(int designPixels) const {
     return (designPixels * textHeight_ * zoom_ + Denominator / 2) / Denominator;
 }
 
+// Whole pitches from the first column, left of it as well as right, so that
+// every column of a wider sheet stands one scaled pitch from the next.
 int DesignScale::GridX(int designX) const {
-    if (designX < FirstColumn) {
-        return Scaled(designX);
-    }
-    const int columns = (designX - FirstColumn) / ColumnPitch;
-    const int rest = (designX - FirstColumn) % ColumnPitch;
+    const int offset = designX - FirstColumn;
+    const int columns =
+        offset >= 0 ? offset / ColumnPitch : -((ColumnPitch - 1 - offset) / ColumnPitch);
+    const int rest = offset - columns * ColumnPitch;
     return Scaled(FirstColumn) + columns * Scaled(ColumnPitch) + Scaled(rest);
 }
 

@@ -106,6 +106,19 @@ QColor RuleColour(const QPalette& palette) {
     return WithContrast(edge, {window}, RuleContrast);
 }
 
+QPalette LearnerDigitPalette(const QPalette& palette) {
+    QPalette learners = palette;
+    const QColor digit = WithContrast(palette.color(QPalette::Active, QPalette::Highlight),
+                                      {palette.color(QPalette::Active, QPalette::Base),
+                                       palette.color(QPalette::Disabled, QPalette::Base)},
+                                      DigitContrast);
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        learners.setColor(group, QPalette::Text, digit);
+    }
+    return learners;
+}
+
 QColor LineBelowColour(const QPalette& palette) {
     return WithContrast(palette.color(QPalette::Active, QPalette::WindowText),
                         {palette.color(QPalette::Active, QPalette::Window)}, DigitContrast);
@@ -128,13 +141,15 @@ QPalette CarryPalette(const QPalette& palette) {
 ReadableColours::ReadableColours(QWidget& window, std::vector<QWidget*> signs,
                                  std::function<std::vector<QWidget*>()> rules,
                                  std::function<std::vector<QWidget*>()> carries,
-                                 std::function<std::vector<QWidget*>()> linesBelow)
+                                 std::function<std::vector<QWidget*>()> linesBelow,
+                                 std::function<std::vector<QWidget*>()> answerBoxes)
     : QObject(&window),
       window_(window),
       signs_(std::move(signs)),
       rules_(std::move(rules)),
       carries_(std::move(carries)),
-      linesBelow_(std::move(linesBelow)) {
+      linesBelow_(std::move(linesBelow)),
+      answerBoxes_(std::move(answerBoxes)) {
     Apply();
     QApplication::instance()->installEventFilter(this);
 }
@@ -175,6 +190,10 @@ void ReadableColours::Apply() {
     const QPalette carries = CarryPalette(window_.palette());
     for (QWidget* carry : carries_()) {
         carry->setPalette(carries);
+    }
+    const QPalette learners = LearnerDigitPalette(window_.palette());
+    for (QWidget* box : answerBoxes_()) {
+        box->setPalette(learners);
     }
 }
 

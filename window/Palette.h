@@ -43,6 +43,11 @@ constexpr double RuleContrast = 3.0;
 // readable on the window.
 [[nodiscard]] QColor SignColour(const QPalette& palette);
 
+// The palette of an answer box, whose digits are the learner's own: in the
+// selection's hue made 7:1 against the box, enabled or not, so that they
+// stand apart from the given digits, which keep the text's colour.
+[[nodiscard]] QPalette LearnerDigitPalette(const QPalette& palette);
+
 // The colour of the lines under the grid, the level's marks included: the
 // window's text made to stand out on the window as the digits do.
 [[nodiscard]] QColor LineBelowColour(const QPalette& palette);
@@ -72,12 +77,14 @@ class ReadableColours final : public QObject {
     Q_OBJECT
 
 public:
-    // The rules, the carry digits and the lines under the grid are asked
-    // for at each change, since a sheet may bring more and the record its line.
+    // The rules, the carry digits, the lines under the grid and the answer
+    // boxes are asked for at each change, since a sheet may bring more, or
+    // make a factor's box of an answer's, and the record its line.
     ReadableColours(QWidget& window, std::vector<QWidget*> signs,
                     std::function<std::vector<QWidget*>()> rules,
                     std::function<std::vector<QWidget*>()> carries,
-                    std::function<std::vector<QWidget*>()> linesBelow);
+                    std::function<std::vector<QWidget*>()> linesBelow,
+                    std::function<std::vector<QWidget*>()> answerBoxes);
 
     // Colours the window again, as after a change of the desktop's palette.
     void Apply();
@@ -91,6 +98,7 @@ private:
     std::function<std::vector<QWidget*>()> rules_;
     std::function<std::vector<QWidget*>()> carries_;
     std::function<std::vector<QWidget*>()> linesBelow_;
+    std::function<std::vector<QWidget*>()> answerBoxes_;
 };
 
 }  // namespace wexo4

@@ -18,14 +18,16 @@ constexpr int RowPitch = 40;
 // A rule stands one row pitch below the row above it; the row below it
 // starts this far under the rule's top.
 constexpr int RuleRoom = 16;
-// A strip for small carry digits over a row, as high as their text.
+// A strip for small carry digits over a row, as high as their text; a
+// carry's place ends a pixel above the box, so that scaled and rounded it
+// never reaches into it.
 constexpr int CarryRoom = 15;
+constexpr int CarryGap = 1;
 constexpr int RuleHeight = 9;
 // A rule reaches a little past the right edge of the ones column.
 constexpr int RuleOverhang = 3;
 
 // The design's window, for the exercise its last row's top belongs to.
-constexpr QSize DesignOuterSize{435, 436};
 constexpr int DesignLastRowTop = 288;
 constexpr QPoint DesignPosition{272, 98};
 
@@ -146,11 +148,18 @@ SheetGeometry PlaceRows(const std::vector<GridRow>& rows);
 
 }  // namespace
 
-std::vector<GridRow> DefaultRows() {
-    return {
-        {3, 0, Sign::None, false}, {2, 0, Sign::Times, false}, {3, 0, Sign::None, true},
-        {3, 1, Sign::Plus, false}, {4, 0, Sign::None, true},
+std::vector<GridRow> RowsOf(const tutor::Sheet& sheet, bool carryRoom) {
+    std::vector<GridRow> rows{
+        {static_cast<int>(sheet.MultiplicandDigits().size()), 0, Sign::None, false},
+        {static_cast<int>(sheet.MultiplierDigits().size()), 0, Sign::Times, false},
     };
+    for (const tutor::Line& line : sheet.Lines()) {
+        const bool sum = rows.size() - 2 == static_cast<std::size_t>(sheet.WorkingLines());
+        const bool lastWorking = sheet.HasSum() && line.shift + 1 == sheet.WorkingLines() && !sum;
+        rows.push_back({static_cast<int>(line.digits.size()), line.shift,
+                        lastWorking ? Sign::Plus : Sign::None, line.shift == 0, carryRoom});
+    }
+    return rows;
 }
 
 namespace {
@@ -178,7 +187,7 @@ SheetGeometry PlaceRows(const std::vector<GridRow>& rows) {
                 sheet.carrySlots.push_back(
                     {index,
                      column,
-                     {columnLeft(column), top - CarryRoom, BoxSize.width(), CarryRoom}});
+                     {columnLeft(column), top - CarryRoom, BoxSize.width(), CarryRoom - CarryGap}});
             }
         }
         if (row.sign != Sign::None) {
@@ -216,7 +225,8 @@ SheetGeometry PlaceRows(const std::vector<GridRow>& rows) {
 
 SheetGeometry GeometryOf(const std::vector<GridRow>& rows, LinesBelow below) {
     SheetGeometry sheet = PlaceRows(rows);
-    const QRect designGrid = PlaceRows(DefaultRows()).grid;
+    // Every exercise posed with no option has lines of three digits and a sum of four.
+    static const QRect designGrid = PlaceRows(RowsOf(tutor::Sheet(100, 11))).grid;
     Move(sheet, CentringOffset(sheet.grid, designGrid));
     const int linesTop = std::max(sheet.grid.bottom(), designGrid.bottom()) + 1 + LinesBelowGap;
     const int widthGrown = sheet.outerSize.width() - DesignOuterSize.width();

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tutor/Sheet.h"
+
 namespace wexo4 {
 
 // The sign drawn in the empty cell left of a row, as on paper: the times
@@ -23,6 +25,7 @@ struct GridRow {
     bool ruleAbove = false;
     // A strip over the row's boxes where its carries are written small.
     bool carryRoom = false;
+    bool operator==(const GridRow&) const = default;
 };
 
 // Where a carry over one column of a row is written.
@@ -67,9 +70,17 @@ struct SheetGeometry {
     QPoint position;  // of the window's frame, where it starts
 };
 
-// The rows of the exercise the program poses with no option: three digits
-// times two.
-[[nodiscard]] std::vector<GridRow> DefaultRows();
+// The window of the design with its frame, for the exercise posed with no option.
+inline constexpr QSize DesignOuterSize{435, 436};
+
+// The rows above the lines of working: the two factors.
+inline constexpr std::size_t FactorRows = 2;
+
+// The rows of the sheet as the grid draws them: the factors, the times sign
+// before the multiplier, each line of working one column further left under
+// a rule, the plus sign before the last of them, and the sum under a rule;
+// with carries shown, room for them over each line of working and the sum.
+[[nodiscard]] std::vector<GridRow> RowsOf(const tutor::Sheet& sheet, bool carryRoom = false);
 
 // The boxes' columns are a fixed pitch apart, and the ones column stays
 // where the design has it unless a row reaches further left than the

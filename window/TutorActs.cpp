@@ -28,9 +28,11 @@ constexpr auto MarkedSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Marked box
 
 }  // namespace
 
-TutorActs::TutorActs(Worksheet sheet, SheetBuilder builder, tutor::TutorState& state,
+TutorActs::TutorActs(Worksheet sheet, std::unique_ptr<SheetView> view, tutor::TutorState& state,
                      tutor::RandomSource& random)
-    : sheet_(std::move(sheet)), builder_(std::move(builder)), tutor_(state, *this, random) {}
+    : sheet_(std::move(sheet)), view_(std::move(view)), tutor_(state, *this, random) {
+    VERIFY(view_ != nullptr);
+}
 
 void TutorActs::Start() {
     Run([this] {
@@ -72,7 +74,11 @@ void TutorActs::Run(const std::function<void()>& tutorCall, bool hint) {
     if (hint && act.linesSet[instruction] && !act.linesGivenText[instruction]) {
         act.linesGivenText[instruction] = shown_[instruction];
     }
-    ApplyBoxStates(act, sheet_.answers);
+    AnswerEdits answers;
+    for (std::size_t place = 0; place < view_->AnswerCount(); ++place) {
+        answers.push_back(&view_->AnswerBox(place));
+    }
+    ApplyBoxStates(act, answers);
     ApplyHelp(act);
     Announce(act);
 }
@@ -83,7 +89,7 @@ void TutorActs::ApplyHelp(const ActEffects& act) {
         sheet_.hintButton->setVisible(hintOffered_);
     }
     if (act.marked) {
-        sheet_.mark->Mark(*sheet_.answers[*act.marked]);
+        sheet_.mark->Mark(view_->AnswerBox(*act.marked));
     }
 }
 
@@ -104,7 +110,7 @@ void TutorActs::Announce(const ActEffects& act) const {
     }
     if (act.marked) {
         lines << QCoreApplication::translate("wexo4::Twexo4f1", MarkedSentence)
-                     .arg(sheet_.answerNames[*act.marked]);
+                     .arg(view_->AnswerName(*act.marked));
     }
     lines << act.told;
     sheet_.announcer->Announce(AsSentences(lines));
@@ -112,13 +118,9 @@ void TutorActs::Announce(const ActEffects& act) const {
 
 void TutorActs::ShowSheet(const tutor::Sheet& sheet) {
     VERIFY(act_);
-    builder_(sheet, sheet_);
-    VERIFY(sheet.Cells().size() == sheet_.answers.size() &&
-           sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size() ==
-               sheet_.questions.size());
-    laidOut_ = sheet;
+    reshaped_ = view_->Show(sheet) || reshaped_;
     // The boxes are new, or cleared: no state asked for before holds.
-    act_->answerEnabled.assign(sheet_.answers.size(), std::nullopt);
+    act_->answerEnabled.assign(view_->AnswerCount(), std::nullopt);
     act_->focus.reset();
     act_->marked.reset();
 }
@@ -154,32 +156,30 @@ void TutorActs::SetCaption(tutor::Label label, const tutor::Message& message) {
 
 void TutorActs::SetFactorDigit(tutor::FactorDigit place, std::uint8_t digit) {
     VERIFY(act_ && digit <= 9);
-    const auto index = static_cast<std::size_t>(tutor::BoxNumberOf(laidOut_, place) - 1);
-    VERIFY(index < sheet_.questions.size());
-    sheet_.questions[index]->SetProgramText(QString::number(digit));
+    view_->FactorBox(place).SetProgramText(QString::number(digit));
 }
 
 void TutorActs::ClearAnswer(tutor::Cell cell) {
-    Edit(cell)->SetProgramText({});
-    Edit(cell)->SetKept(false);
+    Edit(cell).SetProgramText({});
+    Edit(cell).SetKept(false);
 }
 
 void TutorActs::KeepAnswer(tutor::Cell cell) {
-    Edit(cell)->SetKept(true);
+    Edit(cell).SetKept(true);
 }
 
 void TutorActs::SetAnswerEnabled(tutor::Cell cell, bool enabled) {
     VERIFY(act_);
-    const std::size_t place = PlaceOf(cell);
-    if (act_->answerEnabled.size() < sheet_.answers.size()) {
-        act_->answerEnabled.resize(sheet_.answers.size());
+    const std::size_t place = view_->PlaceOf(cell);
+    if (act_->answerEnabled.size() < view_->AnswerCount()) {
+        act_->answerEnabled.resize(view_->AnswerCount());
     }
     act_->answerEnabled[place] = enabled;
 }
 
 void TutorActs::FocusAnswer(tutor::Cell cell) {
     VERIFY(act_);
-    act_->focus = PlaceOf(cell);
+    act_->focus = view_->PlaceOf(cell);
 }
 
 void TutorActs::ShowMessage(const tutor::Message& message) {
@@ -188,7 +188,7 @@ void TutorActs::ShowMessage(const tutor::Message& message) {
 
 void TutorActs::MarkAnswer(tutor::Cell cell) {
     VERIFY(act_);
-    act_->marked = PlaceOf(cell);
+    act_->marked = view_->PlaceOf(cell);
 }
 
 void TutorActs::OfferHint(bool offered) {
@@ -218,7 +218,7 @@ void TutorActs::ShowLevel(const tutor::LevelView& level) {
 // A carry just written is told with the act that wrote it, after its judgement.
 void TutorActs::ShowCarries(const tutor::CarrySheet& carries) {
     VERIFY(act_);
-    sheet_.showCarries(carries);
+    reshaped_ = view_->ShowCarries(carries) || reshaped_;
     if (carries.written) {
         Tell(Rendered(carries.marks.at(*carries.written).name));
     }
@@ -243,14 +243,8 @@ void TutorActs::ListenToActs(std::function<void(const tutor::Act&)> listener) {
     }
 }
 
-std::size_t TutorActs::PlaceOf(tutor::Cell cell) const {
-    const std::optional<std::size_t> place = laidOut_.IndexOf(cell);
-    VERIFY(place && *place < sheet_.answers.size());
-    return *place;
-}
-
-AnswerEdit* TutorActs::Edit(tutor::Cell cell) const {
-    return sheet_.answers[PlaceOf(cell)];
+AnswerEdit& TutorActs::Edit(tutor::Cell cell) const {
+    return view_->AnswerBox(view_->PlaceOf(cell));
 }
 
 }  // namespace wexo4

@@ -3,7 +3,9 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "tutor/Act.h"
@@ -13,6 +15,7 @@
 #include "tutor/WindowOps.h"
 #include "window/ActEffects.h"
 #include "window/LevelLine.h"
+#include "window/SheetView.h"
 
 class QLabel;
 class QWidget;
@@ -23,13 +26,10 @@ class Announcer;
 class BoxMark;
 class ControlPlaces;
 
-// The controls that the tutor's acts change, owned by the main window.
+// The controls besides the grid that the tutor's acts change, owned by the
+// main window.
 struct Worksheet {
-    std::array<QLabel*, 3> lines{};      // in the order of tutor::Label
-    std::vector<AnswerEdit*> questions;  // the factors' digits
-    AnswerEdits answers;
-    // What a screen reader calls each answer box, in the learner's language.
-    std::vector<QString> answerNames;
+    std::array<QLabel*, 3> lines{};         // in the order of tutor::Label
     const ControlPlaces* places = nullptr;  // sizes a text line to its new text
     Announcer* announcer = nullptr;
     QWidget* hintButton = nullptr;
@@ -38,27 +38,24 @@ struct Worksheet {
     QWidget* window = nullptr;
     QString caption;
     LevelLine level;  // under the grid, on the ladder
-    // Shows the carries written small on the sheet.
-    std::function<void(const tutor::CarrySheet&)> showCarries;
 };
 
 // Carries the learner's acts to the tutor and turns what the tutor asks for
-// into their effects on the worksheet: the text lines, the boxes, the focus,
-// the message box and one announcement per act.
+// into their effects on the worksheet: the grid of the sheet, the text
+// lines, the boxes, the focus, the message box and one announcement per act.
 //
-// It owns the tutor and implements its window operations; it owns no widget
-// and knows nothing of the menu, the views or the sizing. Within an act the
+// It owns the tutor, implements its window operations and owns the view of
+// the sheet's boxes, rules and names (SheetView), the one way from a sheet
+// to the screen; it knows nothing of the menu, the notice, the zoom or the
+// window's size and place, and calls nothing of the window's owner, which
+// asks after an act whether the grid took another shape. Within an act the
 // text lines and the boxes' texts change at once, so that a modal message
 // shows them as they are; the boxes' enabled states and the focus are only
 // recorded, and applied when the act is over. The announcement is built from
 // the record, never from what the widgets show.
 class TutorActs final : public tutor::WindowOps {
 public:
-    // Builds the window's grid for a sheet, between exercises, and gives the
-    // worksheet its controls; a sheet laid out as the one before changes nothing.
-    using SheetBuilder = std::function<void(const tutor::Sheet&, Worksheet&)>;
-
-    TutorActs(Worksheet sheet, SheetBuilder builder, tutor::TutorState& state,
+    TutorActs(Worksheet sheet, std::unique_ptr<SheetView> view, tutor::TutorState& state,
               tutor::RandomSource& random);
 
     // The acts, each handled to completion.
@@ -94,21 +91,25 @@ public:
     // Whether the hint button is offered, whichever view shows.
     [[nodiscard]] bool HintOffered() const { return hintOffered_; }
 
+    [[nodiscard]] const SheetView& View() const { return *view_; }
+    [[nodiscard]] SheetView& View() { return *view_; }
+    // Whether the grid took other rows since the last call, so that the
+    // window must fit itself to it.
+    [[nodiscard]] bool TakeReshaped() { return std::exchange(reshaped_, false); }
+
 private:
     void Run(const std::function<void()>& tutorCall, bool hint = false);
     void ApplyHelp(const ActEffects& act);
     void Announce(const ActEffects& act) const;
-    // The cell's place among the sheet's cells, and its box.
-    [[nodiscard]] std::size_t PlaceOf(tutor::Cell cell) const;
-    [[nodiscard]] AnswerEdit* Edit(tutor::Cell cell) const;
+    [[nodiscard]] AnswerEdit& Edit(tutor::Cell cell) const;
 
     Worksheet sheet_;
-    SheetBuilder builder_;
+    std::unique_ptr<SheetView> view_;
     tutor::Tutor tutor_;
     std::array<QString, 3> shown_;   // by tutor::Label
     std::optional<ActEffects> act_;  // while the tutor handles an act
     bool hintOffered_ = false;
-    tutor::Sheet laidOut_;  // the sheet whose boxes the worksheet holds
+    bool reshaped_ = false;
     std::function<void(const tutor::Act&)> actListener_;
     std::optional<tutor::Act> posed_;  // the act that posed the exercise on screen
 };

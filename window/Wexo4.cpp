@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -19,8 +18,6 @@
 #include "language/MenuWords.h"
 #include "language/Translations.h"
 #include "record/Recorder.h"
-#include "tutor/Hints.h"
-#include "tutor/Verify.h"
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
 #include "window/BoxMark.h"
@@ -30,6 +27,7 @@
 #include "window/NoticeEdit.h"
 #include "window/Palette.h"
 #include "window/RecordIndicator.h"
+#include "window/SheetView.h"
 #include "window/Zoom.h"
 
 namespace wexo4 {
@@ -46,49 +44,6 @@ constexpr std::chrono::milliseconds FrameWait{250};
 // The layout was drawn for a font whose text is 16 pixels high; it is
 // scaled by the real text height of a 13-pixel font and by the zoom.
 constexpr int FontPixelSize = 13;
-
-//: A rule across the exercise, as a screen reader names it: the one under
-//: the two factors.
-constexpr auto FactorsRuleName =
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the bottom number");
-
-// The rule over the sum, under the last line of working, by the number of
-// lines of working.
-constexpr std::array<const char*, 2> SumRuleNames{
-    //: A rule across the exercise, as a screen reader names it: the one over
-    //: the sum, under the second line of working (a partial product).
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the second line"),
-    //: The same under the third line of working.
-    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the third line"),
-};
-
-// The rows of the sheet as the grid draws them: the factors, the times sign
-// before the multiplier, each line of working one column further left under
-// a rule, the plus sign before the last of them, and the sum under a rule;
-// with a layout of carries, room for them over each line of working and the sum.
-std::vector<GridRow> RowsOf(const tutor::Sheet& sheet,
-                            const std::optional<tutor::CarryLayout>& carries) {
-    std::vector<GridRow> rows{
-        {static_cast<int>(sheet.MultiplicandDigits().size()), 0, Sign::None, false},
-        {static_cast<int>(sheet.MultiplierDigits().size()), 0, Sign::Times, false},
-    };
-    for (const tutor::Line& line : sheet.Lines()) {
-        const bool sum = rows.size() - 2 == static_cast<std::size_t>(sheet.WorkingLines());
-        const bool lastWorking = sheet.HasSum() && line.shift + 1 == sheet.WorkingLines() && !sum;
-        rows.push_back({static_cast<int>(line.digits.size()), line.shift,
-                        lastWorking ? Sign::Plus : Sign::None, line.shift == 0,
-                        carries.has_value()});
-    }
-    return rows;
-}
-
-bool SameRows(const std::vector<GridRow>& one, const std::vector<GridRow>& other) {
-    return std::equal(
-        one.begin(), one.end(), other.begin(), other.end(), [](const GridRow& a, const GridRow& b) {
-            return a.boxes == b.boxes && a.rightColumn == b.rightColumn && a.sign == b.sign &&
-                   a.ruleAbove == b.ruleAbove && a.carryRoom == b.carryRoom;
-        });
-}
 
 struct TextLine {
     const char* name;
@@ -108,25 +63,7 @@ constexpr std::array<TextLine, 3> TextLines{{
      QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "score")},
 }};
 
-struct SignLook {
-    const char* name;
-    const char* sign;
-};
-
-// The signs of the sum stand in the empty cells left of their rows, as on
-// paper; they are the layout's, the same in every language. In the order of
-// Sign, from Times.
-constexpr std::array<SignLook, 2> Signs{{
-    {"TimesSign", "\u00d7"},
-    {"PlusSign", "+"},
-}};
-
 constexpr int NoticeMargin = 1;
-
-// The small carry digits' font, against the boxes' digits.
-constexpr double CarryFontFactor = 0.8;
-// The rows above the lines of working: the two factors.
-constexpr std::size_t FactorRows = 2;
 
 // The notice, one text per line; the empty lines stay empty in every language.
 // Each line is a whole sentence, so that a translation never has to carry one
@@ -193,40 +130,34 @@ bool IsAltText(const QKeyEvent& event) {
 }  // namespace
 
 Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidget* parent)
-    : QMainWindow(parent),
-      random_(random),
-      zoom_(new Zoom(*this)),
-      below_{state.Practice.mode == tutor::Practice::Mode::Ladder, false},
-      rows_(DefaultRows()),
-      geometry_(GeometryOf(rows_, below_)),
-      frameWait_(new QTimer(this)) {
+    : QMainWindow(parent), random_(random), zoom_(new Zoom(*this)), frameWait_(new QTimer(this)) {
     setObjectName("wexo4f1");
     setWindowTitle(tr(Caption));
     // What a screen reader says as the window gets the focus: the caption
     // without the dash it would name, "wexo4 Long Multiplication"; the
     // level is told with the exercise, once, and is not added here.
     setAccessibleName(Spoken(tr(Caption)));
-    move(geometry_.position);
 
     CreateMenu();
     auto* area = new QWidget(this);
     setCentralWidget(area);
-    CreateControls(area);
-    acts_ = std::make_unique<TutorActs>(
-        TheWorksheet(),
-        [this](const tutor::Sheet& sheet, Worksheet& worksheet) {
-            if (BuildGrid(sheet)) {
-                worksheet = TheWorksheet();
-            }
-        },
-        state, random);
-    // The question boxes are disabled but carry the exercise.
+    std::unique_ptr<SheetView> view = CreateControls(area);
+    // On the ladder the level stands under the grid, from the first sheet on.
+    const bool onLadder = state.Practice.mode == tutor::Practice::Mode::Ladder;
+    view->SetLinesBelow({onLadder, false});
+    for (QWidget* part : std::initializer_list<QWidget*>{level_.level, level_.marks, level_.run}) {
+        part->setVisible(onLadder);
+    }
+    acts_ = std::make_unique<TutorActs>(TheWorksheet(), std::move(view), state, random);
+    connect(&acts_->View(), &SheetView::LearnerChanged, this, &Twexo4f1::Edit6Change);
     colours_ = new ReadableColours(
-        *this, {signs_.begin(), signs_.end()},
-        [this] { return std::vector<QWidget*>(panels_.begin(), panels_.end()); },
-        [this] { return std::vector<QWidget*>(carryLabels_.begin(), carryLabels_.end()); },
-        [this] { return LinesBelowGrid(); });
+        *this, acts_->View().Signs(), [this] { return acts_->View().Rules(); },
+        [this] { return acts_->View().Carries(); }, [this] { return LinesBelowGrid(); },
+        [this] { return acts_->View().AnswerBoxes(); });
+    // The grid is built once, for the first sheet, and placed with the rest.
     FormCreate();
+    PlaceAroundSheet();
+    move(Geometry().position);
     connect(zoom_, &Zoom::Changed, this, &Twexo4f1::Rescale);
     connect(zoom_, &Zoom::Stepped, announcer_,
             [this](int percent) { announcer_->Announce(Zoom::Spoken(percent)); });
@@ -270,8 +201,7 @@ void Twexo4f1::CreateMenu() {
 }
 
 // Created in the order a screen reader lists them.
-void Twexo4f1::CreateControls(QWidget* area) {
-    area_ = area;
+std::unique_ptr<SheetView> Twexo4f1::CreateControls(QWidget* area) {
     Memo1 = new NoticeEdit(area);
     Memo1->setObjectName("Memo1");
     //: The name of the About notice's text box, read out by a screen reader.
@@ -283,23 +213,21 @@ void Twexo4f1::CreateControls(QWidget* area) {
     // one appears, and then they no longer fit the height.
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    places_.Place(*Memo1, geometry_.notice);
 
     // Made after the central widget, so that the window deletes it after the boxes.
     boxStyle_ = new BoxStyle;
     boxStyle_->setParent(this);
-    GrowBoxes(geometry_.boxes.size());
-    GrowRules(geometry_.rules.size());
+    area_ = area;
+    auto view =
+        std::make_unique<SheetView>(SheetView::Frame{area, &places_, boxStyle_, this, Memo1});
 
     for (std::size_t index = 0; index < TextLines.size(); ++index) {
         auto* label = new QLabel(area);
         label->setObjectName(TextLines[index].name);
         label->setTextFormat(Qt::PlainText);
         label->setAccessibleDescription(tr(TextLines[index].role));
-        places_.PlaceLine(*label, geometry_.textLines[index], geometry_.textLineHeight);
         textLines_[index] = label;
     }
-    GrowRowLabels(geometry_.rowLabels.size());
     CreateLevelLine(area);
 
     // Out of the Tab chain, which runs through the answer boxes only; F1 does
@@ -312,17 +240,11 @@ void Twexo4f1::CreateControls(QWidget* area) {
     Hint1->hide();
     connect(Hint1, &QPushButton::clicked, this, &Twexo4f1::Hint1Click);
     mark_ = new BoxMark(area);
-    for (std::size_t index = 0; index < Signs.size(); ++index) {
-        auto* sign = new QLabel(QString::fromUtf8(Signs[index].sign), area);
-        sign->setObjectName(Signs[index].name);
-        sign->setAlignment(Qt::AlignCenter);
-        signs_[index] = sign;
-    }
-    PlaceSheet();
 
     // The notice lies over the three text lines when it is shown.
     Memo1->raise();
     announcer_ = Announcer::Create(area);
+    return view;
 }
 
 // Under the grid, read after the exercise: the level, wrapped in its room,
@@ -340,9 +262,6 @@ void Twexo4f1::CreateLevelLine(QWidget* area) {
     level_.run = new QLabel(area);
     level_.run->setObjectName("LabelRun");
     level_.run->setTextFormat(Qt::PlainText);
-    for (QWidget* part : std::initializer_list<QWidget*>{level_.level, level_.marks, level_.run}) {
-        part->setVisible(below_.level);
-    }
 }
 
 std::vector<QWidget*> Twexo4f1::LinesBelowGrid() const {
@@ -353,216 +272,57 @@ std::vector<QWidget*> Twexo4f1::LinesBelowGrid() const {
     return lines;
 }
 
-// Boxes, rules and row labels are made as a sheet first needs them and kept
-// for later sheets; those a sheet does not use stay hidden, so that the
-// tutor's hold on a box never outlives it.
-// Which answer box a box is, and so whether it is one, depends on the sheet
-// shown when the learner acts on it.
-void Twexo4f1::GrowBoxes(std::size_t count) {
-    while (edits_.size() < count) {
-        auto* edit = new AnswerEdit(area_);
-        edit->setObjectName(QString("Edit%1").arg(edits_.size() + 1));
-        edit->setStyle(boxStyle_);
-        // As on squared paper; a text too long for the box shows from its start.
-        edit->setAlignment(Qt::AlignCenter);
-        edit->hide();
-        edit->installEventFilter(this);
-        connect(edit, &AnswerEdit::LearnerChanged, this, [this, edit] {
-            if (AnswerBoxOf(edit) != nullptr) {
-                Edit6Change(CellOf(*edit), edit->text());
-            }
-        });
-        edits_.push_back(edit);
+// What stands where the design puts it whatever the sheet: the notice and
+// the text lines; and what stands beside and under the grid.
+void Twexo4f1::PlaceAroundSheet() {
+    const SheetGeometry& geometry = Geometry();
+    places_.Place(*Memo1, geometry.notice);
+    for (std::size_t index = 0; index < textLines_.size(); ++index) {
+        places_.PlaceLine(*textLines_[index], geometry.textLines[index], geometry.textLineHeight);
     }
+    PlaceLinesBelow();
+    // The window is fitted to the sheet once the font is known.
+    fittedOuter_ = geometry.outerSize;
+    static_cast<void>(acts_->TakeReshaped());
 }
 
-void Twexo4f1::GrowRules(std::size_t count) {
-    while (panels_.size() < count) {
-        auto* panel = new QFrame(area_);
-        panel->setObjectName(QString("Panel%1").arg(panels_.size() + 1));
-        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        panel->setLineWidth(1);
-        panel->hide();
-        panels_.push_back(panel);
-    }
-}
-
-// Over the boxes, in the carry room; as many as a sheet has carries shown.
-void Twexo4f1::GrowCarryLabels(std::size_t count) {
-    bool grown = false;
-    while (carryLabels_.size() < count) {
-        auto* label = new QLabel(area_);
-        label->setObjectName(QString("Carry%1").arg(carryLabels_.size() + 1));
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFont(Resized(font(), CarryFontFactor));
-        label->hide();
-        carryLabels_.push_back(label);
-        grown = true;
-    }
-    if (grown && colours_ != nullptr) {
-        colours_->Apply();
-    }
-}
-
-void Twexo4f1::ShowCarries(const tutor::CarrySheet& carries) {
-    if (carries.layout != carryLayout_) {
-        carryLayout_ = carries.layout;
-        BuildGrid(shownSheet_);
-    }
-    GrowCarryLabels(carries.marks.size());
-    carriesShown_ = carries.marks.size();
-    for (std::size_t index = 0; index < carries.marks.size(); ++index) {
-        PlaceCarry(*carryLabels_[index], carries.marks[index]);
-    }
-    if (Memo1->isHidden()) {
-        ShowGrid();
-    }
-}
-
-// In the slot over the column of the cell that takes it, on its line's row.
-void Twexo4f1::PlaceCarry(QLabel& label, const tutor::CarryMark& mark) {
-    const tutor::Cell& cell = mark.cell;
-    const std::size_t row = FactorRows + static_cast<std::size_t>(cell.line - 1);
-    const auto slot = std::find_if(
-        geometry_.carrySlots.begin(), geometry_.carrySlots.end(),
-        [&](const CarrySlot& each) { return each.row == row && each.column == cell.column; });
-    VERIFY(slot != geometry_.carrySlots.end());
-    label.setText(QString::number(mark.digit));
-    label.setAccessibleName(Rendered(mark.name));
-    label.setEnabled(!mark.used);
-    places_.Place(label, slot->rect);
-}
-
-// Beside the rows of boxes; they stay empty.
-void Twexo4f1::GrowRowLabels(std::size_t count) {
-    while (rowLabels_.size() < count) {
-        auto* label = new QLabel(area_);
-        label->setObjectName(QString("Label%1").arg(rowLabels_.size() + 1));
-        label->setTextFormat(Qt::PlainText);
-        label->hide();
-        rowLabels_.push_back(label);
-    }
-}
-
-void Twexo4f1::NameSheet() {
-    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
-        edits_[index]->setAccessibleName(boxNames_.value(static_cast<qsizetype>(index)));
-    }
-    for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
-        panels_[index]->setAccessibleName(ruleNames_.value(static_cast<qsizetype>(index)));
-    }
-}
-
-// Places every control of the grid and what stands right of it, and names
-// the boxes and rules of the sheet; the boxes of the two factors take no typing.
-void Twexo4f1::PlaceSheet() {
-    NameSheet();
-    const std::size_t factorBoxes = FactorBoxCount();
-    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
-        AnswerEdit* edit = edits_[index];
-        edit->setEnabled(index >= factorBoxes);
-        places_.Place(*edit, geometry_.boxes[index]);
-    }
-    for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
-        places_.Place(*panels_[index], geometry_.rules[index]);
-    }
-    for (std::size_t index = 0; index < geometry_.rowLabels.size(); ++index) {
-        places_.PlaceLine(*rowLabels_[index], geometry_.rowLabels[index], geometry_.textLineHeight);
-    }
-    places_.Place(*Hint1, geometry_.hintButton);
-    places_.Place(*level_.level, geometry_.levelText);
-    places_.Place(*level_.marks, geometry_.runMarks);
-    places_.PlaceLine(*level_.run, geometry_.runWords, geometry_.textLineHeight);
+// The hint button beside the grid's first line of working, and the lines
+// under the grid, where the sheet's geometry puts them.
+void Twexo4f1::PlaceLinesBelow() {
+    const SheetGeometry& geometry = Geometry();
+    places_.Place(*Hint1, geometry.hintButton);
+    places_.Place(*level_.level, geometry.levelText);
+    places_.Place(*level_.marks, geometry.runMarks);
+    places_.PlaceLine(*level_.run, geometry.runWords, geometry.textLineHeight);
     if (recordLine_ != nullptr) {
-        places_.Place(*recordLine_, geometry_.recordLine);
+        places_.Place(*recordLine_, geometry.recordLine);
     }
-    for (const SignPlace& place : geometry_.signs) {
-        places_.Place(*SignLabel(place.sign), place.rect);
-    }
-    SetTabOrder();
 }
 
-std::size_t Twexo4f1::FactorBoxCount() const {
-    std::size_t count = 0;
-    for (std::size_t row = 0; row < std::min<std::size_t>(2, rows_.size()); ++row) {
-        count += static_cast<std::size_t>(rows_[row].boxes);
-    }
-    return count;
-}
-
-QLabel* Twexo4f1::SignLabel(Sign sign) const {
-    return signs_[static_cast<std::size_t>(sign) - 1];
-}
-
-bool Twexo4f1::SignShown(Sign sign) const {
-    return std::any_of(geometry_.signs.begin(), geometry_.signs.end(),
-                       [sign](const SignPlace& place) { return place.sign == sign; });
-}
-
-void Twexo4f1::SetSheet(const std::vector<GridRow>& rows, const QStringList& boxNames,
-                        const QStringList& ruleNames) {
-    rows_ = rows;
-    geometry_ = GeometryOf(rows_, below_);
-    boxNames_ = boxNames;
-    ruleNames_ = ruleNames;
+// After a sheet of other rows, the hint button stands beside its first line
+// of working, and a window of another size at design scale finds its home
+// zoom again and fits itself; the grid itself is placed already.
+void Twexo4f1::FollowSheet() {
     pressedBox_ = nullptr;
-    mark_->Clear();
-    carriesShown_ = 0;
-    GrowBoxes(geometry_.boxes.size());
-    GrowRules(geometry_.rules.size());
-    if (colours_ != nullptr) {
-        colours_->Apply();  // the rules just made
-    }
-    GrowRowLabels(geometry_.rowLabels.size());
-    for (AnswerEdit* edit : edits_) {
-        edit->SetProgramText(QString());
-    }
-    PlaceSheet();
+    PlaceLinesBelow();
     Memo1->raise();
-    if (Memo1->isHidden()) {
-        ShowGrid();
+    if (Geometry().outerSize == fittedOuter_) {
+        return;
     }
-    // The home zoom and the window's size follow the new sheet.
+    fittedOuter_ = Geometry().outerSize;
+    const int before = zoom_->Percent();
     zoom_->Settle();
-    Rescale();
-}
-
-// Every sheet's boxes are named by their line and column, in the words of
-// the hints, as the sheet is first posed; the grid is built again only when
-// its rows change.
-bool Twexo4f1::BuildGrid(const tutor::Sheet& sheet) {
-    shownSheet_ = sheet;
-    cells_ = sheet.Cells();
-    const std::vector<GridRow> rows = RowsOf(sheet, carryLayout_);
-    QStringList boxNames;
-    const std::size_t factorDigits =
-        sheet.MultiplicandDigits().size() + sheet.MultiplierDigits().size();
-    for (std::size_t digit = 0; digit < factorDigits; ++digit) {
-        boxNames << Rendered(tutor::Hints::FactorCellName(sheet, digit));
+    if (zoom_->Percent() == before) {
+        FitWindow();
     }
-    for (std::size_t cell = 0; cell < sheet.Cells().size(); ++cell) {
-        boxNames << Rendered(tutor::Hints::CellName(sheet, cell));
-    }
-    QStringList ruleNames{tr(FactorsRuleName)};
-    if (sheet.HasSum()) {
-        ruleNames << tr(SumRuleNames.at(static_cast<std::size_t>(sheet.WorkingLines() - 2)));
-    }
-    if (!SameRows(rows, rows_)) {
-        SetSheet(rows, boxNames, ruleNames);
-        return true;
-    }
-    if (boxNames == boxNames_ && ruleNames == ruleNames_) {
-        return false;
-    }
-    boxNames_ = boxNames;
-    ruleNames_ = ruleNames;
-    NameSheet();
-    return true;
 }
 
 std::vector<const AnswerEdit*> Twexo4f1::SheetBoxes() const {
-    return {edits_.begin(), edits_.begin() + static_cast<std::ptrdiff_t>(geometry_.boxes.size())};
+    return acts_->View().Boxes();
+}
+
+const SheetGeometry& Twexo4f1::Geometry() const {
+    return acts_->View().Geometry();
 }
 
 Twexo4f1::~Twexo4f1() = default;
@@ -570,15 +330,6 @@ Twexo4f1::~Twexo4f1() = default;
 Worksheet Twexo4f1::TheWorksheet() {
     Worksheet sheet;
     sheet.lines = textLines_;
-    const std::size_t factorBoxes = FactorBoxCount();
-    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
-        if (index < factorBoxes) {
-            sheet.questions.push_back(edits_[index]);
-        } else {
-            sheet.answers.push_back(edits_[index]);
-            sheet.answerNames.push_back(boxNames_.value(static_cast<qsizetype>(index)));
-        }
-    }
     sheet.places = &places_;
     sheet.announcer = announcer_;
     sheet.hintButton = Hint1;
@@ -586,7 +337,6 @@ Worksheet Twexo4f1::TheWorksheet() {
     sheet.window = this;
     sheet.caption = tr(Caption);
     sheet.level = level_;
-    sheet.showCarries = [this](const tutor::CarrySheet& carries) { ShowCarries(carries); };
     return sheet;
 }
 
@@ -596,20 +346,6 @@ QString Twexo4f1::Notice() {
         lines << tr(line);
     }
     return lines.join('\n');
-}
-
-void Twexo4f1::SetTabOrder() {
-    QWidget* previous = Memo1;
-    const auto chain = [&previous](QWidget* next) {
-        setTabOrder(previous, next);
-        previous = next;
-    };
-    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
-        chain(edits_[index]);
-    }
-    for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
-        chain(panels_[index]);
-    }
 }
 
 void Twexo4f1::FormCreate() {
@@ -625,10 +361,13 @@ void Twexo4f1::Newproblem1Click() {
     const bool fromNotice = !Memo1->isHidden();
     ShowTextLines(true);
     acts_->NewProblem();
+    if (acts_->TakeReshaped()) {
+        FollowSheet();
+    }
     Memo1->hide();
     ShowGrid();
     if (fromNotice) {
-        edits_[FactorBoxCount()]->setFocus(Qt::OtherFocusReason);
+        acts_->View().AnswerBox(0).setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -639,10 +378,10 @@ void Twexo4f1::AttachRecorder(Recorder& recorder) {
     // for the three items in every language and at every zoom.
     recordLine_ = MakeRecordLine(*area_, recorder);
     recordLine_->show();
-    below_.record = true;
-    geometry_ = GeometryOf(rows_, below_);
-    PlaceSheet();
+    acts_->View().SetLinesBelow({Geometry().levelText.isValid(), true});
+    PlaceLinesBelow();
     colours_->Apply();
+    fittedOuter_ = Geometry().outerSize;
     zoom_->Settle();
     Rescale();
     announcer_->Announce(RecordingAnnouncement(recorder));
@@ -682,39 +421,13 @@ void Twexo4f1::Edit6Change(tutor::Cell sender, const QString& text) {
     acts_->ChangeText(sender, text);
 }
 
-// Only what the sheet uses; the rest of what earlier sheets needed stays hidden.
 void Twexo4f1::ShowGrid() {
-    for (std::size_t index = 0; index < edits_.size(); ++index) {
-        edits_[index]->setVisible(index < geometry_.boxes.size());
-    }
-    for (std::size_t index = 0; index < panels_.size(); ++index) {
-        panels_[index]->setVisible(index < geometry_.rules.size());
-    }
-    for (std::size_t index = 0; index < rowLabels_.size(); ++index) {
-        rowLabels_[index]->setVisible(index < geometry_.rowLabels.size());
-    }
-    for (const Sign sign : {Sign::Times, Sign::Plus}) {
-        SignLabel(sign)->setVisible(SignShown(sign));
-    }
-    for (std::size_t index = 0; index < carryLabels_.size(); ++index) {
-        carryLabels_[index]->setVisible(index < carriesShown_);
-    }
+    acts_->View().SetShown(true);
     Hint1->setVisible(acts_->HintOffered());
 }
 
 void Twexo4f1::HideGrid() {
-    for (AnswerEdit* edit : edits_) {
-        edit->hide();
-    }
-    for (QLabel* sign : signs_) {
-        sign->hide();
-    }
-    for (QFrame* panel : panels_) {
-        panel->hide();
-    }
-    for (QLabel* carry : carryLabels_) {
-        carry->hide();
-    }
+    acts_->View().SetShown(false);
     Hint1->hide();
     mark_->Clear();
 }
@@ -729,11 +442,11 @@ void Twexo4f1::ShowTextLines(bool shown) {
 }
 
 bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {
-    AnswerEdit* const box = AnswerBoxOf(watched);
-    if (box == nullptr) {
+    const std::optional<tutor::Cell> cell = acts_->View().CellOf(watched);
+    auto* const box = qobject_cast<AnswerEdit*>(watched);
+    if (!cell || box == nullptr) {
         return QMainWindow::eventFilter(watched, event);
     }
-    const tutor::Cell cell = CellOf(*box);
     // The type tells the event's class, as Qt's own handlers rely on; a
     // checked cast would only add a path that throws.
     // NOLINTBEGIN(cppcoreguidelines-pro-type-static-cast-downcast)
@@ -741,9 +454,9 @@ bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
             return OnAnswerPress(*box, static_cast<const QMouseEvent&>(*event));
         case QEvent::MouseButtonRelease:
-            return OnAnswerRelease(*box, cell, static_cast<const QMouseEvent&>(*event));
+            return OnAnswerRelease(*box, *cell, static_cast<const QMouseEvent&>(*event));
         case QEvent::KeyPress:
-            return OnAnswerKeyPress(cell, static_cast<const QKeyEvent&>(*event));
+            return OnAnswerKeyPress(*cell, static_cast<const QKeyEvent&>(*event));
         default:
             return false;
     }
@@ -794,7 +507,7 @@ bool Twexo4f1::OnAnswerKeyPress(tutor::Cell cell, const QKeyEvent& event) {
 // screen as it shows.
 void Twexo4f1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!SameRows(rows_, DefaultRows())) {
+    if (Geometry().outerSize != DesignOuterSize) {
         FitWindow();
     }
     FitOuterSize();
@@ -855,9 +568,7 @@ void Twexo4f1::Rescale() {
     scale_ = DesignScale(textHeight_, percent);
     menuBarStyle_->SetPercent(percent);
     setFont(Resized(baseFont_, percent / 100.0));
-    for (QLabel* carry : carryLabels_) {
-        carry->setFont(Resized(font(), CarryFontFactor));
-    }
+    acts_->View().FollowFont();
     places_.Apply(scale_);
     Memo1->document()->setDocumentMargin(scale_.Scaled(NoticeMargin));
     Memo1->setFont(NoticeFont(*Memo1, font()));
@@ -868,7 +579,7 @@ void Twexo4f1::Rescale() {
 // screen's edge is moved back only as far as it must. A maximised or full
 // screen window keeps the size it has, and the layout grows within it.
 void Twexo4f1::FitWindow() {
-    const QSize client = scale_.Size(geometry_.outerSize - frame_);
+    const QSize client = scale_.Size(Geometry().outerSize - frame_);
     setMinimumSize(client);
     if (isMaximized() || isFullScreen()) {
         return;
@@ -885,25 +596,8 @@ void Twexo4f1::FitWindow() {
 
 bool Twexo4f1::FitsScreen(int percent) const {
     const QSize outer =
-        DesignScale(textHeight_, percent).Size(geometry_.outerSize - frame_) + frame_;
+        DesignScale(textHeight_, percent).Size(Geometry().outerSize - frame_) + frame_;
     return FitsOn(outer, screen()->availableGeometry().size());
-}
-
-AnswerEdit* Twexo4f1::AnswerBoxOf(const QObject* object) const {
-    const std::size_t factorBoxes = FactorBoxCount();
-    // While a grid is built for another sheet, the cells may run ahead of the boxes.
-    const std::size_t end = std::min(edits_.size(), factorBoxes + cells_.size());
-    for (std::size_t index = factorBoxes; index < end; ++index) {
-        if (edits_[index] == object) {
-            return edits_[index];
-        }
-    }
-    return nullptr;
-}
-
-tutor::Cell Twexo4f1::CellOf(const AnswerEdit& box) const {
-    const auto found = std::find(edits_.begin(), edits_.end(), &box);
-    return cells_[static_cast<std::size_t>(found - edits_.begin()) - FactorBoxCount()];
 }
 
 void ApplyScaleBelowOne(Twexo4f1& window, double factor) {

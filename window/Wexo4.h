@@ -17,7 +17,6 @@
 #include "window/TutorActs.h"
 
 class QAction;
-class QFrame;
 class QLabel;
 class QMenuBar;
 class QMouseEvent;
@@ -35,6 +34,7 @@ class BoxStyle;
 class MenuBarStyle;
 class ReadableColours;
 class Recorder;
+class SheetView;
 class Zoom;
 
 // The program's one window: the exercise laid out as on paper, the three
@@ -64,15 +64,6 @@ public:
     void SetBaseFont(const QFont& font);
     [[nodiscard]] const QFont& BaseFont() const { return baseFont_; }
 
-    // Builds the grid again for another sheet, between exercises: its boxes,
-    // rules and signs, the tab order through the boxes row by row and left to
-    // right, and the window's size, kept on the screen, with the home zoom
-    // found again for it. The names are what a screen reader calls each box,
-    // in the order of the rows, and each rule, top to bottom. The first two
-    // rows are the factors, whose boxes take no typing. The window starts
-    // with DefaultRows() and their names.
-    void SetSheet(const std::vector<GridRow>& rows, const QStringList& boxNames,
-                  const QStringList& ruleNames);
     // The boxes of the sheet, in the order of its rows.
     [[nodiscard]] std::vector<const AnswerEdit*> SheetBoxes() const;
 
@@ -100,28 +91,16 @@ private:
     void Hint1Click();
 
     void CreateMenu();
-    void CreateControls(QWidget* area);
-    [[nodiscard]] static QString Notice();
-    void SetTabOrder();
-    void GrowBoxes(std::size_t count);
-    void GrowRules(std::size_t count);
-    void GrowRowLabels(std::size_t count);
+    // Makes every control but the grid's, and the view that makes those.
+    [[nodiscard]] std::unique_ptr<SheetView> CreateControls(QWidget* area);
     void CreateLevelLine(QWidget* area);
     // The level's and the record's lines, those the run has.
     [[nodiscard]] std::vector<QWidget*> LinesBelowGrid() const;
-    void GrowCarryLabels(std::size_t count);
-    // Shows the carries in the room their layout gives the sheet, laid out
-    // again if the room changes.
-    void ShowCarries(const tutor::CarrySheet& carries);
-    void PlaceCarry(QLabel& label, const tutor::CarryMark& mark);
-    // Gives each box and rule of the grid its name for a screen reader.
-    void NameSheet();
-    void PlaceSheet();
-    [[nodiscard]] std::size_t FactorBoxCount() const;
-    // Builds the grid for the sheet unless it already shows its rows.
-    bool BuildGrid(const tutor::Sheet& sheet);
-    [[nodiscard]] QLabel* SignLabel(Sign sign) const;
-    [[nodiscard]] bool SignShown(Sign sign) const;
+    void PlaceAroundSheet();
+    void PlaceLinesBelow();
+    void FollowSheet();
+    [[nodiscard]] const SheetGeometry& Geometry() const;
+    [[nodiscard]] static QString Notice();
     void ShowGrid();
     void HideGrid();
     void ShowTextLines(bool shown);
@@ -132,11 +111,6 @@ private:
     [[nodiscard]] bool FitsScreen(int percent) const;
 
     [[nodiscard]] Worksheet TheWorksheet();
-    // The object as an answer box of the sheet shown, if it is one, and the
-    // cell of such a box.
-    [[nodiscard]] AnswerEdit* AnswerBoxOf(const QObject* object) const;
-    [[nodiscard]] tutor::Cell CellOf(const AnswerEdit& box) const;
-
     bool OnAnswerPress(AnswerEdit& box, const QMouseEvent& event);
     bool OnAnswerRelease(AnswerEdit& box, tutor::Cell cell, const QMouseEvent& event);
     bool OnAnswerKeyPress(tutor::Cell cell, const QKeyEvent& event);
@@ -159,25 +133,11 @@ private:
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* Hint1 = nullptr;  // shown once the open step has gone wrong
     BoxMark* mark_ = nullptr;
-    QWidget* area_ = nullptr;
-    // Every box, rule and row label made so far; a sheet uses the first ones.
-    std::vector<AnswerEdit*> edits_;
-    std::vector<QFrame*> panels_;
-    std::vector<QLabel*> rowLabels_;
-    std::vector<QLabel*> carryLabels_;  // the first carriesShown_ show the sheet's carries
-    std::size_t carriesShown_ = 0;
-    std::optional<tutor::CarryLayout> carryLayout_;  // gives the sheet's rows carry room
-    tutor::Sheet shownSheet_;
     std::array<QLabel*, 3> textLines_{};  // in the order of tutor::Label
-    std::array<QLabel*, 2> signs_{};      // in the order of Sign, from Times
-    LevelLine level_;                     // shown on the ladder only
-    QLabel* recordLine_ = nullptr;        // made once the window records
-    LinesBelow below_;
-    std::vector<GridRow> rows_;
-    std::vector<tutor::Cell> cells_;  // the answer cells of the sheet shown, in its order
-    SheetGeometry geometry_;
-    QStringList boxNames_;
-    QStringList ruleNames_;
+    QSize fittedOuter_;                   // the design's size of the window the sheet was fitted to
+    QWidget* area_ = nullptr;
+    LevelLine level_;               // shown on the ladder only
+    QLabel* recordLine_ = nullptr;  // made once the window records
 
     // The answer box under a left press that may still become a click.
     const AnswerEdit* pressedBox_ = nullptr;

@@ -141,6 +141,10 @@ summary=$("$program" --summary "$record")
 [[ $summary != *$'\e'* && $summary != *$'\a'* && $summary != *$'\u202e'* ]] ||
     fail "the summary prints the escapes"
 [[ $summary == *'\x1b]0;owned\x07\x1b[2J\u202eAda, '* ]] || fail "the name is not shown escaped: $summary"
+for arguments in $'--x\e]0;owned\a' $'\e[2J' $'--size=\e[2J'; do
+    "$program" "$arguments" 2>"$errors" && fail "$arguments is taken"
+    [[ $(cat "$errors") != *$'\e'* ]] && said '\x1b' || fail "$arguments is told raw: $(cat "$errors")"
+done
 
 # 8. Into a pipe that nobody reads: the message and exit code 1, no signal.
 make_record "$dir/short.csv" 5

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -12,15 +13,17 @@
 #include "WrongDigitAct.h"
 #include "record/RecordFormat.h"
 #include "record/RecordReader.h"
+#include "record/RecordSummary.h"
+#include "record/Recorder.h"
 
 namespace {
 
 // What a learner may type that a spreadsheet would take for a formula, or
-// that plays with the quoting; all but the last start with a character
+// that plays with the quoting; all but the names start with a character
 // that a spreadsheet reads as the start of a formula, or with the guard.
 QStringList Typed() {
     return {"=1+1",  "+1+1",    "-1+1", "@SUM(1;1)", "\t=1+1", "\r=1+1", "=HYPERLINK(\"http://x\")",
-            "'=1+1", "=1,2\n3", "Ada"};
+            "'=1+1", "=1,2\n3", "Ada",  "Zoë Müller"};
 }
 
 struct SheetCell {
@@ -66,6 +69,35 @@ QString WithoutSpace(QString text) {
     return text.remove(QRegularExpression("\\s"));
 }
 
+// LibreOffice Calc, headless, converting the file into `format` in the
+// folder, with the import filter's options if any; what it said on failure.
+QString Convert(const QString& profile, const QString& file, const QString& filter,
+                const QString& format, const QString& folder) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) {
+        return "LibreOffice (libreoffice-calc-nogui) is not installed";
+    }
+    QStringList arguments{"--headless", "--norestore",
+                          "-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString()};
+    if (!filter.isEmpty()) {
+        arguments << "--infilter=" + filter;
+    }
+    arguments << "--convert-to" << format << "--outdir" << folder << file;
+    QProcess calc;
+    calc.setProcessChannelMode(QProcess::MergedChannels);
+    calc.start(soffice, arguments);
+    if (!calc.waitForFinished(180000)) {
+        return "Calc did not finish";
+    }
+    return calc.exitCode() == 0 && QFile::exists(folder + '/' + QFileInfo(file).completeBaseName() +
+                                                 '.' + format.section(':', 0, 0))
+               ? QString()
+               : QString::fromLocal8Bit(calc.readAll());
+}
+
+// The import a teacher makes who takes the file as the UTF-8 its mark says.
+constexpr auto Utf8Import = "CSV:44,34,76,1";
+
 }  // namespace
 
 // The record as a real spreadsheet program opens it: LibreOffice Calc,
@@ -77,6 +109,9 @@ private slots:
     void initTestCase();
     void calcShowsEveryTypedTextAsText();
     void csvParserGivesBackWhatWasTyped();
+    void defaultImportReadsTheLocalTimeAsADate();
+    void calcSavedRecordIsRecordedTo_data();
+    void calcSavedRecordIsRecordedTo();
 
 private:  // NOLINT(readability-redundant-access-specifiers)
     QTemporaryDir dir_;
@@ -99,18 +134,9 @@ void SpreadsheetTest::initTestCase() {
 }
 
 void SpreadsheetTest::calcShowsEveryTypedTextAsText() {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    QVERIFY2(!soffice.isEmpty(), "LibreOffice (libreoffice-calc-nogui) is not installed");
-    QProcess calc;
-    calc.setProcessChannelMode(QProcess::MergedChannels);
-    calc.start(
-        soffice,
-        {"--headless", "--norestore",
-         "-env:UserInstallation=" + QUrl::fromLocalFile(dir_.filePath("profile")).toString(),
-         "--infilter=CSV:44,34,76,1", "--convert-to", "fods", "--outdir", dir_.path(), record_});
-    QVERIFY(calc.waitForFinished(180000));
-    const QByteArray said = calc.readAll();
-    QVERIFY2(calc.exitCode() == 0, said.constData());
+    const QString failure =
+        Convert(dir_.filePath("profile"), record_, Utf8Import, "fods", dir_.path());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     const Sheet sheet = ReadFlatOds(dir_.filePath("record.fods"));
     QCOMPARE(sheet.size(), Typed().size() + 1);
     const auto learner = static_cast<qsizetype>(wexo4::Column::Learner);
@@ -128,10 +154,12 @@ void SpreadsheetTest::calcShowsEveryTypedTextAsText() {
             QVERIFY2(cell.type == "string" && !cell.formula, qPrintable(why));
             // Calc shows the apostrophe that guards a formula; it keeps a tab
             // as an element of its own and a line end as white space.
-            const QString guarded = typed == "Ada" ? typed : '\'' + typed;
+            const QString guarded = typed.front().isLetter() ? typed : '\'' + typed;
             QVERIFY2(WithoutSpace(cell.text) == WithoutSpace(guarded), qPrintable(why));
         }
         QCOMPARE(sheet[row][points].type, QString("float"));
+        QCOMPARE(sheet[row][static_cast<qsizetype>(wexo4::Column::LocalTime)].type,
+                 QString("date"));
     }
 }
 
@@ -148,6 +176,65 @@ void SpreadsheetTest::csvParserGivesBackWhatWasTyped() {
         QCOMPARE(line->entry->entered, wexo4::FirstCharacters(flat, wexo4::EnteredLimit));
     }
     QVERIFY(!reader.Next());
+}
+
+// Calc's import with its options untouched, headless, takes the file as
+// Windows-1252 whatever its mark says; the local time is a date all the same.
+void SpreadsheetTest::defaultImportReadsTheLocalTimeAsADate() {
+    const QString folder = dir_.filePath("default");
+    const QString failure = Convert(dir_.filePath("profile"), record_, {}, "fods", folder);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const Sheet sheet = ReadFlatOds(folder + "/record.fods");
+    QCOMPARE(sheet.size(), Typed().size() + 1);
+    for (qsizetype row = 1; row < sheet.size(); ++row) {
+        const SheetCell& cell = sheet[row][static_cast<qsizetype>(wexo4::Column::LocalTime)];
+        QVERIFY2(cell.type == "date", qPrintable(cell.type + ' ' + cell.text));
+    }
+}
+
+// The record opened in Calc and saved back as CSV, with the default import
+// and with UTF-8 chosen: line feeds alone, every text quoted or none, the
+// mark kept or dropped. It is still this program's record: summarised as
+// the record was, and recorded to.
+void SpreadsheetTest::calcSavedRecordIsRecordedTo_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("markKept");
+    QTest::newRow("default import") << QString() << true;
+    QTest::newRow("UTF-8 import") << QString(Utf8Import) << false;
+}
+
+void SpreadsheetTest::calcSavedRecordIsRecordedTo() {
+    QFETCH(QString, filter);
+    QFETCH(bool, markKept);
+    const QString folder = dir_.filePath(filter.isEmpty() ? "saved-default" : "saved-utf8");
+    const QString failure = Convert(dir_.filePath("profile"), record_, filter, "csv", folder);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QString saved = folder + "/record.csv";
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    // What Calc changed, as seen with LibreOffice 7.4.
+    QCOMPARE(bytes.startsWith(wexo4::ByteOrderMark.toByteArray()), markKept);
+    QVERIFY(!bytes.contains('\r') && bytes.endsWith('\n'));
+    QFile original(record_);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    const wexo4::Summary before = wexo4::Summarise(original.readAll(), english, true);
+    const wexo4::Summary after = wexo4::Summarise(bytes, english, true);
+    QVERIFY(after.isRecord);
+    QCOMPARE(after.text, before.text);
+    wexo4::Recorder recorder(saved, "Zoë Müller", [] { return QDateTime::currentDateTime(); });
+    QVERIFY2(recorder.IsRecording(), qPrintable(recorder.Failure()));
+    recorder.Hear(fakes::WrongDigitAct("4"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    wexo4::RecordReader reader(file);
+    qint64 rows = 0;
+    while (const std::optional<wexo4::RecordLine> line = reader.Next()) {
+        QVERIFY2(line->ended && line->entry, qPrintable(QString::number(line->number)));
+        ++rows;
+    }
+    QCOMPARE(rows, Typed().size() + 1);
 }
 
 QTEST_GUILESS_MAIN(SpreadsheetTest)

@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <cstdint>
 
+#include "tutor/ClockRandom.h"
+
 namespace fakes {
 
 // The seed a test's random source starts from: WEXO4_TEST_SEED when it is
@@ -17,5 +19,18 @@ inline std::uint32_t TestSeed(std::uint32_t fixed) {
     qInfo("random seed %u (WEXO4_TEST_SEED=%u plays it again)", seed, seed);
     return seed;
 }
+
+// The program's own generator, seeded with the test's seed where the
+// program takes the clock's.
+class TestRandom final : public tutor::SeededRandom {
+public:
+    explicit TestRandom(std::uint32_t seed) : seed_(seed) {}
+    void Randomize() override { engine_.Seed(seed_); }
+    std::int16_t Random(std::int16_t n) override { return engine_.Random(n); }
+
+private:
+    tutor::ClockRandom engine_;
+    std::uint32_t seed_;
+};
 
 }  // namespace fakes

@@ -13,13 +13,14 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "support/ChildNamed.h"
 #include "support/ScoringModel.h"
 #include "support/ShowActive.h"
-#include "tutor/ClockRandom.h"
+#include "support/TestSeed.h"
 #include "tutor/SeededRandom.h"
 #include "tutor/TutorState.h"
 #include "window/MessageBox.h"
@@ -94,8 +95,9 @@ inline int ExecWith(const std::function<void()>& act, int limitMs) {
 // MakeWindow from its init (or its test) and EndWindow from its cleanup.
 class WindowFixture {
 protected:
-    // A window drawing from `random`, or from a clock-seeded source; false
-    // if it never becomes active.
+    // A window drawing from `random`, or from the program's generator with
+    // the test's seed (printed once; WEXO4_TEST_SEED sets another); false if
+    // it never becomes active.
     [[nodiscard]] bool MakeWindow(tutor::SeededRandom* random = nullptr) {
         return ShowActive(MakeHiddenWindow(random));
     }
@@ -110,8 +112,9 @@ protected:
         state_->Practice = practice;
         state_->CarryDigits.mode = carryDigits;
         if (random == nullptr) {
-            clock_ = std::make_unique<tutor::ClockRandom>();
-            random = clock_.get();
+            static const std::uint32_t seed = TestSeed(FixtureSeed);
+            seeded_ = std::make_unique<TestRandom>(seed);
+            random = seeded_.get();
         }
         window_ = std::make_unique<wexo4::Twexo4f1>(*state_, *random);
         return *window_;
@@ -119,7 +122,7 @@ protected:
 
     void EndWindow() {
         window_.reset();
-        clock_.reset();
+        seeded_.reset();
         wexo4::MessageBox::SetAnswerer({});
     }
 
@@ -145,7 +148,8 @@ protected:
     std::unique_ptr<wexo4::Twexo4f1> window_;
 
 private:
-    std::unique_ptr<tutor::ClockRandom> clock_;
+    static constexpr std::uint32_t FixtureSeed = 2027;
+    std::unique_ptr<TestRandom> seeded_;
 };
 
 }  // namespace fakes

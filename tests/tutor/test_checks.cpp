@@ -23,7 +23,7 @@ struct Misuse {
 };
 
 // Each breaks one precondition; none can come from the learner.
-constexpr std::array<Misuse, 9> Misuses{{
+constexpr std::array<Misuse, 8> Misuses{{
     {"step before the first", [] { static_cast<void>(tutor::Sheet(105, 11).CellOfStep(0)); },
      "step >= FirstStep && step <= StepCount"},
     {"step after the last", [] { static_cast<void>(tutor::Sheet(105, 11).CellOfStep(11)); },
@@ -49,8 +49,6 @@ constexpr std::array<Misuse, 9> Misuses{{
          static_cast<void>(row[4]);
      },
      "position >= 1 && position <= N"},
-    {"four digits split into three", [] { static_cast<void>(tutor::DigitsOf<3>(1000)); },
-     "text.size() == N"},
     {"a draw from no values", [] { static_cast<void>(tutor::ClockRandom{}.Random(0)); }, "n >= 1"},
     {"a source answering outside its range",
      [] {

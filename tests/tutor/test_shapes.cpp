@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "support/FakeWindow.h"
+#include "support/ScriptedRandom.h"
 #include "support/WrittenMethod.h"
 #include "tutor/Act.h"
 #include "tutor/Exercises.h"
@@ -197,6 +199,7 @@ class TestShapes : public QObject {
 
 private slots:
     void specifiedSheet();
+    void firstExerciseAvoidsNothing();
     void namesReadBack();
     void sheetsOfEveryShape_data() { AddShapeRows(); }
     void sheetsOfEveryShape();
@@ -221,6 +224,7 @@ private slots:
     void correctionsAreMarked();
     void ladderHoldsAtTheTop();
     void ladderShowsEveryRung();
+    void wholeLadderIsClimbed();
     void actsTellTheSheetsCellAndRung();
 };
 
@@ -236,6 +240,37 @@ void TestShapes::specifiedSheet() {
     for (std::size_t step = 1; step <= sheet.StepCount(); ++step) {
         QCOMPARE(sheet.CellOfStep(step), steps[step - 1]);
     }
+    // The boxes' numbers, which their names Edit1..Edit15 carry: the factors'
+    // five digits, then the cells line by line.
+    const std::vector<tutor::FactorDigit> factors = sheet.FactorDigits();
+    QCOMPARE(factors.size(), std::size_t{5});
+    for (std::size_t digit = 0; digit < factors.size(); ++digit) {
+        QCOMPARE(tutor::BoxNumberOf(sheet, factors[digit]), static_cast<int>(digit) + 1);
+    }
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        const int number = static_cast<int>(cell) + 6;
+        QCOMPARE(tutor::BoxNumberOf(sheet, cells[cell]), number);
+        QCOMPARE(tutor::CellNumbered(sheet, number), std::optional(cells[cell]));
+    }
+    QVERIFY(!tutor::CellNumbered(sheet, 5) && !tutor::CellNumbered(sheet, 16));
+}
+
+// A run's first exercise avoids no factor: a source that draws the top of
+// every range poses 999 x 999 first, and then neither factor again.
+void TestShapes::firstExerciseAvoidsNothing() {
+    tutor::TutorState state;
+    state.Practice = tutor::Practice::Fixed({{3, 3}, Carries::Any});
+    fakes::FakeWindow window;
+    fakes::ScriptedRandom top([](std::int16_t n) { return static_cast<std::int16_t>(n - 1); });
+    tutor::Tutor tutor{state, window, top};
+    tutor.ForgetLastExercise();
+    tutor.MakeProblem();
+    QCOMPARE(state.Sheet.Multiplicand(), 999);
+    QCOMPARE(state.Sheet.Multiplier(), 999);
+    tutor.MakeProblem();
+    QVERIFY2(state.Sheet.Multiplicand() != 999 && state.Sheet.Multiplier() != 999,
+             qPrintable(
+                 QString("%1 x %2").arg(state.Sheet.Multiplicand()).arg(state.Sheet.Multiplier())));
 }
 
 // A shape's and a setting's name reads back as what it names, and a name
@@ -289,6 +324,11 @@ void TestShapes::sheetsOfEveryShape() {
             const tutor::Line& line = sheet.LineOf(place.line);
             QCOMPARE(static_cast<int>(sheet.DigitOf(cell)),
                      DigitAt(line.value, place.column - line.shift));
+            // A factor has no digit left of its own, nor right of its ones.
+            for (const int column : {place.column, -1}) {
+                QCOMPARE(sheet.MultiplicandDigitAt(column), DigitAt(factors.multiplicand, column));
+                QCOMPARE(sheet.MultiplierDigitAt(column), DigitAt(factors.multiplier, column));
+            }
             if (step > 1) {
                 const tutor::Cell& before = sheet.Cells()[sheet.CellOfStep(step - 1)];
                 const bool along = before.line == place.line && before.column + 1 == place.column;
@@ -791,6 +831,47 @@ void TestShapes::ladderShowsEveryRung() {
              std::string("Level 7 of 10: 3-digit by 2-digit numbers, lots of carrying"));
     QCOMPARE(fakes::English(tutor::Hints::ClimbedTo(7, tutor::Rungs[6])),
              std::string("Level 7! Now 3-digit by 2-digit numbers with lots of carrying."));
+}
+
+// The whole ladder climbed with clean exercises, reviews between them, as a
+// learner meets it: each rung's level line and the sheets it poses, written
+// out here, so that a rung changed in the tutor's table cannot agree with
+// itself.
+void TestShapes::wholeLadderIsClimbed() {
+    struct Level {
+        const char* line = nullptr;
+        Shape shape;
+    };
+    const std::array<Level, 10> levels{{
+        {"Level 1 of 10: 2-digit by 1-digit numbers, no carrying", {2, 1}},
+        {"Level 2 of 10: 2-digit by 1-digit numbers, with carrying", {2, 1}},
+        {"Level 3 of 10: 3-digit by 1-digit numbers, with carrying", {3, 1}},
+        {"Level 4 of 10: 2-digit by 2-digit numbers, no carrying", {2, 2}},
+        {"Level 5 of 10: 2-digit by 2-digit numbers, with carrying", {2, 2}},
+        {"Level 6 of 10: 3-digit by 2-digit numbers, with carrying", {3, 2}},
+        {"Level 7 of 10: 3-digit by 2-digit numbers, lots of carrying", {3, 2}},
+        {"Level 8 of 10: 4-digit by 2-digit numbers, with carrying", {4, 2}},
+        {"Level 9 of 10: 3-digit by 3-digit numbers, with carrying", {3, 3}},
+        {"Level 10 of 10: 4-digit by 3-digit numbers, with carrying", {4, 3}},
+    }};
+    Run run(tutor::Practice::Ladder(1));
+    for (const Level& level : levels) {
+        for (int clean = 0; clean < tutor::CleanExercisesToClimb;) {
+            if (!run.state.Practice.review) {
+                QCOMPARE(run.window.Level(), std::string(level.line));
+                QVERIFY2(run.state.Sheet.GetShape() == level.shape, level.line);
+                const std::string line = level.line;
+                const Carries carries = line.ends_with("no carrying")        ? Carries::None
+                                        : line.ends_with("lots of carrying") ? Carries::Many
+                                                                             : Carries::Any;
+                QVERIFY2(tutor::HasCarries(run.state.Sheet, carries), level.line);
+                ++clean;
+            }
+            run.WorkToTheEnd();
+            run.tutor.MakeProblem();
+        }
+    }
+    QCOMPARE(run.state.Practice.rung, tutor::LastRung);
 }
 
 // The act of a box on a larger sheet names its place on the paper, the

@@ -142,10 +142,10 @@ void ReadableColoursTest::readablePaletteInEveryScheme_data() {
                   Qt::white, Qt::white};
 }
 
-// The given and the typed digits stand 7:1 against their boxes, a selected
-// digit 4.5:1; the boxes' outline 3:1 against the window and every box's
-// background, and the rules 3:1 against the window. Colours that read well
-// already are kept.
+// The given and the typed digits stand 7:1 against their boxes, the typed
+// ones in a colour of their own, a selected digit 4.5:1; the boxes' outline 3:1 against the window
+// and every box's background, and the rules 3:1 against the window. Colours that read well already
+// are kept.
 void ReadableColoursTest::readablePaletteInEveryScheme() {
     QFETCH(Scheme, scheme);
     const QPalette before = PaletteOf(scheme);
@@ -186,6 +186,22 @@ void ReadableColoursTest::readablePaletteInEveryScheme() {
     QVERIFY2(wexo4::ContrastRatio(used, scheme.window) >= wexo4::UsedCarryContrast,
              qPrintable(used.name()));
     QVERIFY2(toAdd != used, qPrintable(used.name()));
+    // The learner's digits 7:1 on their box, enabled or not, apart from the
+    // given ones where the palette has a hue of its own; the lines under the
+    // grid 7:1 on the window.
+    const QColor learners =
+        wexo4::LearnerDigitPalette(after).color(QPalette::Disabled, QPalette::Text);
+    for (const QColor& box : {scheme.base, scheme.disabledBase}) {
+        QVERIFY2(wexo4::ContrastRatio(learners, box) >= wexo4::DigitContrast,
+                 qPrintable(learners.name() + " on " + box.name()));
+    }
+    if (scheme.highlight != scheme.base) {
+        QVERIFY2(learners != after.color(QPalette::Disabled, QPalette::Text),
+                 qPrintable(learners.name()));
+    }
+    const QColor line = wexo4::LineBelowColour(after);
+    QVERIFY2(wexo4::ContrastRatio(line, scheme.window) >= wexo4::DigitContrast,
+             qPrintable(line.name()));
 }
 
 void ReadableColoursTest::zoomKeysStopWhereTheWindowFits_data() {

@@ -1,10 +1,14 @@
 #include <QTest>
+#include <cstdlib>
 #include <vector>
 
+#include "support/SeedBoxes.h"
 #include "window/SheetGeometry.h"
 
 using wexo4::GridRow;
 using wexo4::Sign;
+
+Q_DECLARE_METATYPE(std::vector<GridRow>)
 
 namespace {
 
@@ -37,13 +41,17 @@ private slots:
     void designWindow();
     void largerSheetsGrowTheWindow_data();
     void largerSheetsGrowTheWindow();
+    void smallSheetsStandCentred_data();
+    void smallSheetsStandCentred();
+    void linesBelowStandUnderTheGrid_data();
+    void linesBelowStandUnderTheGrid();
 };
 
 void SheetGeometryTest::designSheet_data() {
     QTest::addColumn<QRect>("laidOut");
     QTest::addColumn<QRect>("designed");
 
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::DefaultRows());
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(fakes::SpecifiedSheet()));
     const std::vector<QPoint> boxes{{152, 96},  {200, 96},  {248, 96},  {200, 136}, {248, 136},
                                     {152, 192}, {200, 192}, {248, 192}, {104, 232}, {152, 232},
                                     {200, 232}, {104, 288}, {152, 288}, {200, 288}, {248, 288}};
@@ -73,7 +81,7 @@ void SheetGeometryTest::designSheet() {
 }
 
 void SheetGeometryTest::designWindow() {
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::DefaultRows());
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(fakes::SpecifiedSheet()));
     QCOMPARE(sheet.outerSize, QSize(435, 436));
     QCOMPARE(sheet.position, QPoint(272, 98));
     const std::vector<QPoint> rowLabels{{328, 104}, {328, 144}, {328, 200}, {328, 240}, {328, 296}};
@@ -132,6 +140,79 @@ void SheetGeometryTest::largerSheetsGrowTheWindow() {
     for (std::size_t rule = 0; rule < sheet.rules.size(); ++rule) {
         QCOMPARE(sheet.rules[rule].left(), sheet.grid.left() + (multiplier > 1 ? 48 : 0));
     }
+}
+
+void SheetGeometryTest::smallSheetsStandCentred_data() {
+    QTest::addColumn<std::vector<GridRow>>("rows");
+    QTest::newRow("2x1, a two-digit line") << std::vector<GridRow>{
+        {2, 0, Sign::None, false}, {1, 0, Sign::Times, false}, {2, 0, Sign::None, true}};
+    QTest::newRow("3x1") << LongestRows(3, 1);
+    QTest::newRow("2x2") << LongestRows(2, 2);
+}
+
+// A sheet smaller than the design's stands in the middle of the design's
+// grid, with its hint button and row labels where they stand beside it.
+void SheetGeometryTest::smallSheetsStandCentred() {
+    QFETCH(std::vector<GridRow>, rows);
+    const wexo4::SheetGeometry design = wexo4::GeometryOf(wexo4::RowsOf(fakes::SpecifiedSheet()));
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(rows);
+    const auto near = [](int one, int other) { return std::abs(one - other) <= 1; };
+    if (sheet.grid.width() < design.grid.width()) {
+        QVERIFY2(near(sheet.grid.center().x(), design.grid.center().x()),
+                 qPrintable(QString::number(sheet.grid.center().x())));
+    }
+    if (sheet.grid.height() < design.grid.height()) {
+        QVERIFY2(near(sheet.grid.center().y(), design.grid.center().y()),
+                 qPrintable(QString::number(sheet.grid.center().y())));
+    }
+    QVERIFY(design.grid.contains(sheet.grid));
+    // Beside the grid as in the design, only the rule's overhang nearer.
+    const int gap = sheet.hintButton.left() - sheet.grid.right();
+    QVERIFY2(gap > 0 && gap <= design.hintButton.left() - design.grid.right(),
+             qPrintable(QString::number(gap)));
+    QCOMPARE(sheet.rowLabels.front().x() - sheet.hintButton.left(),
+             design.rowLabels.front().x() - design.hintButton.left());
+    QCOMPARE(sheet.outerSize, design.outerSize);
+}
+
+void SheetGeometryTest::linesBelowStandUnderTheGrid_data() {
+    QTest::addColumn<std::vector<GridRow>>("rows");
+    QTest::newRow("the design's") << wexo4::RowsOf(fakes::SpecifiedSheet());
+    QTest::newRow("2x1") << LongestRows(2, 1);
+    std::vector<GridRow> widest = LongestRows(4, 3);
+    for (std::size_t row = 2; row < widest.size(); ++row) {
+        widest[row].carryRoom = true;
+    }
+    QTest::newRow("4x3 with carry room over every line") << widest;
+}
+
+// The level's words, the run's marks and words, and the record's line stand
+// in that order under the grid, clear of it and of each other, across the
+// window's width; the window grows by them and no more, and at 4x3 with
+// carries it still fits a 1024x768 screen at 100 %.
+void SheetGeometryTest::linesBelowStandUnderTheGrid() {
+    QFETCH(std::vector<GridRow>, rows);
+    const wexo4::SheetGeometry plain = wexo4::GeometryOf(rows);
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(rows, {true, true});
+    QCOMPARE(sheet.grid, plain.grid);
+    QVERIFY(sheet.levelText.top() > sheet.grid.bottom());
+    QVERIFY(sheet.levelText.top() > sheet.hintButton.bottom());
+    QVERIFY(sheet.runMarks.top() > sheet.levelText.bottom());
+    QCOMPARE(sheet.runWords.y(), sheet.runMarks.top());
+    QVERIFY(sheet.runWords.x() > sheet.runMarks.right());
+    QVERIFY(sheet.recordLine.top() > sheet.runMarks.bottom());
+    QCOMPARE(sheet.outerSize.width(), plain.outerSize.width());
+    QCOMPARE(sheet.levelText.right() + 1 + sheet.levelText.left(),
+             sheet.outerSize.width() - (435 - 408));
+    const int grown = sheet.outerSize.height() - plain.outerSize.height();
+    QVERIFY(grown > sheet.recordLine.bottom() - sheet.levelText.top());
+    QVERIFY(grown < sheet.recordLine.bottom() - sheet.levelText.top() + 2 * 16);
+    QVERIFY2(
+        sheet.outerSize.width() <= 1024 && sheet.outerSize.height() <= 768,
+        qPrintable(QString("%1x%2").arg(sheet.outerSize.width()).arg(sheet.outerSize.height())));
+    const wexo4::SheetGeometry recordOnly = wexo4::GeometryOf(rows, {false, true});
+    QCOMPARE(recordOnly.recordLine.top(), sheet.levelText.top());
+    QVERIFY(recordOnly.levelText.isNull());
 }
 
 QTEST_GUILESS_MAIN(SheetGeometryTest)

@@ -16,13 +16,18 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "language/Translations.h"
 #include "support/AccessibilityEvents.h"
 #include "support/TextHeightFont.h"
 #include "support/WindowFixture.h"
+#include "tutor/Hints.h"
+#include "tutor/Ladder.h"
 #include "tutor/Sheet.h"
+#include "tutor/WindowOps.h"
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
 #include "window/DesignScale.h"
@@ -33,7 +38,6 @@
 namespace {
 
 constexpr QPoint DesignPosition{272, 98};
-using wexo4::GridRow;
 using wexo4::Sign;
 constexpr QSize DesignOuterSize{435, 436};
 
@@ -56,22 +60,16 @@ struct ZoomAct {
 };
 
 // Four digits times three, each line of working and the sum of the most digits.
-std::vector<GridRow> FourByThree() {
-    return {
-        {4, 0, Sign::None, false}, {3, 0, Sign::Times, false}, {5, 0, Sign::None, true},
-        {5, 1, Sign::None, false}, {5, 2, Sign::Plus, false},  {7, 0, Sign::None, true},
-    };
-}
+constexpr tutor::Shape FourByThree{4, 3};
+constexpr tutor::Shape TwoByOne{2, 1};
 
-std::vector<GridRow> TwoByOne() {
-    return {{2, 0, Sign::None, false}, {1, 0, Sign::Times, false}, {3, 0, Sign::None, true}};
-}
-
-// Names as a caller hands them, one per box and rule.
-QStringList NamesOf(const wexo4::SheetGeometry& sheet) {
-    QStringList names;
-    for (std::size_t box = 0; box < sheet.boxes.size() + sheet.rules.size(); ++box) {
-        names << QString("cell %1").arg(box + 1);
+// The names a screen reader hears for the rules, top to bottom.
+QStringList RuleNames(const tutor::Sheet& sheet) {
+    QStringList names{"rule under the bottom number"};
+    if (sheet.WorkingLines() == 2) {
+        names << "rule under the second line";
+    } else if (sheet.WorkingLines() == 3) {
+        names << "rule under the third line";
     }
     return names;
 }
@@ -84,7 +82,7 @@ QString YesNo(bool yes) {
 
 Q_DECLARE_METATYPE(Phase)
 Q_DECLARE_METATYPE(ZoomAct)
-Q_DECLARE_METATYPE(std::vector<GridRow>)
+Q_DECLARE_METATYPE(tutor::Shape)
 
 class WindowZoomTest : public QObject, fakes::WindowFixture {
     Q_OBJECT
@@ -110,6 +108,8 @@ private slots:
     void aSheetBuiltBehindTheNoticeShowsWithTheNextProblem();
     void coloursFollowTheDesktopsPalette_data();
     void coloursFollowTheDesktopsPalette();
+    void everyShapeHoldsAtEveryZoom_data();
+    void everyShapeHoldsAtEveryZoom();
 
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
@@ -121,6 +121,10 @@ private:  // NOLINT(readability-redundant-access-specifiers)
 
     void Reach(Phase phase) const;
     void TypeDigitOf(std::size_t step) const;
+    // Poses an exercise of the shape by New problem, as a practice of that
+    // shape would; or the exercise posed with no option.
+    void Pose(tutor::Shape shape) const;
+    void PoseSpecified() const;
     void Act(const ZoomAct& act) const;
 
     void CheckControlsWithinTheWindow() const;
@@ -128,6 +132,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void CheckTextFits() const;
     void CheckNoticeWhole() const;
     void CheckWindowOnScreen() const;
+    void CheckSheetAsDrawn() const;
 
     fakes::AccessibilityEvents events_;
 };
@@ -191,6 +196,16 @@ QStringList WindowZoomTest::Seen() const {
     const QWidget* focus = QApplication::focusWidget();
     seen << "focus " + (focus != nullptr ? focus->objectName() : QString("none"));
     return seen;
+}
+
+void WindowZoomTest::Pose(tutor::Shape shape) const {
+    state_->Practice = tutor::Practice::Fixed({shape, tutor::Carries::Any});
+    Child<QAction>("Newproblem1")->trigger();
+}
+
+void WindowZoomTest::PoseSpecified() const {
+    state_->Practice = tutor::Practice{};
+    Child<QAction>("Newproblem1")->trigger();
 }
 
 void WindowZoomTest::TypeDigitOf(std::size_t step) const {
@@ -353,6 +368,89 @@ void WindowZoomTest::CheckWindowOnScreen() const {
     };
     QVERIFY(kept(outer.x(), outer.width(), DesignPosition.x(), available.x(), available.width()));
     QVERIFY(kept(outer.y(), outer.height(), DesignPosition.y(), available.y(), available.height()));
+}
+
+// Whatever the shape: every box of the sheet inside the window, all of one
+// size, the boxes of a column under each other and the columns one pitch
+// apart, ones on the right; each digit in its box; a screen reader told each
+// box where it is drawn and what it is called; the message lines whole.
+void WindowZoomTest::CheckSheetAsDrawn() const {
+    const tutor::Sheet& sheet = state_->Sheet;
+    const std::vector<const wexo4::AnswerEdit*> boxes = window_->SheetBoxes();
+    QCOMPARE(boxes.size(), sheet.FactorDigits().size() + sheet.Cells().size());
+    const QRect client = window_->centralWidget()->rect();
+    std::map<int, int> leftOfColumn;
+    const auto column = [&](const QLineEdit* box, int at) {
+        const auto [left, added] = leftOfColumn.emplace(at, box->x());
+        return added || left->second == box->x();
+    };
+    for (const tutor::FactorDigit digit : sheet.FactorDigits()) {
+        const QLineEdit* box =
+            boxes[static_cast<std::size_t>(tutor::BoxNumberOf(sheet, digit) - 1)];
+        QVERIFY2(column(box, digit.column), qPrintable(box->accessibleName()));
+        QCOMPARE(box->text().size(), 1);
+        QCOMPARE(box->alignment(), Qt::AlignCenter);
+    }
+    for (const tutor::Cell& cell : sheet.Cells()) {
+        const QLineEdit* box = boxes[static_cast<std::size_t>(tutor::BoxNumberOf(sheet, cell) - 1)];
+        QVERIFY2(column(box, cell.column), qPrintable(box->accessibleName()));
+    }
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        // The box as the grid numbers it, for the screen reader's view of it.
+        QLineEdit* box = Box(static_cast<int>(index) + 1);
+        QCOMPARE(box, boxes[index]);
+        QVERIFY2(box->isVisible() && client.contains(box->geometry()),
+                 qPrintable(box->accessibleName()));
+        QCOMPARE(box->size(), boxes.front()->size());
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(told->text(QAccessible::Name), box->accessibleName());
+        QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
+        QCOMPARE(told->rect(), QRect(box->mapToGlobal(QPoint(0, 0)), box->size()));
+    }
+    const int pitch = leftOfColumn.at(0) - leftOfColumn.at(1);
+    QVERIFY(pitch > boxes.front()->width());
+    for (const auto& [at, left] : leftOfColumn) {
+        QCOMPARE(left, leftOfColumn.at(0) - at * pitch);
+    }
+    for (const char* name : {"LabelMsgs1", "LabelMsgs2", "LabelScore"}) {
+        const auto* line = Child<QLabel>(name);
+        QVERIFY2(client.contains(line->geometry()), name);
+        QCOMPARE(line->width(), line->sizeHint().width());
+    }
+    QVERIFY(window_->rect().contains(window_->centralWidget()->geometry()));
+}
+
+void WindowZoomTest::everyShapeHoldsAtEveryZoom_data() {
+    QTest::addColumn<tutor::Shape>("shape");
+    for (const tutor::Shape shape : tutor::AllShapes) {
+        QTest::newRow(tutor::ShapeName(shape).c_str()) << shape;
+    }
+}
+
+// Every shape, zoomed by the keys from 100 % as far as the window fits the
+// screen, and back: the sheet as drawn holds at every step.
+void WindowZoomTest::everyShapeHoldsAtEveryZoom() {
+    QFETCH(tutor::Shape, shape);
+    EndWindow();
+    QVERIFY(fakes::ShowActive(
+        MakeHiddenWindow(nullptr, tutor::Practice::Fixed({shape, tutor::Carries::Any}))));
+    QCOMPARE(WindowZoom().Percent(), 100);
+    std::vector<int> reached{100};
+    CheckSheetAsDrawn();
+    CheckWindowOnScreen();
+    for (;;) {
+        PressZoomKey(Qt::Key_Plus);
+        if (WindowZoom().Percent() == reached.back()) {
+            break;
+        }
+        reached.push_back(WindowZoom().Percent());
+        CheckSheetAsDrawn();
+        CheckWindowOnScreen();
+    }
+    QVERIFY2(reached.size() > 1, "not one step up from 100 %");
+    PressZoomKey(Qt::Key_0);
+    QCOMPARE(WindowZoom().Percent(), 100);
+    CheckSheetAsDrawn();
 }
 
 // At text height 16 and 100 % the window is as it was designed.
@@ -571,45 +669,56 @@ void WindowZoomTest::signsStandLeftOfTheirRows() {
 }
 
 void WindowZoomTest::anotherSheetRebuildsTheGrid_data() {
-    QTest::addColumn<std::vector<GridRow>>("rows");
-    QTest::newRow("4x3") << FourByThree();
-    QTest::newRow("2x1") << TwoByOne();
+    QTest::addColumn<tutor::Shape>("shape");
+    QTest::newRow("4x3") << FourByThree;
+    QTest::newRow("2x1") << TwoByOne;
 }
 
 // At design scale every box, rule and sign stands where the sheet's layout
-// puts it, named as the caller said, the factors' boxes closed to typing;
-// Tab goes through the boxes row by row, left to right; the window holds the
-// grid and stays on the screen at 100 %. What the sheet does not use is
-// hidden, and the design's sheet comes back exactly.
+// puts it, named by its line and column, the factors' boxes closed to
+// typing and showing the exercise; Tab goes through the boxes row by row,
+// left to right; the window holds the grid and stays on the screen at
+// 100 %. What the sheet does not use is hidden, and the design's sheet comes
+// back exactly.
 void WindowZoomTest::anotherSheetRebuildsTheGrid() {
-    QFETCH(std::vector<GridRow>, rows);
+    QFETCH(tutor::Shape, shape);
     window_->SetBaseFont(fakes::FontOfTextHeight(16));
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(rows);
-    const QStringList names = NamesOf(sheet);
-    const auto boxCount = static_cast<qsizetype>(sheet.boxes.size());
-    window_->SetSheet(rows, names.first(boxCount), names.sliced(boxCount));
+    Pose(shape);
+    const tutor::Sheet& posed = state_->Sheet;
+    QCOMPARE(posed.GetShape(), shape);
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(posed));
 
     const std::vector<const wexo4::AnswerEdit*> boxes = window_->SheetBoxes();
     QCOMPARE(boxes.size(), sheet.boxes.size());
-    const std::size_t factors =
-        static_cast<std::size_t>(rows[0].boxes) + static_cast<std::size_t>(rows[1].boxes);
+    const std::size_t factors = posed.FactorDigits().size();
+    QString shown;
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         const QLineEdit* box = boxes[index];
         QCOMPARE(box->geometry(), sheet.boxes[index]);
-        QCOMPARE(box->accessibleName(), names[static_cast<qsizetype>(index)]);
+        const QString name = index < factors
+                                 ? wexo4::Rendered(tutor::Hints::FactorCellName(posed, index))
+                                 : wexo4::Rendered(tutor::Hints::CellName(posed, index - factors));
+        QCOMPARE(box->accessibleName(), name);
         QVERIFY2(box->isVisible(), qPrintable(box->objectName()));
         QCOMPARE(box->isEnabled(), index >= factors);
-        QVERIFY(box->text().isEmpty());
+        if (index < factors) {
+            shown += box->text();
+        } else {
+            QVERIFY(box->text().isEmpty());
+        }
     }
+    QCOMPARE(shown, QString::number(posed.Multiplicand()) + QString::number(posed.Multiplier()));
     Child<QLineEdit>(boxes[factors]->objectName())->setFocus(Qt::TabFocusReason);
     for (std::size_t index = factors + 1; index < boxes.size(); ++index) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), boxes[index]);
     }
+    const QStringList ruleNames = RuleNames(posed);
+    QCOMPARE(sheet.rules.size(), static_cast<std::size_t>(ruleNames.size()));
     for (std::size_t index = 0; index < sheet.rules.size(); ++index) {
         const auto* rule = Child<QFrame>(QString("Panel%1").arg(index + 1));
         QCOMPARE(rule->geometry(), sheet.rules[index]);
-        QCOMPARE(rule->accessibleName(), names[boxCount + static_cast<qsizetype>(index)]);
+        QCOMPARE(rule->accessibleName(), ruleNames[static_cast<qsizetype>(index)]);
         QVERIFY(rule->isVisible());
     }
     for (const wexo4::SignPlace& place : sheet.signs) {
@@ -627,13 +736,11 @@ void WindowZoomTest::anotherSheetRebuildsTheGrid() {
     QVERIFY(client.contains(sheet.grid));
     QVERIFY(client.contains(sheet.hintButton));
 
-    const QStringList defaultNames = NamesOf(wexo4::GeometryOf(wexo4::DefaultRows()));
-    window_->SetSheet(wexo4::DefaultRows(), defaultNames.first(15), defaultNames.sliced(15));
+    PoseSpecified();
     QCOMPARE(window_->frameGeometry().size(), DesignOuterSize);
+    const wexo4::SheetGeometry design = wexo4::GeometryOf(wexo4::RowsOf(state_->Sheet));
     for (int number = 1; number <= 15; ++number) {
-        QCOMPARE(
-            Box(number)->geometry(),
-            wexo4::GeometryOf(wexo4::DefaultRows()).boxes[static_cast<std::size_t>(number - 1)]);
+        QCOMPARE(Box(number)->geometry(), design.boxes[static_cast<std::size_t>(number - 1)]);
         QVERIFY(Box(number)->isVisible());
     }
     QVERIFY(Child<QLabel>("PlusSign")->isVisible());
@@ -649,10 +756,8 @@ void WindowZoomTest::aLargerSheetBringsTheZoomDown() {
         PressZoomKey(Qt::Key_Plus);
     }
     const int before = WindowZoom().Percent();
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(FourByThree());
-    const QStringList names = NamesOf(sheet);
-    const auto boxCount = static_cast<qsizetype>(sheet.boxes.size());
-    window_->SetSheet(FourByThree(), names.first(boxCount), names.sliced(boxCount));
+    Pose(FourByThree);
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(state_->Sheet));
     const int after = WindowZoom().Percent();
     QVERIFY2(after < before, qPrintable(QString("%1 %").arg(after)));
     QVERIFY(window_->screen()->availableGeometry().contains(window_->frameGeometry()));
@@ -663,20 +768,16 @@ void WindowZoomTest::aLargerSheetBringsTheZoomDown() {
     QVERIFY(!wexo4::FitsOn(outerAtNext + frame, window_->screen()->availableGeometry().size()));
 }
 
-// Built while the notice shows, the grid stays hidden until New problem
-// brings the exercise back.
+// A sheet of other rows is shown by New problem, which brings the exercise
+// back from the notice: the grid shows whole, signs and rules included.
 void WindowZoomTest::aSheetBuiltBehindTheNoticeShowsWithTheNextProblem() {
     Child<QAction>("About1")->trigger();
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(FourByThree());
-    const QStringList names = NamesOf(sheet);
-    const auto boxCount = static_cast<qsizetype>(sheet.boxes.size());
-    window_->SetSheet(FourByThree(), names.first(boxCount), names.sliced(boxCount));
     QVERIFY(Child<QPlainTextEdit>("Memo1")->isVisible());
     for (const QLineEdit* box : window_->findChildren<QLineEdit*>()) {
         QVERIFY2(!box->isVisible(), qPrintable(box->objectName()));
     }
     QVERIFY(!Child<QLabel>("PlusSign")->isVisible());
-    Child<QAction>("Newproblem1")->trigger();
+    Pose(FourByThree);
     for (const wexo4::AnswerEdit* box : window_->SheetBoxes()) {
         QVERIFY2(box->isVisible(), qPrintable(box->objectName()));
     }

@@ -1,0 +1,202 @@
+#!/usr/bin/python3
+"""Plants faults in the tutor logic, one at a time, and tells which of them
+the tutor's and the window's unit tests catch.
+
+A fault is one small change a slip of the hand makes: a constant one off, a
+comparison turned (== and !=, < and <=, > and >=) or an index one off. The
+script copies the tree into a scratch folder and builds it there, so that
+the working tree is never touched; for each fault it changes one place,
+builds the tests, runs them, and puts the place back. A fault the build
+refuses is not counted. A fault no test fails on survives: either a test is
+missing, or the change means the same (an equivalent fault), which only a
+reader can tell.
+
+usage: plant-faults.py [--count N] [--seed S] [--named] [--only LIST] [--work DIR] [--jobs J]
+  --count N  faults drawn at random from every place in tutor/ (default 40)
+  --seed S   the draw's seed (default: from the clock; printed, to draw again)
+  --named    also the faults a review found surviving (see NAMED below)
+  --only LIST  of those, only the faults numbered so, "3,17,41": to try again
+             the survivors of a run with the same seed
+  --work DIR the scratch folder (default: a new one under /tmp)
+  --jobs J   build and test jobs (default 4)
+It ends with one line per fault and the share caught, and exits with 0."""
+
+import argparse
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SUITES = ["tests/tutor", "tests/window"]
+TIMEOUT_S = 120
+
+# Faults a review of the tests found surviving once: (file, the text as it
+# stands, the text with the fault). A text no longer in the file is left out.
+NAMED = [
+    ("tutor/Ladder.h", "{{3, 2}, Carries::Any},\n    {{3, 2}, Carries::Many},",
+     "{{4, 2}, Carries::Any},\n    {{3, 2}, Carries::Many},"),
+    ("tutor/Ladder.h", "int slips = 0;", "int slips = 1;"),
+    ("tutor/Hints.cpp", "text.size() == 1 && text[0] >= '0'", "text.size() == 1 && text[1] >= '0'"),
+    ("tutor/Tutor.cpp", "if (state_.Sheet.Cells().empty()) {",
+     "if (!state_.Sheet.Cells().empty()) {"),
+    ("tutor/WindowOps.h", "static_cast<int>(sheet.FactorDigits().size() + *index) + 1;",
+     "static_cast<int>(sheet.FactorDigits().size() + *index) + 2;"),
+    ("tutor/Sheet.cpp", "digits[static_cast<std::size_t>(count - 1 - column)] : 0;",
+     "digits[static_cast<std::size_t>(count - 1 - column)] : 1;"),
+]
+
+STRING = re.compile(r'"(\\.|[^"\\])*"|\'(\\.|[^\\\'])\'')
+COMPARISON = re.compile(r"(?<=\s)(==|!=|<=|>=|<|>)(?=\s)")
+TURNED = {"==": "!=", "!=": "==", "<": "<=", "<=": "<", ">": ">=", ">=": ">"}
+NUMBER = re.compile(r"(?<![\w.'])(\d+)(?![\w.'])")
+# An index: not a lambda's capture, an attribute or an array's size.
+INDEX = re.compile(r"(?<=[\w\])])\[([^\[\]]+)\]")
+
+
+def masked(line):
+    """The line with its strings and its comment blanked, so that no fault
+    lands in a text."""
+    line = STRING.sub(lambda match: " " * len(match.group(0)), line)
+    comment = line.find("//")
+    return line if comment < 0 else line[:comment] + " " * (len(line) - comment)
+
+
+def places(path):
+    """Every (line index, start, end, replacement) a fault can go to."""
+    found = []
+    with open(os.path.join(ROOT, path), encoding="utf-8") as source:
+        lines = source.read().split("\n")
+    for index, line in enumerate(lines):
+        if line.lstrip().startswith(("#", "//")) or "static_assert" in line or "virtual" in line:
+            continue
+        plain = masked(line)
+        for match in COMPARISON.finditer(plain):
+            found.append((index, match.start(), match.end(), TURNED[match.group(1)]))
+        for match in NUMBER.finditer(plain):
+            number = int(match.group(1))
+            found.append((index, match.start(), match.end(), str(number + 1)))
+        for match in INDEX.finditer(plain):
+            inside = match.group(1)
+            found.append((index, match.start(1), match.end(1), f"{inside} + 1"))
+    return lines, found
+
+
+def sources():
+    listed = subprocess.run(["git", "ls-files", "tutor"], cwd=ROOT, check=True,
+                            capture_output=True, text=True).stdout.split()
+    return [path for path in listed if path.endswith((".cpp", ".h"))]
+
+
+def drawn_faults(count, seed):
+    """(path, description, original text, faulty text) for COUNT places
+    drawn from every place in tutor/."""
+    every = []
+    for path in sources():
+        lines, found = places(path)
+        for index, start, end, replacement in found:
+            line = lines[index]
+            faulty = line[:start] + replacement + line[end:]
+            every.append((path, f"{path}:{index + 1}: {line.strip()}  ->  {faulty.strip()}",
+                          index, faulty))
+    picked = random.Random(seed).sample(every, min(count, len(every)))
+    return every, picked
+
+
+def run(command, cwd, log):
+    with open(log, "a", encoding="utf-8") as out:
+        return subprocess.run(command, cwd=cwd, stdout=out, stderr=subprocess.STDOUT).returncode
+
+
+def main():
+    parser = argparse.ArgumentParser(usage=__doc__)
+    parser.add_argument("--count", type=int, default=40)
+    parser.add_argument("--seed", type=int, default=int(time.time()))
+    parser.add_argument("--named", action="store_true")
+    parser.add_argument("--only", type=lambda text: {int(n) for n in text.split(",")})
+    parser.add_argument("--work")
+    parser.add_argument("--jobs", type=int, default=4)
+    options = parser.parse_args()
+    work = options.work or tempfile.mkdtemp(prefix="wexo4-faults-")
+    tree, build, log = os.path.join(work, "tree"), os.path.join(work, "build"), \
+        os.path.join(work, "log.txt")
+    print(f"seed {options.seed} (--seed {options.seed} draws the same faults); "
+          f"scratch {work}, build output in {log}", flush=True)
+
+    tracked = subprocess.run(["git", "ls-files"], cwd=ROOT, check=True, capture_output=True,
+                             text=True).stdout.split("\n")
+    for path in filter(None, tracked):
+        target = os.path.join(tree, path)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        if os.path.isfile(os.path.join(ROOT, path)):
+            shutil.copy2(os.path.join(ROOT, path), target)
+    if run(["cmake", "-S", tree, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+            "-DBUILD_TESTING=ON", "-DWEXO4_WERROR=OFF"], tree, log) != 0:
+        sys.exit(f"the scratch tree does not configure; see {log}")
+    names = []
+    for suite in SUITES:
+        listing = subprocess.run(["ctest", "-N", "--test-dir", os.path.join(build, suite)],
+                                 capture_output=True, text=True, check=True).stdout
+        names += re.findall(r"Test\s+#\d+: (\S+)", listing)
+    build_tests = ["cmake", "--build", build, "-j", str(options.jobs), "--target"] + names
+
+    def tests_pass():
+        return all(run(["ctest", "--test-dir", os.path.join(build, suite), "--parallel",
+                        str(options.jobs), "--timeout", str(TIMEOUT_S)], tree, log) == 0
+                   for suite in SUITES)
+
+    if run(build_tests, tree, log) != 0 or not tests_pass():
+        sys.exit(f"the tests do not pass without a fault; see {log}")
+
+    every, picked = drawn_faults(options.count, options.seed)
+    faults = [(path, description, lambda text, index=index, faulty=faulty:
+               "\n".join(faulty if number == index else line
+                         for number, line in enumerate(text.split("\n"))))
+              for path, description, index, faulty in picked]
+    if options.named:
+        for path, standing, faulty in NAMED:
+            with open(os.path.join(tree, path), encoding="utf-8") as source:
+                if standing not in source.read():
+                    print(f"named fault no longer applies: {path}: {standing!r}")
+                    continue
+            faults.append((path, f"{path} (named): {standing!r}  ->  {faulty!r}",
+                           lambda text, standing=standing, faulty=faulty:
+                           text.replace(standing, faulty, 1)))
+    print(f"{len(faults)} faults from {len(every)} places in tutor/; "
+          f"tests: {' '.join(names)}", flush=True)
+
+    verdicts = []
+    for number, (path, description, plant) in enumerate(faults, 1):
+        if options.only and number not in options.only:
+            continue
+        source = os.path.join(tree, path)
+        with open(source, encoding="utf-8") as original:
+            text = original.read()
+        with open(source, "w", encoding="utf-8") as planted:
+            planted.write(plant(text))
+        with open(log, "a", encoding="utf-8") as out:
+            out.write(f"\n==== fault {number}: {description}\n")
+        if run(build_tests, tree, log) != 0:
+            verdict = "does not build"
+        else:
+            verdict = "survived" if tests_pass() else "caught"
+        with open(source, "w", encoding="utf-8") as restored:
+            restored.write(text)
+        verdicts.append((verdict, description))
+        print(f"{number:3} {verdict:14} {description}", flush=True)
+
+    built = [verdict for verdict, _ in verdicts if verdict != "does not build"]
+    caught = built.count("caught")
+    print(f"caught {caught} of {len(built)} faults that build "
+          f"({100 * caught / max(1, len(built)):.0f} %); "
+          f"{len(verdicts) - len(built)} did not build")
+    for verdict, description in verdicts:
+        if verdict == "survived":
+            print(f"survived: {description}")
+
+
+main()

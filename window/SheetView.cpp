@@ -1,0 +1,409 @@
+#include "window/SheetView.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+#include <variant>
+
+#include "language/Translations.h"
+#include "tutor/Hints.h"
+#include "tutor/Verify.h"
+#include "tutor/WindowOps.h"
+#include "window/AnswerEdit.h"
+#include "window/DesignScale.h"
+#include "window/Palette.h"
+
+namespace wexo4 {
+
+namespace {
+
+//: A rule across the exercise, as a screen reader names it: the one under
+//: the two factors.
+constexpr auto FactorsRuleName =
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the bottom number");
+
+// The rule over the sum, under the last line of working, by the number of
+// lines of working.
+constexpr std::array<const char*, 2> SumRuleNames{
+    //: A rule across the exercise, as a screen reader names it: the one over
+    //: the sum, under the second line of working (a partial product).
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the second line"),
+    //: The same under the third line of working.
+    QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "rule under the third line"),
+};
+
+struct SignLook {
+    const char* name;
+    const char* sign;
+};
+
+// The signs of the sum stand in the empty cells left of their rows, as on
+// paper; they are the layout's, the same in every language. In the order of
+// Sign, from Times.
+constexpr std::array<SignLook, 2> SignLooks{{
+    {"TimesSign", "\u00d7"},
+    {"PlusSign", "+"},
+}};
+
+// The small carry digits' font, against the boxes' digits.
+constexpr double CarryFontFactor = 0.8;
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("wexo4::Twexo4f1", text);
+}
+
+// What a screen reader calls each box, in the grid's order, and each rule,
+// top to bottom.
+QStringList BoxNamesOf(const tutor::Sheet& sheet) {
+    QStringList names;
+    const std::size_t factorDigits = sheet.FactorDigits().size();
+    for (std::size_t digit = 0; digit < factorDigits; ++digit) {
+        names << Rendered(tutor::Hints::FactorCellName(sheet, digit));
+    }
+    for (std::size_t cell = 0; cell < sheet.Cells().size(); ++cell) {
+        names << Rendered(tutor::Hints::CellName(sheet, cell));
+    }
+    return names;
+}
+
+QStringList RuleNamesOf(const tutor::Sheet& sheet) {
+    QStringList names{Translated(FactorsRuleName)};
+    if (sheet.HasSum()) {
+        names << Translated(SumRuleNames.at(static_cast<std::size_t>(sheet.WorkingLines() - 2)));
+    }
+    return names;
+}
+
+// A name set to what it is already would still be told to a screen reader.
+void Rename(QWidget& control, const QString& name) {
+    if (control.accessibleName() != name) {
+        control.setAccessibleName(name);
+    }
+}
+
+}  // namespace
+
+SheetView::SheetView(const Frame& frame) : frame_(frame) {
+    for (std::size_t index = 0; index < rules_.size(); ++index) {
+        auto* rule = new QFrame(frame_.area);
+        rule->setObjectName(QString("Panel%1").arg(index + 1));
+        rule->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        rule->setLineWidth(1);
+        rule->hide();
+        rules_[index] = rule;
+    }
+    for (std::size_t index = 0; index < SignLooks.size(); ++index) {
+        auto* sign = new QLabel(QString::fromUtf8(SignLooks[index].sign), frame_.area);
+        sign->setObjectName(SignLooks[index].name);
+        sign->setAlignment(Qt::AlignCenter);
+        sign->hide();
+        signs_[index] = sign;
+    }
+}
+
+bool SheetView::Show(const tutor::Sheet& sheet) {
+    std::vector<GridRow> rows = RowsOf(sheet, carryLayout_.has_value());
+    const bool reshaped = rows != rows_;
+    sheet_ = sheet;
+    if (reshaped) {
+        carriesShown_ = 0;
+        rows_ = std::move(rows);
+        geometry_ = GeometryOf(rows_, below_);
+        AssignBoxes(sheet);
+        GrowRowLabels(geometry_.rowLabels.size());
+    }
+    Name(sheet);
+    if (reshaped) {
+        Place();
+        ChainTabs();
+        SetShown(shown_);
+    }
+    return reshaped;
+}
+
+// Each box of the sheet is the one that stood for the same factor digit or
+// answer cell before, if there was one, so that it keeps its name and its
+// place; the others take the boxes left over, and only then are new ones
+// made. The sheet's boxes come first, in the grid's order, and every box is
+// named by its place in it.
+void SheetView::AssignBoxes(const tutor::Sheet& sheet) {
+    std::vector<BoxKey> wanted;
+    for (const tutor::FactorDigit digit : sheet.FactorDigits()) {
+        wanted.emplace_back(digit);
+    }
+    for (const tutor::Cell& cell : sheet.Cells()) {
+        wanted.emplace_back(cell);
+    }
+    std::vector<AnswerEdit*> assigned(wanted.size(), nullptr);
+    std::vector<bool> taken(boxes_.size(), false);
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        const auto held = std::find(keys_.begin(), keys_.end(), wanted[index]);
+        if (held != keys_.end()) {
+            const auto box = static_cast<std::size_t>(held - keys_.begin());
+            assigned[index] = boxes_[box];
+            taken[box] = true;
+        }
+    }
+    std::size_t spare = 0;
+    for (AnswerEdit*& box : assigned) {
+        while (spare < boxes_.size() && taken[spare]) {
+            ++spare;
+        }
+        if (box != nullptr) {
+            continue;
+        }
+        if (spare < boxes_.size()) {
+            box = boxes_[spare];
+            taken[spare] = true;
+        } else {
+            box = MakeBox();
+        }
+    }
+    std::vector<BoxKey> keys = wanted;
+    for (std::size_t index = 0; index < boxes_.size(); ++index) {
+        if (!taken[index]) {
+            assigned.push_back(boxes_[index]);
+            keys.emplace_back(std::monostate{});
+        }
+    }
+    boxes_ = std::move(assigned);
+    keys_ = std::move(keys);
+    for (std::size_t index = 0; index < boxes_.size(); ++index) {
+        boxes_[index]->setObjectName(QString("Edit%1").arg(index + 1));
+        // Listed to a screen reader in the grid's order, before the rules.
+        boxes_[index]->stackUnder(rules_.front());
+    }
+}
+
+AnswerEdit* SheetView::MakeBox() {
+    auto* box = new AnswerEdit(frame_.area);
+    box->setStyle(frame_.boxStyle);
+    // As on squared paper; a text too long for the box shows from its start.
+    box->setAlignment(Qt::AlignCenter);
+    box->hide();
+    box->installEventFilter(frame_.boxEvents);
+    connect(box, &AnswerEdit::LearnerChanged, this, [this, box] {
+        if (const std::optional<tutor::Cell> cell = CellOf(box)) {
+            emit LearnerChanged(*cell, box->text());
+        }
+    });
+    return box;
+}
+
+void SheetView::GrowRowLabels(std::size_t count) {
+    while (rowLabels_.size() < count) {
+        auto* label = new QLabel(frame_.area);
+        label->setObjectName(QString("Label%1").arg(rowLabels_.size() + 1));
+        label->setTextFormat(Qt::PlainText);
+        label->hide();
+        rowLabels_.push_back(label);
+    }
+}
+
+void SheetView::SetLinesBelow(LinesBelow below) {
+    below_ = below;
+    if (!rows_.empty()) {
+        geometry_ = GeometryOf(rows_, below_);
+        Place();
+    }
+}
+
+// Over the boxes, in the carry room; as many as a sheet has carries shown,
+// coloured as the rest of the carries are.
+void SheetView::GrowCarryLabels(std::size_t count) {
+    while (carryLabels_.size() < count) {
+        auto* label = new QLabel(frame_.area);
+        label->setObjectName(QString("Carry%1").arg(carryLabels_.size() + 1));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(Resized(frame_.area->font(), CarryFontFactor));
+        label->setPalette(CarryPalette(frame_.area->palette()));
+        label->hide();
+        carryLabels_.push_back(label);
+    }
+}
+
+bool SheetView::ShowCarries(const tutor::CarrySheet& carries) {
+    bool reshaped = false;
+    if (carries.layout != carryLayout_) {
+        carryLayout_ = carries.layout;
+        reshaped = Show(tutor::Sheet(sheet_));
+    }
+    GrowCarryLabels(carries.marks.size());
+    carriesShown_ = carries.marks.size();
+    for (std::size_t index = 0; index < carries.marks.size(); ++index) {
+        PlaceCarry(*carryLabels_[index], carries.marks[index]);
+    }
+    SetShown(shown_);
+    return reshaped;
+}
+
+// In the slot over the column of the cell that takes it, on its line's row.
+void SheetView::PlaceCarry(QLabel& label, const tutor::CarryMark& mark) const {
+    const tutor::Cell& cell = mark.cell;
+    const std::size_t row = FactorRows + static_cast<std::size_t>(cell.line - 1);
+    const auto slot = std::find_if(
+        geometry_.carrySlots.begin(), geometry_.carrySlots.end(),
+        [&](const CarrySlot& each) { return each.row == row && each.column == cell.column; });
+    VERIFY(slot != geometry_.carrySlots.end());
+    label.setText(QString::number(mark.digit));
+    Rename(label, Rendered(mark.name));
+    label.setEnabled(!mark.used);
+    frame_.places->Place(label, slot->rect);
+}
+
+std::vector<QWidget*> SheetView::Carries() const {
+    return {carryLabels_.begin(), carryLabels_.end()};
+}
+
+void SheetView::FollowFont() {
+    for (QLabel* carry : carryLabels_) {
+        carry->setFont(Resized(frame_.area->font(), CarryFontFactor));
+    }
+}
+
+// Every sheet's boxes are named by their line and column, in the words of
+// the hints; only a name that differs from the one before is set.
+void SheetView::Name(const tutor::Sheet& sheet) {
+    boxNames_ = BoxNamesOf(sheet);
+    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
+        Rename(*boxes_[index], boxNames_.value(static_cast<qsizetype>(index)));
+    }
+    const QStringList ruleNames = RuleNamesOf(sheet);
+    for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
+        Rename(*rules_.at(index), ruleNames.value(static_cast<qsizetype>(index)));
+    }
+}
+
+// Places every control of the grid and what stands right of it; the boxes
+// of the two factors take no typing and keep no digit of an answer.
+void SheetView::Place() {
+    ControlPlaces& places = *frame_.places;
+    const std::size_t factorBoxes = FactorBoxCount();
+    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
+        AnswerEdit* box = boxes_[index];
+        const bool answer = index >= factorBoxes;
+        if (box->isEnabled() != answer) {
+            box->setEnabled(answer);
+        }
+        if (!answer) {
+            box->SetKept(false);
+        }
+        // The learner's digits have a colour of their own, the factors' the
+        // window's, whichever a box showed for the sheet before.
+        box->setPalette(answer ? LearnerDigitPalette(frame_.area->palette()) : QPalette());
+        places.Place(*box, geometry_.boxes[index]);
+    }
+    for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
+        places.Place(*rules_.at(index), geometry_.rules[index]);
+    }
+    for (std::size_t index = 0; index < geometry_.rowLabels.size(); ++index) {
+        places.PlaceLine(*rowLabels_[index], geometry_.rowLabels[index], geometry_.textLineHeight);
+    }
+    for (const SignPlace& place : geometry_.signs) {
+        places.Place(*SignLabel(place.sign), place.rect);
+    }
+}
+
+void SheetView::ChainTabs() const {
+    QWidget* previous = frame_.tabStart;
+    const auto chain = [&previous](QWidget* next) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
+        chain(boxes_[index]);
+    }
+    for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {
+        chain(rules_.at(index));
+    }
+}
+
+std::size_t SheetView::FactorBoxCount() const {
+    return sheet_.FactorDigits().size();
+}
+
+QLabel* SheetView::SignLabel(Sign sign) const {
+    return signs_.at(static_cast<std::size_t>(sign) - 1);
+}
+
+bool SheetView::SignShown(Sign sign) const {
+    return std::any_of(geometry_.signs.begin(), geometry_.signs.end(),
+                       [sign](const SignPlace& place) { return place.sign == sign; });
+}
+
+void SheetView::SetShown(bool shown) {
+    shown_ = shown;
+    for (std::size_t index = 0; index < boxes_.size(); ++index) {
+        boxes_[index]->setVisible(shown && index < geometry_.boxes.size());
+    }
+    for (std::size_t index = 0; index < rules_.size(); ++index) {
+        rules_.at(index)->setVisible(shown && index < geometry_.rules.size());
+    }
+    for (std::size_t index = 0; index < rowLabels_.size(); ++index) {
+        rowLabels_[index]->setVisible(shown && index < geometry_.rowLabels.size());
+    }
+    for (const Sign sign : {Sign::Times, Sign::Plus}) {
+        SignLabel(sign)->setVisible(shown && SignShown(sign));
+    }
+    for (std::size_t index = 0; index < carryLabels_.size(); ++index) {
+        carryLabels_[index]->setVisible(shown && index < carriesShown_);
+    }
+}
+
+AnswerEdit& SheetView::FactorBox(tutor::FactorDigit digit) const {
+    const auto index = static_cast<std::size_t>(tutor::BoxNumberOf(sheet_, digit) - 1);
+    VERIFY(index < FactorBoxCount());
+    return *boxes_[index];
+}
+
+AnswerEdit& SheetView::AnswerBox(std::size_t place) const {
+    VERIFY(place < AnswerCount());
+    return *boxes_[FactorBoxCount() + place];
+}
+
+std::size_t SheetView::PlaceOf(tutor::Cell cell) const {
+    const std::optional<std::size_t> place = sheet_.IndexOf(cell);
+    VERIFY(place.has_value());
+    return *place;
+}
+
+const QString& SheetView::AnswerName(std::size_t place) const {
+    VERIFY(place < AnswerCount());
+    const std::size_t index = FactorBoxCount() + place;
+    return boxNames_[static_cast<qsizetype>(index)];
+}
+
+std::optional<tutor::Cell> SheetView::CellOf(const QObject* object) const {
+    const std::size_t factorBoxes = FactorBoxCount();
+    // While the grid grows for another sheet, the cells may run ahead of the boxes.
+    const std::size_t end = std::min(boxes_.size(), factorBoxes + AnswerCount());
+    for (std::size_t index = factorBoxes; index < end; ++index) {
+        if (boxes_[index] == object) {
+            return sheet_.Cells()[index - factorBoxes];
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<const AnswerEdit*> SheetView::Boxes() const {
+    return {boxes_.begin(), boxes_.begin() + static_cast<std::ptrdiff_t>(geometry_.boxes.size())};
+}
+
+std::vector<QWidget*> SheetView::Rules() const {
+    return {rules_.begin(), rules_.end()};
+}
+
+std::vector<QWidget*> SheetView::Signs() const {
+    return {signs_.begin(), signs_.end()};
+}
+
+std::vector<QWidget*> SheetView::AnswerBoxes() const {
+    return {boxes_.begin() + static_cast<std::ptrdiff_t>(FactorBoxCount()),
+            boxes_.begin() + static_cast<std::ptrdiff_t>(geometry_.boxes.size())};
+}
+
+}  // namespace wexo4
