@@ -8,10 +8,13 @@
 #include <QTimeZone>
 #include <memory>
 
+#include "record/ClassProgress.h"
 #include "record/LearnerRecord.h"
 #include "record/RecordFormat.h"
 #include "record/RecordSummary.h"
 #include "record/Recorder.h"
+#include "record/Report.h"
+#include "support/ClassRecord.h"
 #include "support/ScriptedRandom.h"
 #include "tutor/TutorState.h"
 #include "window/Wexo4.h"
@@ -77,6 +80,29 @@ void BM_ModelFromAYear(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BM_ModelFromAYear)->Unit(benchmark::kMillisecond);
+
+// The teacher's report of a class of 30 learners over 20 days, about 100,000
+// rows: read as a stream, counted and written as the page; the page's size
+// is the counter "bytes".
+void BM_ReportOfAClass(benchmark::State& state) {
+    const QDate firstDay(2027, 1, 4);
+    const QByteArray record = fakes::ClassRecord(30, 20, firstDay);
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.setData(record);
+        buffer.open(QIODevice::ReadOnly);
+        const wexo4::ClassProgress progress =
+            wexo4::ReadClassProgress({{"class.csv", &buffer}}, firstDay.addDays(27), Qt::Monday);
+        const QString page = wexo4::ReportHtml(
+            progress, {QLocale::c(), "en", QDateTime(firstDay.addDays(27), {}), {"class.csv"}});
+        bytes = page.toUtf8().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["rows"] = static_cast<double>(record.count('\n') - 1);
+}
+BENCHMARK(BM_ReportOfAClass)->Unit(benchmark::kMillisecond);
 
 // F1 in the real window, as the learner presses it, up to the window painted
 // again: each press is a hint act, and with recording on, one row appended.

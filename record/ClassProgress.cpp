@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "record/LearnerRecord.h"
 #include "record/RecordReader.h"
 #include "record/RecordRows.h"
 #include "tutor/Act.h"
@@ -132,6 +133,9 @@ private:
         const QString key = LearnerKey(row.learner);
         Learner& learner = learners_[key];
         Note(learner.progress, row);
+        if (const std::optional<tutor::Act> act = ActOfEntry(row)) {
+            learner.progress.model.Hear(*act);
+        }
         auto open = open_.find(key);
         const bool poses = row.act == RecordAct::NewProblem;
         const bool quits = row.act == RecordAct::Quit;

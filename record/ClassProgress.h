@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "tutor/LearnerModel.h"
+
 namespace wexo4 {
 
 // What a class's records tell of each learner, counted for the report: the
@@ -79,6 +81,9 @@ struct LearnerProgress {
     QDateTime lastSeen;
     FirstTries thisWeek;
     FirstTries lastWeek;
+    // The learner model made again from every row of the learner, in the
+    // order read: the bugs it believes and the facts not yet mastered.
+    tutor::LearnerModel model;
 
     [[nodiscard]] int Finished() const;
     [[nodiscard]] qint64 Seconds() const;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* Context = "wexo4::Summary";
 // The facts the summary names at most, the weakest first.
-constexpr qsizetype FactsNamed = 8;
 
 QString Translated(const char* text) {
     return QCoreApplication::translate(Context, text);
@@ -155,9 +154,12 @@ tutor::LearnerModel RebuildModelFrom(const QString& path, const QString& learner
     return record.file ? RebuildModel(*record.file, learner) : tutor::LearnerModel{};
 }
 
-QStringList ToPractise(const tutor::LearnerModel& model) {
+QStringList ToPractise(const tutor::LearnerModel& model, std::size_t bugsNamed,
+                       qsizetype factsNamed) {
     QStringList lines;
-    for (const tutor::ReportedBug& reported : model.ReportedBugs()) {
+    const std::vector<tutor::ReportedBug> bugs = model.ReportedBugs();
+    for (std::size_t index = 0; index < bugs.size() && index < bugsNamed; ++index) {
+        const tutor::ReportedBug& reported = bugs[index];
         //: A line of what to practise: %1 a mistake that repeats, such as
         //: "forgets the carry when adding the lines"; %n the answers that show it.
         lines << Counted(QT_TRANSLATE_N_NOOP("wexo4::Summary", "%1 (%n answers)"), reported.answers)
@@ -165,7 +167,7 @@ QStringList ToPractise(const tutor::LearnerModel& model) {
     }
     QStringList facts;
     for (const tutor::Skill fact : model.FactsNotMastered()) {
-        if (facts.size() < FactsNamed) {
+        if (facts.size() < factsNamed) {
             facts << FactInWords(fact);
         }
     }

@@ -29,7 +29,12 @@ namespace wexo4 {
 // What a learner should practise, as the summary tells a teacher: each bug
 // the model believes, in words, with the answers that show it, and the
 // facts not yet mastered; a line each, none when there is nothing to say.
-[[nodiscard]] QStringList ToPractise(const tutor::LearnerModel& model);
+// A short account, as a table's cell gives, names fewer of each.
+inline constexpr std::size_t BugsNamed = 16;
+inline constexpr qsizetype FactsNamed = 8;
+[[nodiscard]] QStringList ToPractise(const tutor::LearnerModel& model,
+                                     std::size_t bugsNamed = BugsNamed,
+                                     qsizetype factsNamed = FactsNamed);
 
 // The models of every learner of a record, by the name on their rows, as
 // the summary reads the rows in their order.

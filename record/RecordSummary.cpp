@@ -377,7 +377,10 @@ std::optional<CommandLineAnswer> SummariseFile(const QString& file, bool detail,
                                                const QString& language, const SummaryOutput& put) {
     const QString path = file.isEmpty() ? DefaultRecordPath() : file;
     if (path.isEmpty()) {
-        return CommandLineAnswer{QStringLiteral("wexo4: ") + NoHomeFolder() + '\n', true, 1};
+        //: Printed for --summary when no record can be named; %1 is why.
+        return CommandLineAnswer{
+            Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wexo4: %1")).arg(NoHomeFolder()) + '\n',
+            true, 1};
     }
     const RecordSource record = OpenRecordToRead(path);
     if (!record.file) {
@@ -463,7 +466,7 @@ QStringList LearnersNamed(QIODevice& record) {
     while (const std::optional<RecordLine> line = rows.Next()) {
         const QString name = line->entry ? line->entry->learner.trimmed() : QString();
         if (!name.isEmpty()) {
-            named[LearnerKey(name)] = name;
+            named[LearnerKey(name)] = name.normalized(QString::NormalizationForm_C);
         }
     }
     QStringList learners;

@@ -60,7 +60,8 @@ enum class Summarised : std::uint8_t { Whole, NotARecord, Stopped };
 [[nodiscard]] std::optional<int> LastRungReachedIn(const QString& path, const QString& learner);
 
 // The learners the record names, each once as a person would tell them
-// apart (LearnerKey) and spelled as last written, in the order of the
+// apart (LearnerKey) and spelled as last written (its accents composed,
+// NFC), in the order of the
 // system's locale; a learner recorded without a name is left out, and so is
 // everything of a file that cannot be read or holds no record.
 [[nodiscard]] QStringList LearnersNamed(QIODevice& record);

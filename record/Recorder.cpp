@@ -1,5 +1,6 @@
 #include "record/Recorder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -44,7 +45,10 @@ void Recorder::Write(const RowFields& row) {
 
 void Recorder::Fail(const QString& reason) {
     failure_ = reason;
-    QTextStream(stderr) << "wexo4: " << reason << '\n';
+    //: Printed to the terminal when the program stops recording or cannot
+    //: record; %1 is why, as the window shows it.
+    QTextStream(stderr) << QCoreApplication::translate("wexo4::Record", "wexo4: %1").arg(reason)
+                        << '\n';
     emit Stopped(reason);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "language/VisibleText.h"
+#include "record/LearnerRecord.h"
 #include "record/RecordFile.h"
 #include "record/RecordReader.h"
 #include "record/RecordSummary.h"
@@ -22,10 +23,11 @@ namespace {
 
 constexpr const char* Context = "wexo4::Report";
 constexpr int LastExercisesShown = 10;
-constexpr int KindsToPractise = 2;
-constexpr int FactsToPractise = 3;
-constexpr int RepeatsAt = 2;             // answers that make a mistake one that repeats
-constexpr int DaysChartedOneByOne = 21;  // more practised days are charted by week
+constexpr std::size_t KindsToPractise = 2;
+constexpr qsizetype FactsToPractise = 3;
+constexpr int RepeatsAt = 2;              // answers that make a mistake one that repeats
+constexpr std::size_t RowsOfRepeats = 5;  // the rest are listed under the table
+constexpr int DaysChartedOneByOne = 21;   // more practised days are charted by week
 constexpr int Percent = 100;
 
 QString Tr(const char* text) {
@@ -153,23 +155,37 @@ std::vector<std::pair<Key, Repeated>> MostFirst(const std::map<Key, Repeated>& r
     return sorted;
 }
 
-// What the class page says a learner should practise: the mistakes that
-// repeat of late, then the facts that slipped of late.
-QString ToPractise(const LearnerProgress& learner, const Forms& forms) {
+// What the class page says a learner should practise: what the learner
+// model believes (the mistakes that repeat, the facts not yet mastered);
+// where it has nothing to say, the named mistakes that repeated of late
+// and the facts that slipped then.
+QStringList ToPractiseIn(const LearnerProgress& learner, const Forms& forms) {
     QStringList parts;
+    for (const QString& line : ToPractise(learner.model, KindsToPractise, FactsToPractise)) {
+        parts << Html(line);
+    }
+    if (!parts.isEmpty()) {
+        return parts;
+    }
     const auto kinds = MostFirst(learner.mistakes, true, RepeatsAt);
     for (std::size_t index = 0; index < kinds.size() && index < KindsToPractise; ++index) {
-        parts << MistakeKindName(kinds[index].first).toHtmlEscaped();
+        parts << Html(MistakeKindName(kinds[index].first));
     }
     const auto facts = MostFirst(learner.facts, true, 1);
     QStringList named;
-    for (std::size_t index = 0; index < facts.size() && index < FactsToPractise; ++index) {
+    for (std::size_t index = 0; index < facts.size() && std::cmp_less(index, FactsToPractise);
+         ++index) {
         named << forms.Fact(facts[index].first);
     }
     if (!named.isEmpty()) {
         //: On the class page, what to practise: %1 lists times-table facts, such as "7 × 8, 6 × 9".
         parts << Tr(QT_TRANSLATE_NOOP("wexo4::Report", "the facts %1")).arg(named.join(", "));
     }
+    return parts;
+}
+
+QString ToPractise(const LearnerProgress& learner, const Forms& forms) {
+    const QStringList parts = ToPractiseIn(learner, forms);
     //: On the class page, for a learner with no mistake that repeats of late.
     return parts.isEmpty() ? Tr(QT_TRANSLATE_NOOP("wexo4::Report", "nothing stands out"))
                            : parts.join("; ");
@@ -186,7 +202,8 @@ QString ClassRow(const LearnerProgress& learner, std::size_t index, const Forms&
            Cell(forms.Number(static_cast<qint64>(learner.days.size())), true) +
            Cell(forms.Number(learner.Finished()), true) + Cell(Duration(learner.Seconds()), true) +
            Cell(forms.Level(learner)) + Cell(forms.Share(learner.thisWeek)) +
-           Cell(forms.Share(learner.lastWeek)) + Cell(ToPractise(learner, forms)) +
+           Cell(forms.Share(learner.lastWeek)) + QStringLiteral("<td class=\"p\">") +
+           ToPractise(learner, forms) + QStringLiteral("</td>") +
            Cell(forms.Date(learner.lastSeen.date()), true) + QStringLiteral("</tr>\n");
 }
 
@@ -294,7 +311,7 @@ QString ClassSection(const ClassProgress& progress, const ReportPage& page, cons
 namespace chart {
 
 constexpr int Width = 640;
-constexpr int Height = 200;
+constexpr int Height = 180;
 constexpr int Left = 44;
 constexpr int Right = 16;
 constexpr int Top = 14;
@@ -318,32 +335,33 @@ QString Open(const QString& id, const QString& title, const QStringList& said) {
         .arg(id, title, said.join("; "));
 }
 
+// A coordinate, to the pixel: the charts are drawn on a grid of 640 by 200.
+QString At(double value) {
+    return QString::number(std::lround(value));
+}
+
 QString Text(double x, double y, const QString& text, const char* anchor) {
     return QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"%3\">%4</text>")
-        .arg(x, 0, 'f', 1)
-        .arg(y, 0, 'f', 1)
-        .arg(anchor, text);
+        .arg(At(x), At(y), anchor, text);
 }
 
-QString HorizontalLine(double y, const char* kind) {
-    return QStringLiteral("<line class=\"%1\" x1=\"%2\" y1=\"%3\" x2=\"%4\" y2=\"%3\"/>")
-        .arg(kind)
-        .arg(Left)
-        .arg(y, 0, 'f', 1)
-        .arg(Width - Right);
+// "M44 166H624": a line across the plot at y, as a piece of a path.
+QString Across(double y) {
+    return QStringLiteral("M%1 %2H%3").arg(Left).arg(At(y)).arg(Width - Right);
 }
 
-// The grid lines and their labels, from 0 (or 1) up to `top`.
+// The grid lines, in one path, and their labels, from `bottom` up to `top`.
 QString Scale(const std::vector<std::pair<double, QString>>& ticks, double top, double bottom) {
-    QString scale;
+    QString grid;
+    QString labels;
     for (const auto& [value, label] : ticks) {
         const double y = Top + PlotHeight * (top - value) / (top - bottom);
-        scale += HorizontalLine(y, "grid");
+        grid += Across(y);
         if (!label.isEmpty()) {
-            scale += Text(Left - 6, y + 4, label, "end");
+            labels += Text(Left - 6, y + 4, label, "end");
         }
     }
-    return scale;
+    return QStringLiteral("<path class=\"grid\" d=\"%1\"/>").arg(grid) + labels;
 }
 
 double XOf(std::size_t index, std::size_t count, bool bars) {
@@ -389,10 +407,8 @@ QString Levels(const QString& id, const QString& title, const std::vector<Point>
     for (std::size_t index = 0; index < points.size(); ++index) {
         const double x = XOf(index, points.size(), false);
         const double y = Top + PlotHeight * (TopLevel - points[index].value) / (TopLevel - 1);
-        line += QStringLiteral("%1,%2 ").arg(x, 0, 'f', 1).arg(y, 0, 'f', 1);
-        marks += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"4\"/>")
-                     .arg(x, 0, 'f', 1)
-                     .arg(y, 0, 'f', 1);
+        line += At(x) + ',' + At(y) + ' ';
+        marks += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"4\"/>").arg(At(x), At(y));
     }
     svg += QStringLiteral("<polyline class=\"line\" points=\"%1\"/>").arg(line.trimmed()) + marks;
     return svg + AxisLabels(points) + QStringLiteral("</svg>\n");
@@ -409,17 +425,16 @@ QString Shares(const QString& id, const QString& title, const std::vector<Point>
     svg += Scale(ticks, Percent, 0);
     const double slot = static_cast<double>(PlotWidth) / static_cast<double>(points.size());
     const double barWidth = std::max(2.0, slot * 0.6);
+    QString bars;
     for (std::size_t index = 0; index < points.size(); ++index) {
         const double height = PlotHeight * points[index].value / Percent;
         const double x = XOf(index, points.size(), true) + (slot - barWidth) / 2;
-        svg += QStringLiteral("<rect class=\"bar\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>")
-                   .arg(x, 0, 'f', 1)
-                   .arg(Top + PlotHeight - height, 0, 'f', 1)
-                   .arg(barWidth, 0, 'f', 1)
-                   .arg(height, 0, 'f', 1);
+        bars += QStringLiteral("M%1 %2h%3v%4h-%3z")
+                    .arg(At(x), At(Top + PlotHeight - height), At(barWidth), At(height));
     }
-    return svg + HorizontalLine(Top + PlotHeight, "axis") + AxisLabels(points) +
-           QStringLiteral("</svg>\n");
+    return svg + QStringLiteral("<path class=\"bar\" d=\"%1\"/>").arg(bars) +
+           QStringLiteral("<path class=\"axis\" d=\"%1\"/>").arg(Across(Top + PlotHeight)) +
+           AxisLabels(points) + QStringLiteral("</svg>\n");
 }
 
 }  // namespace chart
@@ -495,12 +510,25 @@ QString RepeatsTable(const std::map<Key, Repeated>& repeated, int atLeast, const
                                //: A column: the last day the mistake was seen.
                                QT_TRANSLATE_NOOP("wexo4::Report", "Last seen")}) +
                     QStringLiteral("</thead>\n<tbody>\n");
-    for (const auto& [key, times] : sorted) {
+    QStringList others;
+    for (std::size_t index = 0; index < sorted.size(); ++index) {
+        const auto& [key, times] = sorted[index];
+        if (index >= RowsOfRepeats) {
+            others << named(key, forms);
+            continue;
+        }
         table += QStringLiteral("<tr>") + Cell(named(key, forms)) +
                  Cell(forms.Number(times.answers), true) + Cell(forms.Date(times.last), true) +
                  QStringLiteral("</tr>\n");
     }
-    return table + QStringLiteral("</tbody>\n</table>\n");
+    table += QStringLiteral("</tbody>\n</table>\n");
+    if (!others.isEmpty()) {
+        //: Under the table of the mistakes or the facts that repeat most: %1
+        //: lists the others, less often seen, so that the page stays one page.
+        table += Paragraph(
+            Tr(QT_TRANSLATE_NOOP("wexo4::Report", "Less often: %1.")).arg(others.join(", ")));
+    }
+    return table;
 }
 
 QString KindNamed(const QString& key, const Forms& /*forms*/) {
@@ -514,7 +542,10 @@ QString FactNamed(const FactKey& fact, const Forms& forms) {
 QString ExerciseRow(const ExerciseProgress& exercise, const Forms& forms) {
     QStringList mistakes;
     for (const auto& [key, answers] : exercise.mistakes) {
-        mistakes << Html(MistakeKindName(key)) + QStringLiteral(" (") + forms.Number(answers) + ')';
+        // A count only where the mistake came more than once.
+        mistakes << Html(MistakeKindName(key)) +
+                        (answers > 1 ? QStringLiteral(" (") + forms.Number(answers) + ')'
+                                     : QString());
     }
     //: Whether an exercise was finished: it was.
     const char* finished = QT_TRANSLATE_NOOP("wexo4::Report", "finished");
@@ -525,7 +556,8 @@ QString ExerciseRow(const ExerciseProgress& exercise, const Forms& forms) {
            Cell(Tr(exercise.finished ? finished : unfinished)) +
            Cell(Duration(exercise.seconds), true) + Cell(forms.Share(exercise.firstTries)) +
            Cell(forms.Number(exercise.wrongBoxes), true) +
-           Cell(forms.Number(exercise.wrongDigits), true) + Cell(mistakes.join(", ")) +
+           Cell(forms.Number(exercise.wrongDigits), true) + QStringLiteral("<td class=\"m\">") +
+           mistakes.join(", ") + QStringLiteral("</td>") +
            Cell(forms.Number(exercise.hints), true) + QStringLiteral("</tr>\n");
 }
 
@@ -582,15 +614,26 @@ QString LearnerSection(const LearnerProgress& learner, std::size_t index, const 
                  forms.Number(learner.Finished()), forms.Number(abandoned),
                  Duration(learner.Seconds()), forms.Level(learner),
                  forms.LongDate(learner.lastSeen.date())));
-    section += LevelChart(learner, index, forms) + FirstTryChart(learner, index, forms, firstDay);
+    //: A learner's page, under the numbers: %1 what the learner should
+    //: practise, in words, as the class table says it.
+    section += Paragraph(
+        Tr(QT_TRANSLATE_NOOP("wexo4::Report", "To practise: %1.")).arg(ToPractise(learner, forms)));
+    // The two charts side by side where the page is wide enough, as printed.
+    section += QStringLiteral("<div class=\"charts\">\n<div class=\"chart\">\n") +
+               LevelChart(learner, index, forms) +
+               QStringLiteral("</div>\n<div class=\"chart\">\n") +
+               FirstTryChart(learner, index, forms, firstDay) + QStringLiteral("</div>\n</div>\n");
     //: The heading of the table of a learner's mistakes that two or more answers showed.
-    section += Heading(QT_TRANSLATE_NOOP("wexo4::Report", "Mistakes that repeat")) +
+    // The mistakes and the facts side by side too, where there is room.
+    section += QStringLiteral("<div class=\"charts\">\n<div class=\"chart\">\n") +
+               Heading(QT_TRANSLATE_NOOP("wexo4::Report", "Mistakes that repeat")) +
                RepeatsTable<QString>(
                    //: A column: a kind of mistake, in words.
                    learner.mistakes, RepeatsAt, QT_TRANSLATE_NOOP("wexo4::Report", "Mistake"),
                    //: Instead of the table of mistakes that repeat.
                    QT_TRANSLATE_NOOP("wexo4::Report", "No mistake repeats."), forms, &KindNamed);
     section +=
+        QStringLiteral("</div>\n<div class=\"chart\">\n") +
         //: The heading of the table of the times-table facts a learner slipped in.
         Heading(QT_TRANSLATE_NOOP("wexo4::Report", "Facts to practise")) +
         RepeatsTable<FactKey>(learner.facts, 1,
@@ -598,7 +641,8 @@ QString LearnerSection(const LearnerProgress& learner, std::size_t index, const 
                               QT_TRANSLATE_NOOP("wexo4::Report", "Fact"),
                               //: Instead of the table of facts to practise.
                               QT_TRANSLATE_NOOP("wexo4::Report", "No times-table fact slipped."),
-                              forms, &FactNamed);
+                              forms, &FactNamed) +
+        QStringLiteral("</div>\n</div>\n");
     section += LastExercises(learner, forms);
     //: A link at the end of a learner's page, shown on screen only.
     section += QStringLiteral("<p class=\"screen\"><a href=\"#class\">%1</a></p>\n")
@@ -617,20 +661,24 @@ constexpr const char* Style =
     "table{border-collapse:collapse;width:100%;margin:.3em 0 .8em}"
     "th,td{border:1px solid #444;padding:.2em .4em;text-align:left;vertical-align:top;"
     "overflow-wrap:anywhere}"
-    "thead th{background:#e6e6e6}tbody th{font-weight:bold}"
-    "td.n{text-align:right;overflow-wrap:normal}"
+    "thead th{background:#e6e6e6}tbody th{font-weight:bold;min-width:8em}"
+    "table.exercises td{white-space:nowrap}table.exercises td.m{white-space:normal}"
+    "td.p{min-width:11em}thead "
+    "th{overflow-wrap:normal}td.n{text-align:right;white-space:nowrap;overflow-wrap:normal}"
     "tr{break-inside:avoid}thead{display:table-header-group}"
     ".rule,.made{font-size:.92em}"
     "a{color:#00c}"
-    "svg{display:block;width:100%;max-width:40em;height:auto}"
-    "svg text{font:12px sans-serif;fill:#000}"
+    "svg{display:block;width:100%;height:auto}"
+    ".charts{display:flex;flex-wrap:wrap;gap:0 2em}.chart{flex:1 1 20em;min-width:0;max-width:40em}"
+    "svg text{font:16px sans-serif;fill:#000}"
     "svg .grid{stroke:#bbb;stroke-width:1}svg .axis{stroke:#000;stroke-width:1.5}"
     "svg .line{fill:none;stroke:#000;stroke-width:2.5}svg circle{fill:#000}"
     "svg .bar{fill:#777;stroke:#000;stroke-width:1}"
     "@page{margin:12mm}"
-    "@media print{body{font-size:9pt;margin:0;max-width:none;padding:0}"
+    "@media print{body{font-size:8pt;margin:0;max-width:none;padding:0}"
+    "h2{margin-top:0}h3{margin:.7em 0 .2em}th,td{padding:.1em .3em}table.exercises{font-size:.92em}"
     "section.learner{break-before:page}a{color:#000;text-decoration:none}"
-    ".screen{display:none}svg{max-width:15cm}}";
+    ".screen{display:none}.chart{flex-basis:8cm}}";
 
 }  // namespace
 

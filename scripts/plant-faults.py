@@ -11,17 +11,20 @@ refuses is not counted. A fault no test fails on survives: either a test is
 missing, or the change means the same (an equivalent fault), which only a
 reader can tell.
 
-usage: plant-faults.py [--count N] [--seed S] [--named] [--only LIST] [--work DIR] [--jobs J]
+usage: plant-faults.py [--count N] [--seed S] [--named] [--only LIST] [--again FILE]
+                       [--work DIR] [--jobs J]
   --count N  faults drawn at random from every place in tutor/ (default 40)
   --seed S   the draw's seed (default: from the clock; printed, to draw again)
   --named    also the faults a review found surviving (see NAMED below)
-  --only LIST  of those, only the faults numbered so, "3,17,41": to try again
-             the survivors of a run with the same seed
+  --only LIST  of those, only the faults numbered so, "3,17,41"
+  --again FILE only the faults that survived in FILE, the output of an
+             earlier run, planted again by their text wherever it now stands
   --work DIR the scratch folder (default: a new one under /tmp)
   --jobs J   build and test jobs (default 4)
 It ends with one line per fault and the share caught, and exits with 0."""
 
 import argparse
+import ast
 import os
 import random
 import re
@@ -107,6 +110,31 @@ def drawn_faults(count, seed):
     return every, picked
 
 
+def survivors_of(report, tree):
+    """The faults listed as survived in an earlier run's output, each planted
+    by replacing its line's text, or its named text, where it stands now."""
+    faults = []
+    drawn = re.compile(r"^survived: (\S+?):\d+: (.*)  ->  (.*)$")
+    named = re.compile(r"^survived: (\S+) \(named\): (.*)  ->  (.*)$")
+    with open(report, encoding="utf-8") as earlier:
+        for line in earlier.read().split("\n"):
+            if match := named.match(line):
+                path, standing, faulty = match.group(1), *(ast.literal_eval(text)
+                                                          for text in match.group(2, 3))
+            elif match := drawn.match(line):
+                path, standing, faulty = match.groups()
+            else:
+                continue
+            with open(os.path.join(tree, path), encoding="utf-8") as source:
+                if standing not in source.read():
+                    print(f"no longer applies: {line}")
+                    continue
+            faults.append((path, line.removeprefix("survived: "),
+                           lambda text, standing=standing, faulty=faulty:
+                           text.replace(standing, faulty, 1)))
+    return faults
+
+
 def run(command, cwd, log):
     with open(log, "a", encoding="utf-8") as out:
         return subprocess.run(command, cwd=cwd, stdout=out, stderr=subprocess.STDOUT).returncode
@@ -118,6 +146,7 @@ def main():
     parser.add_argument("--seed", type=int, default=int(time.time()))
     parser.add_argument("--named", action="store_true")
     parser.add_argument("--only", type=lambda text: {int(n) for n in text.split(",")})
+    parser.add_argument("--again")
     parser.add_argument("--work")
     parser.add_argument("--jobs", type=int, default=4)
     options = parser.parse_args()
@@ -152,7 +181,7 @@ def main():
     if run(build_tests, tree, log) != 0 or not tests_pass():
         sys.exit(f"the tests do not pass without a fault; see {log}")
 
-    every, picked = drawn_faults(options.count, options.seed)
+    every, picked = drawn_faults(0 if options.again else options.count, options.seed)
     faults = [(path, description, lambda text, index=index, faulty=faulty:
                "\n".join(faulty if number == index else line
                          for number, line in enumerate(text.split("\n"))))
@@ -166,6 +195,8 @@ def main():
             faults.append((path, f"{path} (named): {standing!r}  ->  {faulty!r}",
                            lambda text, standing=standing, faulty=faulty:
                            text.replace(standing, faulty, 1)))
+    if options.again:
+        faults += survivors_of(options.again, tree)
     print(f"{len(faults)} faults from {len(every)} places in tutor/; "
           f"tests: {' '.join(names)}", flush=True)
 

@@ -544,12 +544,12 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
     <message>
         <source>Level %3! Now %1 by %2 numbers with lots of carrying.</source>
         <extracomment>The same, with a carry at least at every other digit.</extracomment>
-        <translation>Niveau %3 ! Maintenant, nombre %1 fois nombre %2 avec beaucoup de retenues.</translation>
+        <translation>Niveau %3&#xa0;! Maintenant, nombre %1 fois nombre %2 avec beaucoup de retenues.</translation>
     </message>
     <message>
         <source>Level %3! Now %1 by %2 numbers with carrying.</source>
         <extracomment>The same, with carries as they come.</extracomment>
-        <translation>Niveau %3 ! Maintenant, nombre %1 fois nombre %2 avec retenues.</translation>
+        <translation>Niveau %3&#xa0;! Maintenant, nombre %1 fois nombre %2 avec retenues.</translation>
     </message>
 </context>
 <context>
@@ -841,7 +841,12 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
     <message>
         <source>Recording: %1</source>
         <extracomment>On a line of its own under the exercise while the program records what the learner does; %1 is the record&apos;s file name, without its folders.</extracomment>
-        <translation>Journal : %1</translation>
+        <translation>Journal&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>wexo4: %1</source>
+        <extracomment>Printed to the terminal when the program stops recording or cannot record; %1 is why, as the window shows it.</extracomment>
+        <translation>wexo4&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1156,16 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
         <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
         <translation>Jours d’entraînement&#xa0;: %1. Exercices terminés&#xa0;: %2, non terminés&#xa0;: %3. Temps d’entraînement&#xa0;: %4. Niveau atteint&#xa0;: %5. Vu pour la dernière fois&#xa0;: %6.</translation>
     </message>
+    <message>
+        <source>Less often: %1.</source>
+        <extracomment>Under the table of the mistakes or the facts that repeat most: %1 lists the others, less often seen, so that the page stays one page.</extracomment>
+        <translation>Moins souvent : %1.</translation>
+    </message>
+    <message>
+        <source>To practise: %1.</source>
+        <extracomment>A learner&apos;s page, under the numbers: %1 what the learner should practise, in words, as the class table says it.</extracomment>
+        <translation>À travailler : %1.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>
@@ -1394,6 +1409,11 @@ fonctionnent comme dans tout programme Qt. Voir aussi&#xa0;: man wexo4
         <source>%1 %2</source>
         <extracomment>A duration of two units, the larger first, as &quot;12 min 40 s&quot; or &quot;1 h 5 min&quot;.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>wexo4: %1</source>
+        <extracomment>Printed for --summary when no record can be named; %1 is why.</extracomment>
+        <translation>wexo4&#xa0;: %1</translation>
     </message>
     <message>
         <source>forgets to add the carry after multiplying</source>

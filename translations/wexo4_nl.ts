@@ -843,6 +843,11 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <extracomment>On a line of its own under the exercise while the program records what the learner does; %1 is the record&apos;s file name, without its folders.</extracomment>
         <translation>Logboek: %1</translation>
     </message>
+    <message>
+        <source>wexo4: %1</source>
+        <extracomment>Printed to the terminal when the program stops recording or cannot record; %1 is why, as the window shows it.</extracomment>
+        <translation>wexo4: %1</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Report</name>
@@ -1151,6 +1156,16 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <extracomment>A learner&apos;s page, under the name: %1 days practised, %2 exercises finished, %3 left unfinished, %4 the time practised, %5 the level reached (and where it started), %6 the last day seen.</extracomment>
         <translation>Dagen geoefend: %1. Sommen klaar: %2, niet af: %3. Oefentijd: %4. Bereikt niveau: %5. Laatst gezien: %6.</translation>
     </message>
+    <message>
+        <source>Less often: %1.</source>
+        <extracomment>Under the table of the mistakes or the facts that repeat most: %1 lists the others, less often seen, so that the page stays one page.</extracomment>
+        <translation>Minder vaak: %1.</translation>
+    </message>
+    <message>
+        <source>To practise: %1.</source>
+        <extracomment>A learner&apos;s page, under the numbers: %1 what the learner should practise, in words, as the class table says it.</extracomment>
+        <translation>Te oefenen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>
@@ -1394,6 +1409,11 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <source>%1 %2</source>
         <extracomment>A duration of two units, the larger first, as &quot;12 min 40 s&quot; or &quot;1 h 5 min&quot;.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>wexo4: %1</source>
+        <extracomment>Printed for --summary when no record can be named; %1 is why.</extracomment>
+        <translation>wexo4: %1</translation>
     </message>
     <message>
         <source>forgets to add the carry after multiplying</source>

@@ -79,13 +79,28 @@ LearnerChooser::LearnerChooser(QStringList learners, QWidget* parent)
     connect(newName_, &QLineEdit::returnPressed, this, &LearnerChooser::Start);
     connect(buttons, &QDialogButtonBox::accepted, this, &LearnerChooser::Start);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    pickFirst_.setSingleShot(true);
+    pickFirst_.setInterval(0);
+    connect(&pickFirst_, &QTimer::timeout, this, &LearnerChooser::PickFirst);
     if (!learners_.isEmpty()) {
-        list_->setCurrentRow(0);
         list_->setFocus();
     } else {
         newName_->setFocus();
     }
     UpdateStart();
+}
+
+// The first name is picked once the window shows, not before, so that a
+// screen reader, which hears the window only then, says which it is.
+void LearnerChooser::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!learners_.isEmpty() && list_->currentRow() < 0) {
+        pickFirst_.start();
+    }
+}
+
+void LearnerChooser::PickFirst() {
+    list_->setCurrentRow(0);
 }
 
 QString LearnerChooser::Chosen() const {

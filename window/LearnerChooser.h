@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <optional>
 
 class QLineEdit;
@@ -30,7 +31,11 @@ public:
     // Asks, and gives the name, or none if the window was closed without one.
     [[nodiscard]] static std::optional<QString> Ask(const QStringList& learners);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void PickFirst();
     void Start();
     void UpdateStart();
 
@@ -38,6 +43,7 @@ private:
     QListWidget* list_ = nullptr;
     QLineEdit* newName_ = nullptr;
     QPushButton* start_ = nullptr;
+    QTimer pickFirst_;  // once the window shows
 };
 
 }  // namespace wexo4

@@ -108,20 +108,42 @@ bool SheetView::Show(const tutor::Sheet& sheet) {
     std::vector<GridRow> rows = RowsOf(sheet, carryLayout_.has_value());
     const bool reshaped = rows != rows_;
     sheet_ = sheet;
-    if (reshaped) {
-        carriesShown_ = 0;
-        rows_ = std::move(rows);
-        geometry_ = GeometryOf(rows_, below_);
-        AssignBoxes(sheet);
-        GrowRowLabels(geometry_.rowLabels.size());
+    if (!reshaped) {
+        Name(sheet);
+        return false;
     }
+    const std::optional<std::size_t> focused = FocusedBox();
+    carriesShown_ = 0;
+    rows_ = std::move(rows);
+    geometry_ = GeometryOf(rows_, below_);
+    AssignBoxes(sheet);
+    GrowRowLabels(geometry_.rowLabels.size());
     Name(sheet);
-    if (reshaped) {
-        Place();
-        ChainTabs();
-        SetShown(shown_);
+    Place();
+    ChainTabs();
+    SetShown(shown_);
+    KeepFocusAt(focused);
+    return true;
+}
+
+std::optional<std::size_t> SheetView::FocusedBox() const {
+    const auto box = std::find_if(boxes_.begin(), boxes_.end(),
+                                  [](const AnswerEdit* each) { return each->hasFocus(); });
+    if (box == boxes_.end()) {
+        return std::nullopt;
     }
-    return reshaped;
+    return static_cast<std::size_t>(box - boxes_.begin());
+}
+
+// The keyboard stays where it was in the grid, as in a grid built again: on
+// the box now at the place of the one that had it, or on the first answer
+// box if that is none.
+void SheetView::KeepFocusAt(std::optional<std::size_t> place) const {
+    if (!place || !shown_ || boxes_[*place]->hasFocus()) {
+        return;
+    }
+    const bool answer = *place >= FactorBoxCount() && *place < geometry_.boxes.size();
+    boxes_[answer ? *place : FactorBoxCount()]->setFocus(Qt::OtherFocusReason);
 }
 
 // Each box of the sheet is the one that stood for the same factor digit or

@@ -106,6 +106,9 @@ private:
     using BoxKey = std::variant<std::monostate, tutor::FactorDigit, tutor::Cell>;
 
     void AssignBoxes(const tutor::Sheet& sheet);
+    // The place in the grid of the box with the keyboard focus, if one has it.
+    [[nodiscard]] std::optional<std::size_t> FocusedBox() const;
+    void KeepFocusAt(std::optional<std::size_t> place) const;
     [[nodiscard]] AnswerEdit* MakeBox();
     void GrowRowLabels(std::size_t count);
     void GrowCarryLabels(std::size_t count);

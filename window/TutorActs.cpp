@@ -196,12 +196,11 @@ void TutorActs::OfferHint(bool offered) {
     act_->hintOffered = offered;
 }
 
-// The rung shows under the grid and in the window's title; what is to be
+// The rung shows under the grid, and not in the window's title, which a
+// screen reader says too and a window manager cuts short; what is to be
 // told goes with the act.
 void TutorActs::ShowLevel(const tutor::LevelView& level) {
     const QString rung = Rendered(level.level);
-    // The caption and the rung read alike in every language, side by side.
-    sheet_.window->setWindowTitle(sheet_.caption + QStringLiteral(" — ") + rung);
     const LevelLine& line = sheet_.level;
     line.level->setText(rung);
     line.level->setAccessibleName(rung);

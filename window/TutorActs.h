@@ -34,9 +34,6 @@ struct Worksheet {
     Announcer* announcer = nullptr;
     QWidget* hintButton = nullptr;
     BoxMark* mark = nullptr;
-    // The window whose title shows the rung of the ladder after its caption.
-    QWidget* window = nullptr;
-    QString caption;
     LevelLine level;  // under the grid, on the ladder
 };
 

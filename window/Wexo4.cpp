@@ -334,8 +334,6 @@ Worksheet Twexo4f1::TheWorksheet() {
     sheet.announcer = announcer_;
     sheet.hintButton = Hint1;
     sheet.mark = mark_;
-    sheet.window = this;
-    sheet.caption = tr(Caption);
     sheet.level = level_;
     return sheet;
 }

@@ -78,10 +78,11 @@ QSet<QString> Placeholders(const QString& text) {
     return placeholders;
 }
 
-// A text of numbers and signs alone, such as "%1 × %2 = %3", which many
-// languages write as English does.
+// A text of numbers and signs alone, such as "%1 × %2 = %3", or with the
+// program's name, as "wexo4: %1", which many languages write as English does.
 bool IsFormula(const QString& text) {
-    return std::none_of(text.begin(), text.end(),
+    const QString signs = QString(text).remove(QStringLiteral("wexo4"));
+    return std::none_of(signs.begin(), signs.end(),
                         [](QChar character) { return character.isLetter(); });
 }
 

@@ -11,8 +11,10 @@
 
 #include "language/Translations.h"
 #include "record/ClassProgress.h"
+#include "record/LearnerRecord.h"
 #include "record/RecordFormat.h"
 #include "record/Report.h"
+#include "support/ClassRecord.h"
 
 namespace {
 
@@ -96,6 +98,7 @@ private slots:
     void learnersCountedFromTheRows();
     void needsHelpFirstAndUnreadableRowsNamed();
     void mistakesAndFactsThatRepeat();
+    void namedMistakesWithoutAModel();
     void correctionsAreNoSlips();
     void hostileTextsShowAsText_data();
     void hostileTextsShowAsText();
@@ -103,6 +106,7 @@ private slots:
     void localeForms();
     void recordsFromFilesAndFolders();
     void writtenToTheCacheOrOutput();
+    void classOfThirtyFitsTheBudget();
 };
 
 // Each learner's numbers, as a teacher would count them from the rows.
@@ -192,9 +196,29 @@ void ReportTest::mistakesAndFactsThatRepeat() {
     // 27 x 8: the first line's ones multiply 7 by 8.
     QCOMPARE(ada->facts.size(), std::size_t{1});
     QCOMPARE(ada->facts.begin()->first, (wexo4::FactKey{7, 8}));
+    // What to practise is what the learner model says, its first two bugs
+    // and three facts in the class table.
+    const QStringList modelSays = wexo4::ToPractise(ada->model, 2, 3);
+    QVERIFY(!modelSays.isEmpty());
     const QString page = PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QVERIFY2(page.contains("<td>forgot the carry; the facts 7 × 8</td>"), qPrintable(page));
-    QVERIFY(page.contains("<td>times table (1)</td>"));
+    QVERIFY2(page.contains("<td class=\"p\">" + modelSays.join("; ").toHtmlEscaped() + "</td>"),
+             qPrintable(modelSays.join("; ")));
+    QVERIFY(page.contains("<td class=\"m\">times table</td>"));
+}
+
+// Where the model has nothing to say, as of rows whose exercise it cannot
+// read, the named mistakes that repeated of late are what to practise.
+void ReportTest::namedMistakesWithoutAModel() {
+    const QByteArray record = wexo4::HeaderRow(1) +
+                              "2027-01-05T10:00:00+01:00,Ada,?,3x2,2,,,,new-problem,,,,,0,0,0\r\n"
+                              "2027-01-05T10:00:10+01:00,Ada,?,3x2,2,1,1,0,digit,4,wrong,,"
+                              "forgot-carry,0,-1,0\r\n"
+                              "2027-01-05T10:00:20+01:00,Ada,?,3x2,2,1,1,0,digit,4,wrong,,"
+                              "forgot-carry,0,-1,0\r\n";
+    const wexo4::ClassProgress progress = ClassOf({{"odd.csv", record}});
+    QVERIFY(wexo4::ToPractise(progress.learners.front().model).isEmpty());
+    const QString page = PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QVERIFY(page.contains("<td class=\"p\">forgot the carry</td>"));
 }
 
 // A wrong digit taken out again puts a slip right: the slip counts once, the
@@ -337,6 +361,20 @@ void ReportTest::writtenToTheCacheOrOutput() {
     QCOMPARE(answer.exitCode, 1);
     QVERIFY2(answer.isError && answer.text.startsWith("wexo4: cannot write"),
              qPrintable(answer.text));
+}
+
+// A class of 30 over 20 days, about 100,000 rows, on a page under 300 KB
+// with every learner on it (bench_record times it).
+void ReportTest::classOfThirtyFitsTheBudget() {
+    const QDate firstDay = Today().addDays(-27);
+    const wexo4::ClassProgress progress =
+        ClassOf({{"class.csv", fakes::ClassRecord(30, 20, firstDay)}});
+    QCOMPARE(progress.learners.size(), std::size_t{30});
+    QCOMPARE(progress.unreadableCount, 0);
+    const QByteArray page =
+        PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom)).toUtf8();
+    QVERIFY2(page.size() < qsizetype{300} * 1024, qPrintable(QString::number(page.size())));
+    QCOMPARE(page.count("<section "), 31);
 }
 
 QTEST_GUILESS_MAIN(ReportTest)

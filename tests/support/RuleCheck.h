@@ -56,7 +56,7 @@ inline tutor::Shape ShapePosed(const tutor::Practice& practice) {
     if (!practice.review) {
         return practice.Current().shape;
     }
-    const auto reached = tutor::Rungs.begin() + practice.rung;
+    const auto* const reached = tutor::Rungs.begin() + practice.rung;
     const bool ofARungReached =
         std::any_of(tutor::Rungs.begin(), reached,
                     [&](const tutor::Rung& rung) { return rung.shape == practice.review->shape; });

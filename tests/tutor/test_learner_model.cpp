@@ -74,9 +74,26 @@ private slots:
         QFETCH(int, step);
         QFETCH(QString, skills);
         const Sheet sheet(multiplicand, multiplier);
-        QCOMPARE(QString::fromStdString(
-                     Keys(tutor::SkillsOfStep(sheet, static_cast<std::size_t>(step)))),
-                 skills);
+        const tutor::StepSkills found = tutor::SkillsOfStep(sheet, static_cast<std::size_t>(step));
+        QCOMPARE(QString::fromStdString(Keys(found)), skills);
+        const QStringList keys = skills.split(' ', Qt::SkipEmptyParts);
+        for (std::size_t index = 0; index < tutor::SkillCount; ++index) {
+            const Skill skill = tutor::SkillAt(index);
+            QCOMPARE(found.Has(skill), keys.contains(QString::fromUtf8(tutor::KeyOf(skill))));
+        }
+    }
+
+    // A multiplier of 1 makes a sheet like any other, and its wrong digits
+    // are heard.
+    void anExerciseTimesOneIsHeard() {
+        LearnerModel model;
+        const Sheet sheet(23, 1);
+        for (const tutor::Act& act : fakes::ExerciseActs(sheet, [&](std::size_t step) {
+                 return (sheet.DigitOf(sheet.CellOfStep(step)) + 1) % 10;
+             })) {
+            model.Hear(act);
+        }
+        QVERIFY(model.WrongAttempts(Skill::OneRule) > 0);
     }
 
     void everyFactHasItsOwnSkill() {

@@ -303,6 +303,8 @@ void TestShapes::sheetsOfEveryShape() {
         const std::string where =
             std::to_string(factors.multiplicand) + " x " + std::to_string(factors.multiplier);
         QVERIFY2(sheet.GetShape() == shape, where.c_str());
+        const std::vector<written::Step> steps =
+            written::StepsOf(factors.multiplicand, factors.multiplier);
         const int lines = shape.multiplierDigits;
         QCOMPARE(sheet.Lines().size(), static_cast<std::size_t>(lines == 1 ? 1 : lines + 1));
         std::size_t expectedCells = 0;
@@ -337,6 +339,8 @@ void TestShapes::sheetsOfEveryShape() {
                                       sheet.StartsLine(step);
                 QVERIFY2(along || nextLine, where.c_str());
             }
+            QCOMPARE(sheet.StartsLine(step),
+                     step == 1 || steps[step - 1].line != steps[step - 2].line);
         }
     }
 }

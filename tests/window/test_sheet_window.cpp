@@ -47,7 +47,7 @@ private slots:
     void cleanup() { EndWindow(); }
     void everyShapeIsWorkedToTheEnd_data();
     void everyShapeIsWorkedToTheEnd();
-    void ladderRungShowsInTheTitle();
+    void ladderRungIsToldOnce();
 };
 
 void SheetWindowTest::everyShapeIsWorkedToTheEnd_data() {
@@ -122,9 +122,10 @@ void SheetWindowTest::everyShapeIsWorkedToTheEnd() {
     }
 }
 
-// On the ladder the title shows the rung after the caption, and the rung is
-// told once, as the run starts on it.
-void SheetWindowTest::ladderRungShowsInTheTitle() {
+// On the ladder the rung shows under the grid and is told once, as the run
+// starts on it; the title keeps the caption alone, so that a screen reader
+// does not say the rung again, after a dash, as the window gets the focus.
+void SheetWindowTest::ladderRungIsToldOnce() {
     wexo4::Twexo4f1& window = MakeHiddenWindow(nullptr, tutor::Practice::Ladder(4));
     const QString caption = "wexo4- Long Multiplication    ver 21Dec96";
     QStringList heard;
@@ -132,10 +133,12 @@ void SheetWindowTest::ladderRungShowsInTheTitle() {
             [&heard](const QString& text) { heard << text; });
     QVERIFY(fakes::ShowActive(window));
     const QString level = "Level 4 of 10: 2-digit by 2-digit numbers, no carrying";
-    QCOMPARE(window.windowTitle(), caption + " — " + level);
+    QCOMPARE(Child<QLabel>("LabelLevel")->text(), level);
+    QCOMPARE(window.windowTitle(), caption);
+    QCOMPARE(window.accessibleName(), wexo4::Spoken(caption));
     QCOMPARE(heard.filter(wexo4::Spoken(level)).size(), 1);
     QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
-    QCOMPARE(window.windowTitle(), caption + " — " + level);
+    QCOMPARE(window.windowTitle(), caption);
     QCOMPARE(heard.filter("Level 4 of 10").size(), 1);
 }
 

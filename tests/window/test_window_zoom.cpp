@@ -105,6 +105,7 @@ private slots:
     void anotherSheetRebuildsTheGrid_data();
     void anotherSheetRebuildsTheGrid();
     void aLargerSheetBringsTheZoomDown();
+    void aCellKeepsItsBoxAcrossSheets();
     void aSheetBuiltBehindTheNoticeShowsWithTheNextProblem();
     void coloursFollowTheDesktopsPalette_data();
     void coloursFollowTheDesktopsPalette();
@@ -746,6 +747,52 @@ void WindowZoomTest::anotherSheetRebuildsTheGrid() {
     QVERIFY(Child<QLabel>("PlusSign")->isVisible());
     for (QLineEdit* box : window_->findChildren<QLineEdit*>()) {
         QCOMPARE(box->isVisible(), box->objectName().mid(4).toInt() <= 15);
+    }
+}
+
+// A New problem whose lines have other lengths keeps the box of every
+// factor digit and answer cell the sheets share, name and all, so that a
+// screen reader hears only of the boxes that come or go; the others stand
+// where the new sheet's cells do.
+void WindowZoomTest::aCellKeepsItsBoxAcrossSheets() {
+    window_->SetBaseFont(fakes::FontOfTextHeight(16));
+    Pose(FourByThree);
+    std::map<std::pair<int, int>, const wexo4::AnswerEdit*> before;
+    const auto boxesByCell = [this] {
+        std::map<std::pair<int, int>, const wexo4::AnswerEdit*> boxes;
+        const tutor::Sheet& sheet = state_->Sheet;
+        const std::vector<const wexo4::AnswerEdit*> shown = window_->SheetBoxes();
+        const std::size_t factors = sheet.FactorDigits().size();
+        for (std::size_t cell = 0; cell < sheet.Cells().size(); ++cell) {
+            boxes[{sheet.Cells()[cell].line, sheet.Cells()[cell].column}] = shown[factors + cell];
+        }
+        return boxes;
+    };
+    before = boxesByCell();
+    const std::vector<wexo4::GridRow> rowsBefore = wexo4::RowsOf(state_->Sheet);
+    const std::vector<const wexo4::AnswerEdit*> factorsBefore = window_->SheetBoxes();
+    // The draws are random: New problem until the lines change.
+    for (int draw = 0; draw < 100 && wexo4::RowsOf(state_->Sheet) == rowsBefore; ++draw) {
+        Pose(FourByThree);
+    }
+    QVERIFY(wexo4::RowsOf(state_->Sheet) != rowsBefore);
+    const auto after = boxesByCell();
+    int shared = 0;
+    for (const auto& [cell, box] : after) {
+        if (const auto was = before.find(cell); was != before.end()) {
+            QCOMPARE(box, was->second);
+            ++shared;
+        }
+    }
+    QVERIFY(shared > 0);
+    const std::vector<const wexo4::AnswerEdit*> factorsAfter = window_->SheetBoxes();
+    for (std::size_t digit = 0; digit < state_->Sheet.FactorDigits().size(); ++digit) {
+        QCOMPARE(factorsAfter[digit], factorsBefore[digit]);
+    }
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(state_->Sheet));
+    for (std::size_t index = 0; index < factorsAfter.size(); ++index) {
+        QCOMPARE(factorsAfter[index]->geometry(), sheet.boxes[index]);
+        QCOMPARE(factorsAfter[index]->objectName(), QString("Edit%1").arg(index + 1));
     }
 }
 
