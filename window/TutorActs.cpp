@@ -30,7 +30,7 @@ constexpr auto MarkedSentence = QT_TRANSLATE_NOOP("wexo4::Twexo4f1", "Marked box
 
 TutorActs::TutorActs(Worksheet sheet, std::unique_ptr<SheetView> view, tutor::TutorState& state,
                      tutor::RandomSource& random)
-    : sheet_(std::move(sheet)), view_(std::move(view)), tutor_(state, *this, random) {
+    : sheet_(sheet), view_(std::move(view)), tutor_(state, *this, random) {
     VERIFY(view_ != nullptr);
 }
 
