@@ -1,19 +1,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 #include <memory>
 
-#include <QBuffer>
-
 #include "record/ClassProgress.h"
+#include "record/LearnerRecord.h"
 #include "record/RecordFormat.h"
-#include "record/Report.h"
 #include "record/RecordSummary.h"
 #include "record/Recorder.h"
+#include "record/Report.h"
 #include "support/ClassRecord.h"
 #include "support/ScriptedRandom.h"
 #include "tutor/TutorState.h"
@@ -67,6 +67,19 @@ void BM_SummaryOfAYear(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BM_SummaryOfAYear)->Unit(benchmark::kMillisecond);
+
+// The learner model made again from a year's record at start: every row read,
+// one learner's acts heard.
+void BM_ModelFromAYear(benchmark::State& state) {
+    QByteArray record = YearOfRecord();
+    for (auto _ : state) {
+        QBuffer buffer(&record);
+        buffer.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(wexo4::RebuildModel(buffer, QStringLiteral("Ada")));
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_ModelFromAYear)->Unit(benchmark::kMillisecond);
 
 // The teacher's report of a class of 30 learners over 20 days, about 100,000
 // rows: read as a stream, counted and written as the page; the page's size

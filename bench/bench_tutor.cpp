@@ -2,12 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "support/FakeWindow.h"
 #include "support/SeedBoxes.h"
+#include "support/SimulatedChild.h"
 #include "tutor/ClockRandom.h"
 #include "tutor/Exercises.h"
+#include "tutor/LearnerModel.h"
 #include "tutor/RandomSource.h"
 #include "tutor/Tutor.h"
 
@@ -217,6 +221,37 @@ BENCHMARK(WorkExercise)->Apply([](benchmark::internal::Benchmark* benchmark) {
         benchmark->Args({static_cast<std::int64_t>(shape), 1});
     }
 });
+
+// The learner model hearing the acts of a run as the tutor reports them: 3 x 2
+// exercises of a child who forgets the carry and slips, each new problem, box
+// and digit; the first attempt at each step is the model's evidence.
+void ModelHearsActs(benchmark::State& state) {
+    std::mt19937 random(7);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same acts each run
+    const fakes::SimulatedChild child{{{tutor::BugKind::ForgetsCarryMultiplying}}, 0.1};
+    std::vector<tutor::Act> acts;
+    tutor::Factors last;
+    for (int exercise = 0; exercise < 50; ++exercise) {
+        last = tutor::DrawExercise({3, 2}, tutor::Carries::Any, last, ClockSeeded());
+        const tutor::Sheet sheet(last.multiplicand, last.multiplier);
+        const std::vector<tutor::Act> worked = fakes::ExerciseActs(
+            sheet, [&](std::size_t step) { return fakes::FirstDigit(child, sheet, step, random); });
+        acts.insert(acts.end(), worked.begin(), worked.end());
+    }
+    const bool posingOnly = state.range(0) == 1;
+    std::erase_if(acts, [&](const tutor::Act& act) {
+        return posingOnly && act.kind != tutor::ActKind::NewProblem;
+    });
+    tutor::LearnerModel model;
+    for (auto _ : state) {
+        for (const tutor::Act& act : acts) {
+            model.Hear(act);
+        }
+        benchmark::DoNotOptimize(model.Mastery(tutor::Skill::CarryAfterMultiplying));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(acts.size()));
+    state.SetLabel(posingOnly ? "new problems only" : "every act of 50 exercises");
+}
+BENCHMARK(ModelHearsActs)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -1044,7 +1044,7 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     <message>
         <source>Hints</source>
         <extracomment>A column of the last exercises: how many hints were asked for.</extracomment>
-        <translation>Indizi</translation>
+        <translation>Suggerimenti</translation>
     </message>
     <message>
         <source>Mistakes that repeat</source>

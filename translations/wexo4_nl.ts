@@ -919,7 +919,7 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
     <message>
         <source>Exercises finished</source>
         <extracomment>A column of the class table: how many exercises the learner finished.</extracomment>
-        <translation>Opgaven klaar</translation>
+        <translation>Sommen klaar</translation>
     </message>
     <message>
         <source>Time practised</source>
@@ -1014,7 +1014,7 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
     <message>
         <source>Exercise</source>
         <extracomment>A column of the last exercises: the exercise, such as 295 × 23.</extracomment>
-        <translation>Opgave</translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Result</source>

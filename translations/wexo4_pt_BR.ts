@@ -1029,7 +1029,7 @@ funcionam como em qualquer programa Qt. Veja também: man wexo4
     <message>
         <source>Wrong boxes</source>
         <extracomment>A column of the last exercises: how many boxes were chosen out of turn.</extracomment>
-        <translation>Caixas erradas</translation>
+        <translation>Quadradinhos errados</translation>
     </message>
     <message>
         <source>Wrong digits</source>

@@ -27,9 +27,8 @@ int UnshiftedSumDigit(const Sheet& sheet, int column) {
 }
 
 // What the bug writes, right or wrong; none where it does not apply.
-std::optional<int> Written(const Bug& bug, const Sheet& sheet, std::size_t step) {
-    const std::size_t cell = sheet.CellOfStep(step);
-    const Working working = sheet.WorkingOf(cell);
+std::optional<int> Written(const Bug& bug, const Sheet& sheet, std::size_t cell,
+                           const Working& working) {
     const int carry = working.carryIn;
     if (!working.multiplies) {
         const bool sum = sheet.IsSum(sheet.Cells()[cell].line);
@@ -73,8 +72,14 @@ std::optional<int> Written(const Bug& bug, const Sheet& sheet, std::size_t step)
 }  // namespace
 
 std::optional<int> BugDigit(const Bug& bug, const Sheet& sheet, std::size_t step) {
-    const std::optional<int> written = Written(bug, sheet, step);
-    if (!written || *written == sheet.DigitOf(sheet.CellOfStep(step))) {
+    const std::size_t cell = sheet.CellOfStep(step);
+    return BugDigit(bug, sheet, cell, sheet.WorkingOf(cell));
+}
+
+std::optional<int> BugDigit(const Bug& bug, const Sheet& sheet, std::size_t cell,
+                            const Working& working) {
+    const std::optional<int> written = Written(bug, sheet, cell, working);
+    if (!written || *written == working.Digit()) {
         return std::nullopt;
     }
     return written;

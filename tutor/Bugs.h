@@ -49,6 +49,9 @@ struct Bug {
 // The digit the bug writes at the step, where it differs from the right one;
 // none where the bug has nothing to say or would write the right digit.
 [[nodiscard]] std::optional<int> BugDigit(const Bug& bug, const Sheet& sheet, std::size_t step);
+// The same for a cell of the sheet whose working is already worked out.
+[[nodiscard]] std::optional<int> BugDigit(const Bug& bug, const Sheet& sheet, std::size_t cell,
+                                          const Working& working);
 
 // A stable name of the bug's kind: "forgets-carry-multiplying", ...
 [[nodiscard]] std::string_view KeyOf(BugKind kind);

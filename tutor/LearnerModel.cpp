@@ -17,7 +17,9 @@ constexpr std::array<int, 3> ReturnsAfter{1, 3, 7};
 // A fact is reminded of once it went wrong this often and is not mastered.
 constexpr int WrongsToRemind = 2;
 
-const double MatchWeight = std::log(WrongDigits * BugBelief.consistency / BugBelief.slips);
+double MatchWeightFor(double slips) {
+    return std::log(WrongDigits * BugBelief.consistency / slips);
+}
 const double MissWeight = std::log(1.0 - BugBelief.consistency);
 const double ReportWeight = std::log(BugBelief.ratio);
 
@@ -64,7 +66,7 @@ void LearnerModel::Hear(const Act& act) {
     if (!IsOnSheet(act) || act.correction) {
         return;
     }
-    StepFacts& step = steps_[static_cast<std::size_t>(*act.step - FirstStep)];
+    StepFacts& step = StepAt(static_cast<std::size_t>(*act.step));
     if (act.kind == ActKind::BoxChosen) {
         HearBox(act, step);
     } else if (act.kind == ActKind::DigitEntered) {
@@ -80,30 +82,38 @@ void LearnerModel::BeginExercise(int multiplicand, int multiplier) {
         return;
     }
     ++exercises_;
-    const Sheet sheet(multiplicand, multiplier);
-    steps_.resize(sheet.StepCount());
-    for (std::size_t step = FirstStep; step <= sheet.StepCount(); ++step) {
-        StepFacts& facts = steps_[step - FirstStep];
-        const std::size_t cell = sheet.CellOfStep(step);
-        const Working working = sheet.WorkingOf(cell);
-        facts.skills = SkillsOfStep(sheet, step);
-        facts.right = sheet.DigitOf(cell);
-        facts.carry = working.carryIn;
-        if (working.multiplies) {
-            const Skill fact = MultiplyingSkill(working.terms[0], working.terms[1]);
-            if (IsFact(fact)) {
-                facts.fact = fact;
-            }
-        }
-        for (std::size_t bug = 0; bug < GeneralBugs.size(); ++bug) {
-            const std::optional<int> digit = BugDigit({GeneralBugs[bug]}, sheet, step);
-            facts.bugDigits[bug] = digit.value_or(-1);
-        }
-        const int line = sheet.Cells()[cell].line;
-        if (sheet.StartsLine(step) && !sheet.IsSum(line) && line > 1) {
-            facts.shiftOfBox = line == 2 ? Skill::SecondLineShift : Skill::ThirdLineShift;
+    sheet_ = Sheet(multiplicand, multiplier);
+    steps_.resize(sheet_.StepCount());
+}
+
+// A step's facts are worked out when the learner first acts in it, so that
+// no act waits for the whole sheet's.
+LearnerModel::StepFacts& LearnerModel::StepAt(std::size_t step) {
+    StepFacts& facts = steps_[step - FirstStep];
+    if (facts.workedOut) {
+        return facts;
+    }
+    facts.workedOut = true;
+    const std::size_t cell = sheet_.CellOfStep(step);
+    const Working working = sheet_.WorkingOf(cell);
+    facts.skills = SkillsOfCell(sheet_, cell, working);
+    facts.right = sheet_.DigitOf(cell);
+    facts.carry = working.carryIn;
+    if (working.multiplies) {
+        const Skill fact = MultiplyingSkill(working.terms[0], working.terms[1]);
+        if (IsFact(fact)) {
+            facts.fact = fact;
         }
     }
+    for (std::size_t bug = 0; bug < GeneralBugs.size(); ++bug) {
+        const std::optional<int> digit = BugDigit({GeneralBugs[bug]}, sheet_, cell, working);
+        facts.bugDigits[bug] = digit.value_or(-1);
+    }
+    const int line = sheet_.Cells()[cell].line;
+    if (sheet_.StartsLine(step) && !sheet_.IsSum(line) && line > 1) {
+        facts.shiftOfBox = line == 2 ? Skill::SecondLineShift : Skill::ThirdLineShift;
+    }
+    return facts;
 }
 
 bool LearnerModel::IsOnSheet(const Act& act) const {
@@ -188,7 +198,7 @@ void LearnerModel::Trace(Skill skill, bool right) {
     }
 }
 
-bool LearnerModel::Weigh(Evidence& evidence, bool matches) const {
+bool LearnerModel::Weigh(Evidence& evidence, bool matches, double slips) const {
     ++evidence.occasions;
     if (matches) {
         ++evidence.matches;
@@ -204,7 +214,7 @@ bool LearnerModel::Weigh(Evidence& evidence, bool matches) const {
         evidence = {};
         return true;
     }
-    evidence.reported = evidence.reported || IsBelieved(evidence);
+    evidence.reported = evidence.reported || IsBelieved(evidence, 0, slips);
     return false;
 }
 
@@ -213,19 +223,24 @@ bool LearnerModel::Weigh(Evidence& evidence, bool matches) const {
 void LearnerModel::WeighFact(const StepFacts& step, std::optional<int> entered) {
     std::array<Evidence, 10>& wrongs = facts_[FactIndex(*step.fact)];
     const int rightUnits = ((step.right - step.carry) % 10 + 10) % 10;
+    // A fact not yet known goes wrong far more often than a slip, in any
+    // digit: the test weighs the bug against the fact's own share of wrongs.
+    const std::size_t fact = IndexOf(*step.fact);
+    const double slips =
+        std::max(BugBelief.slips, static_cast<double>(wrong_[fact]) / std::max(1, attempts_[fact]));
     for (int units = 0; units < 10; ++units) {
         if (units != rightUnits) {
             Weigh(wrongs[static_cast<std::size_t>(units)],
-                  entered && (units + step.carry) % 10 == *entered);
+                  entered && (units + step.carry) % 10 == *entered, slips);
         }
     }
 }
 
 // The entries another bug explains away count neither for nor against it.
-bool LearnerModel::IsBelieved(const Evidence& evidence, int explainedAway) {
+bool LearnerModel::IsBelieved(const Evidence& evidence, int explainedAway, double slips) {
     const int matches = evidence.matches - explainedAway;
     const double weight =
-        matches * MatchWeight + (evidence.occasions - evidence.matches) * MissWeight;
+        matches * MatchWeightFor(slips) + (evidence.occasions - evidence.matches) * MissWeight;
     return matches >= BugBelief.entries && evidence.exercises >= BugBelief.exercises &&
            weight >= ReportWeight;
 }
@@ -243,7 +258,7 @@ std::vector<std::size_t> LearnerModel::GeneralBelieved() const {
                      [this](std::size_t one, std::size_t other) {
                          const auto weight = [this](std::size_t bug) {
                              const Evidence& evidence = general_[bug];
-                             return evidence.matches * MatchWeight +
+                             return evidence.matches * MatchWeightFor(BugBelief.slips) +
                                     (evidence.occasions - evidence.matches) * MissWeight;
                          };
                          return weight(one) > weight(other);

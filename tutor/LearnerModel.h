@@ -38,7 +38,10 @@ inline constexpr double MasteryLevel = 0.95;
 //     (9 consistency / slips)^k * (1 - consistency)^(n - k),
 // and the bug is reported once that is at least `ratio` and it explains at
 // least `entries` wrong entries over at least `exercises` exercises. It is
-// no longer reported once `rightsToDrop` occasions in a row go right.
+// no longer reported once `rightsToDrop` occasions in a row go right. For a
+// fact always given the same wrong ones digit, `slips` is the fact's own
+// share of wrong first attempts where that is higher: a fact not yet known
+// is often wrong, in any digit, and that is no bug.
 struct BugTest {
     double consistency = 0.0;
     double slips = 0.0;
@@ -128,9 +131,11 @@ private:
         std::optional<Skill> shiftOfBox;                  // choosing its box starts a shifted line
         bool boxHeard = false;
         bool digitHeard = false;
+        bool workedOut = false;
     };
 
     void BeginExercise(int multiplicand, int multiplier);
+    StepFacts& StepAt(std::size_t step);
     [[nodiscard]] bool IsOnSheet(const Act& act) const;
     void HearBox(const Act& act, StepFacts& step);
     void HearDigit(const Act& act, StepFacts& step);
@@ -138,9 +143,10 @@ private:
                    const std::array<bool, GeneralBugs.size()>& matching);
     void Trace(Skill skill, bool right);
     // Whether the bug's evidence dropped it.
-    bool Weigh(Evidence& evidence, bool matches) const;
+    bool Weigh(Evidence& evidence, bool matches, double slips = BugBelief.slips) const;
     void WeighFact(const StepFacts& step, std::optional<int> entered);
-    [[nodiscard]] static bool IsBelieved(const Evidence& evidence, int explainedAway = 0);
+    [[nodiscard]] static bool IsBelieved(const Evidence& evidence, int explainedAway = 0,
+                                         double slips = BugBelief.slips);
     [[nodiscard]] std::vector<std::size_t> GeneralBelieved() const;
     [[nodiscard]] std::vector<Skill> Unmastered(bool factsOnly, bool wrongOnly) const;
 
@@ -156,6 +162,7 @@ private:
     int exercises_ = 0;
     int multiplicand_ = 0;
     int multiplier_ = 0;
+    Sheet sheet_;
     std::vector<StepFacts> steps_;
 };
 

@@ -89,9 +89,12 @@ bool StepSkills::Has(Skill skill) const {
 }
 
 StepSkills SkillsOfStep(const Sheet& sheet, std::size_t step) {
-    StepSkills skills;
     const std::size_t cell = sheet.CellOfStep(step);
-    const Working working = sheet.WorkingOf(cell);
+    return SkillsOfCell(sheet, cell, sheet.WorkingOf(cell));
+}
+
+StepSkills SkillsOfCell(const Sheet& sheet, std::size_t cell, const Working& working) {
+    StepSkills skills;
     const int column = sheet.Cells()[cell].column;
     if (!sheet.IsSum(sheet.Cells()[cell].line)) {
         if (working.multiplies) {

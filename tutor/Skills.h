@@ -77,6 +77,8 @@ struct StepSkills {
 // column of three when three or more digits (the carry counted) are added,
 // and for the shift of each later line that stands in its column.
 [[nodiscard]] StepSkills SkillsOfStep(const Sheet& sheet, std::size_t step);
+// The same for a cell whose working is already worked out.
+[[nodiscard]] StepSkills SkillsOfCell(const Sheet& sheet, std::size_t cell, const Working& working);
 
 // Whether some step of the sheet asks for the skill.
 [[nodiscard]] bool UsesSkill(const Sheet& sheet, Skill skill);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/FakeWindow.h"
+#include "support/ShapeRows.h"
 #include "tutor/CarryDigits.h"
 #include "tutor/Exercises.h"
 #include "tutor/Hints.h"
@@ -19,8 +20,6 @@ using tutor::CarryMark;
 using tutor::Label;
 using tutor::Shape;
 using tutor::Sheet;
-
-Q_DECLARE_METATYPE(tutor::Shape)
 
 namespace {
 
@@ -156,14 +155,7 @@ struct Run {
     tutor::Tutor tutor{state, window, random};
 };
 
-void AddShapeRows() {
-    QTest::addColumn<Shape>("shape");
-    for (const Shape shape : tutor::AllShapes) {
-        const std::string name =
-            std::to_string(shape.multiplicandDigits) + "x" + std::to_string(shape.multiplierDigits);
-        QTest::newRow(name.c_str()) << shape;
-    }
-}
+using fakes::AddShapeRows;
 
 }  // namespace
 

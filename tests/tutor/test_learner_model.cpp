@@ -1,8 +1,12 @@
 #include <QTest>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "support/SimulatedChild.h"
+#include "support/TestSeed.h"
+#include "support/WrittenMethod.h"
 #include "tutor/Act.h"
 #include "tutor/LearnerModel.h"
 #include "tutor/Skills.h"
@@ -44,6 +48,37 @@ std::string Keys(const tutor::StepSkills& skills) {
         keys += (keys.empty() ? "" : " ") + std::string(tutor::KeyOf(skill));
     }
     return keys;
+}
+
+// The digit each bug writes at a step, from the step's arithmetic; none
+// where the bug does not apply or writes the right digit after all.
+void CheckBugsAt(const Sheet& sheet, std::size_t step, const written::Step& model) {
+    const int value = model.Value();
+    const bool sum = model.line > written::DigitCount(sheet.Multiplier()) && !model.multiplies;
+    const auto when = [](bool applies, int digit) {
+        return applies ? std::optional(digit) : std::nullopt;
+    };
+    const int top = model.multiplies ? model.terms[0] : 0;
+    const int by = model.multiplies ? model.terms[1] : 0;
+    int added = 0;
+    for (const int term : model.terms) {
+        added += term;
+    }
+    const std::vector<std::pair<BugKind, std::optional<int>>> expected{
+        {BugKind::ForgetsCarryMultiplying,
+         when(model.multiplies && model.carry > 0, top * by % 10)},
+        {BugKind::CarryBeforeMultiplying,
+         when(model.multiplies && model.carry > 0, (top + model.carry) * by % 10)},
+        {BugKind::AddsNotMultiplies, when(model.multiplies, (top + by + model.carry) % 10)},
+        {BugKind::ZeroTimesNIsN, when(model.multiplies && top == 0, (by + model.carry) % 10)},
+        {BugKind::WritesTens, when((model.multiplies || sum) && value >= 10, value / 10)},
+        {BugKind::ForgetsCarryInSum,
+         when(sum && model.carry > 0 && !model.terms.empty(), added % 10)},
+    };
+    for (const auto& [kind, digit] : expected) {
+        const std::optional<int> wrong = digit == model.digit ? std::nullopt : digit;
+        QCOMPARE(tutor::BugDigit({kind}, sheet, step), wrong);
+    }
 }
 
 }  // namespace
@@ -215,9 +250,12 @@ private slots:
             model.Hear(act);
         }
         const Skill fact = tutor::FactSkill(7, 7);
+        QVERIFY(LearnerModel{}.FactsDueNext().empty());
         std::vector<int> due;
         for (int next = 1; next <= 8; ++next) {
             const std::vector<Skill> facts = model.FactsDueNext();
+            // No fact that never slipped is ever due.
+            QVERIFY(facts.empty() || facts == std::vector<Skill>{fact});
             if (std::find(facts.begin(), facts.end(), fact) != facts.end()) {
                 due.push_back(next);
             }
@@ -225,6 +263,30 @@ private slots:
         }
         QCOMPARE(due, (std::vector<int>{1, 3, 7}));
         QCOMPARE(model.WeakFacts(), std::vector<Skill>{fact});
+    }
+
+    // What each bug writes, against the written method's own arithmetic:
+    // the simulated children write with the library itself, so that a bug
+    // miswritten there would agree with itself in every other test.
+    void bugsWriteTheirArithmetic() {
+        std::mt19937 random(fakes::TestSeed(29));
+        for (const tutor::Shape shape : tutor::AllShapes) {
+            const int lowest = written::PowerOfTen(shape.multiplicandDigits - 1);
+            std::uniform_int_distribution<int> multiplicand(lowest, lowest * 10 - 1);
+            std::uniform_int_distribution<int> digit(1, 9);
+            for (int draw = 0; draw < 40; ++draw) {
+                int multiplier = 0;
+                for (int place = 0; place < shape.multiplierDigits; ++place) {
+                    multiplier = multiplier * 10 + digit(random);
+                }
+                const Sheet sheet(multiplicand(random), multiplier);
+                const std::vector<written::Step> steps =
+                    written::StepsOf(sheet.Multiplicand(), multiplier);
+                for (std::size_t step = 1; step <= steps.size(); ++step) {
+                    CheckBugsAt(sheet, step, steps[step - 1]);
+                }
+            }
+        }
     }
 
     // Acts of no exercise the program could pose, as a record edited by

@@ -13,6 +13,7 @@
 
 #include "support/FakeWindow.h"
 #include "support/ScriptedRandom.h"
+#include "support/ShapeRows.h"
 #include "support/WrittenMethod.h"
 #include "tutor/Act.h"
 #include "tutor/Exercises.h"
@@ -26,7 +27,6 @@ using tutor::Label;
 using tutor::Shape;
 using tutor::Sheet;
 
-Q_DECLARE_METATYPE(tutor::Shape)
 Q_DECLARE_METATYPE(tutor::Carries)
 
 namespace {
@@ -174,12 +174,7 @@ struct Run {
     tutor::Tutor tutor{state, window, random};
 };
 
-void AddShapeRows() {
-    QTest::addColumn<Shape>("shape");
-    for (const Shape shape : tutor::AllShapes) {
-        QTest::newRow(tutor::ShapeName(shape).c_str()) << shape;
-    }
-}
+using fakes::AddShapeRows;
 
 void AddShapeAndCarriesRows() {
     QTest::addColumn<Shape>("shape");

@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "support/ShapeRows.h"
 #include "support/WindowFixture.h"
 #include "support/WrittenMethod.h"
 #include "tutor/Ladder.h"
 #include "window/Announcer.h"
 #include "window/Wexo4.h"
-
-Q_DECLARE_METATYPE(tutor::Shape)
 
 namespace {
 
@@ -51,10 +50,7 @@ private slots:
 };
 
 void SheetWindowTest::everyShapeIsWorkedToTheEnd_data() {
-    QTest::addColumn<tutor::Shape>("shape");
-    for (const tutor::Shape shape : tutor::AllShapes) {
-        QTest::newRow(tutor::ShapeName(shape).c_str()) << shape;
-    }
+    fakes::AddShapeRows();
 }
 
 // Boxes found by the names a screen reader reads, worked with the oracle's

@@ -22,6 +22,7 @@
 
 #include "language/Translations.h"
 #include "support/AccessibilityEvents.h"
+#include "support/ShapeRows.h"
 #include "support/TextHeightFont.h"
 #include "support/WindowFixture.h"
 #include "tutor/Hints.h"
@@ -82,7 +83,6 @@ QString YesNo(bool yes) {
 
 Q_DECLARE_METATYPE(Phase)
 Q_DECLARE_METATYPE(ZoomAct)
-Q_DECLARE_METATYPE(tutor::Shape)
 
 class WindowZoomTest : public QObject, fakes::WindowFixture {
     Q_OBJECT
@@ -422,10 +422,7 @@ void WindowZoomTest::CheckSheetAsDrawn() const {
 }
 
 void WindowZoomTest::everyShapeHoldsAtEveryZoom_data() {
-    QTest::addColumn<tutor::Shape>("shape");
-    for (const tutor::Shape shape : tutor::AllShapes) {
-        QTest::newRow(tutor::ShapeName(shape).c_str()) << shape;
-    }
+    fakes::AddShapeRows();
 }
 
 // Every shape, zoomed by the keys from 100 % as far as the window fits the
