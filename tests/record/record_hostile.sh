@@ -89,9 +89,11 @@ for case in "/dev/zero:it is not a file" "$dir/fifo:it is not a file" "$dir/fold
     summary_within 10 "$path"
     ((code == 1)) && said "wexo4: cannot read $path: $reason" ||
         fail "--summary $path ended $code: $(cat "$errors")"
-    # Read for the level to go on from without waiting: none is found.
+    # Read for the level to go on from without waiting: the refusal says why,
+    # and no learner is told of no earlier practice in what cannot be read.
     run_window --record="$path" --level continue
-    wait_until 10 "--record=$path --level continue goes on" said "No earlier practice"
+    wait_until 10 "--record=$path --level continue goes on" said "Not recording to $path: $reason."
+    ! said "No earlier practice" || fail "--record=$path --level continue tells of no earlier practice"
     ends_window "--record=$path --level continue"
     run_window --record="$path"
     wait_until 10 "--record=$path is refused" said "Not recording to $path: $reason."
