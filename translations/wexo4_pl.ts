@@ -537,11 +537,6 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <translation>Brakuje %1 zapisanego u góry.</translation>
     </message>
     <message>
-        <source>Review: %1 × %2.</source>
-        <extracomment>The level line during a review exercise, one of an earlier level, that neither counts for the climb nor breaks it: a %1-digit number times a %2-digit one.</extracomment>
-        <translation>Powtórka: %1 × %2.</translation>
-    </message>
-    <message>
         <source>Level %3! Now %1 by %2 numbers with lots of carrying.</source>
         <extracomment>The same, with a carry at least at every other digit.</extracomment>
         <translation>Poziom %3! Teraz liczby %1 razy %2 z częstym przenoszeniem.</translation>
@@ -550,6 +545,11 @@ What a screen reader calls a box of the exercise: %1 is the number it belongs to
         <source>Level %3! Now %1 by %2 numbers with carrying.</source>
         <extracomment>The same, with carries as they come.</extracomment>
         <translation>Poziom %3! Teraz liczby %1 razy %2 z przenoszeniem.</translation>
+    </message>
+    <message>
+        <source>Review: %1 by %2 numbers</source>
+        <extracomment>The level line during a review exercise, one of an earlier level, that neither counts for the climb nor breaks it: exercises of a number of %1 times one of %2 (each a word such as &quot;2-digit&quot;), as the level line names them.</extracomment>
+        <translation>Powtórka: liczby %1 razy %2</translation>
     </message>
 </context>
 <context>

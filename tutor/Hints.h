@@ -113,6 +113,8 @@ public:
     [[nodiscard]] static Message CarriesGone();
     // The rung of the ladder and what it poses, in a child's words.
     [[nodiscard]] static Message LevelOf(int rung, int rungs, const Rung& shape);
+    // A factor by its count of digits, 1 to 4, as the level line names it: "2-digit".
+    [[nodiscard]] static const char* DigitsWord(int digits);
     // The clean exercises in a row towards the next rung, of those needed;
     // on the top rung, that it is the top and the run goes on.
     [[nodiscard]] static Message RunOf(int clean, int needed, int rung, int rungs);
@@ -128,7 +130,6 @@ private:
     [[nodiscard]] static std::size_t LinePlace(const Sheet& sheet, int line);
     [[nodiscard]] static const char* LineName(const Sheet& sheet, int line, bool capitalised);
     [[nodiscard]] static const char* ColumnName(int column);
-    [[nodiscard]] static const char* DigitsWord(int digits);
     [[nodiscard]] static const char* UnderColumn(int column);
     [[nodiscard]] static std::size_t KindOf(const Working& working);
     [[nodiscard]] static const std::array<const char*, 3>& WordsOf(const Working& working);

@@ -1,5 +1,6 @@
 #include "tutor/Reminders.h"
 
+#include "tutor/Hints.h"
 #include "tutor/Verify.h"
 
 namespace tutor {
@@ -47,10 +48,13 @@ Message Reminders::For(const Reminder& reminder, const Working& working) {
 
 Message Reminders::ReviewLine(const Rung& rung) {
     //: The level line during a review exercise, one of an earlier level, that
-    //: neither counts for the climb nor breaks it: a %1-digit number times a
-    //: %2-digit one.
-    return {Translatable("Review: %1 × %2."),
-            {rung.shape.multiplicandDigits, rung.shape.multiplierDigits}};
+    //: neither counts for the climb nor breaks it: exercises of a number of %1
+    //: times one of %2 (each a word such as "2-digit"), as the level line
+    //: names them.
+    return {Translatable("Review: %1 by %2 numbers"),
+            {Hints::DigitsWord(rung.shape.multiplicandDigits),
+             Hints::DigitsWord(rung.shape.multiplierDigits)},
+            {}};
 }
 
 }  // namespace tutor
