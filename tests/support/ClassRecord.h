@@ -49,7 +49,7 @@ inline QByteArray ClassRecord(int learners, int days, const QDate& firstDay) {
                     if (made.kind == tutor::ActKind::DigitEntered) {
                         made.entered = std::to_string(act % 10);
                         const int kind = (act + child) % 3;
-                        made.mistake = *made.right  ? ""
+                        made.mistake = *made.right ? ""
                                        : kind == 0 ? "forgot-carry"
                                        : kind == 1 ? "times-table"
                                                    : "wrote-carry";
