@@ -20,14 +20,11 @@ import os
 import sys
 
 import atspi_client as client
-from atspi_client import check, extents, find_all, text_of
+from atspi_client import COLUMNS, LINES, check, extents, factor, find_all
 
 pyatspi = client.start()
 heard = client.Heard()
 
-COLUMNS = ["ones", "tens", "hundreds", "thousands", "ten thousands", "hundred thousands",
-           "millions"]
-LINES = ["first line", "second line", "third line"]
 TEXT_CONTRAST = 4.5
 INK_CONTRAST = 1.3
 
@@ -43,14 +40,6 @@ def luminance(rgb):
 def contrast(one, other):
     a, b = luminance(one), luminance(other)
     return (max(a, b) + 0.05) / (min(a, b) + 0.05)
-
-
-def factor(boxes, which):
-    value = 0
-    for column, name in enumerate(COLUMNS):
-        if (box := boxes.get(f"{which}, {name} column")) is not None:
-            value += int(text_of(box)) * 10 ** column
-    return value
 
 
 def steps_of(multiplicand, multiplier):

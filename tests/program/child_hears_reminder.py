@@ -14,25 +14,14 @@ import sys
 
 import atspi_client as client
 import written_method
-from atspi_client import check, find_all, text_of
+from atspi_client import COLUMNS, LINES, check, factor, find_all
 
 pyatspi = client.start()
 
-COLUMNS = ["ones", "tens", "hundreds", "thousands", "ten thousands", "hundred thousands",
-           "millions"]
-LINES = ["first line", "second line", "third line"]
 AFTER_RIGHT_BOX = "Now enter correct digit for that box."
 REMINDER = "Remember the carry here."
 EXERCISES = 3
 SLIPS = 0.08
-
-
-def factor(boxes, which):
-    value = 0
-    for column, name in enumerate(COLUMNS):
-        if (box := boxes.get(f"{which}, {name} column")) is not None:
-            value += int(text_of(box)) * 10 ** column
-    return value
 
 
 def box_name(step, working):

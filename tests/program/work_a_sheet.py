@@ -11,21 +11,9 @@ import sys
 
 import atspi_client as client
 import written_method
-from atspi_client import check, find_all, text_of
+from atspi_client import COLUMNS, LINES, check, factor, find_all
 
 pyatspi = client.start()
-
-COLUMNS = ["ones", "tens", "hundreds", "thousands", "ten thousands", "hundred thousands",
-           "millions"]
-LINES = ["first line", "second line", "third line"]
-def factor(boxes, which):
-    """The number whose boxes are named '<which>, <column> column'."""
-    value = 0
-    for column, name in enumerate(COLUMNS):
-        if (box := boxes.get(f"{which}, {name} column")) is not None:
-            value += int(text_of(box)) * 10 ** column
-    return value
-
 
 def steps_of(multiplicand, multiplier):
     """(name, digit) of each answer box in the order of the written method."""

@@ -206,6 +206,22 @@ def text_of(accessible):
     return accessible.queryText().getText(0, -1)
 
 
+# The program's words for a box's column and line, as its boxes are named:
+# "first line, tens column", "top number, ones column".
+COLUMNS = ["ones", "tens", "hundreds", "thousands", "ten thousands", "hundred thousands",
+           "millions"]
+LINES = ["first line", "second line", "third line"]
+
+
+def factor(boxes, which):
+    """The number whose boxes (by name) are named '<which>, <column> column'."""
+    value = 0
+    for column, name in enumerate(COLUMNS):
+        if (box := boxes.get(f"{which}, {name} column")) is not None:
+            value += int(text_of(box)) * 10 ** column
+    return value
+
+
 def has_state(accessible, state):
     accessible.clearCache()
     return accessible.getState().contains(state)
