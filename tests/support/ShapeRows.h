@@ -26,5 +26,11 @@ inline void AddShapeColumn() {
 inline QTestData& NewShapeRow(tutor::Shape shape, const char* what) {
     return QTest::newRow((tutor::ShapeName(shape) + ": " + what).c_str()) << shape;
 }
+// The same, but where three digits times two stands for the program posed
+// with no option, its rows keep the case's name alone, as they had before
+// the table took the other shapes.
+inline QTestData& NewDesignOrShapeRow(tutor::Shape shape, const char* what) {
+    return shape == tutor::SpecifiedShape ? QTest::newRow(what) << shape : NewShapeRow(shape, what);
+}
 
 }  // namespace fakes

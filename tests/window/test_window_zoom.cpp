@@ -76,11 +76,8 @@ QString YesNo(bool yes) {
     return yes ? "yes" : "no";
 }
 
-// A row of a table by shape: the design's rows keep the names they had
-// before the table took other shapes; the others' say their shape.
 QTestData& ShapeRow(tutor::Shape shape, const QString& name) {
-    return shape == tutor::SpecifiedShape ? QTest::newRow(qPrintable(name)) << shape
-                                          : fakes::NewShapeRow(shape, qPrintable(name));
+    return fakes::NewDesignOrShapeRow(shape, qPrintable(name));
 }
 
 // The first box of each row that has a sign before it, by the sign.
@@ -563,21 +560,20 @@ void WindowZoomTest::layoutAtEveryScale_data() {
     QTest::addColumn<int>("textHeight");  // 0: the system font's own
     QTest::addColumn<int>("percent");
     for (const tutor::Shape shape : tutor::AllShapes) {
-        const auto row = [shape](const QString& name) -> QTestData& {
-            return ShapeRow(shape, name);
-        };
         // DejaVu Sans has no size whose text is 12 pixels high: 11 and 13 stand
         // on either side of it.
         for (const int textHeight : {11, 13, 15, 18, 24, 48}) {
-            row(QString("text height %1").arg(textHeight)) << textHeight << 100;
+            ShapeRow(shape, QString("text height %1").arg(textHeight)) << textHeight << 100;
         }
         // The steps below 100 % are for large fonts on small screens.
         for (const int percent : wexo4::Zoom::Steps) {
             const bool small = percent < 100;
-            row(QString("%1 at %2 %").arg(small ? "text height 18" : "system font").arg(percent))
+            ShapeRow(
+                shape,
+                QString("%1 at %2 %").arg(small ? "text height 18" : "system font").arg(percent))
                 << (small ? 18 : 0) << percent;
         }
-        row("text height 11 at 400 %") << 11 << 400;
+        ShapeRow(shape, "text height 11 at 400 %") << 11 << 400;
     }
 }
 
