@@ -576,7 +576,8 @@ void RecordTest::refusedFileStaysAsItWas() {
     }
 }
 
-// A file's name may hold what a terminal obeys; the reason shows it escaped.
+// A file's name may hold what a terminal obeys; the reason shows it
+// escaped, by its path and by its name alone.
 void RecordTest::refusalShowsThePathPlainly() {
     const QString path = dir_->filePath("rec\x1b]0;owned\x07" + QString(QChar(0x202e)) + ".csv");
     QVERIFY(QDir().mkdir(path));
@@ -584,6 +585,8 @@ void RecordTest::refusalShowsThePathPlainly() {
     QCOMPARE(recorder_->Failure().WithPath(),
              "Not recording to " + dir_->filePath(R"(rec\x1b]0;owned\x07\u202e.csv)") +
                  ": it is a folder.");
+    QCOMPARE(recorder_->Failure().WithFileName(),
+             R"(Not recording to rec\x1b]0;owned\x07\u202e.csv: it is a folder.)");
 }
 
 void RecordTest::fullDiskStopsRecordingMidway() {
