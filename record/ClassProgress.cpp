@@ -72,9 +72,10 @@ struct OpenExercise {
 
 class Reader {
 public:
-    Reader(const QDate& today, Qt::DayOfWeek firstDayOfWeek)
+    Reader(const QDate& today, Qt::DayOfWeek firstDayOfWeek, const Period& period)
         : thisWeek_(
-              today.addDays(-((today.dayOfWeek() - firstDayOfWeek + DaysInWeek) % DaysInWeek))) {}
+              today.addDays(-((today.dayOfWeek() - firstDayOfWeek + DaysInWeek) % DaysInWeek))),
+          period_(period) {}
 
     void Read(const RecordText& record) {
         RecordReader rows(*record.device);
@@ -97,6 +98,7 @@ public:
 
     ClassProgress Finish() {
         class_.thisWeek = thisWeek_;
+        class_.period = period_;
         for (auto& [key, learner] : learners_) {
             LearnerProgress& progress = learner.progress;
             for (const auto& [date, day] : learner.days) {
@@ -130,12 +132,24 @@ private:
     }
 
     void Take(const RecordEntry& row) {
+        const QDate date = row.time.date();
+        if (period_.last.isValid() && date > period_.last) {
+            return;
+        }
         const QString key = LearnerKey(row.learner);
         Learner& learner = learners_[key];
         Note(learner.progress, row);
         if (const std::optional<tutor::Act> act = ActOfEntry(row)) {
             learner.progress.model.Hear(*act);
         }
+        if (period_.first.isValid() && date < period_.first) {
+            if (row.rung) {
+                learner.progress.levelBefore =
+                    std::max(learner.progress.levelBefore.value_or(*row.rung), *row.rung);
+            }
+            return;
+        }
+        NoteDay(date);
         auto open = open_.find(key);
         const bool poses = row.act == RecordAct::NewProblem;
         const bool quits = row.act == RecordAct::Quit;
@@ -163,12 +177,14 @@ private:
         }
     }
 
-    void Note(LearnerProgress& learner, const RecordEntry& row) {
+    static void Note(LearnerProgress& learner, const RecordEntry& row) {
         if (!learner.lastSeen.isValid() || row.time >= learner.lastSeen) {
             learner.lastSeen = row.time;
             learner.name = row.learner.trimmed();
         }
-        const QDate date = row.time.date();
+    }
+
+    void NoteDay(const QDate& date) {
         class_.first = class_.first.isValid() ? std::min(class_.first, date) : date;
         class_.last = class_.last.isValid() ? std::max(class_.last, date) : date;
     }
@@ -239,6 +255,7 @@ private:
     }
 
     QDate thisWeek_;
+    Period period_;
     ClassProgress class_;
     std::map<QString, Learner> learners_;
     std::map<QString, OpenExercise> open_;
@@ -271,8 +288,12 @@ std::optional<int> LearnerProgress::FirstRung() const {
     return std::nullopt;
 }
 
+std::optional<int> LearnerProgress::StartRung() const {
+    return levelBefore ? levelBefore : FirstRung();
+}
+
 std::optional<int> LearnerProgress::TopRung() const {
-    std::optional<int> top;
+    std::optional<int> top = levelBefore;
     for (const DayProgress& day : days) {
         if (day.rung) {
             top = std::max(top.value_or(*day.rung), *day.rung);
@@ -282,8 +303,8 @@ std::optional<int> LearnerProgress::TopRung() const {
 }
 
 ClassProgress ReadClassProgress(const QList<RecordText>& records, const QDate& today,
-                                Qt::DayOfWeek firstDayOfWeek) {
-    Reader reader(today, firstDayOfWeek);
+                                Qt::DayOfWeek firstDayOfWeek, const Period& period) {
+    Reader reader(today, firstDayOfWeek, period);
     for (const RecordText& record : records) {
         reader.Read(record);
     }
