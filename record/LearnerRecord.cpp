@@ -180,15 +180,8 @@ QStringList ToPractise(const tutor::LearnerModel& model, std::size_t bugsNamed,
     return lines;
 }
 
-void LearnerModels::Take(const RecordEntry& entry) {
-    if (const std::optional<tutor::Act> act = ActOfEntry(entry)) {
-        models_[entry.learner].Hear(*act);
-    }
-}
-
-QString LearnerModels::PartFor(const QString& learner) const {
-    const auto model = models_.find(learner);
-    const QStringList lines = model == models_.end() ? QStringList{} : ToPractise(model->second);
+QString ToPractisePart(const tutor::LearnerModel& model) {
+    const QStringList lines = ToPractise(model);
     if (lines.isEmpty()) {
         return {};
     }
