@@ -225,7 +225,7 @@ void SpreadsheetTest::calcSavedRecordIsRecordedTo() {
     QVERIFY(after.isRecord);
     QCOMPARE(after.text, before.text);
     wexo4::Recorder recorder(saved, "Zoë Müller", [] { return QDateTime::currentDateTime(); });
-    QVERIFY2(recorder.IsRecording(), qPrintable(recorder.Failure()));
+    QVERIFY2(recorder.IsRecording(), qPrintable(recorder.Failure().WithPath()));
     recorder.Hear(fakes::WrongDigitAct("4"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     wexo4::RecordReader reader(file);
