@@ -9,7 +9,8 @@ and ends the process. The programs take turns, round by round, so that
 the machine's load falls on all of them alike.
 
 Usage: first-paint.py ROUNDS NAME=COMMAND [NAME=COMMAND...]
-  COMMAND is split on spaces. Prints, per NAME, the median and the range of
+  COMMAND is split on spaces; its leading words of the form VAR=VALUE are
+  set in the program's environment (LANG=de_DE.UTF-8 build/wexo4). Prints, per NAME, the median and the range of
   the first paint in ms and of the peak memory in MiB.
 """
 
@@ -36,13 +37,24 @@ def peak_memory_kib(pid):
     return 0
 
 
+def split_environment(command):
+    """The VAR=VALUE words that lead COMMAND, as a dict, and the rest."""
+    words = command.split(" ")
+    environment = {}
+    while words and "=" in words[0] and not words[0].startswith("/"):
+        name, value = words.pop(0).split("=", 1)
+        environment[name] = value
+    return environment, words
+
+
 def run_once(screen, command):
     """The seconds to the first paint and the peak memory in KiB of one run."""
+    environment, command = split_environment(command)
     root = screen.screen().root
     damage_event = screen.extension_event.DamageNotify
     start = time.perf_counter()
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+                               env=dict(os.environ, QT_QPA_PLATFORM="xcb", **environment))
     first = last = None
     deadline = start + TIMEOUT
     while True:
@@ -88,7 +100,7 @@ def main():
     memory = {name: [] for name, _ in programs}
     for _ in range(rounds):
         for name, command in programs:
-            took, peak = run_once(screen, command.split(" "))
+            took, peak = run_once(screen, command)
             times[name].append(took * 1000)
             memory[name].append(peak / 1024)
     for name, _ in programs:
