@@ -31,10 +31,26 @@ double Linear(int channel) {
     return linear.at(static_cast<std::size_t>(channel));
 }
 
-// The relative luminance of an sRGB colour.
-double Luminance(const QColor& colour) {
+// A colour's 8-bit channels, as the search mixes them.
+struct Channels {
+    int red;
+    int green;
+    int blue;
+};
+
+Channels ChannelsOf(const QColor& colour) {
     const QColor rgb = colour.toRgb();
-    return 0.2126 * Linear(rgb.red()) + 0.7152 * Linear(rgb.green()) + 0.0722 * Linear(rgb.blue());
+    return {rgb.red(), rgb.green(), rgb.blue()};
+}
+
+// The relative luminance of an sRGB colour.
+double Luminance(Channels colour) {
+    return 0.2126 * Linear(colour.red) + 0.7152 * Linear(colour.green) +
+           0.0722 * Linear(colour.blue);
+}
+
+double Luminance(const QColor& colour) {
+    return Luminance(ChannelsOf(colour));
 }
 
 double RatioOfLuminances(double a, double b) {
@@ -49,13 +65,11 @@ double LeastContrast(double luminance, const std::vector<double>& backgrounds) {
     return least;
 }
 
-QColor Mixed(const QColor& from, const QColor& to, int toShare) {
+Channels Mixed(Channels from, Channels to, int toShare) {
     const auto mix = [toShare](int one, int other) {
         return (one * (ChannelMax - toShare) + other * toShare + ChannelMax / 2) / ChannelMax;
     };
-    const QColor a = from.toRgb();
-    const QColor b = to.toRgb();
-    return {mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue())};
+    return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue)};
 }
 
 }  // namespace
@@ -77,10 +91,12 @@ QColor WithContrast(const QColor& preferred, std::initializer_list<QColor> backg
         LeastContrast(Luminance(black), luminances) >= LeastContrast(Luminance(white), luminances)
             ? black
             : white;
+    const Channels from = ChannelsOf(preferred);
+    const Channels to = ChannelsOf(extreme);
     for (int share = 0; share <= ChannelMax; ++share) {
-        const QColor candidate = Mixed(preferred, extreme, share);
+        const Channels candidate = Mixed(from, to, share);
         if (LeastContrast(Luminance(candidate), luminances) >= ratio) {
-            return candidate;
+            return {candidate.red, candidate.green, candidate.blue};
         }
     }
     return extreme;
