@@ -138,7 +138,7 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     // level is told with the exercise, once, and is not added here.
     setAccessibleName(Spoken(tr(Caption)));
     // The controls are made in the window's font, so that the notice's text
-    // is not laid out first in the desktop's font, a second font loaded.
+    // is laid out once, in it, and not first in the desktop's font as well.
     setFont(WindowFont());
 
     CreateMenu();
