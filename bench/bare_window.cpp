@@ -64,8 +64,10 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(":/icons/wexo4.png"));
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPixelSize(13);
-    QApplication::setFont(font);
     QMainWindow window;
+    // The window's font, not the application's: a box's or the notice's
+    // menu and any dialog keep the desktop's font, as in the program.
+    window.setFont(font);
     window.setWindowTitle(Tr("wexo4- Long Multiplication    ver 21Dec96"));
     auto* menu = window.menuBar();
     menu->addAction(Tr("&New problem"));
