@@ -8,12 +8,14 @@ SETTLE seconds later it reads the process's peak resident memory (VmHWM)
 and ends the process. The programs take turns, round by round, so that
 the machine's load falls on all of them alike.
 
-Usage: first-paint.py ROUNDS NAME=COMMAND [NAME=COMMAND...]
+Usage: first-paint.py [--raw FILE] ROUNDS NAME=COMMAND [NAME=COMMAND...]
   COMMAND is split on spaces; its leading words of the form VAR=VALUE are
   set in the program's environment (LANG=de_DE.UTF-8 build/wexo4). Prints, per NAME, the median and the range of
-  the first paint in ms and of the peak memory in MiB.
+  the first paint in ms and of the peak memory in MiB; --raw writes every
+  round's figures to FILE as JSON, so that rounds can be paired.
 """
 
+import json
 import os
 import select
 import statistics
@@ -84,10 +86,15 @@ def run_once(screen, command):
 
 
 def main():
-    if len(sys.argv) < 3:
+    arguments = sys.argv[1:]
+    raw = None
+    if arguments[:1] == ["--raw"]:
+        raw = arguments[1]
+        arguments = arguments[2:]
+    if len(arguments) < 2:
         sys.exit(__doc__)
-    rounds = int(sys.argv[1])
-    programs = [argument.split("=", 1) for argument in sys.argv[2:]]
+    rounds = int(arguments[0])
+    programs = [argument.split("=", 1) for argument in arguments[1:]]
     screen = display.Display()
     if not screen.has_extension("DAMAGE"):
         sys.exit("the X server has no DAMAGE extension")
@@ -103,6 +110,9 @@ def main():
             took, peak = run_once(screen, command)
             times[name].append(took * 1000)
             memory[name].append(peak / 1024)
+    if raw:
+        with open(raw, "w") as output:
+            json.dump({"first paint ms": times, "peak memory MiB": memory}, output, indent=1)
     for name, _ in programs:
         print(f"{name}: first paint median {statistics.median(times[name]):.1f} ms "
               f"({min(times[name]):.1f}-{max(times[name]):.1f}), peak memory median "
