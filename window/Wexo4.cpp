@@ -385,9 +385,9 @@ void Twexo4f1::AttachRecorder(Recorder& recorder) {
     fittedOuter_ = Geometry().outerSize;
     zoom_->Settle();
     Rescale();
-    announcer_->Announce(RecordingAnnouncement(recorder));
+    announcer_->Announce(Spoken(RecordingAnnouncement(recorder)));
     connect(&recorder, &Recorder::Stopped, this,
-            [this](const QString& reason) { acts_->Tell(reason); });
+            [this, &recorder] { acts_->Tell(RecordingAnnouncement(recorder)); });
 }
 
 void Twexo4f1::closeEvent(QCloseEvent* event) {
