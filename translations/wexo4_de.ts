@@ -1201,6 +1201,11 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <extracomment>Under the report&apos;s title, for a period chosen with --since or --until: %1 the records read, %2 and %3 the period&apos;s first and last day, both counted, %4 when the report was made.</extracomment>
         <translation>Aus %1, der Zeitraum vom %2 bis %3. Erstellt am %4.</translation>
     </message>
+    <message>
+        <source>Rows not in the report, as it was full: %1.</source>
+        <extracomment>Under the class table: %1 how many rows of the records, all readable, found no room in the report, which holds a large school&apos;s records of years: those of the learners, days and exercises after it was full.</extracomment>
+        <translation>Nicht in den Bericht aufgenommene Zeilen, da er voll war: %1.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>
@@ -1517,6 +1522,14 @@ wirken wie in jedem Qt-Programm. Siehe auch: man wexo4
         <source>To practise:</source>
         <extracomment>The heading of what a learner should practise, after the learner&apos;s last day in the summary; the lines under it follow.</extracomment>
         <translation>Zum Üben:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows not summarised, as the summary was full: %n</source>
+        <extracomment>After the summary: %n rows of the record, all readable, found no room in the summary, which holds a large school&apos;s record of years: those of the learners, days and exercises after it was full.</extracomment>
+        <translation>
+            <numerusform>Nicht in die Übersicht aufgenommene Zeilen, da sie voll war: %n</numerusform>
+            <numerusform>Nicht in die Übersicht aufgenommene Zeilen, da sie voll war: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1201,6 +1201,11 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <extracomment>Under the report&apos;s title, for a period chosen with --since or --until: %1 the records read, %2 and %3 the period&apos;s first and last day, both counted, %4 when the report was made.</extracomment>
         <translation>Da %1, il periodo dal %2 al %3. Fatto il %4.</translation>
     </message>
+    <message>
+        <source>Rows not in the report, as it was full: %1.</source>
+        <extracomment>Under the class table: %1 how many rows of the records, all readable, found no room in the report, which holds a large school&apos;s records of years: those of the learners, days and exercises after it was full.</extracomment>
+        <translation>Righe non incluse nel resoconto, perché era pieno: %1.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>
@@ -1517,6 +1522,14 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
         <source>To practise:</source>
         <extracomment>The heading of what a learner should practise, after the learner&apos;s last day in the summary; the lines under it follow.</extracomment>
         <translation>Da esercitare:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows not summarised, as the summary was full: %n</source>
+        <extracomment>After the summary: %n rows of the record, all readable, found no room in the summary, which holds a large school&apos;s record of years: those of the learners, days and exercises after it was full.</extracomment>
+        <translation>
+            <numerusform>Righe non riassunte, perché il riepilogo era pieno: %n</numerusform>
+            <numerusform>Righe non riassunte, perché il riepilogo era pieno: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

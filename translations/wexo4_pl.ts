@@ -1201,6 +1201,11 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <extracomment>Under the report&apos;s title, for a period chosen with --since or --until: %1 the records read, %2 and %3 the period&apos;s first and last day, both counted, %4 when the report was made.</extracomment>
         <translation>Z %1, okres od %2 do %3. Sporządzono %4.</translation>
     </message>
+    <message>
+        <source>Rows not in the report, as it was full: %1.</source>
+        <extracomment>Under the class table: %1 how many rows of the records, all readable, found no room in the report, which holds a large school&apos;s records of years: those of the learners, days and exercises after it was full.</extracomment>
+        <translation>Wiersze pominięte w raporcie, bo był pełny: %1.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>
@@ -1530,6 +1535,15 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <source>To practise:</source>
         <extracomment>The heading of what a learner should practise, after the learner&apos;s last day in the summary; the lines under it follow.</extracomment>
         <translation>Do ćwiczenia:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows not summarised, as the summary was full: %n</source>
+        <extracomment>After the summary: %n rows of the record, all readable, found no room in the summary, which holds a large school&apos;s record of years: those of the learners, days and exercises after it was full.</extracomment>
+        <translation>
+            <numerusform>Wiersze pominięte, bo podsumowanie było pełne: %n</numerusform>
+            <numerusform>Wiersze pominięte, bo podsumowanie było pełne: %n</numerusform>
+            <numerusform>Wiersze pominięte, bo podsumowanie było pełne: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
