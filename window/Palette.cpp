@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <utility>
 
@@ -14,11 +16,25 @@ namespace {
 
 constexpr int ChannelMax = 255;
 
+// The linear light of each sRGB channel value, worked out once: a colour
+// with enough contrast is sought among many mixtures each time a box is drawn.
+const std::array<double, ChannelMax + 1>& LinearChannels() {
+    static const std::array<double, ChannelMax + 1> linear = [] {
+        std::array<double, ChannelMax + 1> values{};
+        for (std::size_t channel = 0; channel < values.size(); ++channel) {
+            const double value = static_cast<double>(channel) / ChannelMax;
+            values[channel] =
+                value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return linear;
+}
+
 // The relative luminance of an sRGB colour.
 double Luminance(const QColor& colour) {
     const auto linear = [](int channel) {
-        const double value = channel / static_cast<double>(ChannelMax);
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        return LinearChannels()[static_cast<std::size_t>(channel)];
     };
     const QColor rgb = colour.toRgb();
     return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
