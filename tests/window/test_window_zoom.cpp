@@ -18,6 +18,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "language/Translations.h"
@@ -63,6 +64,31 @@ struct ZoomAct {
 // Four digits times three, each line of working and the sum of the most digits.
 constexpr tutor::Shape FourByThree{4, 3};
 constexpr tutor::Shape TwoByOne{2, 1};
+
+// Where the window lays out a sheet that Pose posed: in the room a practice
+// of its shape keeps, for the longest lines the shape has.
+wexo4::SheetGeometry PosedGeometry(const tutor::Sheet& sheet) {
+    return wexo4::GeometryOf(
+        wexo4::RowsOf(sheet), {},
+        {wexo4::RowsOf(tutor::LongestLinesOf(sheet.GetShape(), tutor::Carries::Any))});
+}
+
+// The widgets it watches that moved or were restacked, either of which
+// draws the widget again.
+class MoveWatch final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::ZOrderChange) {
+            moved_.insert(watched);
+        }
+        return false;
+    }
+    [[nodiscard]] const std::set<const QObject*>& Moved() const { return moved_; }
+    void Clear() { moved_.clear(); }
+
+private:
+    std::set<const QObject*> moved_;
+};
 
 // The names a screen reader hears for the rules, top to bottom.
 QStringList RuleNames(const tutor::Sheet& sheet) {
@@ -684,7 +710,7 @@ void WindowZoomTest::anotherSheetRebuildsTheGrid() {
     Pose(shape);
     const tutor::Sheet& posed = state_->Sheet;
     QCOMPARE(posed.GetShape(), shape);
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(posed));
+    const wexo4::SheetGeometry sheet = PosedGeometry(posed);
 
     const std::vector<const wexo4::AnswerEdit*> boxes = window_->SheetBoxes();
     QCOMPARE(boxes.size(), sheet.boxes.size());
@@ -748,13 +774,14 @@ void WindowZoomTest::anotherSheetRebuildsTheGrid() {
 }
 
 // A New problem whose lines have other lengths keeps the box of every
-// factor digit and answer cell the sheets share, name and all, so that a
-// screen reader hears only of the boxes that come or go; the others stand
-// where the new sheet's cells do.
+// factor digit and answer cell the sheets share, name, place and all, and
+// the window its size, so that a screen reader hears only of the boxes that
+// come or go and only they are drawn again; the others stand where the new
+// sheet's cells do, listed to a screen reader in the grid's order.
 void WindowZoomTest::aCellKeepsItsBoxAcrossSheets() {
     window_->SetBaseFont(fakes::FontOfTextHeight(16));
     Pose(FourByThree);
-    std::map<std::pair<int, int>, const wexo4::AnswerEdit*> before;
+    const QSize windowBefore = window_->size();
     const auto boxesByCell = [this] {
         std::map<std::pair<int, int>, const wexo4::AnswerEdit*> boxes;
         const tutor::Sheet& sheet = state_->Sheet;
@@ -765,32 +792,65 @@ void WindowZoomTest::aCellKeepsItsBoxAcrossSheets() {
         }
         return boxes;
     };
-    before = boxesByCell();
-    const std::vector<wexo4::GridRow> rowsBefore = wexo4::RowsOf(state_->Sheet);
-    const std::vector<const wexo4::AnswerEdit*> factorsBefore = window_->SheetBoxes();
-    // The draws are random: New problem until the lines change.
-    for (int draw = 0; draw < 100 && wexo4::RowsOf(state_->Sheet) == rowsBefore; ++draw) {
+    // The draws are random: New problem until a box that was spare comes
+    // into the middle of the grid, for a line of working that grew.
+    std::map<std::pair<int, int>, const wexo4::AnswerEdit*> before;
+    std::vector<const wexo4::AnswerEdit*> factorsBefore;
+    MoveWatch moves;
+    const auto aBoxCameInTheMiddle = [this, &before, &boxesByCell] {
+        const auto now = boxesByCell();
+        return std::any_of(now.begin(), now.end(), [this, &before](const auto& cell) {
+            return !before.contains(cell.first) && !state_->Sheet.IsSum(cell.first.first);
+        });
+    };
+    bool spare = false;
+    for (int draw = 0; draw < 200 && (before.empty() || !spare || !aBoxCameInTheMiddle()); ++draw) {
+        before = boxesByCell();
+        factorsBefore = window_->SheetBoxes();
+        const QList<wexo4::AnswerEdit*> made = window_->findChildren<wexo4::AnswerEdit*>();
+        spare = made.size() > static_cast<qsizetype>(factorsBefore.size());
+        moves.Clear();
+        for (wexo4::AnswerEdit* box : made) {
+            box->installEventFilter(&moves);
+        }
         Pose(FourByThree);
     }
-    QVERIFY(wexo4::RowsOf(state_->Sheet) != rowsBefore);
+    QVERIFY(spare && aBoxCameInTheMiddle());
     const auto after = boxesByCell();
-    int shared = 0;
+    std::set<const QObject*> shared;
     for (const auto& [cell, box] : after) {
         if (const auto was = before.find(cell); was != before.end()) {
             QCOMPARE(box, was->second);
-            ++shared;
+            shared.insert(box);
         }
     }
-    QVERIFY(shared > 0);
+    QVERIFY(!shared.empty());
     const std::vector<const wexo4::AnswerEdit*> factorsAfter = window_->SheetBoxes();
     for (std::size_t digit = 0; digit < state_->Sheet.FactorDigits().size(); ++digit) {
         QCOMPARE(factorsAfter[digit], factorsBefore[digit]);
+        shared.insert(factorsAfter[digit]);
     }
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(state_->Sheet));
+    const wexo4::SheetGeometry sheet = PosedGeometry(state_->Sheet);
     for (std::size_t index = 0; index < factorsAfter.size(); ++index) {
         QCOMPARE(factorsAfter[index]->geometry(), sheet.boxes[index]);
         QCOMPARE(factorsAfter[index]->objectName(), QString("Edit%1").arg(index + 1));
     }
+    QCOMPARE(window_->size(), windowBefore);
+    // Only the boxes that came moved into place: the shared ones stood still.
+    for (wexo4::AnswerEdit* box : window_->findChildren<wexo4::AnswerEdit*>()) {
+        box->removeEventFilter(&moves);
+        QVERIFY2(!shared.contains(box) || !moves.Moved().contains(box),
+                 qPrintable(box->objectName()));
+    }
+    std::vector<const QObject*> listed;
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(window_->centralWidget());
+    for (int child = 0; child < area->childCount(); ++child) {
+        const QObject* object = area->child(child)->object();
+        if (std::find(factorsAfter.begin(), factorsAfter.end(), object) != factorsAfter.end()) {
+            listed.push_back(object);
+        }
+    }
+    QVERIFY(std::equal(listed.begin(), listed.end(), factorsAfter.begin(), factorsAfter.end()));
 }
 
 // A zoom the learner chose that the larger sheet's window would not fit at
@@ -801,7 +861,7 @@ void WindowZoomTest::aLargerSheetBringsTheZoomDown() {
     }
     const int before = WindowZoom().Percent();
     Pose(FourByThree);
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(state_->Sheet));
+    const wexo4::SheetGeometry sheet = PosedGeometry(state_->Sheet);
     const int after = WindowZoom().Percent();
     QVERIFY2(after < before, qPrintable(QString("%1 %").arg(after)));
     QVERIFY(window_->screen()->availableGeometry().contains(window_->frameGeometry()));
