@@ -1,6 +1,7 @@
 #include "record/LearnerRecord.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -178,6 +179,30 @@ QStringList ToPractise(const tutor::LearnerModel& model, std::size_t bugsNamed,
                      .arg(facts.join(QStringLiteral(", ")));
     }
     return lines;
+}
+
+BriefPractice BriefToPractise(const tutor::LearnerModel& model, std::size_t bugsNamed,
+                              qsizetype factsNamed) {
+    BriefPractice brief;
+    std::vector<tutor::Skill> facts;
+    for (const tutor::ReportedBug& reported : model.ReportedBugs()) {
+        if (reported.bug.kind == tutor::BugKind::FactWrong) {
+            facts.push_back(reported.bug.fact);
+        } else if (brief.bugs.size() < static_cast<qsizetype>(bugsNamed)) {
+            brief.bugs << BugInWords(reported.bug);
+        }
+    }
+    for (const tutor::Skill fact : model.FactsNotMastered()) {
+        if (std::find(facts.begin(), facts.end(), fact) == facts.end()) {
+            facts.push_back(fact);
+        }
+    }
+    for (const tutor::Skill fact : facts) {
+        if (brief.facts.size() < factsNamed) {
+            brief.facts << FactInWords(fact);
+        }
+    }
+    return brief;
 }
 
 void LearnerModels::Take(const RecordEntry& entry) {

@@ -36,6 +36,17 @@ inline constexpr qsizetype FactsNamed = 8;
                                      std::size_t bugsNamed = BugsNamed,
                                      qsizetype factsNamed = FactsNamed);
 
+// The same in fewer words, as a table's cell has room for: each bug the
+// model believes that is no one fact, in words, without its answers; and the
+// facts to practise, each once, those a bug always gets wrong first, then
+// those not yet mastered.
+struct BriefPractice {
+    QStringList bugs;
+    QStringList facts;
+};
+[[nodiscard]] BriefPractice BriefToPractise(const tutor::LearnerModel& model, std::size_t bugsNamed,
+                                            qsizetype factsNamed);
+
 // The models of every learner of a record, by the name on their rows, as
 // the summary reads the rows in their order.
 class LearnerModels {

@@ -795,7 +795,7 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     </message>
     <message>
         <source>Not recording to %1: %2.</source>
-        <extracomment>Shown in the window and printed when the program cannot record; %1 is the record&apos;s file, %2 why, such as &quot;the disk is full&quot;.</extracomment>
+        <extracomment>Shown in the window, told and printed when the program cannot record; %1 is the record&apos;s file (printed and in the tooltip its whole path, shown and told its name alone, as &quot;record.csv&quot;), %2 why, such as &quot;the disk is full&quot;.</extracomment>
         <translation>Registro non scritto in %1: %2.</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@ funzionano come in ogni programma Qt. Vedi anche: man wexo4
     </message>
     <message>
         <source>wexo4: %1</source>
-        <extracomment>Printed to the terminal when the program stops recording or cannot record; %1 is why, as the window shows it.</extracomment>
+        <extracomment>Printed to the terminal when the program stops recording or cannot record; %1 is why, naming the record by its whole path.</extracomment>
         <translation>wexo4: %1</translation>
     </message>
 </context>

@@ -83,6 +83,13 @@ const wexo4::LearnerProgress* Named(const wexo4::ClassProgress& progress, const 
     return nullptr;
 }
 
+// The class table's line of what the learner should practise, under their numbers.
+bool PractiseLineSays(const QString& page, const QString& text) {
+    return page.contains(QRegularExpression(
+        R"(<td class="p" colspan="7" headers="class-practise learner-\d+-row">)" +
+        QRegularExpression::escape(text.toHtmlEscaped()) + "</td>"));
+}
+
 QString PageOf(const wexo4::ClassProgress& progress, const QLocale& locale) {
     return wexo4::ReportHtml(
         progress, {locale, locale.bcp47Name(), QDateTime(Today(), QTime(12, 0)), {"class.csv"}});
@@ -196,13 +203,19 @@ void ReportTest::mistakesAndFactsThatRepeat() {
     // 27 x 8: the first line's ones multiply 7 by 8.
     QCOMPARE(ada->facts.size(), std::size_t{1});
     QCOMPARE(ada->facts.begin()->first, (wexo4::FactKey{7, 8}));
-    // What to practise is what the learner model says, its first two bugs
-    // and three facts in the class table.
+    // What to practise is what the learner model says: on the learner's page
+    // its first two bugs with their answers and three facts; in the class
+    // table, so that a line holds it, the bugs' words and the facts alone.
     const QStringList modelSays = wexo4::ToPractise(ada->model, 2, 3);
     QVERIFY(!modelSays.isEmpty());
+    const wexo4::BriefPractice brief = wexo4::BriefToPractise(ada->model, 2, 3);
+    QVERIFY(!brief.facts.isEmpty());
     const QString page = PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QVERIFY2(page.contains("<td class=\"p\">" + modelSays.join("; ").toHtmlEscaped() + "</td>"),
+    QVERIFY2(page.contains("To practise: " + modelSays.join("; ").toHtmlEscaped() + ".</p>"),
              qPrintable(modelSays.join("; ")));
+    const QString line =
+        (brief.bugs + QStringList{"the facts " + brief.facts.join(", ")}).join("; ");
+    QVERIFY2(PractiseLineSays(page, line), qPrintable(line));
     QVERIFY(page.contains("<td class=\"m\">times table</td>"));
 }
 
@@ -218,7 +231,7 @@ void ReportTest::namedMistakesWithoutAModel() {
     const wexo4::ClassProgress progress = ClassOf({{"odd.csv", record}});
     QVERIFY(wexo4::ToPractise(progress.learners.front().model).isEmpty());
     const QString page = PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QVERIFY(page.contains("<td class=\"p\">forgot the carry</td>"));
+    QVERIFY(PractiseLineSays(page, "forgot the carry"));
 }
 
 // A wrong digit taken out again puts a slip right: the slip counts once, the
