@@ -205,15 +205,8 @@ BriefPractice BriefToPractise(const tutor::LearnerModel& model, std::size_t bugs
     return brief;
 }
 
-void LearnerModels::Take(const RecordEntry& entry) {
-    if (const std::optional<tutor::Act> act = ActOfEntry(entry)) {
-        models_[entry.learner].Hear(*act);
-    }
-}
-
-QString LearnerModels::PartFor(const QString& learner) const {
-    const auto model = models_.find(learner);
-    const QStringList lines = model == models_.end() ? QStringList{} : ToPractise(model->second);
+QString ToPractisePart(const tutor::LearnerModel& model) {
+    const QStringList lines = ToPractise(model);
     if (lines.isEmpty()) {
         return {};
     }

@@ -3,7 +3,6 @@
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <optional>
 
 #include "record/RecordReader.h"
@@ -47,17 +46,8 @@ struct BriefPractice {
 [[nodiscard]] BriefPractice BriefToPractise(const tutor::LearnerModel& model, std::size_t bugsNamed,
                                             qsizetype factsNamed);
 
-// The models of every learner of a record, by the name on their rows, as
-// the summary reads the rows in their order.
-class LearnerModels {
-public:
-    void Take(const RecordEntry& entry);
-    // The learner's "To practise" part, indented under their last day; empty
-    // where there is nothing to practise.
-    [[nodiscard]] QString PartFor(const QString& learner) const;
-
-private:
-    std::map<QString, tutor::LearnerModel> models_;
-};
+// The learner's "To practise" part of the summary, indented under their
+// last day; empty where there is nothing to practise.
+[[nodiscard]] QString ToPractisePart(const tutor::LearnerModel& model);
 
 }  // namespace wexo4

@@ -23,7 +23,6 @@ namespace wexo4 {
 namespace {
 
 constexpr const char* Context = "wexo4::Report";
-constexpr int LastExercisesShown = 10;
 constexpr std::size_t KindsToPractise = 2;
 constexpr qsizetype FactsToPractise = 3;
 constexpr int RepeatsAt = 2;              // answers that make a mistake one that repeats
@@ -302,9 +301,20 @@ QString ClassTable(const ClassProgress& progress, const Forms& forms) {
     return table + QStringLiteral("</table>\n");
 }
 
+// The rows left out, all readable, and the rows that could not be read.
 QString Unreadable(const ClassProgress& progress, const Forms& forms) {
+    //: Under the class table: %1 how many rows of the records, all
+    //: readable, found no room in the report, which holds a large school's
+    //: records of years: those of the learners, days and exercises after it
+    //: was full.
+    QString leftOut =
+        progress.leftOut == 0
+            ? QString()
+            : Paragraph(Tr(QT_TRANSLATE_NOOP("wexo4::Report",
+                                             "Rows not in the report, as it was full: %1."))
+                            .arg(forms.Number(progress.leftOut)));
     if (progress.unreadableCount == 0) {
-        return {};
+        return leftOut;
     }
     QStringList rows;
     for (const UnreadableRow& row : progress.unreadable) {
@@ -317,9 +327,10 @@ QString Unreadable(const ClassProgress& progress, const Forms& forms) {
     }
     //: Under the class table: %1 how many rows of the records could not be
     //: read and were left out, %2 where they are.
-    return Paragraph(
-        Tr(QT_TRANSLATE_NOOP("wexo4::Report", "Rows that could not be read, left out: %1 (%2)."))
-            .arg(forms.Number(progress.unreadableCount), rows.join("; ")));
+    return leftOut +
+           Paragraph(Tr(QT_TRANSLATE_NOOP("wexo4::Report",
+                                          "Rows that could not be read, left out: %1 (%2)."))
+                         .arg(forms.Number(progress.unreadableCount), rows.join("; ")));
 }
 
 QString ClassSection(const ClassProgress& progress, const ReportPage& page, const Forms& forms,
@@ -655,7 +666,7 @@ QString LastExercises(const LearnerProgress& learner, const Forms& forms) {
             QT_TRANSLATE_NOOP("wexo4::Report", "Hints"),
         }) +
         QStringLiteral("</thead>\n<tbody>\n");
-    const std::size_t shown = std::min<std::size_t>(learner.exercises.size(), LastExercisesShown);
+    const std::size_t shown = std::min<std::size_t>(learner.exercises.size(), ExercisesKept);
     for (std::size_t index = learner.exercises.size() - shown; index < learner.exercises.size();
          ++index) {
         table += ExerciseRow(learner.exercises[index], forms);

@@ -1166,6 +1166,11 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <extracomment>A learner&apos;s page, under the numbers: %1 what the learner should practise, in words, as the class table says it.</extracomment>
         <translation>Do przećwiczenia: %1.</translation>
     </message>
+    <message>
+        <source>Rows not in the report, as it was full: %1.</source>
+        <extracomment>Under the class table: %1 how many rows of the records, all readable, found no room in the report, which holds a large school&apos;s records of years: those of the learners, days and exercises after it was full.</extracomment>
+        <translation>Wiersze pominięte w raporcie, bo był pełny: %1.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>
@@ -1495,6 +1500,15 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <source>To practise:</source>
         <extracomment>The heading of what a learner should practise, after the learner&apos;s last day in the summary; the lines under it follow.</extracomment>
         <translation>Do ćwiczenia:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows not summarised, as the summary was full: %n</source>
+        <extracomment>After the summary: %n rows of the record, all readable, found no room in the summary, which holds a large school&apos;s record of years: those of the learners, days and exercises after it was full.</extracomment>
+        <translation>
+            <numerusform>Wiersze pominięte, bo podsumowanie było pełne: %n</numerusform>
+            <numerusform>Wiersze pominięte, bo podsumowanie było pełne: %n</numerusform>
+            <numerusform>Wiersze pominięte, bo podsumowanie było pełne: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,8 @@ private slots:
     void recordsFromFilesAndFolders();
     void writtenToTheCacheOrOutput();
     void classOfThirtyFitsTheBudget();
+    void lastExercisesAndTheFirstLevelByStart();
+    void fullReportTellsWhatIsLeftOut();
 };
 
 // Each learner's numbers, as a teacher would count them from the rows.
@@ -388,6 +390,64 @@ void ReportTest::classOfThirtyFitsTheBudget() {
         PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom)).toUtf8();
     QVERIFY2(page.size() < qsizetype{300} * 1024, qPrintable(QString::number(page.size())));
     QCOMPARE(page.count("<section "), 31);
+}
+
+// Ada's exercises in a record whose clock ran backwards: the ones kept are
+// the last by when they started, and the level she started at is the one
+// of the earliest, whatever order the rows come in.
+void ReportTest::lastExercisesAndTheFirstLevelByStart() {
+    constexpr int exercises = 25;
+    QByteArray record = wexo4::HeaderRow(1);
+    for (int exercise = 0; exercise < exercises; ++exercise) {
+        const QByteArray start = QDateTime(Today(), QTime(12, 0))
+                                     .addSecs(qint64{-60} * exercise)
+                                     .toOffsetFromUtc(3600)
+                                     .toString(Qt::ISODate)
+                                     .toUtf8();
+        record += start + ",Ada," + QByteArray::number(100 + exercise) + "x23,3x2," +
+                  QByteArray::number(1 + exercise % 10) + ",,,,new-problem,,,,,0,0,0\r\n";
+    }
+    const wexo4::ClassProgress progress = ClassOf({{"class.csv", record}});
+    QCOMPARE(progress.learners.size(), std::size_t{1});
+    const wexo4::LearnerProgress& ada = progress.learners.front();
+    QStringList kept;
+    for (const wexo4::ExerciseProgress& exercise : ada.exercises) {
+        kept << exercise.exercise;
+    }
+    QCOMPARE(kept, (QStringList{"109x23", "108x23", "107x23", "106x23", "105x23", "104x23",
+                                "103x23", "102x23", "101x23", "100x23"}));
+    QCOMPARE(ada.FirstRung(), std::optional<int>(1 + (exercises - 1) % 10));
+    QCOMPARE(progress.leftOut, 0);
+}
+
+// More learners than a report holds, after a class: the class and the
+// learners met first are read as ever, the rest counted and told on the page.
+void ReportTest::fullReportTellsWhatIsLeftOut() {
+    constexpr int learners = 2000;
+    QByteArray record = ClassRecord();
+    for (int learner = 0; learner < learners; ++learner) {
+        record += "2027-01-05T11:00:00+01:00,L" + QByteArray::number(learner) +
+                  ",295x23,3x2,2,,,,new-problem,,,,,0,0,0\r\n";
+    }
+    const wexo4::ClassProgress progress = ClassOf({{"class.csv", record}});
+    const wexo4::ClassProgress alone = ClassOf({{"class.csv", ClassRecord()}});
+    const std::size_t read = progress.learners.size() - alone.learners.size();
+    QVERIFY2(read > 100 && read < learners, qPrintable(QString::number(read)));
+    QCOMPARE(progress.leftOut, static_cast<qint64>(learners - read));
+    for (const wexo4::LearnerProgress& learner : alone.learners) {
+        const wexo4::LearnerProgress* same = Named(progress, learner.name);
+        QVERIFY(same);
+        QCOMPARE(same->Finished(), learner.Finished());
+        QCOMPARE(same->exercises.size(), learner.exercises.size());
+    }
+    for (std::size_t learner = 0; learner < read; ++learner) {
+        QVERIFY(Named(progress, "L" + QString::number(learner)));
+    }
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    QVERIFY(PageOf(progress, english)
+                .contains("Rows not in the report, as it was full: " +
+                          english.toString(progress.leftOut) + "."));
+    QVERIFY(!PageOf(alone, english).contains("Rows not in the report"));
 }
 
 QTEST_GUILESS_MAIN(ReportTest)
