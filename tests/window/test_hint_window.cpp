@@ -12,6 +12,7 @@
 #include "support/ShapeRows.h"
 #include "support/WindowFixture.h"
 #include "window/Announcer.h"
+#include "window/AnswerEdit.h"
 #include "window/BoxMark.h"
 #include "window/Wexo4.h"
 #include "window/Zoom.h"
@@ -152,7 +153,7 @@ void HintWindowTest::buttonComesOnceAStepGoesWrong() {
     QVERIFY(HintButton()->isHidden());
 }
 
-// Beside the widest sheet too, at every step.
+// Beside the widest sheet too, clear of its boxes, at every step.
 void HintWindowTest::buttonStaysInsideAtEveryZoom() {
     QFETCH(tutor::Shape, shape);
     QVERIFY(WindowFor(shape));
@@ -165,6 +166,10 @@ void HintWindowTest::buttonStaysInsideAtEveryZoom() {
         QVERIFY2(window_->centralWidget()->rect().contains(button), qPrintable(where));
         const int text = HintButton()->fontMetrics().horizontalAdvance(HintButton()->text());
         QVERIFY2(text < button.width(), qPrintable(where));
+        for (const QLineEdit* box : window_->SheetBoxes()) {
+            QVERIFY2(button.left() > box->geometry().right(),
+                     qPrintable(where + " beside " + box->objectName()));
+        }
     }
 }
 
