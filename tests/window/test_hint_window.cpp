@@ -46,11 +46,6 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void PressF1() const { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); }
     // What the next press of F1 announces; empty if it announces nothing.
     [[nodiscard]] QString HeardAfterF1();
-    // The window of a row by shape: the one init made for three digits
-    // times two, else one practising the shape.
-    [[nodiscard]] bool WindowFor(tutor::Shape shape) {
-        return shape == tutor::SpecifiedShape || MakeShapeWindow(shape);
-    }
 
     std::unique_ptr<fakes::ScriptedRandom> random_;
     fakes::AccessibilityEvents events_;

@@ -158,10 +158,6 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void CheckWindowOnScreen(QPoint stood = DesignPosition) const;
     void CheckSheetAsDrawn() const;
     void CheckRowsInOrder() const;
-    // The window for a row of a table by shape: the one made by init, posing
-    // what the program poses with no option, for three digits times two,
-    // else one practising the shape.
-    [[nodiscard]] bool WindowFor(tutor::Shape shape);
 
     fakes::AccessibilityEvents events_;
 };
@@ -492,10 +488,6 @@ void WindowZoomTest::CheckRowsInOrder() const {
         first = end;
     }
     QCOMPARE(first, boxes.size());
-}
-
-bool WindowZoomTest::WindowFor(tutor::Shape shape) {
-    return shape == tutor::SpecifiedShape || MakeShapeWindow(shape);
 }
 
 void WindowZoomTest::everyShapeHoldsAtEveryZoom_data() {
