@@ -1,5 +1,7 @@
 #include "language/VisibleText.h"
 
+#include <QStringView>
+
 namespace wexo4 {
 
 namespace {
@@ -19,11 +21,23 @@ bool NeedsEscape(QChar character) {
         case QChar::Other_Control:  // C0, DEL and C1
         case QChar::Separator_Line:
         case QChar::Separator_Paragraph:
-        case QChar::Other_Surrogate:  // only a half of a pair left alone
             return true;
         default:
             return ReordersText(character.unicode());
     }
+}
+
+// Whether the character at `at` is shown as an escape: one that drives or
+// reorders, or a half of a surrogate pair left alone.
+bool EscapedAt(const QString& text, qsizetype at) {
+    const QChar character = text[at];
+    if (character.isHighSurrogate()) {
+        return at + 1 == text.size() || !text[at + 1].isLowSurrogate();
+    }
+    if (character.isLowSurrogate()) {
+        return at == 0 || !text[at - 1].isHighSurrogate();
+    }
+    return NeedsEscape(character);
 }
 
 QString Escape(char16_t unit) {
@@ -33,6 +47,33 @@ QString Escape(char16_t unit) {
            QString::number(unit, 16).rightJustified(byte ? 2 : 4, '0');
 }
 
+bool IsHexDigit(QChar character) {
+    return QStringView(u"0123456789abcdefABCDEF").contains(character);
+}
+
+// Whether what is shown from `at` on would be read, after a backslash, as an
+// escape or a doubled backslash: it starts with a backslash of its own or an
+// escape, or with x and two hexadecimal digits or u and four as typed.
+bool ReadsAsEscapeAfterBackslash(const QString& text, qsizetype at) {
+    if (at >= text.size()) {
+        return false;
+    }
+    const QChar character = text[at];
+    if (character == '\\' || EscapedAt(text, at)) {
+        return true;
+    }
+    const qsizetype digits = character == 'x' ? 2 : character == 'u' ? 4 : 0;
+    if (digits == 0 || at + digits >= text.size()) {
+        return false;
+    }
+    for (qsizetype digit = at + 1; digit <= at + digits; ++digit) {
+        if (!IsHexDigit(text[digit])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 QString VisibleText(const QString& text) {
@@ -40,13 +81,11 @@ QString VisibleText(const QString& text) {
     visible.reserve(text.size());
     for (qsizetype at = 0; at < text.size(); ++at) {
         const QChar character = text[at];
-        const bool pair =
-            character.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
-        if (pair) {
-            visible += character;
-            visible += text[++at];
-        } else if (NeedsEscape(character)) {
+        if (EscapedAt(text, at)) {
             visible += Escape(character.unicode());
+        } else if (character == '\\' && ReadsAsEscapeAfterBackslash(text, at + 1)) {
+            // Doubled only where it would start what reads as an escape.
+            visible += QStringLiteral("\\\\");
         } else {
             visible += character;
         }

@@ -11,8 +11,13 @@ namespace wexo4 {
 // direction of the text around it is replaced by a visible escape, \x1b or
 // \u202e, so that a text can neither drive a terminal nor show itself out
 // of order. Every other character stays as it is: accents, every script,
-// and the joiners that some scripts and emoji need. A backslash stays too,
-// so a text that holds "\x1b" itself reads the same as an escape.
+// and the joiners that some scripts and emoji need. A backslash stays as
+// it is too, unless it would be read as the start of an escape: before a
+// backslash, an escape, or x and two hexadecimal digits or u and four it is
+// doubled, so a name typed as "\x1b" shows as "\\x1b" and one that holds
+// an ESC as "\x1b". So every shown text reads back as one text only: "\\"
+// is a backslash, "\x" and "\u" with their digits the character they name,
+// and any other backslash itself. The text as stored is never changed.
 [[nodiscard]] QString VisibleText(const QString& text);
 
 }  // namespace wexo4

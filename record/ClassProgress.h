@@ -72,10 +72,14 @@ struct Repeated {
     QDate last;
 };
 
+// The exercises of a learner kept for the report: the last ones only.
+inline constexpr std::size_t ExercisesKept = 10;
+
 struct LearnerProgress {
     QString name;  // as last written in a record; empty for a learner recorded without one
     std::vector<DayProgress> days;            // by date
-    std::vector<ExerciseProgress> exercises;  // by start
+    std::vector<ExerciseProgress> exercises;  // the last ExercisesKept, by start
+    std::optional<int> firstRung;             // the level of the first exercise that had one
     std::map<QString, Repeated> mistakes;     // by kind key; "unclear" is no kind and is left out
     std::map<FactKey, Repeated> facts;        // times-table slips, by fact
     QDateTime lastSeen;
@@ -87,7 +91,7 @@ struct LearnerProgress {
 
     [[nodiscard]] int Finished() const;
     [[nodiscard]] qint64 Seconds() const;
-    [[nodiscard]] std::optional<int> FirstRung() const;  // the level of the first exercise
+    [[nodiscard]] std::optional<int> FirstRung() const { return firstRung; }
     [[nodiscard]] std::optional<int> TopRung() const;    // the highest level reached
     [[nodiscard]] bool PractisedThisWeek() const { return thisWeek.steps > 0; }
 };
@@ -111,12 +115,17 @@ struct ClassProgress {
     std::vector<LearnerProgress> learners;
     QList<UnreadableRow> unreadable;  // the first twenty
     qint64 unreadableCount = 0;
+    // Rows, all readable, that found no room: those of the learners, days
+    // and exercises after the report was full.
+    qint64 leftOut = 0;
     QDate first;  // the first and the last day with a row, invalid for none
     QDate last;
     QDate thisWeek;  // the first day of the week that holds `today`
 };
 
-// Reads the records as streams, in bounded memory; one that holds no record
+// Reads the records as streams, in bounded memory whatever they hold: a
+// large school's records of years fit, and past that the rows of further
+// learners, days and exercises are counted in `leftOut`. One that holds no record
 // of this program adds nothing, and is left to the caller to refuse. The
 // weeks are the locale's: they start on its first day of the week.
 [[nodiscard]] ClassProgress ReadClassProgress(const QList<RecordText>& records, const QDate& today,

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <vector>
 
-#include "language/VisibleText.h"
 #include "record/RecordReader.h"
 
 namespace wexo4 {
@@ -76,13 +75,6 @@ QString Reason(int error, const QByteArray& name) {
         default:
             return QString::fromLocal8Bit(std::strerror(error));
     }
-}
-
-QString Refusal(const QString& path, const QString& reason) {
-    //: Shown in the window and printed when the program cannot record;
-    //: %1 is the record's file, %2 why, such as "the disk is full".
-    return Translated(QT_TRANSLATE_NOOP("wexo4::Record", "Not recording to %1: %2."))
-        .arg(VisibleText(QDir::toNativeSeparators(path)), reason);
 }
 
 QString NotARecord() {
@@ -200,15 +192,12 @@ void RecordFile::Detach() {
 
 RecordFile::Opening RecordFile::Open(const QString& path) {
     if (path.isEmpty()) {
-        //: Shown in the window and printed when the program cannot record
-        //: and has no file to name; %1 is why.
-        return {nullptr, Translated(QT_TRANSLATE_NOOP("wexo4::Record", "Not recording: %1."))
-                             .arg(NoHomeFolder())};
+        return {nullptr, NoHomeFolder()};
     }
     std::unique_ptr<RecordFile> file(new RecordFile(path));
-    const QString failure = file->Attach();
+    QString failure = file->Attach();
     if (!failure.isEmpty()) {
-        return {nullptr, Refusal(path, failure)};
+        return {nullptr, std::move(failure)};
     }
     return {std::move(file), {}};
 }
@@ -330,9 +319,9 @@ QString RecordFile::Append(const RowFields& row) {
         if (descriptor_ < 0 || (attempt > 0 && !IsAtPath())) {
             // Renamed, deleted or replaced: what the path names now is
             // opened and checked, or made afresh.
-            const QString failure = Attach();
+            QString failure = Attach();
             if (!failure.isEmpty()) {
-                return Refusal(path_, failure);
+                return failure;
             }
         }
         const Lock lock(descriptor_);
@@ -341,7 +330,7 @@ QString RecordFile::Append(const RowFields& row) {
         }
         struct stat status {};
         if (fstat(descriptor_, &status) != 0) {
-            return Refusal(path_, Reason(errno, name));
+            return Reason(errno, name);
         }
         QByteArray bytes = RowOf(row, version_);
         off_t size = status.st_size;
@@ -359,17 +348,17 @@ QString RecordFile::Append(const RowFields& row) {
             bytes = RowOf(row, version_);
         }
         if (!failure.isEmpty()) {
-            return Refusal(path_, failure);
+            return failure;
         }
         const int error = AppendWhole(descriptor_, size, bytes);
         if (error != 0) {
-            return Refusal(path_, Reason(error, name));
+            return Reason(error, name);
         }
         checked_ = size + static_cast<off_t>(bytes.size());
         checkedLine_ = (size == 0 ? 2 : checkedLine_) + 1;
         return {};
     }
-    return Refusal(path_, Reason(EBUSY, name));
+    return Reason(EBUSY, name);
 }
 
 RecordSource OpenRecordToRead(const QString& path) {

@@ -23,7 +23,8 @@ struct RecordLine;
 class RecordFile {
 public:
     // Opens the file, making it with its header row if it does not exist.
-    // On failure the reason, in the learner's language, and no file.
+    // On failure the reason, in the learner's language, such as "it is a
+    // folder", and no file.
     struct Opening {
         std::unique_ptr<RecordFile> file;
         QString failure;
@@ -37,7 +38,7 @@ public:
     RecordFile& operator=(RecordFile&&) = delete;
 
     // Appends the row as the file's version writes it. On failure the
-    // reason; the file is then as it was before.
+    // reason, as Open gives it; the file is then as it was before.
     [[nodiscard]] QString Append(const RowFields& row);
 
     [[nodiscard]] const QString& Path() const { return path_; }

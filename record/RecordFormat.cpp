@@ -49,8 +49,11 @@ bool NeedsGuard(const QString& text) {
     return LooksLikeFormula(text) || text.startsWith(' ') || text.startsWith(Guard);
 }
 
+// A quoted field is one cell whatever the separators. Calc's Text Import
+// dialog, as it first comes, parts fields at tabs and semicolons as well as
+// at commas, so a name such as "Ann; Bob" is quoted too.
 bool NeedsQuotes(const QString& text) {
-    return text.contains(',') || text.contains('"') || text.contains('\t');
+    return text.contains(',') || text.contains(';') || text.contains('\t') || text.contains('"');
 }
 
 QString Number(const std::optional<int>& value) {

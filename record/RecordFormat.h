@@ -110,9 +110,10 @@ inline constexpr const char* QuitName = "quit";
 [[nodiscard]] std::optional<QDateTime> ReadRecordTime(QByteArrayView text);
 
 // One field as CSV writes it (RFC 4180): quoted when it holds a comma, a
-// quote or a tab. A text that a spreadsheet would take for a formula
-// (starting with =, +, -, @, a tab or a carriage return) gets an apostrophe
-// in front, which spreadsheets show as text; so does one that starts with a
+// semicolon, a tab or a quote, as a spreadsheet may part fields at any of
+// them. A text that a spreadsheet would take for a formula (starting with
+// =, +, -, @, a tab or a carriage return) gets an apostrophe in front,
+// which spreadsheets show as text; so does one that starts with a
 // space or an apostrophe, so that Unguarded gives back what was written. A
 // line end in a text becomes a space first: a row ends at the first line end
 // after its start, so that a row cut short can be told from a whole one.

@@ -44,12 +44,13 @@ void Recorder::Write(const RowFields& row) {
 }
 
 void Recorder::Fail(const QString& reason) {
-    failure_ = reason;
+    failure_ = {path_, reason};
     //: Printed to the terminal when the program stops recording or cannot
-    //: record; %1 is why, as the window shows it.
-    QTextStream(stderr) << QCoreApplication::translate("wexo4::Record", "wexo4: %1").arg(reason)
-                        << '\n';
-    emit Stopped(reason);
+    //: record; %1 is why, naming the record by its whole path.
+    QTextStream(stderr)
+        << QCoreApplication::translate("wexo4::Record", "wexo4: %1").arg(failure_.WithPath())
+        << '\n';
+    emit Stopped();
 }
 
 // From the C library's local time, which costs a fraction of Qt's time zone

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "record/RecordFormat.h"
+#include "record/RecordRefusal.h"
 #include "tutor/Act.h"
 
 namespace wexo4 {
@@ -16,8 +17,9 @@ class RecordFile;
 
 // Writes the learner's acts, as the tutor reports them, to the record: one
 // row per act, the time from the clock it is given. When the file cannot be
-// opened or written it says why, on standard error and to the window, and
-// records nothing more; the program goes on without it.
+// opened or written it prints why on standard error, with the whole path,
+// keeps why for the window, and records nothing more; the program goes on
+// without it.
 class Recorder final : public QObject {
     Q_OBJECT
 
@@ -34,15 +36,15 @@ public:
     [[nodiscard]] bool IsRecording() const { return file_ != nullptr; }
     [[nodiscard]] const QString& Path() const { return path_; }
     // Why it does not record, in the learner's language; empty while it does.
-    [[nodiscard]] const QString& Failure() const { return failure_; }
+    [[nodiscard]] const RecordRefusal& Failure() const { return failure_; }
 
     void Hear(const tutor::Act& act);
     // The learner ends the program.
     void Quit();
 
 signals:
-    // Recording has stopped for the reason given.
-    void Stopped(const QString& reason);
+    // Recording has stopped, for the reason Failure() gives.
+    void Stopped();
 
 private:
     void Write(const RowFields& row);
@@ -52,7 +54,7 @@ private:
     QString learner_;
     Clock clock_;
     std::unique_ptr<RecordFile> file_;
-    QString failure_;
+    RecordRefusal failure_;
     std::optional<tutor::Act> last_;
 };
 

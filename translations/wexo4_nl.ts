@@ -795,7 +795,7 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
     </message>
     <message>
         <source>Not recording to %1: %2.</source>
-        <extracomment>Shown in the window and printed when the program cannot record; %1 is the record&apos;s file, %2 why, such as &quot;the disk is full&quot;.</extracomment>
+        <extracomment>Shown in the window, told and printed when the program cannot record; %1 is the record&apos;s file (printed and in the tooltip its whole path, shown and told its name alone, as &quot;record.csv&quot;), %2 why, such as &quot;the disk is full&quot;.</extracomment>
         <translation>Geen logboek in %1: %2.</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
     </message>
     <message>
         <source>wexo4: %1</source>
-        <extracomment>Printed to the terminal when the program stops recording or cannot record; %1 is why, as the window shows it.</extracomment>
+        <extracomment>Printed to the terminal when the program stops recording or cannot record; %1 is why, naming the record by its whole path.</extracomment>
         <translation>wexo4: %1</translation>
     </message>
 </context>
@@ -1166,6 +1166,11 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <extracomment>A learner&apos;s page, under the numbers: %1 what the learner should practise, in words, as the class table says it.</extracomment>
         <translation>Te oefenen: %1.</translation>
     </message>
+    <message>
+        <source>Rows not in the report, as it was full: %1.</source>
+        <extracomment>Under the class table: %1 how many rows of the records, all readable, found no room in the report, which holds a large school&apos;s records of years: those of the learners, days and exercises after it was full.</extracomment>
+        <translation>Regels niet in het verslag, omdat het vol was: %1.</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Summary</name>
@@ -1482,6 +1487,14 @@ werken zoals in elk Qt-programma. Zie ook: man wexo4
         <source>To practise:</source>
         <extracomment>The heading of what a learner should practise, after the learner&apos;s last day in the summary; the lines under it follow.</extracomment>
         <translation>Om te oefenen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows not summarised, as the summary was full: %n</source>
+        <extracomment>After the summary: %n rows of the record, all readable, found no room in the summary, which holds a large school&apos;s record of years: those of the learners, days and exercises after it was full.</extracomment>
+        <translation>
+            <numerusform>Regels niet in het overzicht, omdat het vol was: %n</numerusform>
+            <numerusform>Regels niet in het overzicht, omdat het vol was: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

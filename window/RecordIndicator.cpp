@@ -1,14 +1,12 @@
 #include "window/RecordIndicator.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 
-#include "language/VisibleText.h"
+#include "record/RecordRefusal.h"
 #include "record/Recorder.h"
 
 namespace wexo4 {
@@ -23,19 +21,42 @@ QString Translated(const char* text) {
     return QCoreApplication::translate("wexo4::Record", text);
 }
 
-QString FileName(const Recorder& recorder) {
-    return VisibleText(QFileInfo(recorder.Path()).fileName());
+// The file's name shortened in its middle to what `room` leaves, or
+// nothing when not even a letter and the ellipsis fit.
+QString NameIn(const QString& name, const QFontMetrics& metrics, int room) {
+    const QString shortest = QStringLiteral("x\u2026");
+    if (room < metrics.horizontalAdvance(shortest)) {
+        return {};
+    }
+    return metrics.elidedText(name, Qt::ElideMiddle, room);
+}
+
+// Why it does not record in `width` pixels: the file's name is shortened
+// first, then left out, so that the reason stays whole as long as it can.
+QString ShortRefusal(const RecordRefusal& failure, const QFontMetrics& metrics, int width) {
+    const QString whole = failure.WithFileName();
+    if (metrics.horizontalAdvance(whole) <= width || failure.path.isEmpty()) {
+        return metrics.elidedText(whole, Qt::ElideMiddle, width);
+    }
+    const int room = width - metrics.horizontalAdvance(failure.Naming(QString()));
+    const QString name = NameIn(ShownFileName(failure.path), metrics, room);
+    if (!name.isEmpty()) {
+        return failure.Naming(name);
+    }
+    const QString unnamed = RecordRefusal{{}, failure.reason}.WithFileName();
+    return metrics.elidedText(unnamed, Qt::ElideMiddle, width);
 }
 
 // What the line says in `width` pixels: that it records and the file's name,
-// or why it does not, each shortened in the middle, so that the reason stays.
+// shortened in its middle, or why it does not.
 QString ShortText(const Recorder& recorder, const QFontMetrics& metrics, int width) {
     if (!recorder.IsRecording()) {
-        return metrics.elidedText(recorder.Failure(), Qt::ElideMiddle, width);
+        return ShortRefusal(recorder.Failure(), metrics, width);
     }
     const QString line = Translated(RecordingLine);
     const int room = width - metrics.horizontalAdvance(line.arg(QString()));
-    return line.arg(metrics.elidedText(FileName(recorder), Qt::ElideMiddle, std::max(0, room)));
+    const QString name = ShownFileName(recorder.Path());
+    return line.arg(metrics.elidedText(name, Qt::ElideMiddle, std::max(0, room)));
 }
 
 class RecordLine final : public QLabel {
@@ -43,14 +64,17 @@ public:
     RecordLine(QWidget& parent, const Recorder& recorder) : QLabel(&parent), recorder_(recorder) {
         setObjectName("RecordStatus");
         setTextFormat(Qt::PlainText);
-        QObject::connect(&recorder, &Recorder::Stopped, this, [this] { Refresh(); });
+        QObject::connect(&recorder, &Recorder::Stopped, this, &RecordLine::Refresh);
         Refresh();
     }
 
+    // Its name is what the line says, unshortened; the whole path is in
+    // the description, which a screen reader tells only when asked.
     void Refresh() {
         const QString status = RecordingStatus(recorder_);
         setToolTip(status);
-        setAccessibleName(status);
+        setAccessibleName(RecordingAnnouncement(recorder_));
+        setAccessibleDescription(status);
         setText(ShortText(recorder_, fontMetrics(), width()));
     }
 
@@ -82,18 +106,18 @@ QString RecordingTo(const QString& file) {
 
 QString RecordingStatus(const Recorder& recorder) {
     if (!recorder.IsRecording()) {
-        return recorder.Failure();
+        return recorder.Failure().WithPath();
     }
-    return RecordingTo(VisibleText(QDir::toNativeSeparators(recorder.Path())));
+    return RecordingTo(ShownPath(recorder.Path()));
 }
 
 // A screen reader would spell out every slash and dot of a path; the file's
 // name says which record it is, and the tooltip holds the rest.
 QString RecordingAnnouncement(const Recorder& recorder) {
     if (!recorder.IsRecording()) {
-        return recorder.Failure();
+        return recorder.Failure().WithFileName();
     }
-    return RecordingTo(FileName(recorder));
+    return RecordingTo(ShownFileName(recorder.Path()));
 }
 
 QLabel* MakeRecordLine(QWidget& parent, const Recorder& recorder) {

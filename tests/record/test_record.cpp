@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,9 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "WrongDigitAct.h"
 #include "record/RecordFormat.h"
@@ -66,6 +70,69 @@ private:
     rlimit saved_{};
 };
 
+// What is printed on standard error while it lives, as the terminal gets
+// it: through a pipe, which a file size limit does not cut short.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture() : saved_(dup(STDERR_FILENO)) {
+        if (saved_ < 0 || pipe2(pipe_.data(), O_CLOEXEC | O_NONBLOCK) != 0 ||
+            dup2(pipe_[1], STDERR_FILENO) < 0) {
+            qFatal("standard error cannot be captured");
+        }
+    }
+    ~StandardErrorCapture() {
+        Restore();
+        close(pipe_[0]);
+    }
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+    StandardErrorCapture(StandardErrorCapture&&) = delete;
+    StandardErrorCapture& operator=(StandardErrorCapture&&) = delete;
+
+    // What was printed, as text; standard error is the terminal's again.
+    QString Take() {
+        Restore();
+        QByteArray printed;
+        std::array<char, 4096> buffer{};
+        for (ssize_t got = 0; (got = read(pipe_[0], buffer.data(), buffer.size())) > 0;) {
+            printed.append(buffer.data(), got);
+        }
+        return QString::fromUtf8(printed);
+    }
+
+private:
+    void Restore() {
+        if (saved_ >= 0) {
+            (void)std::fflush(stderr);
+            (void)dup2(saved_, STDERR_FILENO);
+            close(saved_);
+            close(pipe_[1]);
+            saved_ = -1;
+        }
+    }
+
+    int saved_;
+    std::array<int, 2> pipe_{-1, -1};
+};
+
+// Makes what a record's path names: "(dir)" a folder, "(link)" a link to a
+// file that does not exist, "(fifo)" a named pipe, "(foreign)" another
+// program's file, "(note)" a record with a note after its header; nothing
+// for anything else.
+void PutAt(const QString& path, const QString& what) {
+    if (what == "(dir)") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (what == "(link)") {
+        QVERIFY(QFile::link(QFileInfo(path).path() + "/none/record.csv", path));
+    } else if (what == "(fifo)") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (what == "(foreign)") {
+        Write(path, "name,score\r\nAda,4\r\n");
+    } else if (what == "(note)") {
+        Write(path, wexo4::HeaderRow() + "checked by Mrs Smith, 2 Jan\r\n");
+    }
+}
+
 }  // namespace
 
 // The record as the real window writes it, and the files it refuses.
@@ -78,8 +145,8 @@ private slots:
 
     void wholeExerciseRows();
     void statusShownAndToldOnce();
-    void refusalShownAndTold();
-    void stopShownAndTold();
+    void refusalNamesTheFileForItsReader_data();
+    void refusalNamesTheFileForItsReader();
     void menuKeepsItsItemsBesideTheStatus_data();
     void menuKeepsItsItemsBesideTheStatus();
     void formulaTextStaysText_data();
@@ -241,54 +308,139 @@ void RecordTest::statusShownAndToldOnce() {
     auto* status = Child<QLabel>("RecordStatus");
     QVERIFY(status->isVisible());
     QVERIFY2(status->text().startsWith("Recording: "), qPrintable(status->text()));
-    QCOMPARE(status->accessibleName(), "Recording what is done here to " + RecordPath() + '.');
+    QCOMPARE(status->accessibleName(), "Recording what is done here to record.csv.");
+    QCOMPARE(status->accessibleDescription(),
+             "Recording what is done here to " + RecordPath() + '.');
     Click(8);
     QCOMPARE(announced.count(), 2);
     QVERIFY(!announced[1][0].toString().contains("Recording"));
 }
 
-void RecordTest::refusalShownAndTold() {
-    QVERIFY(QDir().mkdir(RecordPath()));
-    recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "", SteppingClock());
+// Every way the program comes not to record, at start or while it runs,
+// goes one way to its readers: standard error names the record by its whole
+// path, for the adult who must find it; the window's line and the screen
+// reader by its file's name alone, which is heard without a slash; the
+// tooltip and the accessible description keep the path.
+void RecordTest::refusalNamesTheFileForItsReader_data() {
+    QTest::addColumn<QString>("start");   // what the path names at start
+    QTest::addColumn<QString>("change");  // what it is made while the program runs
+    QTest::addColumn<QString>("reason");
+    const QString notOurs = "it is not a record of this program";
+    const QString link = "it is a link to a file that does not exist";
+    QTest::newRow("a folder") << "(dir)"
+                              << ""
+                              << "it is a folder";
+    QTest::newRow("a folder named with its slash") << "(dir/)"
+                                                   << ""
+                                                   << "it is a folder";
+    QTest::newRow("a dangling link") << "(link)"
+                                     << "" << link;
+    QTest::newRow("a named pipe") << "(fifo)"
+                                  << ""
+                                  << "it is not a file";
+    QTest::newRow("another program's file") << "(foreign)"
+                                            << "" << notOurs;
+    QTest::newRow("a note after the rows") << "(note)"
+                                           << ""
+                                           << "its line 2 is not a row of this program";
+    QTest::newRow("its folder missing") << "(no folder)"
+                                        << ""
+                                        << "its folder does not exist";
+    QTest::newRow("a full disk") << "(full)"
+                                 << ""
+                                 << "the disk is full";
+    QTest::newRow("no home folder") << "(no home)"
+                                    << ""
+                                    << "no home folder is known for the record";
+    QTest::newRow("the disk fills up") << "(absent)"
+                                       << "full"
+                                       << "the disk is full";
+    QTest::newRow("replaced by another file") << "(absent)"
+                                              << "(foreign)" << notOurs;
+    QTest::newRow("its folder deleted") << "(absent)"
+                                        << "(no folder)"
+                                        << "its folder does not exist";
+    QTest::newRow("replaced by a named pipe") << "(absent)"
+                                              << "(fifo)"
+                                              << "it is not a file";
+    QTest::newRow("replaced by a dangling link") << "(absent)"
+                                                 << "(link)" << link;
+    QTest::newRow("replaced by a folder") << "(absent)"
+                                          << "(dir)"
+                                          << "it is a folder";
+}
+
+void RecordTest::refusalNamesTheFileForItsReader() {
+    QFETCH(QString, start);
+    QFETCH(QString, change);
+    QFETCH(QString, reason);
+    const QString folder = dir_->filePath("class 4b");
+    QVERIFY(QDir().mkdir(folder));
+    QString path = folder + "/record.csv";
+    if (start == "(no home)") {
+        path.clear();
+    } else if (start == "(no folder)") {
+        path = folder + "/gone/record.csv";
+    } else if (start == "(dir/)") {
+        path += '/';
+        start = "(dir)";
+    }
+    PutAt(path, start);
+    StandardErrorCapture errors;
+    {
+        std::optional<FileSizeLimit> full;
+        if (start == "(full)") {
+            full.emplace(10);
+        }
+        recorder_ = std::make_unique<wexo4::Recorder>(path, "", SteppingClock());
+    }
     wexo4::Twexo4f1& window = MakeHiddenWindow(random_.get());
     window.AttachRecorder(*recorder_);
     auto* announcer = Child<wexo4::Announcer>("Announcer");
     const QSignalSpy announced(announcer, &wexo4::Announcer::Announced);
     QVERIFY(fakes::ShowActive(window));
     QTRY_COMPARE(announced.count(), 1);
-    const QString reason = "Not recording to " + RecordPath() + ": it is a folder.";
-    QVERIFY2(announced[0][0].toString().endsWith(reason), qPrintable(announced[0][0].toString()));
-    auto* status = Child<QLabel>("RecordStatus");
-    QVERIFY2(status->text().startsWith("Not recording"), qPrintable(status->text()));
-    QVERIFY2(status->text().endsWith("it is a folder."), qPrintable(status->text()));
-    QCOMPARE(status->accessibleName(), reason);
-    QCOMPARE(status->toolTip(), reason);
-}
-
-// The disk fills up during the run: the next act is not recorded, and the
-// window shows and tells why; the exercise goes on.
-void RecordTest::stopShownAndTold() {
-    recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "", SteppingClock());
-    wexo4::Twexo4f1& window = MakeHiddenWindow(random_.get());
-    window.AttachRecorder(*recorder_);
-    QVERIFY(fakes::ShowActive(window));
-    auto* announcer = Child<wexo4::Announcer>("Announcer");
-    const QByteArray before = Contents(RecordPath());
-    const QSignalSpy announced(announcer, &wexo4::Announcer::Announced);
-    {
-        const FileSizeLimit full(static_cast<rlim_t>(before.size()));
+    QCOMPARE(recorder_->IsRecording(), !change.isEmpty());
+    if (!change.isEmpty()) {
+        std::optional<FileSizeLimit> full;
+        if (change == "full") {
+            full.emplace(static_cast<rlim_t>(QFileInfo(path).size()));
+        } else if (change == "(no folder)") {
+            QVERIFY(QDir(folder).removeRecursively());
+        } else {
+            QVERIFY(QFile::remove(path));
+            PutAt(path, change);
+        }
         Click(8);
+        QCOMPARE(announced.count(), 2);
     }
-    const QString reason = "Not recording to " + RecordPath() + ": the disk is full.";
-    QCOMPARE(announced.count(), 1);
+    QVERIFY(!recorder_->IsRecording());
+    const QString whole = path.isEmpty() ? "Not recording: " + reason + '.'
+                                         : "Not recording to " + path + ": " + reason + '.';
+    const QString byName = path.isEmpty() ? whole : "Not recording to record.csv: " + reason + '.';
+    QCOMPARE(errors.Take(), "wexo4: " + whole + '\n');
+    const QString told = announced.last()[0].toString();
     // Spoken without the colon, which a screen reader would name.
-    QVERIFY2(announced[0][0].toString().contains(wexo4::Spoken(reason)),
-             qPrintable(announced[0][0].toString()));
-    QVERIFY2(announced[0][0].toString().startsWith("Right box, yes"),
-             qPrintable(announced[0][0].toString()));
-    QCOMPARE(Child<QLabel>("RecordStatus")->accessibleName(), reason);
-    Type(ReadExercise().DigitFor(8));
-    QCOMPARE(Contents(RecordPath()), before);
+    QVERIFY2(told.contains(wexo4::Spoken(byName)), qPrintable(told));
+    QVERIFY2(!told.contains('/') && !told.contains("class"), qPrintable(told));
+    if (!change.isEmpty()) {
+        // Told with the act that found it; the exercise goes on.
+        QVERIFY2(told.startsWith("Right box, yes"), qPrintable(told));
+    }
+    auto* status = Child<QLabel>("RecordStatus");
+    // Shortened, if at all, in the file's name or without it: the reason
+    // stays whole where it fits at all.
+    const QString shown = status->text();
+    const QString unnamed = "Not recording: " + reason + '.';
+    const bool reasonFits = status->fontMetrics().horizontalAdvance(unnamed) <= status->width();
+    QVERIFY2(!reasonFits || shown == byName || shown == unnamed ||
+                 (shown.contains(QChar(0x2026)) && shown.endsWith(": " + reason + '.')),
+             qPrintable(shown));
+    QVERIFY2(!shown.contains('/'), qPrintable(shown));
+    QVERIFY(status->fontMetrics().horizontalAdvance(shown) <= status->width());
+    QCOMPARE(status->accessibleName(), byName);
+    QCOMPARE(status->toolTip(), whole);
+    QCOMPARE(status->accessibleDescription(), whole);
 }
 
 void RecordTest::menuKeepsItsItemsBesideTheStatus_data() {
@@ -411,7 +563,7 @@ void RecordTest::refusedFileStaysAsItWas() {
     }
     recorder_ = std::make_unique<wexo4::Recorder>(path, "Ada", SteppingClock());
     QVERIFY(!recorder_->IsRecording());
-    QCOMPARE(recorder_->Failure(), "Not recording to " + path + ": " + reason + '.');
+    QCOMPARE(recorder_->Failure().WithPath(), "Not recording to " + path + ": " + reason + '.');
     recorder_->Hear(tutor::Act{});
     recorder_->Quit();
     if (before == "(dir)") {
@@ -424,14 +576,17 @@ void RecordTest::refusedFileStaysAsItWas() {
     }
 }
 
-// A file's name may hold what a terminal obeys; the reason shows it escaped.
+// A file's name may hold what a terminal obeys; the reason shows it
+// escaped, by its path and by its name alone.
 void RecordTest::refusalShowsThePathPlainly() {
     const QString path = dir_->filePath("rec\x1b]0;owned\x07" + QString(QChar(0x202e)) + ".csv");
     QVERIFY(QDir().mkdir(path));
     recorder_ = std::make_unique<wexo4::Recorder>(path, "Ada", SteppingClock());
-    QCOMPARE(recorder_->Failure(), "Not recording to " +
-                                       dir_->filePath(R"(rec\x1b]0;owned\x07\u202e.csv)") +
-                                       ": it is a folder.");
+    QCOMPARE(recorder_->Failure().WithPath(),
+             "Not recording to " + dir_->filePath(R"(rec\x1b]0;owned\x07\u202e.csv)") +
+                 ": it is a folder.");
+    QCOMPARE(recorder_->Failure().WithFileName(),
+             R"(Not recording to rec\x1b]0;owned\x07\u202e.csv: it is a folder.)");
 }
 
 void RecordTest::fullDiskStopsRecordingMidway() {
@@ -446,7 +601,8 @@ void RecordTest::fullDiskStopsRecordingMidway() {
         recorder_->Hear(tutor::Act{});
     }
     QCOMPARE(stopped.count(), 1);
-    QCOMPARE(stopped[0][0].toString(), "Not recording to " + RecordPath() + ": the disk is full.");
+    QCOMPARE(recorder_->Failure().WithPath(),
+             "Not recording to " + RecordPath() + ": the disk is full.");
     QVERIFY(!recorder_->IsRecording());
     QCOMPARE(Contents(RecordPath()), before);
     recorder_->Hear(tutor::Act{});
@@ -559,7 +715,7 @@ void RecordTest::followsTheFile() {
         QCOMPARE(stopped.count(), 1);
         const QString reason = change == "foreign" ? "it is not a record of this program"
                                                    : "its folder does not exist";
-        QCOMPARE(stopped[0][0].toString(), "Not recording to " + path + ": " + reason + '.');
+        QCOMPARE(recorder_->Failure().WithPath(), "Not recording to " + path + ": " + reason + '.');
         QCOMPARE(Contents(path), change == "foreign" ? foreign : QByteArray("(absent)"));
     }
 }
@@ -591,7 +747,7 @@ void RecordTest::spreadsheetSavedRecordIsRecordedTo() {
     QFETCH(int, version);
     Write(RecordPath(), saved);
     recorder_ = std::make_unique<wexo4::Recorder>(RecordPath(), "Ada", SteppingClock());
-    QVERIFY2(recorder_->IsRecording(), qPrintable(recorder_->Failure()));
+    QVERIFY2(recorder_->IsRecording(), qPrintable(recorder_->Failure().WithPath()));
     recorder_->Hear(fakes::WrongDigitAct("5"));
     const wexo4::RowFields fields =
         wexo4::ActFields(QDateTime(QDate(2026, 3, 5), QTime(8, 30), QTimeZone(3600)), "Ada",

@@ -83,6 +83,13 @@ const wexo4::LearnerProgress* Named(const wexo4::ClassProgress& progress, const 
     return nullptr;
 }
 
+// The class table's line of what the learner should practise, under their numbers.
+bool PractiseLineSays(const QString& page, const QString& text) {
+    return page.contains(QRegularExpression(
+        R"(<td class="p" colspan="7" headers="class-practise learner-\d+-row">)" +
+        QRegularExpression::escape(text.toHtmlEscaped()) + "</td>"));
+}
+
 QString PageOf(const wexo4::ClassProgress& progress, const QLocale& locale) {
     return wexo4::ReportHtml(
         progress, {locale, locale.bcp47Name(), QDateTime(Today(), QTime(12, 0)), {"class.csv"}});
@@ -107,6 +114,8 @@ private slots:
     void recordsFromFilesAndFolders();
     void writtenToTheCacheOrOutput();
     void classOfThirtyFitsTheBudget();
+    void lastExercisesAndTheFirstLevelByStart();
+    void fullReportTellsWhatIsLeftOut();
 };
 
 // Each learner's numbers, as a teacher would count them from the rows.
@@ -196,13 +205,19 @@ void ReportTest::mistakesAndFactsThatRepeat() {
     // 27 x 8: the first line's ones multiply 7 by 8.
     QCOMPARE(ada->facts.size(), std::size_t{1});
     QCOMPARE(ada->facts.begin()->first, (wexo4::FactKey{7, 8}));
-    // What to practise is what the learner model says, its first two bugs
-    // and three facts in the class table.
+    // What to practise is what the learner model says: on the learner's page
+    // its first two bugs with their answers and three facts; in the class
+    // table, so that a line holds it, the bugs' words and the facts alone.
     const QStringList modelSays = wexo4::ToPractise(ada->model, 2, 3);
     QVERIFY(!modelSays.isEmpty());
+    const wexo4::BriefPractice brief = wexo4::BriefToPractise(ada->model, 2, 3);
+    QVERIFY(!brief.facts.isEmpty());
     const QString page = PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QVERIFY2(page.contains("<td class=\"p\">" + modelSays.join("; ").toHtmlEscaped() + "</td>"),
+    QVERIFY2(page.contains("To practise: " + modelSays.join("; ").toHtmlEscaped() + ".</p>"),
              qPrintable(modelSays.join("; ")));
+    const QString line =
+        (brief.bugs + QStringList{"the facts " + brief.facts.join(", ")}).join("; ");
+    QVERIFY2(PractiseLineSays(page, line), qPrintable(line));
     QVERIFY(page.contains("<td class=\"m\">times table</td>"));
 }
 
@@ -218,7 +233,7 @@ void ReportTest::namedMistakesWithoutAModel() {
     const wexo4::ClassProgress progress = ClassOf({{"odd.csv", record}});
     QVERIFY(wexo4::ToPractise(progress.learners.front().model).isEmpty());
     const QString page = PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QVERIFY(page.contains("<td class=\"p\">forgot the carry</td>"));
+    QVERIFY(PractiseLineSays(page, "forgot the carry"));
 }
 
 // A wrong digit taken out again puts a slip right: the slip counts once, the
@@ -375,6 +390,64 @@ void ReportTest::classOfThirtyFitsTheBudget() {
         PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom)).toUtf8();
     QVERIFY2(page.size() < qsizetype{300} * 1024, qPrintable(QString::number(page.size())));
     QCOMPARE(page.count("<section "), 31);
+}
+
+// Ada's exercises in a record whose clock ran backwards: the ones kept are
+// the last by when they started, and the level she started at is the one
+// of the earliest, whatever order the rows come in.
+void ReportTest::lastExercisesAndTheFirstLevelByStart() {
+    constexpr int exercises = 25;
+    QByteArray record = wexo4::HeaderRow(1);
+    for (int exercise = 0; exercise < exercises; ++exercise) {
+        const QByteArray start = QDateTime(Today(), QTime(12, 0))
+                                     .addSecs(qint64{-60} * exercise)
+                                     .toOffsetFromUtc(3600)
+                                     .toString(Qt::ISODate)
+                                     .toUtf8();
+        record += start + ",Ada," + QByteArray::number(100 + exercise) + "x23,3x2," +
+                  QByteArray::number(1 + exercise % 10) + ",,,,new-problem,,,,,0,0,0\r\n";
+    }
+    const wexo4::ClassProgress progress = ClassOf({{"class.csv", record}});
+    QCOMPARE(progress.learners.size(), std::size_t{1});
+    const wexo4::LearnerProgress& ada = progress.learners.front();
+    QStringList kept;
+    for (const wexo4::ExerciseProgress& exercise : ada.exercises) {
+        kept << exercise.exercise;
+    }
+    QCOMPARE(kept, (QStringList{"109x23", "108x23", "107x23", "106x23", "105x23", "104x23",
+                                "103x23", "102x23", "101x23", "100x23"}));
+    QCOMPARE(ada.FirstRung(), std::optional<int>(1 + (exercises - 1) % 10));
+    QCOMPARE(progress.leftOut, 0);
+}
+
+// More learners than a report holds, after a class: the class and the
+// learners met first are read as ever, the rest counted and told on the page.
+void ReportTest::fullReportTellsWhatIsLeftOut() {
+    constexpr int learners = 2000;
+    QByteArray record = ClassRecord();
+    for (int learner = 0; learner < learners; ++learner) {
+        record += "2027-01-05T11:00:00+01:00,L" + QByteArray::number(learner) +
+                  ",295x23,3x2,2,,,,new-problem,,,,,0,0,0\r\n";
+    }
+    const wexo4::ClassProgress progress = ClassOf({{"class.csv", record}});
+    const wexo4::ClassProgress alone = ClassOf({{"class.csv", ClassRecord()}});
+    const std::size_t read = progress.learners.size() - alone.learners.size();
+    QVERIFY2(read > 100 && read < learners, qPrintable(QString::number(read)));
+    QCOMPARE(progress.leftOut, static_cast<qint64>(learners - read));
+    for (const wexo4::LearnerProgress& learner : alone.learners) {
+        const wexo4::LearnerProgress* same = Named(progress, learner.name);
+        QVERIFY(same);
+        QCOMPARE(same->Finished(), learner.Finished());
+        QCOMPARE(same->exercises.size(), learner.exercises.size());
+    }
+    for (std::size_t learner = 0; learner < read; ++learner) {
+        QVERIFY(Named(progress, "L" + QString::number(learner)));
+    }
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    QVERIFY(PageOf(progress, english)
+                .contains("Rows not in the report, as it was full: " +
+                          english.toString(progress.leftOut) + "."));
+    QVERIFY(!PageOf(alone, english).contains("Rows not in the report"));
 }
 
 QTEST_GUILESS_MAIN(ReportTest)

@@ -19,11 +19,13 @@
 namespace {
 
 // What a learner may type that a spreadsheet would take for a formula, or
-// that plays with the quoting; all but the names start with a character
-// that a spreadsheet reads as the start of a formula, or with the guard.
+// that plays with the quoting or the separators; all but the names start
+// with a character that a spreadsheet reads as the start of a formula, or
+// with the guard.
 QStringList Typed() {
-    return {"=1+1",  "+1+1",    "-1+1", "@SUM(1;1)", "\t=1+1", "\r=1+1", "=HYPERLINK(\"http://x\")",
-            "'=1+1", "=1,2\n3", "Ada",  "Zoë Müller"};
+    return {
+        "=1+1",  "+1+1",    "-1+1", "@SUM(1;1)",  "\t=1+1",  "\r=1+1", "=HYPERLINK(\"http://x\")",
+        "'=1+1", "=1,2\n3", "Ada",  "Zoë Müller", "Ann; Bob"};
 }
 
 struct SheetCell {
@@ -95,8 +97,37 @@ QString Convert(const QString& profile, const QString& file, const QString& filt
                : QString::fromLocal8Bit(calc.readAll());
 }
 
-// The import a teacher makes who takes the file as the UTF-8 its mark says.
-constexpr auto Utf8Import = "CSV:44,34,76,1";
+// What Calc's Text Import dialog preselects when a teacher opens a record,
+// as seen with LibreOffice 7.4 at a desktop: UTF-8; tab, comma and
+// semicolon as separators; the double quote; from row 1; the language of
+// the desktop; quoted fields not as text; special numbers not detected;
+// formulas not evaluated. A teacher who presses OK imports with these.
+constexpr auto DialogImport = "CSV:9/44/59,34,76,1,,0,false,false";
+
+// The rows of a record, each split into its fields, the mark and the line
+// ends left out.
+QList<std::vector<QByteArray>> FieldsOfRows(QByteArray bytes) {
+    if (bytes.startsWith(wexo4::ByteOrderMark.toByteArray())) {
+        bytes.remove(0, wexo4::ByteOrderMark.size());
+    }
+    QList<std::vector<QByteArray>> rows;
+    for (const QByteArray& line : bytes.split('\n')) {
+        QByteArrayView view(line);
+        if (view.endsWith('\r')) {
+            view.chop(1);
+        }
+        std::vector<QByteArray> fields;
+        if (view.isEmpty() || !wexo4::SplitFields(view, fields)) {
+            continue;
+        }
+        // The fields point into the line: copied, they outlive it.
+        std::vector<QByteArray>& row = rows.emplace_back();
+        for (const QByteArray& field : fields) {
+            row.emplace_back(field.constData(), field.size());
+        }
+    }
+    return rows;
+}
 
 }  // namespace
 
@@ -133,9 +164,10 @@ void SpreadsheetTest::initTestCase() {
     QCOMPARE(file.write(text), text.size());
 }
 
+// The record as a teacher opens it: the dialog's choices, OK pressed.
 void SpreadsheetTest::calcShowsEveryTypedTextAsText() {
     const QString failure =
-        Convert(dir_.filePath("profile"), record_, Utf8Import, "fods", dir_.path());
+        Convert(dir_.filePath("profile"), record_, DialogImport, "fods", dir_.path());
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     const Sheet sheet = ReadFlatOds(dir_.filePath("record.fods"));
     QCOMPARE(sheet.size(), Typed().size() + 1);
@@ -143,7 +175,11 @@ void SpreadsheetTest::calcShowsEveryTypedTextAsText() {
     const auto entered = static_cast<qsizetype>(wexo4::Column::Entered);
     const auto points = static_cast<qsizetype>(wexo4::Column::Points);
     for (qsizetype row = 1; row < sheet.size(); ++row) {
-        QVERIFY2(sheet[row].size() > points, qPrintable(Typed()[row - 1]));
+        // Not one cell more: no text is parted at a separator.
+        QVERIFY2(
+            sheet[row].size() == static_cast<qsizetype>(wexo4::ColumnCount),
+            qPrintable(
+                QString("%1 cells in the row of %2").arg(sheet[row].size()).arg(Typed()[row - 1])));
         for (const qsizetype column : {learner, entered}) {
             const QString typed =
                 column == learner ? Typed()[row - 1]
@@ -178,35 +214,47 @@ void SpreadsheetTest::csvParserGivesBackWhatWasTyped() {
     QVERIFY(!reader.Next());
 }
 
-// Calc's import with its options untouched, headless, takes the file as
-// Windows-1252 whatever its mark says; the local time is a date all the same.
+// Calc given a file with no filter options at all, as a headless
+// conversion is, has no dialog to choose for it: it takes any file as
+// Windows-1252, comma and quote, with a mark or without. The mark shows as
+// three letters in the first cell and each accented letter as two, so no
+// UTF-8 file reads right this way, and the suite judges the names by the
+// dialog's choices above. The local time is a date all the same.
 void SpreadsheetTest::defaultImportReadsTheLocalTimeAsADate() {
     const QString folder = dir_.filePath("default");
     const QString failure = Convert(dir_.filePath("profile"), record_, {}, "fods", folder);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     const Sheet sheet = ReadFlatOds(folder + "/record.fods");
     QCOMPARE(sheet.size(), Typed().size() + 1);
+    const QString mark = QString::fromLatin1(wexo4::ByteOrderMark.toByteArray());
+    QVERIFY2(sheet[0][0].text.startsWith(mark), qPrintable(sheet[0][0].text));
+    const auto learner = static_cast<qsizetype>(wexo4::Column::Learner);
     for (qsizetype row = 1; row < sheet.size(); ++row) {
         const SheetCell& cell = sheet[row][static_cast<qsizetype>(wexo4::Column::LocalTime)];
         QVERIFY2(cell.type == "date", qPrintable(cell.type + ' ' + cell.text));
     }
+    const auto zoe = Typed().indexOf("Zoë Müller") + 1;
+    QCOMPARE(sheet[zoe][learner].text, QString::fromLatin1(QString("Zoë Müller").toUtf8()));
 }
 
-// The record opened in Calc and saved back as CSV, with the default import
-// and with UTF-8 chosen: line feeds alone, every text quoted or none, the
-// mark kept or dropped. It is still this program's record: summarised as
-// the record was, and recorded to.
+// The record opened in Calc and saved back as CSV (keeping the format), by
+// the dialog's choices and by the headless default. Calc ends the lines
+// with line feeds alone and quotes a field only where it holds a comma or
+// a quote (a semicolon alone is not quoted); it drops the mark where it
+// read the file as UTF-8, and keeps it as the three letters it read in
+// Windows-1252. Every field stays as it was. It is still this program's record:
+// summarised as the record was, and recorded to.
 void SpreadsheetTest::calcSavedRecordIsRecordedTo_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<bool>("markKept");
-    QTest::newRow("default import") << QString() << true;
-    QTest::newRow("UTF-8 import") << QString(Utf8Import) << false;
+    QTest::newRow("dialog's choices") << QString(DialogImport) << false;
+    QTest::newRow("no options") << QString() << true;
 }
 
 void SpreadsheetTest::calcSavedRecordIsRecordedTo() {
     QFETCH(QString, filter);
     QFETCH(bool, markKept);
-    const QString folder = dir_.filePath(filter.isEmpty() ? "saved-default" : "saved-utf8");
+    const QString folder = dir_.filePath(filter.isEmpty() ? "saved-default" : "saved-dialog");
     const QString failure = Convert(dir_.filePath("profile"), record_, filter, "csv", folder);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     const QString saved = folder + "/record.csv";
@@ -219,13 +267,16 @@ void SpreadsheetTest::calcSavedRecordIsRecordedTo() {
     QVERIFY(!bytes.contains('\r') && bytes.endsWith('\n'));
     QFile original(record_);
     QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray originalBytes = original.readAll();
+    QCOMPARE(FieldsOfRows(bytes), FieldsOfRows(originalBytes));
+    QVERIFY(!bytes.contains("\"Ann; Bob\""));
     const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-    const wexo4::Summary before = wexo4::Summarise(original.readAll(), english, true);
+    const wexo4::Summary before = wexo4::Summarise(originalBytes, english, true);
     const wexo4::Summary after = wexo4::Summarise(bytes, english, true);
     QVERIFY(after.isRecord);
     QCOMPARE(after.text, before.text);
     wexo4::Recorder recorder(saved, "Zoë Müller", [] { return QDateTime::currentDateTime(); });
-    QVERIFY2(recorder.IsRecording(), qPrintable(recorder.Failure()));
+    QVERIFY2(recorder.IsRecording(), qPrintable(recorder.Failure().WithPath()));
     recorder.Hear(fakes::WrongDigitAct("4"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     wexo4::RecordReader reader(file);

@@ -16,13 +16,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "support/ChildNamed.h"
 #include "support/ScoringModel.h"
 #include "support/ShowActive.h"
 #include "support/TestSeed.h"
+#include "support/WrittenMethod.h"
+#include "tutor/Ladder.h"
 #include "tutor/SeededRandom.h"
 #include "tutor/TutorState.h"
+#include "tutor/WindowOps.h"
 #include "window/MessageBox.h"
 #include "window/Wexo4.h"
 
@@ -120,6 +125,14 @@ protected:
         return *window_;
     }
 
+    // A window posing exercises of one shape, as a practice of that shape
+    // alone does, made, shown and active; false if it never becomes active.
+    // The checks of the sheet run it on every shape (support/ShapeRows.h).
+    [[nodiscard]] bool MakeShapeWindow(tutor::Shape shape) {
+        return ShowActive(
+            MakeHiddenWindow(nullptr, tutor::Practice::Fixed({shape, tutor::Carries::Any})));
+    }
+
     void EndWindow() {
         window_.reset();
         seeded_.reset();
@@ -142,6 +155,35 @@ protected:
             digits += Box(box)->text();
         }
         return {{digits.left(3).toInt(), digits.mid(3).toInt()}};
+    }
+
+    // Whatever the shape: the factors as their boxes show them, the
+    // multiplicand's first, and the steps the written method works from them.
+    [[nodiscard]] std::pair<int, int> ShownFactors() const {
+        const tutor::Shape shape = state_->Sheet.GetShape();
+        QString digits;
+        for (int box = 1; box <= shape.multiplicandDigits + shape.multiplierDigits; ++box) {
+            digits += Box(box)->text();
+        }
+        return {digits.left(shape.multiplicandDigits).toInt(),
+                digits.mid(shape.multiplicandDigits).toInt()};
+    }
+    [[nodiscard]] std::vector<written::Step> ShownSteps() const {
+        const auto [multiplicand, multiplier] = ShownFactors();
+        return written::StepsOf(multiplicand, multiplier);
+    }
+    // The box of a step's answer cell on the sheet on screen.
+    [[nodiscard]] QLineEdit* StepBox(const written::Step& step) const {
+        return Box(tutor::BoxNumberOf(state_->Sheet, tutor::Cell{step.line, step.column}));
+    }
+    // The sheet's answer boxes, in the grid's order.
+    [[nodiscard]] std::vector<QLineEdit*> AnswerBoxes() const {
+        std::vector<QLineEdit*> boxes;
+        const tutor::Sheet& sheet = state_->Sheet;
+        for (const tutor::Cell cell : sheet.Cells()) {
+            boxes.push_back(Box(tutor::BoxNumberOf(sheet, cell)));
+        }
+        return boxes;
     }
 
     std::unique_ptr<tutor::TutorState> state_;

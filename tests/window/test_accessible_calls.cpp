@@ -17,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "support/ShapeRows.h"
 #include "support/WindowFixture.h"
 #include "tutor/TutorState.h"
+#include "tutor/WindowOps.h"
 #include "window/AnswerEdit.h"
 #include "window/NoticeEdit.h"
 
@@ -117,6 +119,7 @@ private slots:
     void editsStayInTheText();
     void largestTextsAnswerAtOnce_data();
     void largestTextsAnswerAtOnce();
+    void randomCallsKeepTheWindowSound_data();
     void randomCallsKeepTheWindowSound();
 
 private:  // NOLINT(readability-redundant-access-specifiers)
@@ -128,6 +131,8 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     }
     [[nodiscard]] int Score() const { return state_->Score; }
     [[nodiscard]] std::optional<QString> Unsound() const;
+    // The box of the open step's cell, while there is one.
+    [[nodiscard]] QLineEdit* OpenStepBox() const;
     [[nodiscard]] int Argument(std::mt19937& engine, int length) const;
     void RandomCall(std::mt19937& engine, QAccessibleInterface& target, std::string& call);
 };
@@ -404,33 +409,36 @@ void AccessibleCallsTest::largestTextsAnswerAtOnce() {
              qPrintable(QString("%1 took %2 ms").arg(slowestCall).arg(slowest)));
 }
 
-// What the tutor knows and the window must show: the exercise, the score,
-// each digit judged right kept in its box, the boxes the phase allows
-// enabled, and no box or notice past what it holds.
+// What the tutor knows and the window must show, whatever the shape: the
+// exercise, the score, each digit judged right kept in its box, the boxes
+// the phase allows enabled, and no box or notice past what it holds.
 std::optional<QString> AccessibleCallsTest::Unsound() const {
-    for (int box = 1; box <= 5; ++box) {
-        const auto digit = QString::number(state_->Digits[static_cast<std::size_t>(box)]);
-        if (Box(box)->text() != digit || Box(box)->isEnabled()) {
-            return QString("Edit%1 reads \"%2\" for %3").arg(box).arg(Box(box)->text(), digit);
+    const tutor::Sheet& sheet = state_->Sheet;
+    for (const tutor::FactorDigit digit : sheet.FactorDigits()) {
+        const QLineEdit* box = Box(tutor::BoxNumberOf(sheet, digit));
+        const auto shown = QString::number(sheet.DigitOf(digit));
+        if (box->text() != shown || box->isEnabled()) {
+            return QString("%1 reads \"%2\" for %3").arg(box->objectName(), box->text(), shown);
         }
     }
     if (Line("LabelScore") != QString("Score is %1").arg(Score())) {
         return "the score line reads " + Line("LabelScore");
     }
-    const fakes::ShownExercise exercise = ReadExercise();
-    const auto done = static_cast<std::size_t>(state_->Step - 1);
-    for (std::size_t index = 0; index < fakes::StepBoxes.size(); ++index) {
-        const int box = fakes::StepBoxes[index];
-        const bool open = index == done && state_->Phase == tutor::Phase::EnterDigit;
-        if (Box(box)->isEnabled() != (open || state_->Phase != tutor::Phase::EnterDigit)) {
-            return QString("Edit%1 is %2").arg(box).arg(open ? "disabled" : "enabled");
+    const auto done = static_cast<std::size_t>(state_->Step);
+    for (std::size_t step = tutor::FirstStep; step <= sheet.StepCount(); ++step) {
+        const std::size_t cell = sheet.CellOfStep(step);
+        const QLineEdit* box = Box(tutor::BoxNumberOf(sheet, sheet.Cells()[cell]));
+        const QString name = box->objectName();
+        const bool open = step == done && state_->Phase == tutor::Phase::EnterDigit;
+        if (box->isEnabled() != (open || state_->Phase != tutor::Phase::EnterDigit)) {
+            return QString("%1 is %2").arg(name, open ? "disabled" : "enabled");
         }
-        if (index < done &&
-            (Box(box)->text() != exercise.DigitFor(box) || !Box(box)->isReadOnly())) {
-            return QString("Edit%1, judged right, reads \"%2\"").arg(box).arg(Box(box)->text());
+        if (step < done &&
+            (box->text() != QString::number(sheet.DigitOf(cell)) || !box->isReadOnly())) {
+            return QString("%1, judged right, reads \"%2\"").arg(name, box->text());
         }
-        if (Box(box)->text().size() > wexo4::AnswerEdit::Capacity) {
-            return QString("Edit%1 holds %2 characters").arg(box).arg(Box(box)->text().size());
+        if (box->text().size() > wexo4::AnswerEdit::Capacity) {
+            return QString("%1 holds %2 characters").arg(name).arg(box->text().size());
         }
     }
     if (Child<QPlainTextEdit>("Memo1")->document()->characterCount() - 1 >
@@ -552,14 +560,33 @@ void AccessibleCallsTest::RandomCall(std::mt19937& engine, QAccessibleInterface&
     }
 }
 
+QLineEdit* AccessibleCallsTest::OpenStepBox() const {
+    const tutor::Sheet& sheet = state_->Sheet;
+    if (state_->Step > sheet.StepCount()) {
+        return nullptr;
+    }
+    return Box(tutor::BoxNumberOf(sheet, sheet.Cells()[sheet.CellOfStep(state_->Step)]));
+}
+
+void AccessibleCallsTest::randomCallsKeepTheWindowSound_data() {
+    fakes::AddShapeRows();
+}
+
 // Random calls of every text, editable text and component method, with
 // random and extreme arguments, on every box and the notice, among the
-// learner's own acts: after each the window agrees with the tutor.
+// learner's own acts: after each the window agrees with the tutor. On
+// every shape; at three digits times two, the program posed with no option.
 void AccessibleCallsTest::randomCallsKeepTheWindowSound() {
+    QFETCH(tutor::Shape, shape);
+    if (shape != tutor::SpecifiedShape) {
+        QVERIFY(MakeShapeWindow(shape));
+    }
     std::mt19937 engine(25);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same calls each run
     std::vector<QWidget*> targets{Child<QPlainTextEdit>("Memo1")};
-    for (int box = 1; box <= 15; ++box) {
-        targets.push_back(Box(box));
+    // The first sheet's boxes; a later sheet of the shape may hide some, or
+    // add more.
+    for (std::size_t number = 1; number <= window_->SheetBoxes().size(); ++number) {
+        targets.push_back(Box(static_cast<int>(number)));
     }
     qint64 slowest = 0;
     std::string slowestCall;
@@ -569,13 +596,12 @@ void AccessibleCallsTest::randomCallsKeepTheWindowSound() {
     for (int calls = 1; calls <= FuzzCalls; ++calls) {
         const int act = std::uniform_int_distribution<int>(0, 99)(engine);
         if (act < 4) {
-            const std::optional<int> step =
-                state_->Step <= 10 ? std::optional<int>(fakes::StepBoxes[state_->Step - 1U])
-                                   : std::nullopt;
-            if (step && state_->Phase == tutor::Phase::EnterDigit) {
-                Box(*step)->setText(ReadExercise().DigitFor(*step));
-            } else if (step) {
-                QTest::mouseClick(Box(*step), Qt::LeftButton);
+            QLineEdit* step = OpenStepBox();
+            if (step != nullptr && state_->Phase == tutor::Phase::EnterDigit) {
+                const tutor::Sheet& sheet = state_->Sheet;
+                step->setText(QString::number(sheet.DigitOf(sheet.CellOfStep(state_->Step))));
+            } else if (step != nullptr) {
+                QTest::mouseClick(step, Qt::LeftButton);
             } else {
                 Child<QAction>("Newproblem1")->trigger();
             }

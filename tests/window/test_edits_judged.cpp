@@ -7,6 +7,7 @@
 #include <QTest>
 #include <functional>
 
+#include "support/ShapeRows.h"
 #include "support/WindowFixture.h"
 #include "tutor/TutorState.h"
 
@@ -28,7 +29,9 @@ QString OtherDigit(const QLineEdit& box) {
 Q_DECLARE_METATYPE(BoxEdit)
 
 // What the learner's edits are judged by: a digit judged right stays as it
-// is, and only an edit that changes a box's text is a change.
+// is, and only an edit that changes a box's text is a change. An edit is
+// the box's own, alike in every box of every sheet, and is tried on the
+// design's; the whole worksheet stays on every shape.
 class EditsJudgedTest : public QObject, fakes::WindowFixture {
     Q_OBJECT
 
@@ -38,6 +41,7 @@ private slots:
 
     void rightDigitStays_data();
     void rightDigitStays();
+    void finishedWorksheetStays_data();
     void finishedWorksheetStays();
     void unchangedTextIsNotJudged_data();
     void unchangedTextIsNotJudged();
@@ -57,11 +61,12 @@ void EditsJudgedTest::cleanup() {
     EndWindow();
 }
 
-// The open step's box chosen and its digit typed, as the learner would.
+// The open step's box chosen and its digit typed, as the learner would,
+// both the written method's for the exercise on screen.
 void EditsJudgedTest::WorkStep() {
-    const int box = fakes::StepBoxes[state_->Step - 1U];
-    QTest::mouseClick(Box(box), Qt::LeftButton);
-    QTest::keyClicks(Box(box), ReadExercise().DigitFor(box));
+    const written::Step step = ShownSteps()[state_->Step - 1U];
+    QTest::mouseClick(StepBox(step), Qt::LeftButton);
+    QTest::keyClicks(StepBox(step), QString::number(step.digit));
 }
 
 void EditsJudgedTest::rightDigitStays_data() {
@@ -113,27 +118,37 @@ void EditsJudgedTest::rightDigitStays() {
     QCOMPARE(judged.text(), digit);
 }
 
+void EditsJudgedTest::finishedWorksheetStays_data() {
+    fakes::AddShapeRows();
+}
+
 // A finished exercise is praised only beside the right worksheet: no box
-// takes text any more, and New problem empties them for the next.
+// takes text any more, and New problem empties them for the next. On every
+// shape; at three digits times two, the program posed with no option.
 void EditsJudgedTest::finishedWorksheetStays() {
+    QFETCH(tutor::Shape, shape);
+    if (shape != tutor::SpecifiedShape) {
+        QVERIFY(MakeShapeWindow(shape));
+    }
     while (state_->Phase != tutor::Phase::Finished) {
         WorkStep();
     }
     QCOMPARE(Line("LabelMsgs1"), Completed);
-    const fakes::ShownExercise exercise = ReadExercise();
-    for (const int box : fakes::StepBoxes) {
-        QTest::mouseClick(Box(box), Qt::LeftButton);
-        QTest::keySequence(Box(box), QKeySequence::SelectAll);
-        QTest::keyClicks(Box(box), "77");
-        QTest::keyClick(Box(box), Qt::Key_Delete);
+    const std::vector<written::Step> steps = ShownSteps();
+    for (const written::Step& step : steps) {
+        QLineEdit* box = StepBox(step);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keySequence(box, QKeySequence::SelectAll);
+        QTest::keyClicks(box, "77");
+        QTest::keyClick(box, Qt::Key_Delete);
     }
-    for (const int box : fakes::StepBoxes) {
-        QCOMPARE(Box(box)->text(), exercise.DigitFor(box));
+    for (const written::Step& step : steps) {
+        QCOMPARE(StepBox(step)->text(), QString::number(step.digit));
     }
     QTest::keyClick(window_.get(), Qt::Key_N, Qt::AltModifier);
-    for (const int box : fakes::StepBoxes) {
-        QVERIFY(Box(box)->text().isEmpty());
-        QVERIFY(!Box(box)->isReadOnly());
+    for (const QLineEdit* box : AnswerBoxes()) {
+        QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+        QVERIFY2(!box->isReadOnly(), qPrintable(box->objectName()));
     }
     WorkStep();
     QCOMPARE(state_->Step, 2);

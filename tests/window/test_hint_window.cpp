@@ -9,6 +9,7 @@
 
 #include "support/AccessibilityEvents.h"
 #include "support/ScriptedRandom.h"
+#include "support/ShapeRows.h"
 #include "support/WindowFixture.h"
 #include "window/Announcer.h"
 #include "window/BoxMark.h"
@@ -16,7 +17,9 @@
 #include "window/Zoom.h"
 
 // The hints as the learner meets them in the real window, on 168 x 25:
-// 8 x 5 = 40 is the first digit's working.
+// 8 x 5 = 40 is the first digit's working. The mark, the button and where
+// no hint is given are the same on every shape, on a drawn exercise; at
+// three digits times two, on 168 x 25 as the program poses it.
 class HintWindowTest : public QObject, public fakes::WindowFixture {
     Q_OBJECT
 
@@ -27,8 +30,10 @@ private slots:
     void spokenWithoutMarks();
 
     void levelsThenTheDigit();
+    void thirdLevelMarksTheBox_data() { fakes::AddShapeRows(); }
     void thirdLevelMarksTheBox();
     void buttonComesOnceAStepGoesWrong();
+    void buttonStaysInsideAtEveryZoom_data() { fakes::AddShapeRows(); }
     void buttonStaysInsideAtEveryZoom();
     void noHintInTheNoticeNorAtTheEnd_data();
     void noHintInTheNoticeNorAtTheEnd();
@@ -40,6 +45,11 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void PressF1() const { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); }
     // What the next press of F1 announces; empty if it announces nothing.
     [[nodiscard]] QString HeardAfterF1();
+    // The window of a row by shape: the one init made for three digits
+    // times two, else one practising the shape.
+    [[nodiscard]] bool WindowFor(tutor::Shape shape) {
+        return shape == tutor::SpecifiedShape || MakeShapeWindow(shape);
+    }
 
     std::unique_ptr<fakes::ScriptedRandom> random_;
     fakes::AccessibilityEvents events_;
@@ -90,23 +100,29 @@ void HintWindowTest::levelsThenTheDigit() {
 }
 
 // The mark rings the box, is named to a screen reader, follows the zoom and
-// goes with the next act.
+// goes with the next act; the box of the first step is the rightmost of
+// the first line, the next box left of it in the line.
 void HintWindowTest::thirdLevelMarksTheBox() {
+    QFETCH(tutor::Shape, shape);
+    QVERIFY(WindowFor(shape));
+    const std::vector<written::Step> steps = ShownSteps();
+    QLineEdit* first = StepBox(steps[0]);
+    const QLineEdit* next = StepBox(steps[1]);
     auto* mark = Child<wexo4::BoxMark>("BoxMark");
     PressF1();
     PressF1();
     QVERIFY(mark->isHidden());
     QCOMPARE(HeardAfterF1(), "Click the marked box. Marked box, first line, ones column.");
     QVERIFY(mark->isVisible());
-    QCOMPARE(mark->Marked(), Box(8));
+    QCOMPARE(mark->Marked(), first);
     for (const int percent : {100, 200}) {
         Child<wexo4::Zoom>("zoom")->SetPercent(percent);
         const QRect ring = mark->geometry();
-        QVERIFY2(ring.contains(Box(8)->geometry()) && ring != Box(8)->geometry(),
+        QVERIFY2(ring.contains(first->geometry()) && ring != first->geometry(),
                  qPrintable(QString("at %1 %").arg(percent)));
-        QVERIFY(!ring.intersects(Box(7)->geometry()));
+        QVERIFY(!ring.intersects(next->geometry()));
     }
-    Click(8);
+    QTest::mouseClick(first, Qt::LeftButton);
     QVERIFY(mark->isHidden());
 }
 
@@ -136,8 +152,12 @@ void HintWindowTest::buttonComesOnceAStepGoesWrong() {
     QVERIFY(HintButton()->isHidden());
 }
 
+// Beside the widest sheet too, at every step.
 void HintWindowTest::buttonStaysInsideAtEveryZoom() {
-    Click(7);
+    QFETCH(tutor::Shape, shape);
+    QVERIFY(WindowFor(shape));
+    QTest::mouseClick(StepBox(ShownSteps()[1]), Qt::LeftButton);
+    QVERIFY(HintButton()->isVisible());
     for (const int percent : wexo4::Zoom::Steps) {
         Child<wexo4::Zoom>("zoom")->SetPercent(percent);
         const QRect button = HintButton()->geometry();
@@ -149,21 +169,26 @@ void HintWindowTest::buttonStaysInsideAtEveryZoom() {
 }
 
 void HintWindowTest::noHintInTheNoticeNorAtTheEnd_data() {
+    fakes::AddShapeColumn();
     QTest::addColumn<bool>("notice");
-    QTest::newRow("notice view") << true;
-    QTest::newRow("exercise finished") << false;
+    for (const tutor::Shape shape : tutor::AllShapes) {
+        fakes::NewDesignOrShapeRow(shape, "notice view") << true;
+        fakes::NewDesignOrShapeRow(shape, "exercise finished") << false;
+    }
 }
 
 void HintWindowTest::noHintInTheNoticeNorAtTheEnd() {
+    QFETCH(tutor::Shape, shape);
     QFETCH(bool, notice);
+    QVERIFY(WindowFor(shape));
+    const std::vector<written::Step> steps = ShownSteps();
     if (notice) {
-        Click(7);
+        QTest::mouseClick(StepBox(steps[1]), Qt::LeftButton);
         Child<QAction>("About1")->trigger();
     } else {
-        const fakes::ShownExercise exercise = ReadExercise();
-        for (const int box : fakes::StepBoxes) {
-            Click(box);
-            QTest::keyClicks(Box(box), exercise.DigitFor(box));
+        for (const written::Step& step : steps) {
+            QTest::mouseClick(StepBox(step), Qt::LeftButton);
+            QTest::keyClicks(StepBox(step), QString::number(step.digit));
         }
         QCOMPARE(Line("LabelMsgs1"), "Problem completed! Well done!");
     }

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,8 +20,10 @@
 #include <memory>
 
 #include "support/AccessibilityEvents.h"
+#include "support/ShapeRows.h"
 #include "support/TextHeightFont.h"
 #include "support/WindowFixture.h"
+#include "support/WrittenMethod.h"
 #include "window/ActEffects.h"
 #include "window/Announcer.h"
 #include "window/AnswerEdit.h"
@@ -41,7 +44,15 @@ constexpr const char* Completed = "Problem completed! Well done!";
 constexpr const char* CompletedHint = "          (Click 'New problem' or 'Quit')";
 constexpr const char* NewExercise = "Now try this one....";
 
+// The answer boxes that take a click once an act is judged: the chosen one
+// alone, while its digit is awaited, or every one.
+enum class Open : std::uint8_t { Chosen, All };
+// The score of an exercise worked without a slip: 8 for each step.
+constexpr int EightPerStep = -1;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Open)
 
 class MainWindowTest : public QObject, fakes::WindowFixture {
     Q_OBJECT
@@ -95,6 +106,13 @@ private slots:
     void showMessageWaitsForTheLearner();
     void showMessageCanBeAnsweredByTests();
 
+    void sheetShownWholeOnEveryShape_data();
+    void sheetShownWholeOnEveryShape();
+    void actsOnEveryShape_data();
+    void actsOnEveryShape();
+    void focusTakenFirstOnEveryShape_data();
+    void focusTakenFirstOnEveryShape();
+
     // Outside the slots, so that Qt Test does not run them as tests.
 private:  // NOLINT(readability-redundant-access-specifiers)
     [[nodiscard]] QString Line1() const { return Line("LabelMsgs1"); }
@@ -109,6 +127,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void ChooseFirstBox() const;
     void Play(const QString& acts);
     [[nodiscard]] QString ExerciseSentence() const;
+    void CheckSheetShown() const;
 
     std::size_t step_ = 0;  // the place in StepBoxes of the box to do next
     fakes::AccessibilityEvents events_;
@@ -163,22 +182,36 @@ void MainWindowTest::ChooseFirstBox() const {
 }
 
 // Plays acts named by words, as a learner who knows the answer would, keeping
-// track of the step.
+// track of the step; the boxes and digits are the written method's for the
+// exercise on screen, whatever its shape.
 void MainWindowTest::Play(const QString& acts) {
     for (const QString& act : acts.split(' ', Qt::SkipEmptyParts)) {
-        const int box = StepBoxes[step_];
+        const std::vector<written::Step> steps = ShownSteps();
+        const written::Step& step = steps[step_];
+        QLineEdit* box = StepBox(step);
         if (act == "right-box") {
-            Click(box);
+            QTest::mouseClick(box, Qt::LeftButton);
         } else if (act == "return-on-right-box") {
-            Box(box)->setFocus(Qt::TabFocusReason);
+            box->setFocus(Qt::TabFocusReason);
+            EnterKey();
+        } else if (act == "tab-to-right-box") {
+            for (std::size_t presses = 0; Focused() != box && presses <= steps.size(); ++presses) {
+                QTest::keyClick(Focused(), Qt::Key_Tab);
+            }
             EnterKey();
         } else if (act == "wrong-box") {
-            Click(StepBoxes[(step_ + 1) % StepBoxes.size()]);
+            QTest::mouseClick(StepBox(steps[(step_ + 1) % steps.size()]), Qt::LeftButton);
         } else if (act == "right-digit") {
-            Type(ReadExercise().DigitFor(box));
+            Type(QString::number(step.digit));
             ++step_;
         } else if (act == "wrong-digit") {
-            Type(ReadExercise().WrongDigitFor(box));
+            Type(QString::number((step.digit + 1) % 10));
+        } else if (act == "to-the-last-box") {
+            Play(QString("right-box right-digit ")
+                     .repeated(static_cast<qsizetype>(steps.size()) - 1) +
+                 "right-box");
+        } else if (act == "about") {
+            AltKey(Qt::Key_A);
         } else if (act == "backspace") {
             QTest::keyClick(Focused(), Qt::Key_Backspace);
         } else if (act == "arrow") {
@@ -968,6 +1001,167 @@ void MainWindowTest::showMessageCanBeAnsweredByTests() {
     window_->TutorWindow().ShowMessage("first");
     window_->TutorWindow().ShowMessage({tutor::Tutor::LastDraw, {145, 32}});
     QCOMPARE(shown, QStringList({"first", "145 32"}));
+}
+
+// The boxes of the sheet on screen and no others: the factors' digits one
+// each, closed to typing, the answer boxes open and empty; the rules and
+// signs the sheet has. The counts come
+// from the written method, not from the window.
+void MainWindowTest::CheckSheetShown() const {
+    const auto [multiplicand, multiplier] = ShownFactors();
+    const tutor::Shape shape = state_->Sheet.GetShape();
+    QCOMPARE(written::DigitCount(multiplicand), shape.multiplicandDigits);
+    QCOMPARE(written::DigitCount(multiplier), shape.multiplierDigits);
+    const int factorBoxes = shape.multiplicandDigits + shape.multiplierDigits;
+    const int boxes = factorBoxes + static_cast<int>(ShownSteps().size());
+    for (const QLineEdit* box : window_->findChildren<QLineEdit*>(QRegularExpression("^Edit\\d+$"),
+                                                                  Qt::FindDirectChildrenOnly)) {
+        const int number = box->objectName().mid(4).toInt();
+        QVERIFY2(box->isVisible() == (number <= boxes), qPrintable(box->objectName()));
+    }
+    for (int number = 1; number <= boxes; ++number) {
+        const bool factor = number <= factorBoxes;
+        QVERIFY2(Box(number)->isVisible(), qPrintable(Box(number)->objectName()));
+        QCOMPARE(Box(number)->isEnabled(), !factor);
+        QCOMPARE(Box(number)->text().size(), factor ? 1 : 0);
+    }
+    QVERIFY(!Child<QPlainTextEdit>("Memo1")->isVisible());
+    QVERIFY(Child<QFrame>("Panel1")->isVisible());
+    QCOMPARE(Child<QFrame>("Panel2")->isVisible(), shape.multiplierDigits > 1);
+    QVERIFY(Child<QLabel>("TimesSign")->isVisible());
+    QCOMPARE(Child<QLabel>("PlusSign")->isVisible(), shape.multiplierDigits > 1);
+}
+
+void MainWindowTest::sheetShownWholeOnEveryShape_data() {
+    fakes::AddShapeRows();
+}
+
+// Whatever the shape, the sheet shows whole at the start; Tab goes through
+// its answer boxes in the grid's order and Backtab back, judging nothing;
+// the notice hides the whole grid and New problem brings the next sheet back.
+void MainWindowTest::sheetShownWholeOnEveryShape() {
+    QFETCH(tutor::Shape, shape);
+    QVERIFY(MakeShapeWindow(shape));
+    CheckSheetShown();
+    const std::vector<QLineEdit*> answers = AnswerBoxes();
+    QCOMPARE(Focused(), answers.front());
+    for (std::size_t place = 1; place < answers.size(); ++place) {
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        QVERIFY2(Focused() == answers[place], qPrintable(Focused()->objectName()));
+    }
+    QTest::keyClick(Focused(), Qt::Key_Backtab);
+    QCOMPARE(Focused(), answers[answers.size() - 2]);
+    QCOMPARE(Score(), 0);
+
+    AltKey(Qt::Key_A);
+    QVERIFY(Child<QPlainTextEdit>("Memo1")->isVisible());
+    for (const QWidget* control : window_->centralWidget()->findChildren<QWidget*>(
+             QRegularExpression("^(Edit\\d+|Panel\\d|TimesSign|PlusSign)$"))) {
+        QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
+    }
+    QTest::mouseClick(Child<QPlainTextEdit>("Memo1")->viewport(), Qt::LeftButton);
+    AltKey(Qt::Key_N);
+    QCOMPARE(Line1(), NewExercise);
+    CheckSheetShown();
+    QCOMPARE(Focused(), AnswerBoxes().front());
+}
+
+void MainWindowTest::actsOnEveryShape_data() {
+    fakes::AddShapeColumn();
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("act");
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<Open>("open");
+
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* act;
+        const char* line1;
+        int score;
+        Open open;
+    };
+    const std::array<Case, 10> cases{{
+        {"right box", "", "right-box", RightBox, 4, Open::Chosen},
+        {"right box by Return", "", "return-on-right-box", RightBox, 4, Open::Chosen},
+        {"next box by Tab and Return", "right-box right-digit", "tab-to-right-box", RightBox, 12,
+         Open::Chosen},
+        {"wrong box", "right-box right-digit", "wrong-box", WrongBox, 6, Open::All},
+        {"right digit", "right-box", "right-digit", RightDigit, 8, Open::All},
+        {"wrong digit", "right-box", "wrong-digit", WrongDigit, 3, Open::Chosen},
+        {"wrong digit deleted", "right-box wrong-digit", "backspace", WrongDigit, 2, Open::Chosen},
+        {"last digit", "to-the-last-box", "right-digit", Completed, EightPerStep, Open::All},
+        {"new problem mid digit", "right-box wrong-digit", "new-problem", NewExercise, 3,
+         Open::All},
+        {"new problem from the notice", "right-box right-digit about", "new-problem", NewExercise,
+         8, Open::All},
+    }};
+    for (const tutor::Shape shape : tutor::AllShapes) {
+        for (const Case& each : cases) {
+            fakes::NewShapeRow(shape, each.name) << QString(each.before) << QString(each.act)
+                                                 << QString(each.line1) << each.score << each.open;
+        }
+    }
+}
+
+// Each act on every shape, judged as on the design's sheet, and told once:
+// the line, the score, which answer boxes stay open and where the focus is.
+void MainWindowTest::actsOnEveryShape() {
+    QFETCH(tutor::Shape, shape);
+    QFETCH(QString, before);
+    QFETCH(QString, act);
+    QFETCH(QString, line1);
+    QFETCH(int, score);
+    QFETCH(Open, open);
+
+    QVERIFY(MakeShapeWindow(shape));
+    const std::size_t steps = ShownSteps().size();
+    Play(before);
+    const QSignalSpy announced(Child<wexo4::Announcer>("Announcer"), &wexo4::Announcer::Announced);
+    Play(act);
+    QCOMPARE(Line1(), line1);
+    QCOMPARE(Score(), score == EightPerStep ? 8 * static_cast<int>(steps) : score);
+    QCOMPARE(announced.count(), 1);
+    const QLineEdit* chosen = open == Open::Chosen ? StepBox(ShownSteps()[step_]) : nullptr;
+    for (const QLineEdit* box : AnswerBoxes()) {
+        QVERIFY2(box->isEnabled() == (chosen == nullptr || box == chosen),
+                 qPrintable(box->objectName()));
+    }
+    if (chosen != nullptr) {
+        QCOMPARE(Focused(), chosen);
+    }
+    if (act == "new-problem") {
+        CheckSheetShown();
+    }
+}
+
+void MainWindowTest::focusTakenFirstOnEveryShape_data() {
+    fakes::AddShapeRows();
+}
+
+// On every sheet, the last answer box takes the focus from the first before
+// all the others are disabled, so that it moves once.
+void MainWindowTest::focusTakenFirstOnEveryShape() {
+    QFETCH(tutor::Shape, shape);
+    QVERIFY(MakeShapeWindow(shape));
+    const std::vector<QLineEdit*> answers = AnswerBoxes();
+    answers.front()->setFocus(Qt::TabFocusReason);
+    wexo4::ActEffects act;
+    wexo4::AnswerEdits edits;
+    const std::size_t last = answers.size() - 1;
+    for (std::size_t place = 0; place < answers.size(); ++place) {
+        act.answerEnabled.emplace_back(place == last);
+        edits.push_back(qobject_cast<wexo4::AnswerEdit*>(answers[place]));
+    }
+    act.focus = last;
+    const QSignalSpy focusChanged(qApp, &QApplication::focusChanged);
+    wexo4::ApplyBoxStates(act, edits);
+    QCOMPARE(focusChanged.count(), 1);
+    QCOMPARE(Focused(), answers.back());
+    for (const QLineEdit* box : answers) {
+        QCOMPARE(box->isEnabled(), box == answers.back());
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

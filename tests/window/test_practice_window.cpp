@@ -36,7 +36,10 @@ void PracticeWindowTest::wrongDigitIsSelected_data() {
     QTest::addColumn<tutor::Practice>("practice");
     QTest::addColumn<bool>("selects");
     QTest::newRow("the ladder") << tutor::Practice::Ladder(1) << true;
-    QTest::newRow("one size") << tutor::Practice::Fixed({{4, 3}, tutor::Carries::Any}) << true;
+    for (const tutor::Shape shape : tutor::AllShapes) {
+        QTest::newRow(("one size, " + tutor::ShapeName(shape)).c_str())
+            << tutor::Practice::Fixed({shape, tutor::Carries::Any}) << true;
+    }
     QTest::newRow("the default program") << tutor::Practice{} << false;
 }
 

@@ -18,6 +18,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
+#include <span>
 #include <vector>
 
 #include "language/Translations.h"
@@ -60,9 +62,22 @@ struct ZoomAct {
     int to = 100;
 };
 
-// Four digits times three, each line of working and the sum of the most digits.
-constexpr tutor::Shape FourByThree{4, 3};
-constexpr tutor::Shape TwoByOne{2, 1};
+// The widgets it watches that moved or were restacked, either of which
+// draws the widget again.
+class MoveWatch final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::ZOrderChange) {
+            moved_.insert(watched);
+        }
+        return false;
+    }
+    [[nodiscard]] const std::set<const QObject*>& Moved() const { return moved_; }
+    void Clear() { moved_.clear(); }
+
+private:
+    std::set<const QObject*> moved_;
+};
 
 // The names a screen reader hears for the rules, top to bottom.
 QStringList RuleNames(const tutor::Sheet& sheet) {
@@ -77,6 +92,23 @@ QStringList RuleNames(const tutor::Sheet& sheet) {
 
 QString YesNo(bool yes) {
     return yes ? "yes" : "no";
+}
+
+QTestData& ShapeRow(tutor::Shape shape, const QString& name) {
+    return fakes::NewDesignOrShapeRow(shape, qPrintable(name));
+}
+
+// The first box of each row that has a sign before it, by the sign.
+std::map<Sign, std::size_t> FirstBoxesOfSignedRows(const tutor::Sheet& sheet) {
+    std::map<Sign, std::size_t> first;
+    std::size_t box = 0;
+    for (const wexo4::GridRow& row : wexo4::RowsOf(sheet)) {
+        if (row.sign != Sign::None) {
+            first[row.sign] = box;
+        }
+        box += static_cast<std::size_t>(row.boxes);
+    }
+    return first;
 }
 
 }  // namespace
@@ -97,15 +129,20 @@ private slots:
     void layoutAtEveryScale();
     void zoomKeepsTheExercise_data();
     void zoomKeepsTheExercise();
+    void zoomStopsWhereTheWindowFits_data() { fakes::AddShapeRows(); }
     void zoomStopsWhereTheWindowFits();
+    void startsSmallerWhereEven100DoesNotFit_data() { fakes::AddShapeRows(); }
     void startsSmallerWhereEven100DoesNotFit();
     void signsStandLeftOfTheirRows_data();
     void signsStandLeftOfTheirRows();
     void longTextShowsFromItsStart();
     void anotherSheetRebuildsTheGrid_data();
     void anotherSheetRebuildsTheGrid();
+    void aLargerSheetBringsTheZoomDown_data() { fakes::AddShapeRows(); }
     void aLargerSheetBringsTheZoomDown();
+    void aCellKeepsItsBoxAcrossSheets_data() { fakes::AddShapeRows(); }
     void aCellKeepsItsBoxAcrossSheets();
+    void aSheetBuiltBehindTheNoticeShowsWithTheNextProblem_data() { fakes::AddShapeRows(); }
     void aSheetBuiltBehindTheNoticeShowsWithTheNextProblem();
     void coloursFollowTheDesktopsPalette_data();
     void coloursFollowTheDesktopsPalette();
@@ -119,6 +156,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     [[nodiscard]] bool FitsAt(int textHeight, int percent) const;
     void PressZoomKey(Qt::Key key) const;
     [[nodiscard]] QStringList Seen() const;
+    [[nodiscard]] wexo4::SheetGeometry Laid() const;
 
     void Reach(Phase phase) const;
     void TypeDigitOf(std::size_t step) const;
@@ -132,8 +170,13 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void CheckGrid() const;
     void CheckTextFits() const;
     void CheckNoticeWhole() const;
-    void CheckWindowOnScreen() const;
+    void CheckWindowOnScreen(QPoint stood = DesignPosition) const;
     void CheckSheetAsDrawn() const;
+    void CheckRowsInOrder() const;
+    // The window for a row of a table by shape: the one made by init, posing
+    // what the program poses with no option, for three digits times two,
+    // else one practising the shape.
+    [[nodiscard]] bool WindowFor(tutor::Shape shape);
 
     fakes::AccessibilityEvents events_;
 };
@@ -147,10 +190,25 @@ void WindowZoomTest::cleanup() {
     QApplication::setPalette(QPalette());
 }
 
-// The design's client area times the layout factor, rounded half up.
+// Where the window lays out the exercise on screen: with no option alone,
+// in a practice of one shape in the room it keeps for the longest lines
+// the shape has.
+wexo4::SheetGeometry WindowZoomTest::Laid() const {
+    std::vector<std::vector<wexo4::GridRow>> room;
+    const tutor::Practice& practice = state_->Practice;
+    if (practice.mode == tutor::Practice::Mode::Fixed) {
+        room.push_back(
+            wexo4::RowsOf(tutor::LongestLinesOf(practice.fixed.shape, practice.fixed.carries)));
+    }
+    return wexo4::GeometryOf(wexo4::RowsOf(state_->Sheet), {}, room);
+}
+
+// The client area of the sheet on screen at design scale, the design's own
+// for the exercise posed with no option, times the layout factor, rounded
+// half up.
 QSize WindowZoomTest::ClientAt(int textHeight, int percent) const {
     const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
-    const QSize design = DesignOuterSize - frame;
+    const QSize design = Laid().outerSize - frame;
     const double factor = textHeight / 16.0 * percent / 100.0;
     return {qRound(design.width() * factor), qRound(design.height() * factor)};
 }
@@ -179,10 +237,9 @@ QStringList WindowZoomTest::Seen() const {
     for (const char* name : {"LabelMsgs1", "LabelMsgs2", "LabelScore"}) {
         seen << QString("%1 [%2]").arg(name, Child<QLabel>(name)->text());
     }
-    for (int number = 1; number <= 15; ++number) {
-        const QLineEdit* box = Box(number);
-        seen << QString("Edit%1 [%2] enabled %3 visible %4 selected [%5] cursor %6")
-                    .arg(number)
+    for (const QLineEdit* box : window_->SheetBoxes()) {
+        seen << QString("%1 [%2] enabled %3 visible %4 selected [%5] cursor %6")
+                    .arg(box->objectName())
                     .arg(box->text())
                     .arg(YesNo(box->isEnabled()))
                     .arg(YesNo(box->isVisible()))
@@ -266,11 +323,15 @@ void WindowZoomTest::Act(const ZoomAct& act) const {
 }
 
 void WindowZoomTest::CheckControlsWithinTheWindow() const {
-    QStringList controls{"Memo1", "Panel1", "Panel2", "LabelMsgs1", "LabelMsgs2", "LabelScore"};
-    for (int number = 1; number <= 15; ++number) {
+    const wexo4::SheetGeometry sheet = Laid();
+    QStringList controls{"Memo1", "LabelMsgs1", "LabelMsgs2", "LabelScore"};
+    for (std::size_t rule = 1; rule <= sheet.rules.size(); ++rule) {
+        controls << QString("Panel%1").arg(rule);
+    }
+    for (std::size_t number = 1; number <= sheet.boxes.size(); ++number) {
         controls << QString("Edit%1").arg(number);
     }
-    for (int number = 1; number <= 5; ++number) {
+    for (std::size_t number = 1; number <= sheet.rowLabels.size(); ++number) {
         controls << QString("Label%1").arg(number);
     }
     const QRect client = window_->centralWidget()->rect();
@@ -280,6 +341,7 @@ void WindowZoomTest::CheckControlsWithinTheWindow() const {
     QVERIFY(window_->rect().contains(window_->centralWidget()->geometry()));
 }
 
+// The design's grid of three digits times two, column by column.
 void WindowZoomTest::CheckGrid() const {
     const QSize boxSize = Box(1)->size();
     std::array<int, 4> columnLeft{};
@@ -317,8 +379,8 @@ void WindowZoomTest::CheckTextFits() const {
         QVERIFY2(line->height() >= line->fontMetrics().height(), name);
         QCOMPARE(line->width(), line->sizeHint().width());
     }
-    for (int number = 1; number <= 5; ++number) {
-        const QLineEdit* box = Box(number);
+    for (std::size_t number = 1; number <= state_->Sheet.FactorDigits().size(); ++number) {
+        const QLineEdit* box = Box(static_cast<int>(number));
         QCOMPARE(box->font(), window_->font());
         QCOMPARE(box->text().size(), 1);
         // The caret stands after the digit and is as high as its line; the
@@ -355,20 +417,29 @@ void WindowZoomTest::CheckNoticeWhole() const {
     QVERIFY(memo->cursorRect(end).bottom() < memo->viewport()->height());
 }
 
-// Kept where it was designed to stand, or moved only as far as the screen's
-// edge asks.
-void WindowZoomTest::CheckWindowOnScreen() const {
+// Kept where it stood, where it was designed to stand unless it had to move
+// before, or moved only as far as the screen's edge asks.
+void WindowZoomTest::CheckWindowOnScreen(QPoint stood) const {
     const QRect available = window_->screen()->availableGeometry();
     const QRect outer = window_->frameGeometry();
-    const auto kept = [](int start, int length, int designStart, int areaStart, int areaLength) {
+    const auto kept = [](int start, int length, int stoodAt, int areaStart, int areaLength) {
         if (length > areaLength) {
             return start == areaStart;
         }
         const bool inside = start >= areaStart && start + length <= areaStart + areaLength;
-        return inside && (start == designStart || start + length == areaStart + areaLength);
+        return inside && (start == stoodAt || start + length == areaStart + areaLength);
     };
-    QVERIFY(kept(outer.x(), outer.width(), DesignPosition.x(), available.x(), available.width()));
-    QVERIFY(kept(outer.y(), outer.height(), DesignPosition.y(), available.y(), available.height()));
+    const QString where = QString("%1,%2 %3x%4, stood at %5,%6")
+                              .arg(outer.x())
+                              .arg(outer.y())
+                              .arg(outer.width())
+                              .arg(outer.height())
+                              .arg(stood.x())
+                              .arg(stood.y());
+    QVERIFY2(kept(outer.x(), outer.width(), stood.x(), available.x(), available.width()),
+             qPrintable(where));
+    QVERIFY2(kept(outer.y(), outer.height(), stood.y(), available.y(), available.height()),
+             qPrintable(where));
 }
 
 // Whatever the shape: every box of the sheet inside the window, all of one
@@ -419,6 +490,40 @@ void WindowZoomTest::CheckSheetAsDrawn() const {
         QCOMPARE(line->width(), line->sizeHint().width());
     }
     QVERIFY(window_->rect().contains(window_->centralWidget()->geometry()));
+}
+
+// Whatever the shape: each row of the sheet's boxes on one level, wholly
+// under the row above, the first under the text lines; each rule between
+// the rows it parts, and as wide as the row under it.
+void WindowZoomTest::CheckRowsInOrder() const {
+    const std::vector<const wexo4::AnswerEdit*> boxes = window_->SheetBoxes();
+    QRect above = Child<QLabel>("LabelScore")->geometry();
+    std::size_t first = 0;
+    int rules = 0;
+    for (const wexo4::GridRow& row : wexo4::RowsOf(state_->Sheet)) {
+        const auto end = first + static_cast<std::size_t>(row.boxes);
+        QVERIFY(end <= boxes.size());
+        QRect level;
+        for (std::size_t box = first; box < end; ++box) {
+            QVERIFY2(boxes[box]->y() == boxes[first]->y(), qPrintable(boxes[box]->objectName()));
+            level |= boxes[box]->geometry();
+        }
+        const QString name = boxes[first]->objectName();
+        QVERIFY2(above.bottom() < level.top(), qPrintable(name));
+        if (row.ruleAbove) {
+            const QRect rule = Child<QFrame>(QString("Panel%1").arg(++rules))->geometry();
+            QVERIFY2(rule.top() > above.bottom() && rule.bottom() < level.top(), qPrintable(name));
+            QVERIFY2(rule.left() <= level.left() && rule.right() >= level.right(),
+                     qPrintable(name));
+        }
+        above = level;
+        first = end;
+    }
+    QCOMPARE(first, boxes.size());
+}
+
+bool WindowZoomTest::WindowFor(tutor::Shape shape) {
+    return shape == tutor::SpecifiedShape || MakeShapeWindow(shape);
 }
 
 void WindowZoomTest::everyShapeHoldsAtEveryZoom_data() {
@@ -483,44 +588,61 @@ void WindowZoomTest::menuItemsKeepTheirRoomAtEveryZoom() {
 }
 
 void WindowZoomTest::layoutAtEveryScale_data() {
+    fakes::AddShapeColumn();
     QTest::addColumn<int>("textHeight");  // 0: the system font's own
     QTest::addColumn<int>("percent");
-    // DejaVu Sans has no size whose text is 12 pixels high: 11 and 13 stand
-    // on either side of it.
-    for (const int textHeight : {11, 13, 15, 18, 24, 48}) {
-        QTest::newRow(qPrintable(QString("text height %1").arg(textHeight))) << textHeight << 100;
+    for (const tutor::Shape shape : tutor::AllShapes) {
+        // DejaVu Sans has no size whose text is 12 pixels high: 11 and 13 stand
+        // on either side of it.
+        for (const int textHeight : {11, 13, 15, 18, 24, 48}) {
+            ShapeRow(shape, QString("text height %1").arg(textHeight)) << textHeight << 100;
+        }
+        // The steps below 100 % are for large fonts on small screens.
+        for (const int percent : wexo4::Zoom::Steps) {
+            const bool small = percent < 100;
+            ShapeRow(
+                shape,
+                QString("%1 at %2 %").arg(small ? "text height 18" : "system font").arg(percent))
+                << (small ? 18 : 0) << percent;
+        }
+        ShapeRow(shape, "text height 11 at 400 %") << 11 << 400;
     }
-    // The steps below 100 % are for large fonts on small screens.
-    for (const int percent : wexo4::Zoom::Steps) {
-        const bool small = percent < 100;
-        QTest::newRow(qPrintable(
-            QString("%1 at %2 %").arg(small ? "text height 18" : "system font").arg(percent)))
-            << (small ? 18 : 0) << percent;
-    }
-    QTest::newRow("text height 11 at 400 %") << 11 << 400;
 }
 
+// At every text height and zoom step, on every shape, the window is the
+// sheet's at design scale times the layout factor and holds every control,
+// in order; the design's grid keeps its columns.
 void WindowZoomTest::layoutAtEveryScale() {
+    QFETCH(tutor::Shape, shape);
     QFETCH(int, textHeight);
     QFETCH(int, percent);
+    QVERIFY(WindowFor(shape));
     if (textHeight != 0) {
         window_->SetBaseFont(fakes::FontOfTextHeight(textHeight));
     } else {
-        textHeight = QFontMetrics(Box(6)->font()).height();
+        textHeight = QFontMetrics(Box(1)->font()).height();
     }
+    // A larger sheet may have moved at the text height; the zoom then keeps
+    // it where it stood.
+    const QPoint stood = window_->frameGeometry().topLeft();
     WindowZoom().SetPercent(percent);
     QCOMPARE(WindowZoom().Percent(), percent);
 
     QCOMPARE(window_->size(), ClientAt(textHeight, percent));
     QCOMPARE(window_->minimumSize(), window_->size());
-    CheckWindowOnScreen();
+    CheckWindowOnScreen(stood);
     CheckControlsWithinTheWindow();
-    CheckGrid();
+    if (shape == tutor::SpecifiedShape) {
+        CheckGrid();
+    }
+    CheckSheetAsDrawn();
+    CheckRowsInOrder();
     CheckTextFits();
     CheckNoticeWhole();
 }
 
 void WindowZoomTest::zoomKeepsTheExercise_data() {
+    fakes::AddShapeColumn();
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<ZoomAct>("act");
 
@@ -546,9 +668,21 @@ void WindowZoomTest::zoomKeepsTheExercise_data() {
         {"finished", Phase::Finished},
         {"reading the notice", Phase::ReadingTheNotice},
     }};
-    for (const auto& [phaseName, phase] : phases) {
-        for (const ZoomAct& act : acts) {
-            QTest::newRow(qPrintable(QString("%1, %2").arg(act.name, phaseName))) << phase << act;
+    // The table of keys and wheel turns is the design's sheet's; every other
+    // sheet is zoomed up by a key, down by the wheel and home, from and to
+    // steps at which even the largest fits the screen.
+    const std::array<ZoomAct, 3> everyShapeActs{{
+        {"Ctrl+plus", Qt::Key_Plus, ctrl, {}, 100, 125},
+        {"Ctrl+wheel down", Qt::Key_unknown, ctrl, {-120}, 125, 100},
+        {"Ctrl+0", Qt::Key_0, ctrl, {}, 125, 100},
+    }};
+    for (const tutor::Shape shape : tutor::AllShapes) {
+        const bool design = shape == tutor::SpecifiedShape;
+        for (const auto& [phaseName, phase] : phases) {
+            for (const ZoomAct& act : design ? std::span<const ZoomAct>(acts)
+                                             : std::span<const ZoomAct>(everyShapeActs)) {
+                ShapeRow(shape, QString("%1, %2").arg(act.name, phaseName)) << phase << act;
+            }
         }
     }
 }
@@ -556,9 +690,11 @@ void WindowZoomTest::zoomKeepsTheExercise_data() {
 // Zoom is the window's alone: nothing the tutor holds or the learner sees
 // changes but the size.
 void WindowZoomTest::zoomKeepsTheExercise() {
+    QFETCH(tutor::Shape, shape);
     QFETCH(Phase, phase);
     QFETCH(ZoomAct, act);
-    const int textHeight = QFontMetrics(Box(6)->font()).height();
+    QVERIFY(WindowFor(shape));
+    const int textHeight = QFontMetrics(Box(1)->font()).height();
     WindowZoom().SetPercent(act.from);
     Reach(phase);
     const QStringList before = Seen();
@@ -573,7 +709,9 @@ void WindowZoomTest::zoomKeepsTheExercise() {
 // does nothing; each zoom that happened is told once, one that did not is
 // not told at all.
 void WindowZoomTest::zoomStopsWhereTheWindowFits() {
-    const int textHeight = QFontMetrics(Box(6)->font()).height();
+    QFETCH(tutor::Shape, shape);
+    QVERIFY(WindowFor(shape));
+    const int textHeight = QFontMetrics(Box(1)->font()).height();
     const QSignalSpy told(Child<wexo4::Announcer>("Announcer"), &wexo4::Announcer::Announced);
     // What each press sent a screen reader.
     QStringList expected;
@@ -613,7 +751,12 @@ void WindowZoomTest::zoomStopsWhereTheWindowFits() {
 // A window too large for the screen at 100 % starts at the largest smaller
 // step that fits, and no key takes it below that.
 void WindowZoomTest::startsSmallerWhereEven100DoesNotFit() {
-    MakeHiddenWindow();
+    QFETCH(tutor::Shape, shape);
+    if (shape == tutor::SpecifiedShape) {
+        MakeHiddenWindow();
+    } else {
+        MakeHiddenWindow(nullptr, tutor::Practice::Fixed({shape, tutor::Carries::Any}));
+    }
     constexpr int TextHeight = 33;
     window_->SetBaseFont(fakes::FontOfTextHeight(TextHeight));
     QVERIFY(fakes::ShowActive(*window_));
@@ -631,34 +774,48 @@ void WindowZoomTest::startsSmallerWhereEven100DoesNotFit() {
 }
 
 void WindowZoomTest::signsStandLeftOfTheirRows_data() {
+    fakes::AddShapeColumn();
     QTest::addColumn<int>("percent");
-    for (const int percent : {100, 150, 250}) {
-        QTest::newRow(qPrintable(QString("at %1 %").arg(percent))) << percent;
+    for (const tutor::Shape shape : tutor::AllShapes) {
+        for (const int percent : {100, 150, 250}) {
+            ShapeRow(shape, QString("at %1 %").arg(percent)) << percent;
+        }
     }
 }
 
 // In the empty cell left of the row's first box, in the digits' font, and
-// named by its sign for a screen reader; hidden with the grid.
+// named by its sign for a screen reader; hidden with the grid. A sheet of
+// one line of working adds nothing, and has no plus sign.
 void WindowZoomTest::signsStandLeftOfTheirRows() {
+    QFETCH(tutor::Shape, shape);
     QFETCH(int, percent);
+    QVERIFY(WindowFor(shape));
     WindowZoom().SetPercent(percent);
-    const std::array<std::tuple<const char*, const char*, int>, 2> signs{{
-        {"TimesSign", "\u00d7", 4},
-        {"PlusSign", "+", 9},
+    const std::map<Sign, std::size_t> firstBoxes = FirstBoxesOfSignedRows(state_->Sheet);
+    QCOMPARE(firstBoxes.size(), shape.multiplierDigits > 1 ? 2U : 1U);
+    QCOMPARE(Child<QLabel>("PlusSign")->isVisible(), shape.multiplierDigits > 1);
+    const std::array<std::tuple<const char*, const char*, Sign>, 2> signs{{
+        {"TimesSign", "\u00d7", Sign::Times},
+        {"PlusSign", "+", Sign::Plus},
     }};
-    for (const auto& [name, text, firstBox] : signs) {
+    for (const auto& [name, text, signed_] : signs) {
+        const auto first = firstBoxes.find(signed_);
+        if (first == firstBoxes.end()) {
+            continue;
+        }
         auto* sign = Child<QLabel>(name);
-        const QRect box = Box(firstBox)->geometry();
+        const QLineEdit* firstBox = window_->SheetBoxes()[first->second];
+        const QRect box = firstBox->geometry();
         QCOMPARE(sign->text(), QString::fromUtf8(text));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(sign);
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(text));
-        QCOMPARE(sign->font(), Box(firstBox)->font());
+        QCOMPARE(sign->font(), firstBox->font());
         QVERIFY2(sign->isVisible(), name);
         QVERIFY2(sign->geometry().right() < box.left(), name);
         QCOMPARE(sign->geometry().center().y(), box.center().y());
-        for (int number = 1; number <= 15; ++number) {
-            QVERIFY2(!sign->geometry().intersects(Box(number)->geometry()), name);
+        for (const QLineEdit* other : window_->SheetBoxes()) {
+            QVERIFY2(!sign->geometry().intersects(other->geometry()), name);
         }
     }
     Child<QAction>("About1")->trigger();
@@ -667,9 +824,7 @@ void WindowZoomTest::signsStandLeftOfTheirRows() {
 }
 
 void WindowZoomTest::anotherSheetRebuildsTheGrid_data() {
-    QTest::addColumn<tutor::Shape>("shape");
-    QTest::newRow("4x3") << FourByThree;
-    QTest::newRow("2x1") << TwoByOne;
+    fakes::AddShapeRows();
 }
 
 // At design scale every box, rule and sign stands where the sheet's layout
@@ -684,7 +839,7 @@ void WindowZoomTest::anotherSheetRebuildsTheGrid() {
     Pose(shape);
     const tutor::Sheet& posed = state_->Sheet;
     QCOMPARE(posed.GetShape(), shape);
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(posed));
+    const wexo4::SheetGeometry sheet = Laid();
 
     const std::vector<const wexo4::AnswerEdit*> boxes = window_->SheetBoxes();
     QCOMPARE(boxes.size(), sheet.boxes.size());
@@ -736,7 +891,7 @@ void WindowZoomTest::anotherSheetRebuildsTheGrid() {
 
     PoseSpecified();
     QCOMPARE(window_->frameGeometry().size(), DesignOuterSize);
-    const wexo4::SheetGeometry design = wexo4::GeometryOf(wexo4::RowsOf(state_->Sheet));
+    const wexo4::SheetGeometry design = Laid();
     for (int number = 1; number <= 15; ++number) {
         QCOMPARE(Box(number)->geometry(), design.boxes[static_cast<std::size_t>(number - 1)]);
         QVERIFY(Box(number)->isVisible());
@@ -748,13 +903,15 @@ void WindowZoomTest::anotherSheetRebuildsTheGrid() {
 }
 
 // A New problem whose lines have other lengths keeps the box of every
-// factor digit and answer cell the sheets share, name and all, so that a
-// screen reader hears only of the boxes that come or go; the others stand
-// where the new sheet's cells do.
+// factor digit and answer cell the sheets share, name, place and all, and
+// the window its size, so that a screen reader hears only of the boxes that
+// come or go and only they are drawn again; the others stand where the new
+// sheet's cells do, listed to a screen reader in the grid's order.
 void WindowZoomTest::aCellKeepsItsBoxAcrossSheets() {
+    QFETCH(tutor::Shape, shape);
     window_->SetBaseFont(fakes::FontOfTextHeight(16));
-    Pose(FourByThree);
-    std::map<std::pair<int, int>, const wexo4::AnswerEdit*> before;
+    Pose(shape);
+    const QSize windowBefore = window_->size();
     const auto boxesByCell = [this] {
         std::map<std::pair<int, int>, const wexo4::AnswerEdit*> boxes;
         const tutor::Sheet& sheet = state_->Sheet;
@@ -765,68 +922,111 @@ void WindowZoomTest::aCellKeepsItsBoxAcrossSheets() {
         }
         return boxes;
     };
-    before = boxesByCell();
-    const std::vector<wexo4::GridRow> rowsBefore = wexo4::RowsOf(state_->Sheet);
-    const std::vector<const wexo4::AnswerEdit*> factorsBefore = window_->SheetBoxes();
-    // The draws are random: New problem until the lines change.
-    for (int draw = 0; draw < 100 && wexo4::RowsOf(state_->Sheet) == rowsBefore; ++draw) {
-        Pose(FourByThree);
+    // The draws are random: New problem until a box that was spare comes
+    // into the middle of the grid, for a line of working that grew.
+    std::map<std::pair<int, int>, const wexo4::AnswerEdit*> before;
+    std::vector<const wexo4::AnswerEdit*> factorsBefore;
+    MoveWatch moves;
+    const auto aBoxCameInTheMiddle = [this, &before, &boxesByCell] {
+        const auto now = boxesByCell();
+        return std::any_of(now.begin(), now.end(), [this, &before](const auto& cell) {
+            return !before.contains(cell.first) && !state_->Sheet.IsSum(cell.first.first);
+        });
+    };
+    bool spare = false;
+    for (int draw = 0; draw < 200 && (before.empty() || !spare || !aBoxCameInTheMiddle()); ++draw) {
+        before = boxesByCell();
+        factorsBefore = window_->SheetBoxes();
+        const QList<wexo4::AnswerEdit*> made = window_->findChildren<wexo4::AnswerEdit*>();
+        spare = made.size() > static_cast<qsizetype>(factorsBefore.size());
+        moves.Clear();
+        for (wexo4::AnswerEdit* box : made) {
+            box->installEventFilter(&moves);
+        }
+        Pose(shape);
     }
-    QVERIFY(wexo4::RowsOf(state_->Sheet) != rowsBefore);
+    QVERIFY(spare && aBoxCameInTheMiddle());
     const auto after = boxesByCell();
-    int shared = 0;
+    std::set<const QObject*> shared;
     for (const auto& [cell, box] : after) {
         if (const auto was = before.find(cell); was != before.end()) {
             QCOMPARE(box, was->second);
-            ++shared;
+            shared.insert(box);
         }
     }
-    QVERIFY(shared > 0);
+    QVERIFY(!shared.empty());
     const std::vector<const wexo4::AnswerEdit*> factorsAfter = window_->SheetBoxes();
     for (std::size_t digit = 0; digit < state_->Sheet.FactorDigits().size(); ++digit) {
         QCOMPARE(factorsAfter[digit], factorsBefore[digit]);
+        shared.insert(factorsAfter[digit]);
     }
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(state_->Sheet));
+    const wexo4::SheetGeometry sheet = Laid();
     for (std::size_t index = 0; index < factorsAfter.size(); ++index) {
         QCOMPARE(factorsAfter[index]->geometry(), sheet.boxes[index]);
         QCOMPARE(factorsAfter[index]->objectName(), QString("Edit%1").arg(index + 1));
     }
+    QCOMPARE(window_->size(), windowBefore);
+    // Only the boxes that came moved into place: the shared ones stood still.
+    for (wexo4::AnswerEdit* box : window_->findChildren<wexo4::AnswerEdit*>()) {
+        box->removeEventFilter(&moves);
+        QVERIFY2(!shared.contains(box) || !moves.Moved().contains(box),
+                 qPrintable(box->objectName()));
+    }
+    std::vector<const QObject*> listed;
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(window_->centralWidget());
+    for (int child = 0; child < area->childCount(); ++child) {
+        const QObject* object = area->child(child)->object();
+        if (std::find(factorsAfter.begin(), factorsAfter.end(), object) != factorsAfter.end()) {
+            listed.push_back(object);
+        }
+    }
+    QVERIFY(std::equal(listed.begin(), listed.end(), factorsAfter.begin(), factorsAfter.end()));
 }
 
-// A zoom the learner chose that the larger sheet's window would not fit at
-// comes down to the largest step it fits, and no further.
+// A zoom the learner chose, as large as the design's window fits, stays
+// for a sheet whose window fits at it; one that a larger sheet's window
+// would not fit at comes down to the largest step it fits, and no further.
 void WindowZoomTest::aLargerSheetBringsTheZoomDown() {
+    QFETCH(tutor::Shape, shape);
     for (int press = 0; press < 10; ++press) {
         PressZoomKey(Qt::Key_Plus);
     }
     const int before = WindowZoom().Percent();
-    Pose(FourByThree);
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(state_->Sheet));
-    const int after = WindowZoom().Percent();
-    QVERIFY2(after < before, qPrintable(QString("%1 %").arg(after)));
-    QVERIFY(window_->screen()->availableGeometry().contains(window_->frameGeometry()));
-    const auto* next = std::find(wexo4::Zoom::Steps.begin(), wexo4::Zoom::Steps.end(), after) + 1;
+    Pose(shape);
+    const wexo4::SheetGeometry sheet = Laid();
     const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
     const int textHeight = QFontMetrics(window_->BaseFont()).height();
-    const QSize outerAtNext = wexo4::DesignScale(textHeight, *next).Size(sheet.outerSize - frame);
-    QVERIFY(!wexo4::FitsOn(outerAtNext + frame, window_->screen()->availableGeometry().size()));
+    const auto fits = [&](int percent) {
+        const QSize outer = wexo4::DesignScale(textHeight, percent).Size(sheet.outerSize - frame);
+        return wexo4::FitsOn(outer + frame, window_->screen()->availableGeometry().size());
+    };
+    const int after = WindowZoom().Percent();
+    QVERIFY2(after == before || !fits(before), qPrintable(QString("%1 %").arg(after)));
+    QVERIFY2(after <= before, qPrintable(QString("%1 %").arg(after)));
+    QVERIFY(window_->screen()->availableGeometry().contains(window_->frameGeometry()));
+    const auto* next = std::find(wexo4::Zoom::Steps.begin(), wexo4::Zoom::Steps.end(), after) + 1;
+    QVERIFY(next == wexo4::Zoom::Steps.end() || !fits(*next));
 }
 
 // A sheet of other rows is shown by New problem, which brings the exercise
-// back from the notice: the grid shows whole, signs and rules included.
+// back from the notice: the grid shows whole, signs and rules included, as
+// many as it has.
 void WindowZoomTest::aSheetBuiltBehindTheNoticeShowsWithTheNextProblem() {
+    QFETCH(tutor::Shape, shape);
     Child<QAction>("About1")->trigger();
     QVERIFY(Child<QPlainTextEdit>("Memo1")->isVisible());
     for (const QLineEdit* box : window_->findChildren<QLineEdit*>()) {
         QVERIFY2(!box->isVisible(), qPrintable(box->objectName()));
     }
     QVERIFY(!Child<QLabel>("PlusSign")->isVisible());
-    Pose(FourByThree);
+    Pose(shape);
     for (const wexo4::AnswerEdit* box : window_->SheetBoxes()) {
         QVERIFY2(box->isVisible(), qPrintable(box->objectName()));
     }
-    QVERIFY(Child<QLabel>("PlusSign")->isVisible());
-    QVERIFY(Child<QFrame>("Panel2")->isVisible());
+    QVERIFY(Child<QLabel>("TimesSign")->isVisible());
+    QVERIFY(Child<QFrame>("Panel1")->isVisible());
+    QCOMPARE(Child<QLabel>("PlusSign")->isVisible(), shape.multiplierDigits > 1);
+    QCOMPARE(Child<QFrame>("Panel2")->isVisible(), shape.multiplierDigits > 1);
 }
 
 // Centring is for what fits the box: a longer text is laid out as in a
@@ -852,19 +1052,25 @@ void WindowZoomTest::longTextShowsFromItsStart() {
 }
 
 void WindowZoomTest::coloursFollowTheDesktopsPalette_data() {
+    fakes::AddShapeColumn();
     QTest::addColumn<QColor>("window");
     QTest::addColumn<QColor>("base");
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("disabledText");
-    QTest::newRow("dark") << QColor(0x35, 0x35, 0x35) << QColor(0x2d, 0x2d, 0x2d)
-                          << QColor(Qt::white) << QColor(0x91, 0x91, 0x90);
-    QTest::newRow("light with faint text") << QColor(0xef, 0xef, 0xef) << QColor(Qt::white)
-                                           << QColor(0x90, 0x90, 0x90) << QColor(0xd0, 0xd0, 0xd0);
+    for (const tutor::Shape shape : tutor::AllShapes) {
+        ShapeRow(shape, "dark") << QColor(0x35, 0x35, 0x35) << QColor(0x2d, 0x2d, 0x2d)
+                                << QColor(Qt::white) << QColor(0x91, 0x91, 0x90);
+        ShapeRow(shape, "light with faint text")
+            << QColor(0xef, 0xef, 0xef) << QColor(Qt::white) << QColor(0x90, 0x90, 0x90)
+            << QColor(0xd0, 0xd0, 0xd0);
+    }
 }
 
 // When the desktop turns to another palette, the digits and the signs are
-// made readable on its colours, not on the ones the window started with.
+// made readable on its colours, not on the ones the window started with;
+// the boxes a later sheet of another shape adds, too.
 void WindowZoomTest::coloursFollowTheDesktopsPalette() {
+    QFETCH(tutor::Shape, shape);
     QFETCH(QColor, window);
     QFETCH(QColor, base);
     QFETCH(QColor, text);
@@ -886,6 +1092,18 @@ void WindowZoomTest::coloursFollowTheDesktopsPalette() {
             wexo4::DigitContrast);
     QVERIFY(contrast(Box(6), QPalette::Active, QPalette::Text, QPalette::Base) >=
             wexo4::DigitContrast);
+    if (shape != tutor::SpecifiedShape) {
+        Pose(shape);
+    }
+    const std::size_t factors = state_->Sheet.FactorDigits().size();
+    for (std::size_t index = 0; index < window_->SheetBoxes().size(); ++index) {
+        const QWidget* box = window_->SheetBoxes()[index];
+        const bool factor = index < factors;
+        QCOMPARE(box->palette().color(QPalette::Window), window);
+        QVERIFY2(contrast(box, factor ? QPalette::Disabled : QPalette::Active, QPalette::Text,
+                          QPalette::Base) >= wexo4::DigitContrast,
+                 qPrintable(box->objectName()));
+    }
     for (const char* name : {"TimesSign", "PlusSign"}) {
         QVERIFY2(contrast(Child<QLabel>(name), QPalette::Active, QPalette::WindowText,
                           QPalette::Window) >= wexo4::DigitContrast,
