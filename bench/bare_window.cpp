@@ -4,13 +4,15 @@
 // text lines, a box for each digit of the factors and each answer cell of
 // an exercise of the shape, the two rules, the signs, a label beside each
 // row and the hidden hint button, each at its design place, with the texts
-// in the language asked for, from the program's own catalogue.
+// in the language asked for, from the program's own catalogue; and, as any
+// installed desktop program does before its window maps, the window's icon.
 //
 // Usage: bare_window MxN [CATALOGUE.qm]
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -59,10 +61,13 @@ int main(int argc, char* argv[]) {
         LargestOf(arguments[1][0].digitValue(), arguments[1][2].digitValue());
     const wexo4::SheetGeometry geometry = wexo4::GeometryOf(wexo4::RowsOf(sheet));
 
+    QApplication::setWindowIcon(QIcon(":/icons/wexo4.png"));
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPixelSize(13);
-    QApplication::setFont(font);
     QMainWindow window;
+    // The window's font, not the application's: a box's or the notice's
+    // menu and any dialog keep the desktop's font, as in the program.
+    window.setFont(font);
     window.setWindowTitle(Tr("wexo4- Long Multiplication    ver 21Dec96"));
     auto* menu = window.menuBar();
     menu->addAction(Tr("&New problem"));

@@ -3,9 +3,11 @@
 #include <QStringList>
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "record/LearnerRecord.h"
+#include "record/MemoryBudget.h"
 #include "record/RecordReader.h"
 #include "record/RecordRows.h"
 #include "tutor/Act.h"
@@ -56,10 +58,28 @@ void Seen(Repeated& repeated, const QDate& date, bool recent) {
     repeated.last = std::max(repeated.last, date);
 }
 
+// What the report may keep of the records' rows, besides the page it
+// makes of them: a class's records of years take a part of it (the record
+// of 1 GB in docs/performance.md, 30 learners over 46,770 days, about
+// 5 MiB), and past it the rows of further learners, days and exercises are
+// counted, not read in.
+constexpr qint64 ReportBytes = qint64{8} * 1024 * 1024;
+// The facts a learner may have slipped in, each kept once.
+constexpr qint64 FactsKept = 55;
+// A node of a map or a set, beside what it holds.
+constexpr qint64 NodeBytes = BlockBytes + 32;
+
+// An exercise, by when it started and, among those that started at once,
+// the order they ended in.
+using ExerciseOrder = std::pair<QDateTime, qint64>;
+
 // What is kept of a learner while the rows are read.
 struct Learner {
     LearnerProgress progress;
     std::map<QDate, DayProgress> days;
+    // The last ExercisesKept exercises, each with what it holds of the budget.
+    std::vector<std::tuple<ExerciseOrder, ExerciseProgress, qint64>> last;
+    std::optional<ExerciseOrder> firstRungAt;  // of progress.firstRung
 };
 
 // The exercise a learner is working in one record.
@@ -68,13 +88,15 @@ struct OpenExercise {
     QDateTime lastAct;
     std::map<int, bool> stepWentWrong;  // by the steps judged
     std::set<int> stepsHelped;
+    qint64 charged = 0;  // what it holds of the budget while it is open
 };
 
 class Reader {
 public:
-    Reader(const QDate& today, Qt::DayOfWeek firstDayOfWeek)
+    Reader(const QDate& today, Qt::DayOfWeek firstDayOfWeek, const Period& period)
         : thisWeek_(
-              today.addDays(-((today.dayOfWeek() - firstDayOfWeek + DaysInWeek) % DaysInWeek))) {}
+              today.addDays(-((today.dayOfWeek() - firstDayOfWeek + DaysInWeek) % DaysInWeek))),
+          period_(period) {}
 
     void Read(const RecordText& record) {
         RecordReader rows(*record.device);
@@ -90,22 +112,24 @@ public:
         }
         // A record ends every exercise still open in it; the next record is another run.
         for (auto& [key, open] : open_) {
-            Close(learners_[key], open, false);
+            Close(learners_.find(key)->second, open, false);
         }
         open_.clear();
     }
 
     ClassProgress Finish() {
         class_.thisWeek = thisWeek_;
+        class_.period = period_;
         for (auto& [key, learner] : learners_) {
             LearnerProgress& progress = learner.progress;
-            for (const auto& [date, day] : learner.days) {
-                progress.days.push_back(day);
+            // Each day leaves the map as it goes into the list, so that it is held once.
+            progress.days.reserve(learner.days.size());
+            while (!learner.days.empty()) {
+                progress.days.push_back(learner.days.extract(learner.days.begin()).mapped());
             }
-            std::stable_sort(progress.exercises.begin(), progress.exercises.end(),
-                             [](const ExerciseProgress& one, const ExerciseProgress& other) {
-                                 return one.start < other.start;
-                             });
+            for (auto& [order, exercise, charged] : learner.last) {
+                progress.exercises.push_back(std::move(exercise));
+            }
             class_.learners.push_back(std::move(progress));
         }
         std::stable_sort(class_.learners.begin(), class_.learners.end(), NeedsHelpFirst);
@@ -129,13 +153,51 @@ private:
         return LearnerKey(one.name) < LearnerKey(other.name);
     }
 
+    // Takes the row into the report, or counts it among those left out.
     void Take(const RecordEntry& row) {
+        if (!TakeRow(row)) {
+            ++class_.leftOut;
+        }
+    }
+
+    bool TakeRow(const RecordEntry& row) {
+        const QDate date = row.time.date();
+        if (period_.last.isValid() && date > period_.last) {
+            return true;
+        }
         const QString key = LearnerKey(row.learner);
-        Learner& learner = learners_[key];
+        const bool known = learners_.contains(key);
+        Learner* held = LearnerKeyed(key, row.learner);
+        if (held == nullptr) {
+            return false;
+        }
+        if (!TakeInto(*held, key, row)) {
+            // A learner whose first row found no room is no learner of the
+            // report: listed, they would show as one who did not practise.
+            if (!known) {
+                open_.erase(key);
+                learners_.erase(key);
+            }
+            return false;
+        }
+        return true;
+    }
+
+    bool TakeInto(Learner& learner, const QString& key, const RecordEntry& row) {
+        const QDate date = row.time.date();
         Note(learner.progress, row);
         if (const std::optional<tutor::Act> act = ActOfEntry(row)) {
             learner.progress.model.Hear(*act);
         }
+        if (period_.first.isValid() && date < period_.first) {
+            if (row.rung) {
+                learner.progress.levelBefore =
+                    std::max(learner.progress.levelBefore.value_or(*row.rung), *row.rung);
+            }
+            return true;
+        }
+        class_.first = class_.first.isValid() ? std::min(class_.first, date) : date;
+        class_.last = class_.last.isValid() ? std::max(class_.last, date) : date;
         auto open = open_.find(key);
         const bool poses = row.act == RecordAct::NewProblem;
         const bool quits = row.act == RecordAct::Quit;
@@ -146,61 +208,123 @@ private:
             open = open_.end();
         }
         if (quits) {
-            return;
+            return true;
         }
         if (open == open_.end()) {
+            // The day the exercise starts on is the one it counts for.
+            if (!learner.days.contains(date) &&
+                !budget_.Take(static_cast<qint64>(sizeof(DayProgress)) + NodeBytes)) {
+                return false;
+            }
+            learner.days.try_emplace(date);
+            const qint64 charged = static_cast<qint64>(sizeof(OpenExercise)) + NodeBytes +
+                                   StringBytes(key) + StringBytes(row.exercise);
+            if (!budget_.Take(charged)) {
+                return false;
+            }
             OpenExercise started;
             started.progress.exercise = row.exercise;
             started.progress.start = row.time;
             started.progress.rung = row.rung;
             started.lastAct = row.time;
+            started.charged = charged;
             open = open_.emplace(key, std::move(started)).first;
         }
-        Count(learner.progress, open->second, row);
+        if (!Count(learner.progress, open->second, row)) {
+            return false;
+        }
         if (row.finished) {
             Close(learner, open->second, true);
             open_.erase(open);
         }
+        return true;
     }
 
+    // The learner, kept from their first row while there is room.
+    Learner* LearnerKeyed(const QString& key, const QString& name) {
+        const auto found = learners_.find(key);
+        if (found != learners_.end()) {
+            return &found->second;
+        }
+        const qint64 kept = static_cast<qint64>(sizeof(Learner)) + NodeBytes + StringBytes(key) +
+                            StringBytes(name) +
+                            FactsKept * (NodeBytes + static_cast<qint64>(sizeof(Repeated))) +
+                            static_cast<qint64>(ExercisesKept * sizeof(ExerciseProgress));
+        if (!budget_.Take(kept)) {
+            return nullptr;
+        }
+        return &learners_.try_emplace(key).first->second;
+    }
+
+    // Room for a node of a step or a mistake's key, if it is new: charged
+    // to the open exercise, or to the learner where `exercise` is none.
+    bool RoomFor(OpenExercise* exercise, bool known, qint64 bytes) {
+        if (known) {
+            return true;
+        }
+        if (!budget_.Take(NodeBytes + bytes)) {
+            return false;
+        }
+        if (exercise != nullptr) {
+            exercise->charged += NodeBytes + bytes;
+        }
+        return true;
+    }
+
+    // The learner's name as last written: one of the same key, which takes
+    // as much again at most, kept while there is room for it.
     void Note(LearnerProgress& learner, const RecordEntry& row) {
         if (!learner.lastSeen.isValid() || row.time >= learner.lastSeen) {
             learner.lastSeen = row.time;
-            learner.name = row.learner.trimmed();
+            const QString name = row.learner.trimmed();
+            if (name.size() <= learner.name.size() ||
+                budget_.Take(2 * (name.size() - learner.name.size()))) {
+                budget_.Give(2 * std::max<qint64>(learner.name.size() - name.size(), 0));
+                learner.name = name;
+            }
         }
-        const QDate date = row.time.date();
-        class_.first = class_.first.isValid() ? std::min(class_.first, date) : date;
-        class_.last = class_.last.isValid() ? std::max(class_.last, date) : date;
     }
 
     // Counts the slips, not the keys pressed: a correction (a wrong digit
-    // taken out, a box emptied) puts a slip right and is none itself.
-    void Count(LearnerProgress& learner, OpenExercise& open, const RecordEntry& row) const {
+    // taken out, a box emptied) puts a slip right and is none itself. False
+    // where the row's step or mistake finds no room.
+    bool Count(LearnerProgress& learner, OpenExercise& open, const RecordEntry& row) {
+        const int step = row.step.value_or(0);
+        const bool hint = row.act == RecordAct::Hint;
+        const bool slip = !hint && row.right == false && !row.correction;
+        const bool named = slip && row.act != RecordAct::Box && !row.mistake.isEmpty() &&
+                           row.mistake != UnclearKey;
+        if (!RoomFor(&open, !hint || open.stepsHelped.contains(step), 0) ||
+            !RoomFor(&open, hint || step <= 0 || open.stepWentWrong.contains(step), 0) ||
+            !RoomFor(&open, !named || open.progress.mistakes.contains(row.mistake),
+                     StringBytes(row.mistake)) ||
+            !RoomFor(nullptr, !named || learner.mistakes.contains(row.mistake),
+                     StringBytes(row.mistake))) {
+            return false;
+        }
         const qint64 pause = open.lastAct.secsTo(row.time);
         if (pause > 0 && pause <= PauseLimitSeconds) {
             open.progress.seconds += pause;
         }
         open.lastAct = std::max(open.lastAct, row.time);
-        const int step = row.step.value_or(0);
-        if (row.act == RecordAct::Hint) {
+        if (hint) {
             ++open.progress.hints;
             open.stepsHelped.insert(step);
-            return;
+            return true;
         }
-        const bool slip = row.right == false && !row.correction;
         if (step > 0) {
             open.stepWentWrong[step] |= slip;
         }
         if (!slip) {
-            return;
+            return true;
         }
         if (row.act == RecordAct::Box) {
             ++open.progress.wrongBoxes;
-            return;
+            return true;
         }
         ++open.progress.wrongDigits;
-        if (row.mistake.isEmpty() || row.mistake == UnclearKey) {
-            return;
+        if (!named) {
+            return true;
         }
         const QDate date = row.time.date();
         const bool recent = date >= thisWeek_.addDays(-DaysInWeek);
@@ -211,9 +335,10 @@ private:
                 Seen(learner.facts[*fact], date, recent);
             }
         }
+        return true;
     }
 
-    void Close(Learner& learner, OpenExercise& open, bool finished) const {
+    void Close(Learner& learner, OpenExercise& open, bool finished) {
         ExerciseProgress& exercise = open.progress;
         exercise.finished = finished;
         for (const auto& [step, wentWrong] : open.stepWentWrong) {
@@ -235,10 +360,37 @@ private:
         } else if (sinceWeek >= -DaysInWeek && sinceWeek < 0) {
             learner.progress.lastWeek.Add(exercise.firstTries);
         }
-        learner.progress.exercises.push_back(std::move(exercise));
+        const ExerciseOrder order{exercise.start, ended_++};
+        if (exercise.rung && (!learner.firstRungAt || order < *learner.firstRungAt)) {
+            learner.firstRungAt = order;
+            learner.progress.firstRung = exercise.rung;
+        }
+        Keep(learner.last, order, std::move(exercise), open.charged);
+    }
+
+    // Keeps the exercise if it is among the last ExercisesKept by start,
+    // and gives back what one no longer kept held.
+    void Keep(std::vector<std::tuple<ExerciseOrder, ExerciseProgress, qint64>>& last,
+              const ExerciseOrder& order, ExerciseProgress&& exercise, qint64 charged) {
+        const auto later = [](const auto& kept, const ExerciseOrder& other) {
+            return std::get<0>(kept) < other;
+        };
+        if (last.size() == ExercisesKept) {
+            if (order < std::get<0>(last.front())) {
+                budget_.Give(charged);
+                return;
+            }
+            budget_.Give(std::get<2>(last.front()));
+            last.erase(last.begin());
+        }
+        last.emplace(std::lower_bound(last.begin(), last.end(), order, later), order,
+                     std::move(exercise), charged);
     }
 
     QDate thisWeek_;
+    Period period_;
+    MemoryBudget budget_{ReportBytes};
+    qint64 ended_ = 0;
     ClassProgress class_;
     std::map<QString, Learner> learners_;
     std::map<QString, OpenExercise> open_;
@@ -262,17 +414,8 @@ qint64 LearnerProgress::Seconds() const {
     return seconds;
 }
 
-std::optional<int> LearnerProgress::FirstRung() const {
-    for (const ExerciseProgress& exercise : exercises) {
-        if (exercise.rung) {
-            return exercise.rung;
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<int> LearnerProgress::TopRung() const {
-    std::optional<int> top;
+    std::optional<int> top = levelBefore;
     for (const DayProgress& day : days) {
         if (day.rung) {
             top = std::max(top.value_or(*day.rung), *day.rung);
@@ -282,8 +425,8 @@ std::optional<int> LearnerProgress::TopRung() const {
 }
 
 ClassProgress ReadClassProgress(const QList<RecordText>& records, const QDate& today,
-                                Qt::DayOfWeek firstDayOfWeek) {
-    Reader reader(today, firstDayOfWeek);
+                                Qt::DayOfWeek firstDayOfWeek, const Period& period) {
+    Reader reader(today, firstDayOfWeek, period);
     for (const RecordText& record : records) {
         reader.Read(record);
     }

@@ -1,6 +1,7 @@
 #include "record/LearnerRecord.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -180,15 +181,32 @@ QStringList ToPractise(const tutor::LearnerModel& model, std::size_t bugsNamed,
     return lines;
 }
 
-void LearnerModels::Take(const RecordEntry& entry) {
-    if (const std::optional<tutor::Act> act = ActOfEntry(entry)) {
-        models_[entry.learner].Hear(*act);
+BriefPractice BriefToPractise(const tutor::LearnerModel& model, std::size_t bugsNamed,
+                              qsizetype factsNamed) {
+    BriefPractice brief;
+    std::vector<tutor::Skill> facts;
+    for (const tutor::ReportedBug& reported : model.ReportedBugs()) {
+        if (reported.bug.kind == tutor::BugKind::FactWrong) {
+            facts.push_back(reported.bug.fact);
+        } else if (brief.bugs.size() < static_cast<qsizetype>(bugsNamed)) {
+            brief.bugs << BugInWords(reported.bug);
+        }
     }
+    for (const tutor::Skill fact : model.FactsNotMastered()) {
+        if (std::find(facts.begin(), facts.end(), fact) == facts.end()) {
+            facts.push_back(fact);
+        }
+    }
+    for (const tutor::Skill fact : facts) {
+        if (brief.facts.size() < factsNamed) {
+            brief.facts << FactInWords(fact);
+        }
+    }
+    return brief;
 }
 
-QString LearnerModels::PartFor(const QString& learner) const {
-    const auto model = models_.find(learner);
-    const QStringList lines = model == models_.end() ? QStringList{} : ToPractise(model->second);
+QString ToPractisePart(const tutor::LearnerModel& model) {
+    const QStringList lines = ToPractise(model);
     if (lines.isEmpty()) {
         return {};
     }

@@ -3,7 +3,6 @@
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <optional>
 
 #include "record/RecordReader.h"
@@ -36,17 +35,19 @@ inline constexpr qsizetype FactsNamed = 8;
                                      std::size_t bugsNamed = BugsNamed,
                                      qsizetype factsNamed = FactsNamed);
 
-// The models of every learner of a record, by the name on their rows, as
-// the summary reads the rows in their order.
-class LearnerModels {
-public:
-    void Take(const RecordEntry& entry);
-    // The learner's "To practise" part, indented under their last day; empty
-    // where there is nothing to practise.
-    [[nodiscard]] QString PartFor(const QString& learner) const;
-
-private:
-    std::map<QString, tutor::LearnerModel> models_;
+// The same in fewer words, as a table's cell has room for: each bug the
+// model believes that is no one fact, in words, without its answers; and the
+// facts to practise, each once, those a bug always gets wrong first, then
+// those not yet mastered.
+struct BriefPractice {
+    QStringList bugs;
+    QStringList facts;
 };
+[[nodiscard]] BriefPractice BriefToPractise(const tutor::LearnerModel& model, std::size_t bugsNamed,
+                                            qsizetype factsNamed);
+
+// The learner's "To practise" part of the summary, indented under their
+// last day; empty where there is nothing to practise.
+[[nodiscard]] QString ToPractisePart(const tutor::LearnerModel& model);
 
 }  // namespace wexo4

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <iterator>
 #include <map>
 #include <set>
@@ -17,11 +18,13 @@
 
 #include "language/VisibleText.h"
 #include "record/LearnerRecord.h"
+#include "record/MemoryBudget.h"
 #include "record/RecordFile.h"
 #include "record/RecordFormat.h"
 #include "record/RecordReader.h"
 #include "record/RecordRows.h"
 #include "record/SummaryWords.h"
+#include "tutor/Hints.h"
 
 namespace wexo4 {
 
@@ -35,17 +38,30 @@ QString Translated(const char* text) {
     return QCoreApplication::translate(Context, text);
 }
 
+// What the summary may keep of a record's rows. A class's record of years
+// takes a part of it: the record of 1 GB in docs/performance.md (30
+// learners, 46,770 days, 467,700 exercises) about 30 MiB. Beyond it, the
+// rows of further learners, days, exercises and steps are counted and the
+// summary says how many, so that memory stays bounded whatever the file.
+constexpr qint64 SummaryBytes = qint64{32} * 1024 * 1024;
+// The characters of the text held before they are given on: a day's part,
+// or as much of a day's detail.
+constexpr qsizetype PartHeld = qsizetype{64} * 1024;
+
+// The kinds a day counts mistakes of: each the tutor names, a wrong digit it
+// names none for, one several kinds fit, a kind it does not know, a wrong box.
+constexpr std::size_t KindsCounted = tutor::MistakeKindCount + 4;
+
 // What one learner did on one day.
 struct Day {
     int finished = 0;
     int abandoned = 0;
     int steps = 0;
     int stepsAtFirstTry = 0;
-    std::map<QString, int> wrongByKind;
+    std::array<int, KindsCounted> wrongByKind{};  // by the kind's place in the reader's names
     std::array<int, HintLevels> hintsByLevel{};
-    std::vector<qint64> finishSeconds;
     std::optional<int> rung;
-    QStringList exercises;  // a line each, for the detail
+    qint32 id = 0;  // the order it was first met in, which its exercises name
 };
 
 // The exercise a learner is working, from the row that posed it.
@@ -56,103 +72,270 @@ struct OpenExercise {
     std::set<int> stepsHelped;
     int wrong = 0;
     int hints = 0;
+    qint64 charged = 0;  // what it holds of the budget while it is open
+};
+
+// An exercise once it ended, as small as it can be kept until the summary
+// is written: the median and the detail's line are made from it then.
+struct Ended {
+    static constexpr qsizetype NameHeld = 12;  // "9999x999" and more, in place
+
+    qint64 third = 0;  // the seconds it took, or the steps worked if left unfinished
+    qint32 day = 0;
+    qint32 order = 0;  // among every exercise ended
+    qint32 wrong = 0;
+    qint32 hints = 0;
+    qint32 startMsecs = 0;  // the time of day it started
+    qint32 pooled = -1;     // a name too long to hold in place, in the reader's pool
+    std::array<char, NameHeld> name{};
+    quint8 nameLength = 0;
+    bool finished = false;
+
+    [[nodiscard]] static bool HeldInPlace(const QString& text) {
+        return text.size() <= NameHeld && std::all_of(text.begin(), text.end(), [](QChar each) {
+                   return each.unicode() < 0x80;
+               });
+    }
+};
+
+// What is kept of a learner while the rows are read.
+struct Learner {
+    std::map<QDate, Day> days;
+    std::optional<OpenExercise> open;
+    tutor::LearnerModel model;
 };
 
 class Reader {
 public:
     Reader(const QLocale& locale, bool detail) : locale_(locale), detail_(detail) {}
 
+    // Takes the row into the summary, or counts it among those left out.
     void Take(const RecordEntry& row) {
-        models_.Take(row);
-        auto open = open_.find(row.learner);
-        const bool poses = row.act == RecordAct::NewProblem;
-        if (open != open_.end() &&
-            (poses || row.act == RecordAct::Quit || open->second.name != row.exercise)) {
-            Close(row.learner, open->second, row.time, false);
-            open_.erase(open);
-            open = open_.end();
-        }
-        if (row.act == RecordAct::Quit) {
-            return;
-        }
-        Day& day = days_[{row.learner, row.time.date()}];
-        if (row.rung) {
-            day.rung = std::max(day.rung.value_or(*row.rung), *row.rung);
-        }
-        if (open == open_.end()) {
-            open = open_.emplace(row.learner, OpenExercise{row.exercise, row.time, {}, {}, 0, 0})
-                       .first;
-        }
-        Count(day, open->second, row);
-        if (row.finished) {
-            Close(row.learner, open->second, row.time, true);
-            open_.erase(open);
+        if (!TakeRow(row)) {
+            ++leftOut_;
         }
     }
 
     void Finish() {
-        for (auto& [learner, exercise] : open_) {
-            Close(learner, exercise, exercise.start, false);
+        for (auto& [learnerName, learner] : learners_) {
+            if (learner.open) {
+                Close(learner, *learner.open, learner.open->start, false);
+                learner.open.reset();
+            }
         }
-        open_.clear();
+        std::sort(ended_.begin(), ended_.end(), [](const Ended& one, const Ended& other) {
+            return std::pair{one.day, one.order} < std::pair{other.day, other.order};
+        });
     }
 
-    // Gives the text a learner's day at a time, the learner's part on what
-    // to practise after their last day; false once `put` fails.
+    // The rows that found no room in the summary.
+    [[nodiscard]] qint64 LeftOut() const { return leftOut_; }
+
+    // Gives the text a learner's day at a time, the detail's lines of a
+    // long day a part at a time, and the learner's part on what to practise
+    // after their last day; false once `put` fails.
     [[nodiscard]] bool Write(const SummaryOutput& put) const {
-        for (auto each = days_.begin(); each != days_.end(); ++each) {
-            const auto& [key, day] = *each;
-            QString part = Heading(key.first, key.second) + Lines(day, detail_);
-            const auto next = std::next(each);
-            if (next == days_.end() || next->first.first != key.first) {
-                part += models_.PartFor(key.first);
-            }
-            if (!put(part)) {
-                return false;
+        for (const auto& [learnerName, learner] : learners_) {
+            for (auto each = learner.days.begin(); each != learner.days.end(); ++each) {
+                const auto& [date, day] = *each;
+                const EndedRange ended = EndedOn(day);
+                QString part = Heading(learnerName, date) + Lines(day, ended);
+                for (auto exercise = ended.first; detail_ && exercise != ended.second; ++exercise) {
+                    part += QStringLiteral("  ") + DetailLine(*exercise) + '\n';
+                    if (part.size() >= PartHeld && !put(std::exchange(part, QString()))) {
+                        return false;
+                    }
+                }
+                if (std::next(each) == learner.days.end()) {
+                    part += ToPractisePart(learner.model);
+                }
+                if (!put(part)) {
+                    return false;
+                }
             }
         }
         return true;
     }
 
 private:
-    // Counts slips, not keystrokes: putting a slip right is none.
-    static void Count(Day& day, OpenExercise& exercise, const RecordEntry& row) {
+    using EndedRange =
+        std::pair<std::deque<Ended>::const_iterator, std::deque<Ended>::const_iterator>;
+
+    bool TakeRow(const RecordEntry& row) {
+        Learner* learner = LearnerNamed(row.learner);
+        if (learner == nullptr) {
+            return false;
+        }
+        if (const std::optional<tutor::Act> act = ActOfEntry(row)) {
+            learner->model.Hear(*act);
+        }
+        std::optional<OpenExercise>& open = learner->open;
+        const bool poses = row.act == RecordAct::NewProblem;
+        if (open && (poses || row.act == RecordAct::Quit || open->name != row.exercise)) {
+            Close(*learner, *open, row.time, false);
+            open.reset();
+        }
+        if (row.act == RecordAct::Quit) {
+            return true;
+        }
+        Day* day = DayOf(*learner, row.time.date());
+        if (day == nullptr || (!open && !Open(open, row))) {
+            return false;
+        }
+        if (row.rung) {
+            day->rung = std::max(day->rung.value_or(*row.rung), *row.rung);
+        }
+        if (!Count(*day, *open, row)) {
+            return false;
+        }
+        if (row.finished) {
+            Close(*learner, *open, row.time, true);
+            open.reset();
+        }
+        return true;
+    }
+
+    Learner* LearnerNamed(const QString& name) {
+        const auto found = learners_.find(name);
+        if (found != learners_.end()) {
+            return &found->second;
+        }
+        if (!budget_.Take(static_cast<qint64>(sizeof(Learner)) + BlockBytes + StringBytes(name))) {
+            return nullptr;
+        }
+        return &learners_.try_emplace(name).first->second;
+    }
+
+    Day* DayOf(Learner& learner, const QDate& date) {
+        const auto found = learner.days.find(date);
+        if (found != learner.days.end()) {
+            return &found->second;
+        }
+        if (!budget_.Take(static_cast<qint64>(sizeof(Day)) + BlockBytes)) {
+            return nullptr;
+        }
+        Day& day = learner.days[date];
+        day.id = days_++;
+        return &day;
+    }
+
+    // Opens the exercise the row is of, with room for it once it has ended.
+    bool Open(std::optional<OpenExercise>& open, const RecordEntry& row) {
+        const qint64 charged =
+            static_cast<qint64>(sizeof(OpenExercise)) + StringBytes(row.exercise);
+        const qint64 ended = static_cast<qint64>(sizeof(Ended)) +
+                             (Pooled(row.exercise) ? StringBytes(row.exercise) : 0);
+        if (!budget_.Take(charged + ended)) {
+            return false;
+        }
+        open = OpenExercise{row.exercise, row.time, {}, {}, 0, 0, charged};
+        return true;
+    }
+
+    // Whether the detail keeps the exercise's name in the pool, not in place.
+    [[nodiscard]] bool Pooled(const QString& name) const {
+        return detail_ && !Ended::HeldInPlace(name);
+    }
+
+    // Room for a step's node, if the step is new to the exercise.
+    bool RoomForStep(OpenExercise& exercise, bool known) {
+        if (known) {
+            return true;
+        }
+        if (!budget_.Take(BlockBytes + static_cast<qint64>(sizeof(std::pair<int, bool>)))) {
+            return false;
+        }
+        exercise.charged += BlockBytes + static_cast<qint64>(sizeof(std::pair<int, bool>));
+        return true;
+    }
+
+    // Counts slips, not keystrokes: putting a slip right is none. False
+    // where the row's step finds no room.
+    bool Count(Day& day, OpenExercise& exercise, const RecordEntry& row) {
         const int step = row.step.value_or(0);
         if (row.act == RecordAct::Hint) {
+            if (!RoomForStep(exercise, exercise.stepsHelped.contains(step))) {
+                return false;
+            }
             ++day.hintsByLevel[static_cast<std::size_t>(row.hint)];
             ++exercise.hints;
             exercise.stepsHelped.insert(step);
-            return;
+            return true;
         }
         const bool slip = row.right == false && !row.correction;
         if (step > 0) {
+            if (!RoomForStep(exercise, exercise.stepWentWrong.contains(step))) {
+                return false;
+            }
             exercise.stepWentWrong[step] |= slip;
         }
         if (!slip) {
-            return;
+            return true;
         }
         ++exercise.wrong;
-        if (row.act == RecordAct::Box) {
-            //: A kind of mistake in the summary: the learner chose a box
-            //: that was not the next one.
-            ++day.wrongByKind[Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wrong box"))];
-        } else {
-            ++day.wrongByKind[MistakeKindName(row.mistake)];
-        }
+        //: A kind of mistake in the summary: the learner chose a box
+        //: that was not the next one.
+        const QString kind = row.act == RecordAct::Box
+                                 ? Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "wrong box"))
+                                 : MistakeKindName(row.mistake);
+        ++day.wrongByKind[KindIndex(kind)];
+        return true;
     }
 
-    void Close(const QString& learner, const OpenExercise& exercise, const QDateTime& end,
+    // The place of a kind's name among those counted: they are few.
+    std::size_t KindIndex(const QString& kind) {
+        const qsizetype known = kinds_.indexOf(kind);
+        if (known >= 0) {
+            return static_cast<std::size_t>(known);
+        }
+        kinds_ << kind;
+        return static_cast<std::size_t>(kinds_.size() - 1);
+    }
+
+    void Close(Learner& learner, const OpenExercise& exercise, const QDateTime& end,
                bool finished) {
-        Day& day = days_[{learner, exercise.start.date()}];
+        Day& day = learner.days.find(exercise.start.date())->second;
         const qint64 seconds = exercise.start.secsTo(end);
         (finished ? day.finished : day.abandoned) += 1;
         for (const auto& [step, wentWrong] : exercise.stepWentWrong) {
             ++day.steps;
             day.stepsAtFirstTry += wentWrong || exercise.stepsHelped.contains(step) ? 0 : 1;
         }
-        if (finished) {
-            day.finishSeconds.push_back(seconds);
+        Ended ended;
+        ended.third = finished ? seconds : static_cast<qint64>(exercise.stepWentWrong.size());
+        ended.day = day.id;
+        ended.order = static_cast<qint32>(ended_.size());
+        ended.wrong = exercise.wrong;
+        ended.hints = exercise.hints;
+        ended.startMsecs = exercise.start.time().msecsSinceStartOfDay();
+        ended.finished = finished;
+        if (Pooled(exercise.name)) {
+            ended.pooled = static_cast<qint32>(pooled_.size());
+            pooled_.push_back(exercise.name);
+        } else if (detail_) {
+            const QByteArray name = exercise.name.toLatin1();
+            std::copy(name.begin(), name.end(), ended.name.begin());
+            ended.nameLength = static_cast<quint8>(name.size());
         }
+        ended_.push_back(ended);
+        budget_.Give(exercise.charged);
+    }
+
+    [[nodiscard]] EndedRange EndedOn(const Day& day) const {
+        struct ByDay {
+            bool operator()(const Ended& ended, qint32 id) const { return ended.day < id; }
+            bool operator()(qint32 id, const Ended& ended) const { return id < ended.day; }
+        };
+        return std::equal_range(ended_.begin(), ended_.end(), day.id, ByDay{});
+    }
+
+    [[nodiscard]] QString ExerciseName(const Ended& ended) const {
+        return ended.pooled >= 0 ? pooled_[static_cast<std::size_t>(ended.pooled)]
+                                 : QString::fromLatin1(ended.name.data(), ended.nameLength);
+    }
+
+    // A line of the detail.
+    [[nodiscard]] QString DetailLine(const Ended& exercise) const {
         //: A line of the summary's detail for a finished exercise: %1 the
         //: time it started, %2 the exercise such as 295x23, %3 how long it
         //: took, such as "12 min 40 s", %4 its mistakes, such as "3 mistakes",
@@ -168,21 +351,17 @@ private:
         //: line of the summary's detail.
         const char* steps = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n steps");
         const QString third =
-            finished ? Duration(seconds)
-                     : Counted(steps, static_cast<qint64>(exercise.stepWentWrong.size()));
+            exercise.finished ? Duration(exercise.third) : Counted(steps, exercise.third);
         //: How many mistakes an exercise had, in its line of the summary's detail.
         const char* mistakes = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n mistakes");
         //: How many hints were asked in an exercise, in its line of the
         //: summary's detail.
         const char* hints = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n hints");
-        if (!detail_) {
-            return;
-        }
-        day.exercises << Translated(finished ? finishedLine : unfinishedLine)
-                             .arg(locale_.toString(exercise.start.time(), QLocale::ShortFormat),
-                                  VisibleText(exercise.name), third,
-                                  Counted(mistakes, exercise.wrong),
-                                  Counted(hints, exercise.hints));
+        return Translated(exercise.finished ? finishedLine : unfinishedLine)
+            .arg(locale_.toString(QTime::fromMSecsSinceStartOfDay(exercise.startMsecs),
+                                  QLocale::ShortFormat),
+                 VisibleText(ExerciseName(exercise)), third, Counted(mistakes, exercise.wrong),
+                 Counted(hints, exercise.hints));
     }
 
     [[nodiscard]] QString Heading(const QString& learner, const QDate& date) const {
@@ -201,8 +380,15 @@ private:
         return Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "%1: %2")).arg(kind).arg(count);
     }
 
-    [[nodiscard]] static QString Mistakes(const Day& day) {
-        std::vector<std::pair<QString, int>> kinds(day.wrongByKind.begin(), day.wrongByKind.end());
+    // The kinds by their names' order, then the most common first.
+    [[nodiscard]] QString Mistakes(const Day& day) const {
+        std::map<QString, int> byName;
+        for (qsizetype index = 0; index < kinds_.size(); ++index) {
+            if (const int count = day.wrongByKind[static_cast<std::size_t>(index)]; count > 0) {
+                byName[kinds_[index]] = count;
+            }
+        }
+        std::vector<std::pair<QString, int>> kinds(byName.begin(), byName.end());
         std::stable_sort(kinds.begin(), kinds.end(), [](const auto& one, const auto& other) {
             return one.second > other.second;
         });
@@ -236,14 +422,19 @@ private:
             .arg(level);
     }
 
-    // The median of the durations known; "-" when none was finished.
-    [[nodiscard]] static QString Median(std::vector<qint64> seconds) {
-        if (seconds.empty()) {
-            return QStringLiteral("-");
+    // The median of the durations known of the exercises finished; "-" when
+    // none was.
+    [[nodiscard]] static QString Median(const EndedRange& ended) {
+        std::vector<qint64> seconds;
+        bool finished = false;
+        for (auto exercise = ended.first; exercise != ended.second; ++exercise) {
+            finished = finished || exercise->finished;
+            if (exercise->finished && exercise->third >= 0) {
+                seconds.push_back(exercise->third);
+            }
         }
-        std::erase_if(seconds, [](qint64 duration) { return duration < 0; });
         if (seconds.empty()) {
-            return Duration(-1);
+            return finished ? Duration(-1) : QStringLiteral("-");
         }
         std::sort(seconds.begin(), seconds.end());
         const std::size_t middle = seconds.size() / 2;
@@ -252,7 +443,7 @@ private:
         return Duration(median);
     }
 
-    [[nodiscard]] static QString Lines(const Day& day, bool detail) {
+    [[nodiscard]] QString Lines(const Day& day, const EndedRange& ended) const {
         QStringList lines;
         //: Exercises finished, in the summary's line of exercises.
         const char* finished = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n finished");
@@ -280,13 +471,10 @@ private:
                           HintsAtLevel(day, 2), HintsAtLevel(day, 3));
         //: The median time a finished exercise took, such as "1 min 53 s".
         lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Median time per exercise: %1"))
-                     .arg(Median(day.finishSeconds));
+                     .arg(Median(ended));
         //: The highest level of the ladder worked that day; "-" without a ladder.
         lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Highest level reached: %1"))
                      .arg(day.rung ? QString::number(*day.rung) : QStringLiteral("-"));
-        if (detail) {
-            lines << day.exercises;
-        }
         QString text;
         for (const QString& line : lines) {
             text += QStringLiteral("  ") + line + '\n';
@@ -296,10 +484,24 @@ private:
 
     QLocale locale_;
     bool detail_;
-    std::map<std::pair<QString, QDate>, Day> days_;
-    std::map<QString, OpenExercise> open_;
-    LearnerModels models_;
+    MemoryBudget budget_{SummaryBytes};
+    std::map<QString, Learner> learners_;
+    std::deque<Ended> ended_;
+    std::deque<QString> pooled_;  // the detail's exercise names too long to hold in place
+    QStringList kinds_;           // the names of the kinds of mistake met, which days count by
+    qint32 days_ = 0;
+    qint64 leftOut_ = 0;
 };
+
+QString LeftOut(qint64 rows) {
+    //: After the summary: %n rows of the record, all readable, found no
+    //: room in the summary, which holds a large school's record of years:
+    //: those of the learners, days and exercises after it was full.
+    return Counted(QT_TRANSLATE_N_NOOP("wexo4::Summary",
+                                       "Rows not summarised, as the summary was full: %n"),
+                   rows) +
+           '\n';
+}
 
 QString Unreadable(const QList<qint64>& lines, qint64 count) {
     QStringList named;
@@ -317,6 +519,11 @@ QString Unreadable(const QList<qint64>& lines, qint64 count) {
                .arg(named.join(", ")) +
            '\n';
 }
+
+// What the list of learners may keep: a school's learners many times
+// over. A learner met after it is full is left out of the list, and can
+// still type their name.
+constexpr qint64 LearnersListed = qint64{4} * 1024 * 1024;
 
 }  // namespace
 
@@ -348,8 +555,9 @@ Summarised Summarise(QIODevice& record, const QLocale& locale, bool detail,
         }
     }
     reader.Finish();
-    const bool written =
-        reader.Write(put) && (unreadableCount == 0 || put(Unreadable(unreadable, unreadableCount)));
+    const bool written = reader.Write(put) &&
+                         (reader.LeftOut() == 0 || put(LeftOut(reader.LeftOut()))) &&
+                         (unreadableCount == 0 || put(Unreadable(unreadable, unreadableCount)));
     return written ? Summarised::Whole : Summarised::Stopped;
 }
 
@@ -470,11 +678,24 @@ RungFound LastRungReachedIn(const QString& path, const QString& learner) {
 
 QStringList LearnersNamed(QIODevice& record) {
     RecordReader rows(record);
+    MemoryBudget budget(LearnersListed);
     std::map<QString, QString> named;  // by key, as last written
     while (const std::optional<RecordLine> line = rows.Next()) {
         const QString name = line->entry ? line->entry->learner.trimmed() : QString();
-        if (!name.isEmpty()) {
-            named[LearnerKey(name)] = name.normalized(QString::NormalizationForm_C);
+        if (name.isEmpty()) {
+            continue;
+        }
+        const QString key = LearnerKey(name);
+        const QString spelled = name.normalized(QString::NormalizationForm_C);
+        const auto found = named.find(key);
+        if (found != named.end()) {
+            // Spelled otherwise, a name of the same key is about as long.
+            if (spelled.size() <= found->second.size() ||
+                budget.Take(2 * (spelled.size() - found->second.size()))) {
+                found->second = spelled;
+            }
+        } else if (budget.Take(2 * BlockBytes + StringBytes(key) + StringBytes(spelled))) {
+            named.emplace(key, spelled);
         }
     }
     QStringList learners;

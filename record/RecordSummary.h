@@ -72,7 +72,9 @@ struct RungFound {
 // apart (LearnerKey) and spelled as last written (its accents composed,
 // NFC), in the order of the
 // system's locale; a learner recorded without a name is left out, and so is
-// everything of a file that cannot be read or holds no record.
+// everything of a file that cannot be read or holds no record. It holds a
+// school's learners many times over, in bounded memory: the learners met
+// after it is full are left out.
 [[nodiscard]] QStringList LearnersNamed(QIODevice& record);
 [[nodiscard]] QStringList LearnersNamedIn(const QString& path);
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -22,7 +23,6 @@ namespace wexo4 {
 namespace {
 
 constexpr const char* Context = "wexo4::Report";
-constexpr int LastExercisesShown = 10;
 constexpr std::size_t KindsToPractise = 2;
 constexpr qsizetype FactsToPractise = 3;
 constexpr int RepeatsAt = 2;              // answers that make a mistake one that repeats
@@ -106,12 +106,14 @@ public:
             //: The level reached by a learner who practised by size only.
             return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "no levels"));
         }
-        const int first = learner.FirstRung().value_or(*top);
+        const int first = learner.StartRung().value_or(*top);
         if (first == *top) {
-            //: The level reached, %1, the same as at the start of the records.
+            //: The level reached, %1, the same as at the start of the records
+            //: or of the period.
             return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1, unchanged")).arg(Number(*top));
         }
-        //: The level reached, %1, and the level the records start at, %2.
+        //: The level reached, %1, and the level at the start of the records
+        //: or of the period, %2.
         return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1 (from %2)"))
             .arg(Number(*top), Number(first));
     }
@@ -155,27 +157,37 @@ std::vector<std::pair<Key, Repeated>> MostFirst(const std::map<Key, Repeated>& r
     return sorted;
 }
 
-// What the class page says a learner should practise: what the learner
-// model believes (the mistakes that repeat, the facts not yet mastered);
-// where it has nothing to say, the named mistakes that repeated of late
-// and the facts that slipped then.
-QStringList ToPractiseIn(const LearnerProgress& learner, const Forms& forms) {
+// What a learner should practise: what the learner model believes (the
+// mistakes that repeat, the facts not yet mastered); where it has nothing to
+// say, the named mistakes that repeated of late and the facts that slipped
+// then. The class table says it briefly, so that a row stays short: the
+// mistakes in words and the facts by name; a learner's page says how many
+// answers show each mistake.
+QStringList ToPractiseIn(const LearnerProgress& learner, const Forms& forms, bool brief) {
     QStringList parts;
-    for (const QString& line : ToPractise(learner.model, KindsToPractise, FactsToPractise)) {
-        parts << Html(line);
-    }
-    if (!parts.isEmpty()) {
-        return parts;
-    }
-    const auto kinds = MostFirst(learner.mistakes, true, RepeatsAt);
-    for (std::size_t index = 0; index < kinds.size() && index < KindsToPractise; ++index) {
-        parts << Html(MistakeKindName(kinds[index].first));
-    }
-    const auto facts = MostFirst(learner.facts, true, 1);
     QStringList named;
-    for (std::size_t index = 0; index < facts.size() && std::cmp_less(index, FactsToPractise);
-         ++index) {
-        named << forms.Fact(facts[index].first);
+    if (brief) {
+        const BriefPractice practice =
+            BriefToPractise(learner.model, KindsToPractise, FactsToPractise);
+        for (const QString& bug : practice.bugs) {
+            parts << Html(bug);
+        }
+        named = practice.facts;
+    } else {
+        for (const QString& line : ToPractise(learner.model, KindsToPractise, FactsToPractise)) {
+            parts << Html(line);
+        }
+    }
+    if (parts.isEmpty() && named.isEmpty()) {
+        const auto kinds = MostFirst(learner.mistakes, true, RepeatsAt);
+        for (std::size_t index = 0; index < kinds.size() && index < KindsToPractise; ++index) {
+            parts << Html(MistakeKindName(kinds[index].first));
+        }
+        const auto facts = MostFirst(learner.facts, true, 1);
+        for (std::size_t index = 0; index < facts.size() && std::cmp_less(index, FactsToPractise);
+             ++index) {
+            named << forms.Fact(facts[index].first);
+        }
     }
     if (!named.isEmpty()) {
         //: On the class page, what to practise: %1 lists times-table facts, such as "7 × 8, 6 × 9".
@@ -184,8 +196,8 @@ QStringList ToPractiseIn(const LearnerProgress& learner, const Forms& forms) {
     return parts;
 }
 
-QString ToPractise(const LearnerProgress& learner, const Forms& forms) {
-    const QStringList parts = ToPractiseIn(learner, forms);
+QString ToPractise(const LearnerProgress& learner, const Forms& forms, bool brief) {
+    const QStringList parts = ToPractiseIn(learner, forms, brief);
     //: On the class page, for a learner with no mistake that repeats of late.
     return parts.isEmpty() ? Tr(QT_TRANSLATE_NOOP("wexo4::Report", "nothing stands out"))
                            : parts.join("; ");
@@ -195,50 +207,116 @@ QString LearnerId(std::size_t index) {
     return QStringLiteral("learner-%1").arg(index + 1);
 }
 
-QString ClassRow(const LearnerProgress& learner, std::size_t index, const Forms& forms) {
-    return QStringLiteral("<tr>") +
-           QStringLiteral("<th scope=\"row\"><a href=\"#%1\">%2</a></th>")
-               .arg(LearnerId(index), Html(NameOf(learner))) +
-           Cell(forms.Number(static_cast<qint64>(learner.days.size())), true) +
-           Cell(forms.Number(learner.Finished()), true) + Cell(Duration(learner.Seconds()), true) +
-           Cell(forms.Level(learner)) + Cell(forms.Share(learner.thisWeek)) +
-           Cell(forms.Share(learner.lastWeek)) + QStringLiteral("<td class=\"p\">") +
-           ToPractise(learner, forms) + QStringLiteral("</td>") +
-           Cell(forms.Date(learner.lastSeen.date()), true) + QStringLiteral("</tr>\n");
+// The class table's columns of numbers, in their order. A learner takes
+// two lines of it: the name, then the numbers on the first, what to practise
+// on the second, under the numbers, where it has the width of the table;
+// so that a class of 30 prints on one page. The second line of the header
+// makes the cells' headers ambiguous, so every cell names its own.
+struct ClassColumn {
+    const char* header;
+    QString (*value)(const LearnerProgress& learner, const Forms& forms);
+    bool number;
+};
+constexpr std::array<ClassColumn, 7> ClassColumns{{
+    //: A column of the class table: on how many days the learner practised.
+    {QT_TRANSLATE_NOOP("wexo4::Report", "Days practised"),
+     [](const LearnerProgress& learner, const Forms& forms) {
+         return forms.Number(static_cast<qint64>(learner.days.size()));
+     },
+     true},
+    //: A column of the class table: how many exercises the learner finished.
+    {QT_TRANSLATE_NOOP("wexo4::Report", "Exercises finished"),
+     [](const LearnerProgress& learner, const Forms& forms) {
+         return forms.Number(learner.Finished());
+     },
+     true},
+    //: A column of the class table: how long the learner practised, such as 1 h 20 min.
+    {QT_TRANSLATE_NOOP("wexo4::Report", "Time practised"),
+     [](const LearnerProgress& learner, const Forms& /*forms*/) {
+         return Duration(learner.Seconds());
+     },
+     true},
+    //: A column of the class table: the highest level of the ladder reached.
+    {QT_TRANSLATE_NOOP("wexo4::Report", "Level reached"),
+     [](const LearnerProgress& learner, const Forms& forms) { return forms.Level(learner); },
+     false},
+    //: A column: the steps right first time this week.
+    {QT_TRANSLATE_NOOP("wexo4::Report", "Right first time, this week"),
+     [](const LearnerProgress& learner, const Forms& forms) {
+         return forms.Share(learner.thisWeek);
+     },
+     false},
+    //: A column: the steps right first time the week before.
+    {QT_TRANSLATE_NOOP("wexo4::Report", "Last week"),
+     [](const LearnerProgress& learner, const Forms& forms) {
+         return forms.Share(learner.lastWeek);
+     },
+     false},
+    {QT_TRANSLATE_NOOP("wexo4::Report", "Last seen"),
+     [](const LearnerProgress& learner, const Forms& forms) {
+         return forms.Date(learner.lastSeen.date());
+     },
+     true},
+}};
+
+QString ColumnId(std::size_t column) {
+    return QStringLiteral("class-column-%1").arg(column + 1);
+}
+
+QString ClassRows(const LearnerProgress& learner, std::size_t index, const Forms& forms) {
+    const QString row = LearnerId(index) + QStringLiteral("-row");
+    QString rows = QStringLiteral(
+                       "<tbody>\n<tr><th scope=\"row\" rowspan=\"2\" id=\"%1\">"
+                       "<a href=\"#%2\">%3</a></th>")
+                       .arg(row, LearnerId(index), Html(NameOf(learner)));
+    for (std::size_t column = 0; column < ClassColumns.size(); ++column) {
+        rows += QStringLiteral("<td%1 headers=\"%2 %3\">%4</td>")
+                    .arg(ClassColumns[column].number ? QStringLiteral(" class=\"n\"") : QString(),
+                         ColumnId(column), row, ClassColumns[column].value(learner, forms));
+    }
+    return rows + QStringLiteral(
+                      "</tr>\n<tr><td class=\"p\" colspan=\"%1\" headers=\"class-practise "
+                      "%2\">%3</td></tr>\n</tbody>\n")
+                      .arg(ClassColumns.size())
+                      .arg(row, ToPractise(learner, forms, true));
 }
 
 QString ClassTable(const ClassProgress& progress, const Forms& forms) {
-    QString table =
-        QStringLiteral("<table class=\"class\">\n<thead>") +
-        HeaderRow({
-            //: A column of the class table: the learner's name.
-            QT_TRANSLATE_NOOP("wexo4::Report", "Learner"),
-            //: A column of the class table: on how many days the learner practised.
-            QT_TRANSLATE_NOOP("wexo4::Report", "Days practised"),
-            //: A column of the class table: how many exercises the learner finished.
-            QT_TRANSLATE_NOOP("wexo4::Report", "Exercises finished"),
-            //: A column of the class table: how long the learner practised, such as 1 h 20 min.
-            QT_TRANSLATE_NOOP("wexo4::Report", "Time practised"),
-            //: A column of the class table: the highest level of the ladder reached.
-            QT_TRANSLATE_NOOP("wexo4::Report", "Level reached"),
-            //: A column: the steps right first time this week.
-            QT_TRANSLATE_NOOP("wexo4::Report", "Right first time, this week"),
-            //: A column: the steps right first time the week before.
-            QT_TRANSLATE_NOOP("wexo4::Report", "Last week"),
-            //: A column of the class table: what the learner should practise next, in words.
-            QT_TRANSLATE_NOOP("wexo4::Report", "To practise"),
-            QT_TRANSLATE_NOOP("wexo4::Report", "Last seen"),
-        }) +
-        QStringLiteral("</thead>\n<tbody>\n");
-    for (std::size_t index = 0; index < progress.learners.size(); ++index) {
-        table += ClassRow(progress.learners[index], index, forms);
+    //: A column of the class table: the learner's name.
+    QString table = QStringLiteral(
+                        "<table class=\"class\">\n<thead>\n<tr><th scope=\"col\" "
+                        "rowspan=\"2\">%1</th>")
+                        .arg(Tr(QT_TRANSLATE_NOOP("wexo4::Report", "Learner")));
+    for (std::size_t column = 0; column < ClassColumns.size(); ++column) {
+        table += QStringLiteral("<th scope=\"col\" id=\"%1\">%2</th>")
+                     .arg(ColumnId(column), Tr(ClassColumns[column].header));
     }
-    return table + QStringLiteral("</tbody>\n</table>\n");
+    table += QStringLiteral(
+                 "</tr>\n<tr><th id=\"class-practise\" colspan=\"%1\">%2</th></tr>\n"
+                 "</thead>\n")
+                 .arg(ClassColumns.size())
+                 //: A column of the class table: what the learner should practise next, in words.
+                 .arg(Tr(QT_TRANSLATE_NOOP("wexo4::Report", "To practise")));
+    for (std::size_t index = 0; index < progress.learners.size(); ++index) {
+        table += ClassRows(progress.learners[index], index, forms);
+    }
+    return table + QStringLiteral("</table>\n");
 }
 
+// The rows left out, all readable, and the rows that could not be read.
 QString Unreadable(const ClassProgress& progress, const Forms& forms) {
+    //: Under the class table: %1 how many rows of the records, all
+    //: readable, found no room in the report, which holds a large school's
+    //: records of years: those of the learners, days and exercises after it
+    //: was full.
+    QString leftOut =
+        progress.leftOut == 0
+            ? QString()
+            : Paragraph(Tr(QT_TRANSLATE_NOOP("wexo4::Report",
+                                             "Rows not in the report, as it was full: %1."))
+                            .arg(forms.Number(progress.leftOut)));
     if (progress.unreadableCount == 0) {
-        return {};
+        return leftOut;
     }
     QStringList rows;
     for (const UnreadableRow& row : progress.unreadable) {
@@ -251,9 +329,43 @@ QString Unreadable(const ClassProgress& progress, const Forms& forms) {
     }
     //: Under the class table: %1 how many rows of the records could not be
     //: read and were left out, %2 where they are.
-    return Paragraph(
-        Tr(QT_TRANSLATE_NOOP("wexo4::Report", "Rows that could not be read, left out: %1 (%2)."))
-            .arg(forms.Number(progress.unreadableCount), rows.join("; ")));
+    return leftOut +
+           Paragraph(Tr(QT_TRANSLATE_NOOP("wexo4::Report",
+                                          "Rows that could not be read, left out: %1 (%2)."))
+                         .arg(forms.Number(progress.unreadableCount), rows.join("; ")));
+}
+
+QString NoPractice() {
+    //: Instead of the charts and tables of a learner's page, or of the class
+    //: table, where no exercise was worked in the period the report counts.
+    return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "No exercise worked in this period."));
+}
+
+// Under the title: the records read, the days they hold or the period
+// chosen, and when the page was made.
+QString Provenance(const ClassProgress& progress, const ReportPage& page, const Forms& forms,
+                   const QString& records) {
+    if (progress.period.IsOpen()) {
+        //: Under the report's title: %1 the records read, %2 and %3 the first
+        //: and the last day they hold, %4 when the report was made.
+        return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "From %1, practice from %2 to %3. Made %4."))
+            .arg(records, forms.LongDate(progress.first), forms.LongDate(progress.last),
+                 forms.Moment(page.made));
+    }
+    const QDate first = progress.period.first.isValid() ? progress.period.first : progress.first;
+    const QDate last = progress.period.last.isValid() ? progress.period.last : page.made.date();
+    if (!first.isValid()) {
+        //: Under the report's title, for a period chosen with --until alone
+        //: and no practice in it: %1 the records read, %2 the period's last
+        //: day, %3 when the report was made.
+        return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "From %1, the period up to %2. Made %3."))
+            .arg(records, forms.LongDate(last), forms.Moment(page.made));
+    }
+    //: Under the report's title, for a period chosen with --since or
+    //: --until: %1 the records read, %2 and %3 the period's first and last
+    //: day, both counted, %4 when the report was made.
+    return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "From %1, the period from %2 to %3. Made %4."))
+        .arg(records, forms.LongDate(first), forms.LongDate(last), forms.Moment(page.made));
 }
 
 QString ClassSection(const ClassProgress& progress, const ReportPage& page, const Forms& forms,
@@ -264,18 +376,11 @@ QString ClassSection(const ClassProgress& progress, const ReportPage& page, cons
     }
     QString section = QStringLiteral("<section id=\"class\" class=\"page\">\n<h1>") + title +
                       QStringLiteral("</h1>\n");
-    //: Under the report's title: %1 the records read, %2 and %3 the first
-    //: and the last day they hold, %4 when the report was made.
-    section += Paragraph(
-        Tr(QT_TRANSLATE_NOOP("wexo4::Report", "From %1, practice from %2 to %3. Made %4."))
-            .arg(records.join(", "), forms.LongDate(progress.first), forms.LongDate(progress.last),
-                 forms.Moment(page.made)),
-        "made");
+    section += Paragraph(Provenance(progress, page, forms, records.join(", ")), "made");
     if (progress.learners.empty()) {
         //: The report of records that hold no practice yet.
-        return section +
-               Paragraph(
-                   Tr(QT_TRANSLATE_NOOP("wexo4::Report", "The records hold no practice yet."))) +
+        const char* none = QT_TRANSLATE_NOOP("wexo4::Report", "The records hold no practice yet.");
+        return section + Paragraph(progress.period.IsOpen() ? Tr(none) : NoPractice()) +
                Unreadable(progress, forms) + QStringLiteral("</section>\n");
     }
     section += QStringLiteral("<h2>") +
@@ -312,7 +417,7 @@ namespace chart {
 
 constexpr int Width = 640;
 constexpr int Height = 180;
-constexpr int Left = 44;
+constexpr int Left = 62;  // room for "100 %" left of the axis
 constexpr int Right = 16;
 constexpr int Top = 14;
 constexpr int Bottom = 34;
@@ -345,7 +450,7 @@ QString Text(double x, double y, const QString& text, const char* anchor) {
         .arg(At(x), At(y), anchor, text);
 }
 
-// "M44 166H624": a line across the plot at y, as a piece of a path.
+// "M62 166H624": a line across the plot at y, as a piece of a path.
 QString Across(double y) {
     return QStringLiteral("M%1 %2H%3").arg(Left).arg(At(y)).arg(Width - Right);
 }
@@ -370,14 +475,16 @@ double XOf(std::size_t index, std::size_t count, bool bars) {
                 : Left + slot * (static_cast<double>(index) + 0.5);
 }
 
-// Labels under the axis: every one when few, else as many as fit, the last always.
+// Labels under the axis: every one when few, else as many as fit, the last
+// always, and none so near it that the two would run into each other.
 QString AxisLabels(const std::vector<Point>& points) {
     constexpr int LabelsThatFit = 7;
     const std::size_t every =
         std::max<std::size_t>(1, (points.size() + LabelsThatFit - 1) / LabelsThatFit);
     QString labels;
     for (std::size_t index = 0; index < points.size(); ++index) {
-        if (index % every == 0 || index + 1 == points.size()) {
+        const bool last = index + 1 == points.size();
+        if (last || (index % every == 0 && index + every < points.size())) {
             labels += Text(XOf(index, points.size(), false), Height - Bottom + 18,
                            points[index].label, "middle");
         }
@@ -587,12 +694,18 @@ QString LastExercises(const LearnerProgress& learner, const Forms& forms) {
             QT_TRANSLATE_NOOP("wexo4::Report", "Hints"),
         }) +
         QStringLiteral("</thead>\n<tbody>\n");
-    const std::size_t shown = std::min<std::size_t>(learner.exercises.size(), LastExercisesShown);
+    const std::size_t shown = std::min<std::size_t>(learner.exercises.size(), ExercisesKept);
     for (std::size_t index = learner.exercises.size() - shown; index < learner.exercises.size();
          ++index) {
         table += ExerciseRow(learner.exercises[index], forms);
     }
     return table + QStringLiteral("</tbody>\n</table>\n");
+}
+
+QString BackToTheClass() {
+    //: A link at the end of a learner's page, shown on screen only.
+    return QStringLiteral("<p class=\"screen\"><a href=\"#class\">%1</a></p>\n")
+        .arg(Tr(QT_TRANSLATE_NOOP("wexo4::Report", "Back to the class")));
 }
 
 QString LearnerSection(const LearnerProgress& learner, std::size_t index, const Forms& forms,
@@ -616,8 +729,12 @@ QString LearnerSection(const LearnerProgress& learner, std::size_t index, const 
                  forms.LongDate(learner.lastSeen.date())));
     //: A learner's page, under the numbers: %1 what the learner should
     //: practise, in words, as the class table says it.
-    section += Paragraph(
-        Tr(QT_TRANSLATE_NOOP("wexo4::Report", "To practise: %1.")).arg(ToPractise(learner, forms)));
+    section += Paragraph(Tr(QT_TRANSLATE_NOOP("wexo4::Report", "To practise: %1."))
+                             .arg(ToPractise(learner, forms, false)));
+    if (learner.days.empty()) {
+        return section + Paragraph(NoPractice()) + BackToTheClass() +
+               QStringLiteral("</section>\n");
+    }
     // The two charts side by side where the page is wide enough, as printed.
     section += QStringLiteral("<div class=\"charts\">\n<div class=\"chart\">\n") +
                LevelChart(learner, index, forms) +
@@ -644,15 +761,16 @@ QString LearnerSection(const LearnerProgress& learner, std::size_t index, const 
                               forms, &FactNamed) +
         QStringLiteral("</div>\n</div>\n");
     section += LastExercises(learner, forms);
-    //: A link at the end of a learner's page, shown on screen only.
-    section += QStringLiteral("<p class=\"screen\"><a href=\"#class\">%1</a></p>\n")
-                   .arg(Tr(QT_TRANSLATE_NOOP("wexo4::Report", "Back to the class")));
-    return section + QStringLiteral("</section>\n");
+    return section + BackToTheClass() + QStringLiteral("</section>\n");
 }
 
 // Black on white, lines and greys that print in black and white; tables
 // that wrap their words rather than grow past the page; each learner on a
-// page of their own when printed, on A4 and Letter alike.
+// page of their own when printed, on A4 and Letter alike. Printed, the class
+// table of 30 learners with long names and much to practise fits its page:
+// two lines a learner at 8.5 pt, the names in the plain weight, the narrow
+// margins of a page that holds much; a longer class goes on over the next
+// page under its header again.
 constexpr const char* Style =
     "html{color:#000;background:#fff}"
     "body{font:12pt/1.4 sans-serif;margin:1em auto;max-width:62em;padding:0 1em}"
@@ -663,9 +781,9 @@ constexpr const char* Style =
     "overflow-wrap:anywhere}"
     "thead th{background:#e6e6e6}tbody th{font-weight:bold;min-width:8em}"
     "table.exercises td{white-space:nowrap}table.exercises td.m{white-space:normal}"
-    "td.p{min-width:11em}thead "
-    "th{overflow-wrap:normal}td.n{text-align:right;white-space:nowrap;overflow-wrap:normal}"
-    "tr{break-inside:avoid}thead{display:table-header-group}"
+    "thead th{overflow-wrap:normal}td.n{text-align:right;white-space:nowrap;overflow-wrap:normal}"
+    "tr,table.class tbody{break-inside:avoid}thead{display:table-header-group}"
+    "table.class tbody td{border-bottom:0}table.class td.p{border-top:0}"
     ".rule,.made{font-size:.92em}"
     "a{color:#00c}"
     "svg{display:block;width:100%;height:auto}"
@@ -674,9 +792,21 @@ constexpr const char* Style =
     "svg .grid{stroke:#bbb;stroke-width:1}svg .axis{stroke:#000;stroke-width:1.5}"
     "svg .line{fill:none;stroke:#000;stroke-width:2.5}svg circle{fill:#000}"
     "svg .bar{fill:#777;stroke:#000;stroke-width:1}"
-    "@page{margin:12mm}"
-    "@media print{body{font-size:8pt;margin:0;max-width:none;padding:0}"
-    "h2{margin-top:0}h3{margin:.7em 0 .2em}th,td{padding:.1em .3em}table.exercises{font-size:.92em}"
+    "@page{margin:7mm 10mm}"
+    "@media print{body{font-size:9pt;line-height:1.25;margin:0;max-width:none;padding:0}"
+    "h1{font-size:12pt;margin:0}h2{font-size:10pt;margin:.2em 0 0}"
+    "section.learner h2{font-size:12pt}h3{font-size:9.5pt;margin:.7em 0 .2em}"
+    ".rule,.made{font-size:8.5pt;line-height:1.2;margin:.1em 0}th,td{padding:.1em .3em}"
+    "table.class{font-size:8.5pt;line-height:1.08;margin:.15em 0}"
+    "table.class th,table.class td{padding:0 .25em}"
+    "table.class th{font-weight:normal;overflow-wrap:anywhere}table.class thead "
+    "th{line-height:1.05}"
+    "table.class td{white-space:nowrap;overflow-wrap:normal}"
+    "table.class td.p{white-space:normal;overflow-wrap:anywhere}"
+    "table.class tbody th{min-width:0;overflow-wrap:anywhere}"
+    "table.class thead th[rowspan]{width:26%}#class-column-1,#class-column-2{width:8.5%}"
+    "#class-column-5{width:13%}"
+    "table.exercises{font-size:8.5pt}"
     "section.learner{break-before:page}a{color:#000;text-decoration:none}"
     ".screen{display:none}.chart{flex-basis:8cm}}";
 
@@ -784,8 +914,8 @@ QString DefaultReportPath() {
     return cache + QStringLiteral("/wexo4/report.html");
 }
 
-WrittenReport WriteReport(const QStringList& inputs, const QString& output,
-                          const QString& language) {
+WrittenReport WriteReport(const QStringList& inputs, const QString& output, const QString& language,
+                          const Period& period) {
     const ReportRecords records = ReadReportRecords(inputs);
     if (!records.failure.isEmpty()) {
         return {{}, records.failure};
@@ -796,7 +926,14 @@ WrittenReport WriteReport(const QStringList& inputs, const QString& output,
     }
     const QLocale locale = LocaleForLanguage(language);
     const QDateTime now = QDateTime::currentDateTime();
-    const ClassProgress progress = ReadClassProgress(texts, now.date(), locale.firstDayOfWeek());
+    // A period that ends after today ends today; "this week" is the week of its last day.
+    Period counted = period;
+    if (!period.IsOpen()) {
+        counted.last = period.last.isValid() ? std::min(period.last, now.date()) : now.date();
+    }
+    const ClassProgress progress =
+        ReadClassProgress(texts, counted.last.isValid() ? counted.last : now.date(),
+                          locale.firstDayOfWeek(), counted);
     const QString tag =
         language.isEmpty() ? QStringLiteral("en") : QString(language).replace('_', '-');
     const QByteArray html = ReportHtml(progress, {locale, tag, now, records.names}).toUtf8();
@@ -814,8 +951,8 @@ WrittenReport WriteReport(const QStringList& inputs, const QString& output,
 }
 
 CommandLineAnswer AnswerReport(const QStringList& inputs, const QString& output,
-                               const QString& language) {
-    const WrittenReport written = WriteReport(inputs, output, language);
+                               const QString& language, const Period& period) {
+    const WrittenReport written = WriteReport(inputs, output, language, period);
     if (!written.failure.isEmpty()) {
         return {written.failure + '\n', true, 1};
     }

@@ -8,11 +8,14 @@ SETTLE seconds later it reads the process's peak resident memory (VmHWM)
 and ends the process. The programs take turns, round by round, so that
 the machine's load falls on all of them alike.
 
-Usage: first-paint.py ROUNDS NAME=COMMAND [NAME=COMMAND...]
-  COMMAND is split on spaces. Prints, per NAME, the median and the range of
-  the first paint in ms and of the peak memory in MiB.
+Usage: first-paint.py [--raw FILE] ROUNDS NAME=COMMAND [NAME=COMMAND...]
+  COMMAND is split on spaces; its leading words of the form VAR=VALUE are
+  set in the program's environment (LANG=de_DE.UTF-8 build/wexo4). Prints, per NAME, the median and the range of
+  the first paint in ms and of the peak memory in MiB; --raw writes every
+  round's figures to FILE as JSON, so that rounds can be paired.
 """
 
+import json
 import os
 import select
 import statistics
@@ -36,13 +39,24 @@ def peak_memory_kib(pid):
     return 0
 
 
+def split_environment(command):
+    """The VAR=VALUE words that lead COMMAND, as a dict, and the rest."""
+    words = command.split(" ")
+    environment = {}
+    while words and "=" in words[0] and not words[0].startswith("/"):
+        name, value = words.pop(0).split("=", 1)
+        environment[name] = value
+    return environment, words
+
+
 def run_once(screen, command):
     """The seconds to the first paint and the peak memory in KiB of one run."""
+    environment, command = split_environment(command)
     root = screen.screen().root
     damage_event = screen.extension_event.DamageNotify
     start = time.perf_counter()
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+                               env=dict(os.environ, QT_QPA_PLATFORM="xcb", **environment))
     first = last = None
     deadline = start + TIMEOUT
     while True:
@@ -72,10 +86,15 @@ def run_once(screen, command):
 
 
 def main():
-    if len(sys.argv) < 3:
+    arguments = sys.argv[1:]
+    raw = None
+    if arguments[:1] == ["--raw"]:
+        raw = arguments[1]
+        arguments = arguments[2:]
+    if len(arguments) < 2:
         sys.exit(__doc__)
-    rounds = int(sys.argv[1])
-    programs = [argument.split("=", 1) for argument in sys.argv[2:]]
+    rounds = int(arguments[0])
+    programs = [argument.split("=", 1) for argument in arguments[1:]]
     screen = display.Display()
     if not screen.has_extension("DAMAGE"):
         sys.exit("the X server has no DAMAGE extension")
@@ -88,9 +107,12 @@ def main():
     memory = {name: [] for name, _ in programs}
     for _ in range(rounds):
         for name, command in programs:
-            took, peak = run_once(screen, command.split(" "))
+            took, peak = run_once(screen, command)
             times[name].append(took * 1000)
             memory[name].append(peak / 1024)
+    if raw:
+        with open(raw, "w") as output:
+            json.dump({"first paint ms": times, "peak memory MiB": memory}, output, indent=1)
     for name, _ in programs:
         print(f"{name}: first paint median {statistics.median(times[name]):.1f} ms "
               f"({min(times[name]):.1f}-{max(times[name]):.1f}), peak memory median "

@@ -107,5 +107,13 @@
             <numerusform>%1 (%n answers)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Rows not summarised, as the summary was full: %n</source>
+        <extracomment>After the summary: %n rows of the record, all readable, found no room in the summary, which holds a large school&apos;s record of years: those of the learners, days and exercises after it was full.</extracomment>
+        <translation>
+            <numerusform>Rows not summarised, as the summary was full: %n</numerusform>
+            <numerusform>Rows not summarised, as the summary was full: %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -14,51 +15,88 @@ namespace {
 
 constexpr int ChannelMax = 255;
 
-// The relative luminance of an sRGB colour.
-double Luminance(const QColor& colour) {
-    const auto linear = [](int channel) {
-        const double value = channel / static_cast<double>(ChannelMax);
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+// The linear light of each 8-bit sRGB channel value, worked out once: the
+// search for a readable colour weighs thousands of candidates as the window
+// is built, and each would otherwise take three powers.
+double Linear(int channel) {
+    static const std::array<double, ChannelMax + 1> linear = [] {
+        std::array<double, ChannelMax + 1> values{};
+        for (std::size_t level = 0; level < values.size(); ++level) {
+            const double value = static_cast<double>(level) / ChannelMax;
+            values.at(level) =
+                value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return linear.at(static_cast<std::size_t>(channel));
 }
 
-double LeastContrast(const QColor& colour, std::initializer_list<QColor> backgrounds) {
+// A colour's 8-bit channels, as the search mixes them.
+struct Channels {
+    int red;
+    int green;
+    int blue;
+};
+
+Channels ChannelsOf(const QColor& colour) {
+    const QColor rgb = colour.toRgb();
+    return {rgb.red(), rgb.green(), rgb.blue()};
+}
+
+// The relative luminance of an sRGB colour.
+double Luminance(Channels colour) {
+    return 0.2126 * Linear(colour.red) + 0.7152 * Linear(colour.green) +
+           0.0722 * Linear(colour.blue);
+}
+
+double Luminance(const QColor& colour) {
+    return Luminance(ChannelsOf(colour));
+}
+
+double RatioOfLuminances(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+double LeastContrast(double luminance, const std::vector<double>& backgrounds) {
     double least = std::numeric_limits<double>::max();
-    for (const QColor& background : backgrounds) {
-        least = std::min(least, ContrastRatio(colour, background));
+    for (const double background : backgrounds) {
+        least = std::min(least, RatioOfLuminances(luminance, background));
     }
     return least;
 }
 
-QColor Mixed(const QColor& from, const QColor& to, int toShare) {
+Channels Mixed(Channels from, Channels to, int toShare) {
     const auto mix = [toShare](int one, int other) {
         return (one * (ChannelMax - toShare) + other * toShare + ChannelMax / 2) / ChannelMax;
     };
-    const QColor a = from.toRgb();
-    const QColor b = to.toRgb();
-    return {mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue())};
+    return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue)};
 }
 
 }  // namespace
 
 double ContrastRatio(const QColor& one, const QColor& other) {
-    const double a = Luminance(one);
-    const double b = Luminance(other);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return RatioOfLuminances(Luminance(one), Luminance(other));
 }
 
 QColor WithContrast(const QColor& preferred, std::initializer_list<QColor> backgrounds,
                     double ratio) {
+    std::vector<double> luminances;
+    luminances.reserve(backgrounds.size());
+    for (const QColor& background : backgrounds) {
+        luminances.push_back(Luminance(background));
+    }
     const QColor black(Qt::black);
     const QColor white(Qt::white);
     const QColor extreme =
-        LeastContrast(black, backgrounds) >= LeastContrast(white, backgrounds) ? black : white;
+        LeastContrast(Luminance(black), luminances) >= LeastContrast(Luminance(white), luminances)
+            ? black
+            : white;
+    const Channels from = ChannelsOf(preferred);
+    const Channels to = ChannelsOf(extreme);
     for (int share = 0; share <= ChannelMax; ++share) {
-        const QColor candidate = Mixed(preferred, extreme, share);
-        if (LeastContrast(candidate, backgrounds) >= ratio) {
-            return candidate;
+        const Channels candidate = Mixed(from, to, share);
+        if (LeastContrast(Luminance(candidate), luminances) >= ratio) {
+            return {candidate.red, candidate.green, candidate.blue};
         }
     }
     return extreme;

@@ -137,6 +137,9 @@ Twexo4f1::Twexo4f1(tutor::TutorState& state, tutor::SeededRandom& random, QWidge
     // without the dash it would name, "wexo4 Long Multiplication"; the
     // level is told with the exercise, once, and is not added here.
     setAccessibleName(Spoken(tr(Caption)));
+    // The controls are made in the window's font, so that the notice's text
+    // is laid out once, in it, and not first in the desktop's font as well.
+    setFont(WindowFont());
 
     CreateMenu();
     auto* area = new QWidget(this);

@@ -11,11 +11,17 @@ with a long one) in English and in German, then for each page:
   width of A4 and of Letter;
 - a screenshot at 1366 x 768, and the page printed to PDF on A4 and on Letter: one page for the
   class and one per learner, each learner's page starting with their name.
+Then a class of 30, every child with a long name and the most to practise (written by
+class_record_writer), in English, German and Polish, printed on A4 and on Letter: the class table
+on one page, every name on it, nothing in it cut off, and a page per child after it; and a class of
+45 that goes on over a second page under its header again; and the class of 30 over its last
+one day, some children with no practice on it.
 Leaves the screenshots, the PDFs and their pages as PNG in the folder given, to be looked at.
-Usage: report_in_a_browser.py PROGRAM OUTPUT_FOLDER
+Usage: report_in_a_browser.py PROGRAM OUTPUT_FOLDER CLASS_RECORD_WRITER
 """
 import datetime
 import functools
+import itertools
 import html.parser
 import http.server
 import json
@@ -33,8 +39,31 @@ LEARNERS = [
     '"><img src=x onerror=alert(1)>',
     "Maximiliane-Alexandra Zuckerberg-Sigmaringen von Hohenzollern-Hechingen",
 ]
-# The printable width of a page with the report's 12 mm margins, in CSS pixels (96 per inch).
-PRINTED_WIDTHS = {"A4": round((210 - 24) / 25.4 * 96), "Letter": round((215.9 - 24) / 25.4 * 96)}
+# The printable width of a page with the report's 10 mm margins, in CSS pixels (96 per inch).
+PRINTED_WIDTHS = {"A4": round((210 - 20) / 25.4 * 96), "Letter": round((215.9 - 20) / 25.4 * 96)}
+LOCALES = {"en": "C.UTF-8", "de": "de_DE.UTF-8", "pl": "pl_PL.UTF-8"}
+# Long names as a class has them, double first names and double family names, the longest
+# words of each language; first names times family names give the class.
+CLASS_NAMES = {
+    "en": (["Christopher-Alexander", "Elizabeth Katherine", "Maximilian Jonathan",
+            "Alexandra Charlotte", "Bartholomew", "Gwendolyn Rosalind", "Jacqueline",
+            "Nathaniel Frederick", "Evangeline"],
+           ["Montgomery-Whitfield", "Fitzgerald-Worthington", "Higginbotham",
+            "Featherstonehaugh", "Wolstenholme"]),
+    "de": (["Maximilian-Alexander", "Anna-Katharina", "Friederike Johanna", "Konstantin",
+            "Hans-Christoph", "Marie-Luise", "Wolfgang Amadeus", "Bartholomäus", "Kunigunde"],
+           ["Schwarzenberger-Lichtenstein", "Müller-Lüdenscheidt", "Grünewald-Oberhäuser",
+            "Schönfeld", "Hohenzollern-Sigmaringen"]),
+    "pl": (["Przemysław", "Małgorzata Agnieszka", "Krzysztof Grzegorz", "Bożydar", "Wiesława",
+            "Zdzisław Bartłomiej", "Bolesław", "Jadwiga Władysława", "Mieczysław"],
+           ["Brzęczyszczykiewicz", "Szczepańska-Wierzbicka", "Chrząszczewski",
+            "Grzegorzewska-Źdźbło", "Konstantynopolitańczyk"]),
+}
+# The first header of the class table.
+TABLE_STARTS = {"en": "Learner", "de": "Kind", "pl": "Uczeń"}
+# The class printed: language, paper, children, pages the class table takes.
+CLASS_PRINTS = [(language, paper, 30, 1) for language in LOCALES for paper in PRINTED_WIDTHS] + [
+    ("en", "A4", 45, 2)]
 HEADER = ("time (wexo4 record 1),learner,exercise,shape,rung,step,line,column,act,entered,result,"
           "finished,mistake,hint,points,score")
 
@@ -206,16 +235,24 @@ for (const element of document.body.querySelectorAll("*")) {
               Math.round(box.left) + ".." + Math.round(box.right));
   }
 }
+for (const cell of document.body.querySelectorAll("th, td")) {
+  if (cell.scrollWidth > cell.clientWidth + 1) {
+    wide.push(cell.tagName + " " + JSON.stringify(cell.textContent.slice(0, 40)) + " overflows");
+  }
+}
 if (document.documentElement.scrollWidth > width) wide.push("the page scrolls sideways");
 document.body.setAttribute("data-wide", JSON.stringify({width: width, wide: wide.slice(0, 5)}));
 </script></body>"""
 
 
-def check_widths(folder, page, where):
-    for name, width, printed in [("screen", 1366, False)] + [
-            (paper, width, True) for paper, width in PRINTED_WIDTHS.items()]:
+def check_widths(folder, page, where, papers=None):
+    """No element wider than the window at 1366 pixels, nor than the printed page of each
+    paper, and no cell whose content it cuts off; the papers alone where named."""
+    sizes = [] if papers else [("screen", 1366, False)]
+    for name, width, as_printed in sizes + [(paper, width, True) for paper, width in
+                                            PRINTED_WIDTHS.items() if not papers or paper in papers]:
         measured = without_csp(page)
-        if printed:
+        if as_printed:
             measured = measured.replace("@media print{", "@media all{")
         measured = measured.replace("</body>", MEASURE)
         path = os.path.join(folder, "measure.html")
@@ -236,19 +273,27 @@ def pdf_pages(pdf):
     return int(re.search(r"^Pages:\s+(\d+)", info, re.MULTILINE).group(1))
 
 
-def page_text(pdf, number):
-    return subprocess.run(["pdftotext", "-layout", "-f", str(number), "-l", str(number), pdf, "-"],
+def page_text(pdf, number, layout="-layout"):
+    """The text of a page of the PDF, laid out as printed, or with "-raw" in the order drawn."""
+    return subprocess.run(["pdftotext", layout, "-f", str(number), "-l", str(number), pdf, "-"],
                           capture_output=True, text=True, check=True).stdout
+
+
+def printed(folder, page, paper, pdf):
+    """The page printed to PDF on the paper, by chromium; its number of pages."""
+    path = os.path.join(folder, f"print-{paper}.html")
+    with open(path, "w", encoding="utf-8") as printed_page:
+        printed_page.write(page.replace("</style>", f"@page{{size:{paper}}}</style>"))
+    run = chromium(f"--print-to-pdf={pdf}", "--no-pdf-header-footer", f"file://{path}")
+    if not os.path.exists(pdf):
+        fail(f"chromium printed no {pdf}: {run.returncode} {run.stderr[-800:]}")
+    return pdf_pages(pdf)
 
 
 def check_print(folder, output, page, where, language):
     for paper in PRINTED_WIDTHS:
-        path = os.path.join(folder, f"print-{paper}.html")
-        with open(path, "w", encoding="utf-8") as printed:
-            printed.write(page.replace("</style>", f"@page{{size:{paper}}}</style>"))
         pdf = os.path.join(output, f"report-{language}-{paper}.pdf")
-        chromium(f"--print-to-pdf={pdf}", "--no-pdf-header-footer", f"file://{path}")
-        pages = pdf_pages(pdf) if os.path.exists(pdf) else 0
+        pages = printed(folder, page, paper, pdf)
         if pages != 1 + len(LEARNERS):
             fail(f"{where} prints on {pages} {paper} pages, not {1 + len(LEARNERS)}")
         for number, learner in enumerate(LEARNERS, start=2):
@@ -265,27 +310,106 @@ def check_print(folder, output, page, where, language):
                         os.path.join(output, f"report-{language}-{paper}")], check=True)
 
 
+def report_of(program, record, path, language, *options):
+    """The report of the record in the language, written to the path: its page."""
+    locale = LOCALES[language]
+    environment = dict(os.environ, LANG=locale, LC_ALL=locale, LANGUAGE=language)
+    environment.pop("DISPLAY", None)
+    written = subprocess.run([program, "--report", record, "--output", path, *options],
+                             capture_output=True, text=True, env=environment, check=False)
+    if written.returncode != 0 or written.stdout.strip() != path:
+        fail(f"--report in {locale} answered {written.returncode}: {written.stdout}"
+             f"{written.stderr}")
+    with open(path, encoding="utf-8") as file:
+        return file.read()
+
+
+def flat(text):
+    return " ".join(text.split())
+
+
+def check_class_prints(program, writer, folder, output):
+    """A class of 30 in each language on each paper: the class table on one page, holding
+    every child, nothing in it cut off, then a page for each child; 45 go on over two pages."""
+    first_day = (datetime.date.today() - datetime.timedelta(days=22)).isoformat()
+    pages_of = {}
+    for language, paper, children, class_pages in CLASS_PRINTS:
+        where = f"a class of {children} in {language} on {paper}"
+        if (language, children) not in pages_of:
+            first, family = CLASS_NAMES[language]
+            names = [f"{given} {name}" for given, name in
+                     itertools.islice(itertools.product(first, family), children)]
+            with open(os.path.join(folder, "names.txt"), "w", encoding="utf-8") as listed:
+                listed.write("\n".join(names) + "\n")
+            record = os.path.join(folder, f"class-{language}-{children}.csv")
+            subprocess.run([writer, record, os.path.join(folder, "names.txt"), first_day],
+                           check=True, capture_output=True)
+            page = report_of(program, record, os.path.join(folder, "class.html"), language)
+            pages_of[(language, children)] = (names, page)
+        names, page = pages_of[(language, children)]
+        if children == 30:
+            check_widths(folder, page, where, [paper])
+        pdf = os.path.join(output, f"class-{children}-{language}-{paper}.pdf")
+        pages = printed(folder, page, paper, pdf)
+        if pages != class_pages + children:
+            fail(f"{where} prints on {pages} pages, not {class_pages} and one per child")
+        # In the order drawn, a name broken over two lines reads whole once the spaces go.
+        table = "".join("".join(page_text(pdf, number, "-raw").split())
+                        for number in range(1, class_pages + 1))
+        missing = [name for name in names if "".join(name.split()) not in table]
+        if missing:
+            fail(f"{where}: the class table lacks {missing[:3]}")
+        if class_pages > 1 and not flat(page_text(pdf, 2)).startswith(TABLE_STARTS[language]):
+            fail(f"{where}: the class table goes on without its header")
+        first_child = flat(page_text(pdf, class_pages + 1))
+        if not any(first_child.startswith(flat(name)) for name in names):
+            fail(f"{where}: the page after the class does not start with a child: "
+                 f"{first_child[:60]}")
+        subprocess.run(["pdftoppm", "-r", "60", "-png", "-f", "1", "-l", str(class_pages + 1),
+                        pdf, os.path.join(output, f"class-{children}-{language}-{paper}")],
+                       check=True)
+    check_period(program, folder, output, os.path.join(folder, "class-de-30.csv"))
+
+
+def check_period(program, folder, output, record):
+    """The class of 30 on yesterday alone, in German: half the children practised then and half
+    not; the page validates, says the period in German, lists every child and prints a page
+    for the class and one per child."""
+    since = datetime.date.today() - datetime.timedelta(days=1)
+    path = os.path.join(folder, "period.html")
+    page = report_of(program, record, path, "de", "--since", since.isoformat(), "--until",
+                     since.isoformat())
+    tidy = subprocess.run(["tidy", "-e", "-q", path], capture_output=True, text=True, check=False)
+    if tidy.returncode != 0:
+        fail(f"tidy on the report of a period:\n{tidy.stderr}")
+    months = ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
+              "Oktober", "November", "Dezember"]
+    said = f"{since.day}. {months[since.month - 1]} {since.year} bis"
+    made = re.search(r'<p class="made">([^<]*)</p>', page)
+    if not made or said not in made.group(1):
+        fail(f"the report of a period does not say it began on {said}: {made and made.group(1)}")
+    rows = page.count('<th scope="row" rowspan="2"')
+    if rows != 30 or "In diesem Zeitraum keine Aufgabe geübt." not in page:
+        fail("the report of a period does not list every child, or none without practice in it")
+    pdf = os.path.join(output, "period-de-A4.pdf")
+    pages = printed(folder, page, "A4", pdf)
+    if pages != 31:
+        fail(f"the report of a period prints on {pages} A4 pages, not 31")
+
+
 def main():
     need("chromium", "tidy", "pdfinfo", "pdftotext", "pdftoppm")
-    program, output = sys.argv[1], sys.argv[2]
+    program, output, writer = sys.argv[1], sys.argv[2], sys.argv[3]
     os.makedirs(output, exist_ok=True)
     folder = tempfile.mkdtemp(prefix="report-")
     try:
         record = os.path.join(folder, "class.csv")
         with open(record, "w", encoding="utf-8", newline="") as file:
             file.write(class_record())
-        for language, locale in [("en", "C.UTF-8"), ("de", "de_DE.UTF-8")]:
+        for language in ["en", "de"]:
             path = os.path.join(folder, f"report-{language}.html")
-            environment = dict(os.environ, LANG=locale, LC_ALL=locale, LANGUAGE=language)
-            environment.pop("DISPLAY", None)
-            written = subprocess.run([program, "--report", record, "--output", path],
-                                     capture_output=True, text=True, env=environment, check=False)
-            if written.returncode != 0 or written.stdout.strip() != path:
-                fail(f"--report in {locale} answered {written.returncode}: {written.stdout}"
-                     f"{written.stderr}")
-            with open(path, encoding="utf-8") as file:
-                page = file.read()
-            where = f"the report in {locale}"
+            page = report_of(program, record, path, language)
+            where = f"the report in {LOCALES[language]}"
             tidy = subprocess.run(["tidy", "-e", "-q", path], capture_output=True, text=True,
                                   check=False)
             if tidy.returncode != 0:
@@ -298,10 +422,12 @@ def main():
             if not os.path.exists(shot):
                 fail(f"no screenshot of {where}")
             check_print(folder, output, page, where, language)
+        check_class_prints(program, writer, folder, output)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     print(f"PASS: the report in English and German opens, validates, asks for nothing, fits, "
-          f"and prints a page for the class and one per learner on A4 and Letter ({output})")
+          f"and prints a page for the class and one per learner on A4 and Letter; a class of 30 "
+          f"prints its table on one page in English, German and Polish ({output})")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "record/RecordFormat.h"
 #include "support/SimulatedChild.h"
 #include "tutor/LearnerModel.h"
+#include "tutor/Skills.h"
 
 namespace {
 
@@ -93,6 +94,28 @@ private slots:
         QVERIFY2(lines.front().endsWith(" answers)"), qPrintable(lines.front()));
         QVERIFY2(lines.back().startsWith("Facts not yet mastered: "), qPrintable(lines.back()));
         QVERIFY(wexo4::ToPractise(tutor::LearnerModel{}).isEmpty());
+    }
+
+    // In brief, as the class table says it: the bugs' words without their
+    // answers, a fact always wrong named with the facts, first, and each fact once.
+    void whatToPractiseInBrief() {
+        tutor::LearnerModel model;
+        const tutor::Bug wrongFact{tutor::BugKind::FactWrong, tutor::FactSkill(7, 8), 4};
+        const fakes::SimulatedChild child{{{tutor::BugKind::ForgetsCarryInSum}, wrongFact}, 0.0};
+        for (std::uint32_t seed = 1; seed <= 2; ++seed) {
+            for (const tutor::Act& act : ActsOf(child, seed)) {
+                model.Hear(act);
+            }
+        }
+        QCOMPARE(model.ReportedBugs().size(), std::size_t{2});
+        const wexo4::BriefPractice brief = wexo4::BriefToPractise(model, 2, 3);
+        QCOMPARE(brief.bugs, QStringList{"forgets the carry when adding the lines"});
+        QVERIFY2(!brief.facts.isEmpty() && brief.facts.front() == "7 × 8",
+                 qPrintable(brief.facts.join('|')));
+        QCOMPARE(brief.facts.count("7 × 8"), 1);
+        QVERIFY(brief.facts.size() <= 3);
+        const wexo4::BriefPractice none = wexo4::BriefToPractise(tutor::LearnerModel{}, 2, 3);
+        QVERIFY(none.bugs.isEmpty() && none.facts.isEmpty());
     }
 };
 

@@ -58,7 +58,8 @@ QDate Today() {
 
 // The class of the records, each read as a stream.
 wexo4::ClassProgress ClassOf(const QList<std::pair<QString, QByteArray>>& records,
-                             Qt::DayOfWeek firstDay = Qt::Monday) {
+                             Qt::DayOfWeek firstDay = Qt::Monday,
+                             const wexo4::Period& period = {}) {
     std::vector<std::unique_ptr<QBuffer>> buffers;
     QList<wexo4::RecordText> texts;
     for (const auto& [name, contents] : records) {
@@ -67,11 +68,13 @@ wexo4::ClassProgress ClassOf(const QList<std::pair<QString, QByteArray>>& record
         buffers.back()->open(QIODevice::ReadOnly);
         texts.append({name, buffers.back().get()});
     }
-    return wexo4::ReadClassProgress(texts, Today(), firstDay);
+    return wexo4::ReadClassProgress(texts, period.last.isValid() ? period.last : Today(), firstDay,
+                                    period);
 }
 
-wexo4::ClassProgress TheClass() {
-    return ClassOf({{"class.csv", ClassRecord()}, {"other.csv", OtherRecord()}});
+wexo4::ClassProgress TheClass(const wexo4::Period& period = {}) {
+    return ClassOf({{"class.csv", ClassRecord()}, {"other.csv", OtherRecord()}}, Qt::Monday,
+                   period);
 }
 
 const wexo4::LearnerProgress* Named(const wexo4::ClassProgress& progress, const QString& name) {
@@ -81,6 +84,13 @@ const wexo4::LearnerProgress* Named(const wexo4::ClassProgress& progress, const 
         }
     }
     return nullptr;
+}
+
+// The class table's line of what the learner should practise, under their numbers.
+bool PractiseLineSays(const QString& page, const QString& text) {
+    return page.contains(QRegularExpression(
+        R"(<td class="p" colspan="7" headers="class-practise learner-\d+-row">)" +
+        QRegularExpression::escape(text.toHtmlEscaped()) + "</td>"));
 }
 
 QString PageOf(const wexo4::ClassProgress& progress, const QLocale& locale) {
@@ -104,9 +114,15 @@ private slots:
     void hostileTextsShowAsText();
     void localeForms_data();
     void localeForms();
+    void aPeriodCountsItsDaysAlone_data();
+    void aPeriodCountsItsDaysAlone();
+    void aPeriodOnThePage_data();
+    void aPeriodOnThePage();
     void recordsFromFilesAndFolders();
     void writtenToTheCacheOrOutput();
     void classOfThirtyFitsTheBudget();
+    void lastExercisesAndTheFirstLevelByStart();
+    void fullReportTellsWhatIsLeftOut();
 };
 
 // Each learner's numbers, as a teacher would count them from the rows.
@@ -196,13 +212,19 @@ void ReportTest::mistakesAndFactsThatRepeat() {
     // 27 x 8: the first line's ones multiply 7 by 8.
     QCOMPARE(ada->facts.size(), std::size_t{1});
     QCOMPARE(ada->facts.begin()->first, (wexo4::FactKey{7, 8}));
-    // What to practise is what the learner model says, its first two bugs
-    // and three facts in the class table.
+    // What to practise is what the learner model says: on the learner's page
+    // its first two bugs with their answers and three facts; in the class
+    // table, so that a line holds it, the bugs' words and the facts alone.
     const QStringList modelSays = wexo4::ToPractise(ada->model, 2, 3);
     QVERIFY(!modelSays.isEmpty());
+    const wexo4::BriefPractice brief = wexo4::BriefToPractise(ada->model, 2, 3);
+    QVERIFY(!brief.facts.isEmpty());
     const QString page = PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QVERIFY2(page.contains("<td class=\"p\">" + modelSays.join("; ").toHtmlEscaped() + "</td>"),
+    QVERIFY2(page.contains("To practise: " + modelSays.join("; ").toHtmlEscaped() + ".</p>"),
              qPrintable(modelSays.join("; ")));
+    const QString line =
+        (brief.bugs + QStringList{"the facts " + brief.facts.join(", ")}).join("; ");
+    QVERIFY2(PractiseLineSays(page, line), qPrintable(line));
     QVERIFY(page.contains("<td class=\"m\">times table</td>"));
 }
 
@@ -218,7 +240,7 @@ void ReportTest::namedMistakesWithoutAModel() {
     const wexo4::ClassProgress progress = ClassOf({{"odd.csv", record}});
     QVERIFY(wexo4::ToPractise(progress.learners.front().model).isEmpty());
     const QString page = PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QVERIFY(page.contains("<td class=\"p\">forgot the carry</td>"));
+    QVERIFY(PractiseLineSays(page, "forgot the carry"));
 }
 
 // A wrong digit taken out again puts a slip right: the slip counts once, the
@@ -311,6 +333,101 @@ void ReportTest::localeForms() {
     }
 }
 
+// A period counts the days in it alone: rows after it count for nothing;
+// rows before it give the level reached before it, from which the change is
+// told, and the day last seen; a learner with none in it is listed, with no
+// day practised.
+void ReportTest::aPeriodCountsItsDaysAlone_data() {
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("finished");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<int>("startRung");
+    QTest::addColumn<int>("topRung");
+    QTest::addColumn<QList<int>>("thisWeek");  // steps, right
+    QTest::addColumn<QDateTime>("lastSeen");
+    const auto at = [](const char* time) { return QDateTime::fromString(time, Qt::ISODate); };
+    // Ada's two days cut in half: on the second she works 27 x 8 at level 4
+    // for 20 s, one step, wrong; before it she reached level 3.
+    QTest::newRow("Ada's second day")
+        << QDate(2027, 1, 6) << QDate(2027, 1, 6) << "ada" << 1 << 1 << qint64{20} << 3 << 4
+        << QList<int>{1, 0} << at("2027-01-06T09:00:20+01:00");
+    // Her first day alone: 50 s, 10 s and 5 s, levels 2 and 3, named as she
+    // was typed then; the second day's rows are after the period.
+    QTest::newRow("Ada's first day")
+        << QDate() << QDate(2027, 1, 5) << "Ada" << 1 << 2 << qint64{65} << 2 << 3
+        << QList<int>{4, 2} << at("2027-01-05T10:20:05+01:00");
+    QTest::newRow("Ben not in the period")
+        << QDate(2027, 1, 4) << QDate() << "Ben" << 0 << 0 << qint64{0} << 1 << 1
+        << QList<int>{0, 0} << at("2026-12-29T16:01:00+01:00");
+    QTest::newRow("Cy long before it")
+        << QDate(2026, 12, 29) << QDate(2027, 1, 6) << "Cy" << 0 << 0 << qint64{0} << 1 << 1
+        << QList<int>{0, 0} << at("2026-12-01T12:00:09+01:00");
+}
+
+void ReportTest::aPeriodCountsItsDaysAlone() {
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    QFETCH(QString, name);
+    QFETCH(int, days);
+    QFETCH(int, finished);
+    QFETCH(qint64, seconds);
+    QFETCH(int, startRung);
+    QFETCH(int, topRung);
+    QFETCH(QList<int>, thisWeek);
+    QFETCH(QDateTime, lastSeen);
+    const wexo4::ClassProgress progress = TheClass({first, last});
+    QCOMPARE(progress.learners.size(), std::size_t{3});
+    const wexo4::LearnerProgress* learner = Named(progress, name);
+    QVERIFY(learner);
+    QCOMPARE(static_cast<int>(learner->days.size()), days);
+    QCOMPARE(learner->Finished(), finished);
+    QCOMPARE(learner->Seconds(), seconds);
+    for (const wexo4::ExerciseProgress& exercise : learner->exercises) {
+        QVERIFY((!first.isValid() || exercise.start.date() >= first) &&
+                (!last.isValid() || exercise.start.date() <= last));
+    }
+    QCOMPARE(learner->StartRung(), std::optional<int>(startRung));
+    QCOMPARE(learner->TopRung(), std::optional<int>(topRung));
+    QCOMPARE((QList<int>{learner->thisWeek.steps, learner->thisWeek.right}), thisWeek);
+    QCOMPARE(learner->lastWeek.steps, 0);
+    QCOMPARE(learner->lastSeen, lastSeen);
+}
+
+// The page states the period in the locale's long date form, tells the
+// learner who did not practise in it so, and lists no one who came after it.
+void ReportTest::aPeriodOnThePage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_GB";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("Polish") << "pl_PL";
+}
+
+void ReportTest::aPeriodOnThePage() {
+    QFETCH(QString, language);
+    QProcessEnvironment environment;
+    environment.insert("LANG", language + ".UTF-8");
+    const wexo4::Translations translations(environment);
+    const QLocale locale(language);
+    const wexo4::Period period{QDate(2027, 1, 6), QDate(2027, 1, 6)};
+    const QString page = PageOf(TheClass(period), locale);
+    const QString day = locale.toString(period.first, QLocale::LongFormat);
+    const QString made = page.section("<p class=\"made\">", 1).section("</p>", 0, 0);
+    QVERIFY2(made.count(day) == 2, qPrintable(made));
+    QCOMPARE(page.count("<section id=\"learner-"), 3);
+    const QString ben = page.section(">Ben</h2>", 1).section("</section>", 0, 0);
+    QVERIFY2(ben.contains(QCoreApplication::translate("wexo4::Report",
+                                                      "No exercise worked in this period.")),
+             qPrintable(ben));
+    QVERIFY(!ben.contains("<svg"));
+    // Ada's rows are all of 2027: a period that ends before is no period of hers.
+    const wexo4::ClassProgress december = TheClass({{}, QDate(2026, 12, 31)});
+    QCOMPARE(december.learners.size(), std::size_t{2});
+    QVERIFY(!Named(december, "Ada") && !Named(december, "ada"));
+}
+
 // Files named, folders of records, and what is refused.
 void ReportTest::recordsFromFilesAndFolders() {
     const QTemporaryDir dir;
@@ -375,6 +492,64 @@ void ReportTest::classOfThirtyFitsTheBudget() {
         PageOf(progress, QLocale(QLocale::English, QLocale::UnitedKingdom)).toUtf8();
     QVERIFY2(page.size() < qsizetype{300} * 1024, qPrintable(QString::number(page.size())));
     QCOMPARE(page.count("<section "), 31);
+}
+
+// Ada's exercises in a record whose clock ran backwards: the ones kept are
+// the last by when they started, and the level she started at is the one
+// of the earliest, whatever order the rows come in.
+void ReportTest::lastExercisesAndTheFirstLevelByStart() {
+    constexpr int exercises = 25;
+    QByteArray record = wexo4::HeaderRow(1);
+    for (int exercise = 0; exercise < exercises; ++exercise) {
+        const QByteArray start = QDateTime(Today(), QTime(12, 0))
+                                     .addSecs(qint64{-60} * exercise)
+                                     .toOffsetFromUtc(3600)
+                                     .toString(Qt::ISODate)
+                                     .toUtf8();
+        record += start + ",Ada," + QByteArray::number(100 + exercise) + "x23,3x2," +
+                  QByteArray::number(1 + exercise % 10) + ",,,,new-problem,,,,,0,0,0\r\n";
+    }
+    const wexo4::ClassProgress progress = ClassOf({{"class.csv", record}});
+    QCOMPARE(progress.learners.size(), std::size_t{1});
+    const wexo4::LearnerProgress& ada = progress.learners.front();
+    QStringList kept;
+    for (const wexo4::ExerciseProgress& exercise : ada.exercises) {
+        kept << exercise.exercise;
+    }
+    QCOMPARE(kept, (QStringList{"109x23", "108x23", "107x23", "106x23", "105x23", "104x23",
+                                "103x23", "102x23", "101x23", "100x23"}));
+    QCOMPARE(ada.FirstRung(), std::optional<int>(1 + (exercises - 1) % 10));
+    QCOMPARE(progress.leftOut, 0);
+}
+
+// More learners than a report holds, after a class: the class and the
+// learners met first are read as ever, the rest counted and told on the page.
+void ReportTest::fullReportTellsWhatIsLeftOut() {
+    constexpr int learners = 2000;
+    QByteArray record = ClassRecord();
+    for (int learner = 0; learner < learners; ++learner) {
+        record += "2027-01-05T11:00:00+01:00,L" + QByteArray::number(learner) +
+                  ",295x23,3x2,2,,,,new-problem,,,,,0,0,0\r\n";
+    }
+    const wexo4::ClassProgress progress = ClassOf({{"class.csv", record}});
+    const wexo4::ClassProgress alone = ClassOf({{"class.csv", ClassRecord()}});
+    const std::size_t read = progress.learners.size() - alone.learners.size();
+    QVERIFY2(read > 100 && read < learners, qPrintable(QString::number(read)));
+    QCOMPARE(progress.leftOut, static_cast<qint64>(learners - read));
+    for (const wexo4::LearnerProgress& learner : alone.learners) {
+        const wexo4::LearnerProgress* same = Named(progress, learner.name);
+        QVERIFY(same);
+        QCOMPARE(same->Finished(), learner.Finished());
+        QCOMPARE(same->exercises.size(), learner.exercises.size());
+    }
+    for (std::size_t learner = 0; learner < read; ++learner) {
+        QVERIFY(Named(progress, "L" + QString::number(learner)));
+    }
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    QVERIFY(PageOf(progress, english)
+                .contains("Rows not in the report, as it was full: " +
+                          english.toString(progress.leftOut) + "."));
+    QVERIFY(!PageOf(alone, english).contains("Rows not in the report"));
 }
 
 QTEST_GUILESS_MAIN(ReportTest)

@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +41,23 @@ QByteArray Record() {
            "2026-03-05T08:32:03+01:00,Ada,140x32,3x2,3,1,1,0,hint,,,,,2,0,10\r\n"
            "2026-03-06T09:00:00+01:00,Ada,123x45,3x2,3,,,,new-problem,,,,,0,0,0\r\n"
            "2026-03-06T09:00:30+01:00,Ada,123x45,3x2,3,10,3,3,digit,5,right,yes,,3,0,40\r\n";
+}
+
+// The record, then more learners than a summary holds, a row each, from
+// "L00000" on, so that they sort in the order they are met.
+constexpr int ManyLearners = 6000;
+
+QString Numbered(const char* prefix, qsizetype number) {
+    return prefix + QString::number(number).rightJustified(5, '0');
+}
+
+QByteArray RecordOfManyLearners() {
+    QByteArray record = Record();
+    for (int learner = 0; learner < ManyLearners; ++learner) {
+        record += "2026-03-07T08:30:00+01:00," + Numbered("L", learner).toUtf8() +
+                  ",295x23,3x2,2,,,,new-problem,,,,,0,0,0\r\n";
+    }
+    return record;
 }
 
 QLocale English() {
@@ -111,6 +129,9 @@ private slots:
     void backwardsTimeIsUnknown();
     void correctionsAreNoMistakes_data();
     void correctionsAreNoMistakes();
+    void fullSummaryTellsWhatIsLeftOut_data();
+    void fullSummaryTellsWhatIsLeftOut();
+    void learnersListedWithinBounds();
     void answerForAFile_data();
     void answerForAFile();
 
@@ -495,6 +516,63 @@ void SummaryTest::correctionsAreNoMistakes() {
 }
 
 // The file --summary names, or the default one under XDG_DATA_HOME.
+void SummaryTest::fullSummaryTellsWhatIsLeftOut_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("told");  // the line's words before the count
+    QTest::newRow("en") << "" << "Rows not summarised, as the summary was full: ";
+    QTest::newRow("de") << "de" << "Nicht in die Übersicht aufgenommene Zeilen, da sie voll war: ";
+    QTest::newRow("fr") << "fr" << "Lignes non résumées, le résumé étant plein\u00a0: ";
+    QTest::newRow("es") << "es" << "Filas no resumidas, porque el resumen estaba lleno: ";
+    QTest::newRow("it") << "it" << "Righe non riassunte, perché il riepilogo era pieno: ";
+    QTest::newRow("pt_BR") << "pt_BR" << "Linhas não resumidas, pois o resumo estava cheio: ";
+    QTest::newRow("nl") << "nl" << "Regels niet in het overzicht, omdat het vol was: ";
+    QTest::newRow("pl") << "pl" << "Wiersze pominięte, bo podsumowanie było pełne: ";
+}
+
+// More learners than a summary holds, after a class: the class and the
+// learners met first are summarised as ever, with and without the detail,
+// and the rows of the rest are counted and told, in the teacher's language.
+void SummaryTest::fullSummaryTellsWhatIsLeftOut() {
+    QFETCH(QString, language);
+    QFETCH(QString, told);
+    const auto translations = Speaking(language);
+    const QLocale locale(language.isEmpty() ? "en_GB" : language);
+    for (const bool detail : {false, true}) {
+        const QString whole = wexo4::Summarise(Record(), locale, detail).text;
+        const QString text = wexo4::Summarise(RecordOfManyLearners(), locale, detail).text;
+        QVERIFY(text.startsWith(whole));
+        const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+        const QRegularExpression heading("^L[0-9]{5}, ");
+        const auto summarised = std::count_if(lines.begin(), lines.end(), [&](const QString& line) {
+            return heading.match(line).hasMatch();
+        });
+        QVERIFY2(summarised > 1000 && summarised < ManyLearners,
+                 qPrintable(QString::number(summarised)));
+        QVERIFY(text.contains('\n' + Numbered("L", summarised - 1) + ", "));
+        QVERIFY(!text.contains('\n' + Numbered("L", summarised) + ", "));
+        QCOMPARE(lines.last(), told + QString::number(ManyLearners - summarised));
+        QVERIFY(!whole.contains(told));
+    }
+}
+
+// More learners than the list holds: those met first are listed, in order.
+void SummaryTest::learnersListedWithinBounds() {
+    constexpr int learners = 60000;
+    QByteArray record = wexo4::HeaderRow(1);
+    for (int learner = 0; learner < learners; ++learner) {
+        record += "2026-03-07T08:30:00+01:00," + Numbered("N", learner).toUtf8() +
+                  ",295x23,3x2,2,,,,new-problem,,,,,0,0,0\r\n";
+    }
+    QBuffer buffer(&record);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const QStringList listed = wexo4::LearnersNamed(buffer);
+    QVERIFY2(listed.size() > 10000 && listed.size() < learners,
+             qPrintable(QString::number(listed.size())));
+    for (qsizetype learner = 0; learner < listed.size(); ++learner) {
+        QCOMPARE(listed[learner], Numbered("N", learner));
+    }
+}
+
 void SummaryTest::answerForAFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("contents");
