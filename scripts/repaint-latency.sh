@@ -6,9 +6,12 @@
 # (New problem: every box and text line redrawn). See repaint-timer.py for
 # how an act is timed.
 # Usage: repaint-latency.sh PROGRAM [ACTS]
+#   PROGRAM: the program and its options, as one word split at spaces
+#   ("build/wexo4 --size 4x3").
+#   REPAINT_TIMES=FOLDER adds each act's time to FOLDER/ZOOM-KEY.txt.
 set -euo pipefail
 
-program=$1
+read -r -a program <<<"$1"
 acts=${2:-300}
 zoom_in_steps=8 # 100 % to 400 %
 
@@ -16,13 +19,14 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../tests/support/testlib.sh"
 start_test_display 2560x2048x24
 
-quiet_program=1 start_program "$program"
+quiet_program=1 start_program "${program[@]}"
 xdotool windowfocus --sync "$window"
-geometry=$(settled_geometry "$window")
-read -r _ _ width height <<<"$geometry"
 
 for zoom in 100 400; do
     if ((zoom == 400)); then
+        # As the last New problem left it: a window may take the size of its sheet.
+        geometry=$(settled_geometry "$window")
+        read -r _ _ width height <<<"$geometry"
         for _ in $(seq "$zoom_in_steps"); do
             xdotool key --clearmodifiers ctrl+equal
         done
@@ -34,6 +38,8 @@ for zoom in 100 400; do
     echo "at $zoom % ($(client_geometry "$window" | awk '{ print $3 "x" $4 }')):"
     for key in Tab 7 Alt_L+n; do
         xdotool windowfocus --sync "$window"
-        /usr/bin/python3 "$here/repaint-timer.py" "$window" "$acts" "$key"
+        times=()
+        [[ -z ${REPAINT_TIMES:-} ]] || times=(--times "$REPAINT_TIMES/$zoom-$key.txt")
+        /usr/bin/python3 "$here/repaint-timer.py" "${times[@]}" "$window" "$acts" "$key"
     done
 done

@@ -7,9 +7,10 @@ lasts from the press until the last rectangle the window draws in answer to
 it (the drawing of one act ends once nothing more comes for QUIET seconds).
 Prints the median and the 99th percentile of those times.
 
-Usage: repaint-timer.py WINDOW ACTS KEY [KEY...]
+Usage: repaint-timer.py [--times FILE] WINDOW ACTS KEY [KEY...]
   KEY: an X keysym name, or a chord of them such as Alt_L+n; the time runs
   from the press of its last key.
+  --times FILE: also adds each act's time in milliseconds to FILE, one a line.
 """
 
 import select
@@ -73,9 +74,13 @@ def percentile(values, share):
 
 
 def main():
-    if len(sys.argv) < 4:
+    arguments = sys.argv[1:]
+    times_file = None
+    if arguments[:1] == ["--times"] and len(arguments) > 1:
+        times_file, arguments = arguments[1], arguments[2:]
+    if len(arguments) < 3:
         sys.exit(__doc__)
-    window_id, acts, keys = int(sys.argv[1], 0), int(sys.argv[2]), sys.argv[3:]
+    window_id, acts, keys = int(arguments[0], 0), int(arguments[1]), arguments[2:]
     screen = display.Display()
     for extension in ("DAMAGE", "XTEST"):
         if not screen.has_extension(extension):
@@ -97,6 +102,9 @@ def main():
             times.append(took * 1000)
     if not times:
         sys.exit("the window drew nothing after any key: has it the keyboard focus?")
+    if times_file:
+        with open(times_file, "a", encoding="utf-8") as out:
+            out.writelines(f"{took:.3f}\n" for took in times)
     print(f"{' '.join(keys)}: {len(times)} acts, median {statistics.median(times):.2f} ms, "
           f"99th percentile {percentile(times, 0.99):.2f} ms, max {max(times):.2f} ms"
           + (f", {missed} with no repaint" if missed else ""))

@@ -156,6 +156,17 @@ bool IsPlain(Factors factors) {
     return plain(factors.multiplicand) || plain(factors.multiplier);
 }
 
+// Without a carry a line is the multiplicand's digits each times one digit,
+// and the sum has a column for each place the lines reach: 10...0 times
+// 11...1 is such an exercise.
+Sheet LongestLinesOf(Shape shape, Carries carries) {
+    VERIFY(shape.IsValid());
+    if (carries == Carries::None) {
+        return {SmallestOf(shape.multiplicandDigits), MultiplierNumbered(shape, 0)};
+    }
+    return {PowerOfTen(shape.multiplicandDigits) - 1, PowerOfTen(shape.multiplierDigits) - 1};
+}
+
 const std::vector<Factors>& ExercisesWithoutCarry(Shape shape) {
     VERIFY(shape.IsValid());
     static std::array<std::vector<Factors>, AllShapes.size()> lists;

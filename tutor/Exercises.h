@@ -24,6 +24,12 @@ struct Factors {
 // multiplier and then multiplicand. Listed at first use and kept.
 [[nodiscard]] const std::vector<Factors>& ExercisesWithoutCarry(Shape shape);
 
+// The exercise of the shape and setting whose every line of working, and
+// sum, is as long as any the setting poses: a grid with room for it has
+// room for each of them. Without carries every exercise of a shape has
+// lines of one length; with them, factors of nines have the longest.
+[[nodiscard]] Sheet LongestLinesOf(Shape shape, Carries carries);
+
 // An exercise of the shape with the carries asked for, repeating neither
 // factor of the last one, and leaving out the plain ones if asked. With
 // carries it is drawn from the whole range of the shape (every multiplier

@@ -160,6 +160,28 @@ Factors Tutor::DrawReview() {
     return {};
 }
 
+// For each shape the run may pose until the ladder climbs again, the sheet
+// with its longest lines: a review goes back to any earlier rung. Every
+// exercise the specified rule accepts has lines of the same lengths.
+std::vector<Sheet> Tutor::RoomForExercises() const {
+    const Practice& practice = state_.Practice;
+    switch (practice.mode) {
+        case Practice::Mode::Specified:
+            return {state_.Sheet};
+        case Practice::Mode::Fixed:
+            return {LongestLinesOf(practice.fixed.shape, practice.fixed.carries)};
+        case Practice::Mode::Ladder:
+            break;
+    }
+    std::vector<Sheet> room;
+    const int lowest = practice.rung >= ReviewFromRung ? FirstRung : practice.rung;
+    for (int rung = lowest; rung <= practice.rung; ++rung) {
+        const Rung& each = Rungs[static_cast<std::size_t>(rung - FirstRung)];
+        room.push_back(LongestLinesOf(each.shape, each.carries));
+    }
+    return room;
+}
+
 // The exercise before, for the generator of every shape: none before the
 // run's first sheet. Not told by the specified rule's 999, which at 3 x 3 is
 // the exercise 999 x 999 as well.
@@ -253,7 +275,7 @@ void Tutor::AcceptDraw() {
     state_.LastMultiplicand = state_.Multiplicand;
     state_.LastMultiplier = state_.Multiplier;
     state_.Sheet = Sheet(state_.Multiplicand, state_.Multiplier);
-    window_.ShowSheet(state_.Sheet);
+    window_.ShowSheet(state_.Sheet, RoomForExercises());
     state_.Step = FirstStep;
     if (state_.CarryDigits.mode != CarryDigitsMode::Off) {
         ShowCarries(false);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tutor/Exercises.h"
 #include "tutor/Hints.h"
@@ -77,6 +78,7 @@ private:
     void ClimbIfEarned();
     [[nodiscard]] Factors DrawPractice();
     [[nodiscard]] Factors DrawReview();
+    [[nodiscard]] std::vector<Sheet> RoomForExercises() const;
     void RemindOnce();
     void CountFinished();
     void ShowLevel(bool finished);

@@ -68,8 +68,11 @@ public:
 
     // Lays the grid out for the sheet: a box for each digit of the factors and
     // each answer cell, in the sheet's lines. It comes with every exercise,
-    // before any of its boxes is spoken of.
-    virtual void ShowSheet(const Sheet& sheet) = 0;
+    // before any of its boxes is spoken of. The room holds, for each shape
+    // the run may pose until the ladder climbs again, a sheet with the
+    // longest lines that shape's exercises have: a grid that keeps room for
+    // them changes only what differs from one exercise to the next.
+    virtual void ShowSheet(const Sheet& sheet, const std::vector<Sheet>& room) = 0;
     // Shows the message in one line; setting the text already shown changes nothing.
     virtual void SetCaption(Label label, const Message& message) = 0;
     // Shows the factor's digit as its one-character decimal text.

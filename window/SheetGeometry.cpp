@@ -144,7 +144,24 @@ int PlaceLinesBelow(SheetGeometry& sheet, LinesBelow below, int linesTop, int wi
     return top == linesTop ? 0 : top - LineGap + LinesBelowGap - linesTop;
 }
 
-SheetGeometry PlaceRows(const std::vector<GridRow>& rows);
+// How far a room of sheets reaches: how far everything right of the
+// design's ones column moves right, and the leftmost column a box of any of
+// them stands in, where the rules start.
+struct Reach {
+    int shift = 0;
+    int leftmostBox = 0;
+};
+
+Reach ReachOf(const std::vector<GridRow>& rows) {
+    return {GridShift(rows), LeftmostBoxColumn(rows)};
+}
+
+SheetGeometry PlaceRows(const std::vector<GridRow>& rows, Reach reach);
+
+int LastRowTop(const std::vector<GridRow>& rows) {
+    const std::vector<int> tops = RowTops(rows);
+    return tops.empty() ? FirstRowTop : tops.back();
+}
 
 }  // namespace
 
@@ -164,12 +181,14 @@ std::vector<GridRow> RowsOf(const tutor::Sheet& sheet, bool carryRoom) {
 
 namespace {
 
-// The sheet as the grid's rows place it, before it is centred.
-SheetGeometry PlaceRows(const std::vector<GridRow>& rows) {
+// The sheet as the grid's rows place it in the reach of its room, before
+// it is centred. The rules reach as far as the room's boxes, so that they
+// stay as they are from one sheet of the room to the next.
+SheetGeometry PlaceRows(const std::vector<GridRow>& rows, Reach reach) {
     SheetGeometry sheet;
-    const int shift = GridShift(rows);
+    const int shift = reach.shift;
     const auto columnLeft = [shift](int column) { return OnesLeft + shift - column * ColumnPitch; };
-    const int ruleLeft = columnLeft(LeftmostBoxColumn(rows));
+    const int ruleLeft = columnLeft(reach.leftmostBox);
     const int ruleWidth = columnLeft(0) + BoxSize.width() + RuleOverhang - ruleLeft;
     const std::vector<int> tops = RowTops(rows);
 
@@ -215,20 +234,34 @@ SheetGeometry PlaceRows(const std::vector<GridRow>& rows) {
     }
     sheet.textLineHeight = TextLineHeight;
     sheet.notice = NoticeRect;
-    const int lastTop = tops.empty() ? FirstRowTop : tops.back();
-    sheet.outerSize = DesignOuterSize + QSize(shift, std::max(0, lastTop - DesignLastRowTop));
     sheet.position = DesignPosition;
     return sheet;
 }
 
 }  // namespace
 
-SheetGeometry GeometryOf(const std::vector<GridRow>& rows, LinesBelow below) {
-    SheetGeometry sheet = PlaceRows(rows);
+SheetGeometry GeometryOf(const std::vector<GridRow>& rows, LinesBelow below,
+                         const std::vector<std::vector<GridRow>>& room) {
+    Reach reach = ReachOf(rows);
+    int lastTop = LastRowTop(rows);
+    for (const std::vector<GridRow>& other : room) {
+        const Reach its = ReachOf(other);
+        reach = {std::max(reach.shift, its.shift), std::max(reach.leftmostBox, its.leftmostBox)};
+        lastTop = std::max(lastTop, LastRowTop(other));
+    }
+    SheetGeometry sheet = PlaceRows(rows, reach);
+    QRect roomGrid = sheet.grid;
+    for (const std::vector<GridRow>& other : room) {
+        roomGrid |= PlaceRows(other, reach).grid;
+    }
+    sheet.outerSize = DesignOuterSize + QSize(reach.shift, std::max(0, lastTop - DesignLastRowTop));
     // Every exercise posed with no option has lines of three digits and a sum of four.
-    static const QRect designGrid = PlaceRows(RowsOf(tutor::Sheet(100, 11))).grid;
-    Move(sheet, CentringOffset(sheet.grid, designGrid));
-    const int linesTop = std::max(sheet.grid.bottom(), designGrid.bottom()) + 1 + LinesBelowGap;
+    static const std::vector<GridRow> designRows = RowsOf(tutor::Sheet(100, 11));
+    static const QRect designGrid = PlaceRows(designRows, ReachOf(designRows)).grid;
+    const QPoint offset = CentringOffset(roomGrid, designGrid);
+    Move(sheet, offset);
+    const int linesTop =
+        std::max(roomGrid.translated(offset).bottom(), designGrid.bottom()) + 1 + LinesBelowGap;
     const int widthGrown = sheet.outerSize.width() - DesignOuterSize.width();
     sheet.outerSize.rheight() += PlaceLinesBelow(sheet, below, linesTop, widthGrown);
     return sheet;

@@ -91,6 +91,15 @@ inline constexpr std::size_t FactorRows = 2;
 // notice keep their room; it grows by the columns and the rows the sheet
 // has beyond the design's, by the strips of carry room and by the lines
 // under the grid.
-[[nodiscard]] SheetGeometry GeometryOf(const std::vector<GridRow>& rows, LinesBelow below = {});
+//
+// The room holds the rows of other sheets the grid keeps room for, as if
+// each were laid out with the sheet: the window is as large as the largest,
+// and they stand centred together. The sheet keeps the ones column and the
+// first row where they would have them, its lines right-aligned as on
+// paper, and the rules reach across the room's boxes, so that the sheets of
+// one room differ only in the boxes that differ and in the plus sign beside
+// a last line of another length.
+[[nodiscard]] SheetGeometry GeometryOf(const std::vector<GridRow>& rows, LinesBelow below = {},
+                                       const std::vector<std::vector<GridRow>>& room = {});
 
 }  // namespace wexo4

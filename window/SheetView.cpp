@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -77,6 +78,35 @@ QStringList RuleNamesOf(const tutor::Sheet& sheet) {
     return names;
 }
 
+// Which of the values are those of a longest rising run among those below
+// the limit, found as the patience sort finds it.
+std::vector<bool> LongestRising(const std::vector<qsizetype>& values, qsizetype limit) {
+    std::vector<std::size_t> tails;  // by run length - 1: where the lowest end of such a run is
+    std::vector<std::optional<std::size_t>> before(values.size());
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        if (values[index] < 0 || values[index] >= limit) {
+            continue;
+        }
+        const auto longer = std::lower_bound(
+            tails.begin(), tails.end(), values[index],
+            [&values](std::size_t tail, qsizetype value) { return values[tail] < value; });
+        if (longer != tails.begin()) {
+            before[index] = *(longer - 1);
+        }
+        if (longer == tails.end()) {
+            tails.push_back(index);
+        } else {
+            *longer = index;
+        }
+    }
+    std::vector<bool> inRun(values.size(), false);
+    for (std::optional<std::size_t> at = tails.empty() ? std::nullopt : std::optional(tails.back());
+         at; at = before[*at]) {
+        inRun[*at] = true;
+    }
+    return inRun;
+}
+
 // A name set to what it is already would still be told to a screen reader.
 void Rename(QWidget& control, const QString& name) {
     if (control.accessibleName() != name) {
@@ -104,10 +134,17 @@ SheetView::SheetView(const Frame& frame) : frame_(frame) {
     }
 }
 
-bool SheetView::Show(const tutor::Sheet& sheet) {
-    std::vector<GridRow> rows = RowsOf(sheet, carryLayout_.has_value());
-    const bool reshaped = rows != rows_;
+bool SheetView::Show(const tutor::Sheet& sheet, const std::vector<tutor::Sheet>& room) {
+    const bool carryRoom = carryLayout_.has_value();
+    std::vector<GridRow> rows = RowsOf(sheet, carryRoom);
+    std::vector<std::vector<GridRow>> roomRows;
+    roomRows.reserve(room.size());
+    for (const tutor::Sheet& other : room) {
+        roomRows.push_back(RowsOf(other, carryRoom));
+    }
+    const bool reshaped = rows != rows_ || roomRows != roomRows_;
     sheet_ = sheet;
+    room_ = room;
     if (!reshaped) {
         Name(sheet);
         return false;
@@ -115,7 +152,8 @@ bool SheetView::Show(const tutor::Sheet& sheet) {
     const std::optional<std::size_t> focused = FocusedBox();
     carriesShown_ = 0;
     rows_ = std::move(rows);
-    geometry_ = GeometryOf(rows_, below_);
+    roomRows_ = std::move(roomRows);
+    geometry_ = GeometryOf(rows_, below_, roomRows_);
     AssignBoxes(sheet);
     GrowRowLabels(geometry_.rowLabels.size());
     Name(sheet);
@@ -195,8 +233,27 @@ void SheetView::AssignBoxes(const tutor::Sheet& sheet) {
     keys_ = std::move(keys);
     for (std::size_t index = 0; index < boxes_.size(); ++index) {
         boxes_[index]->setObjectName(QString("Edit%1").arg(index + 1));
-        // Listed to a screen reader in the grid's order, before the rules.
-        boxes_[index]->stackUnder(rules_.front());
+    }
+    StackInGridOrder();
+}
+
+// Listed to a screen reader in the grid's order, before the rules. A box
+// restacked is drawn again, so the longest run of boxes already in that
+// order stays where it is, and only the others go under the box after them.
+void SheetView::StackInGridOrder() const {
+    const QObjectList& children = frame_.area->children();
+    const qsizetype rule = children.indexOf(rules_.front());
+    std::vector<qsizetype> places;
+    for (const AnswerEdit* box : boxes_) {
+        places.push_back(children.indexOf(box));
+    }
+    const std::vector<bool> stays = LongestRising(places, rule);
+    QWidget* next = rules_.front();
+    for (std::size_t index = boxes_.size(); index-- > 0;) {
+        if (!stays[index]) {
+            boxes_[index]->stackUnder(next);
+        }
+        next = boxes_[index];
     }
 }
 
@@ -228,7 +285,7 @@ void SheetView::GrowRowLabels(std::size_t count) {
 void SheetView::SetLinesBelow(LinesBelow below) {
     below_ = below;
     if (!rows_.empty()) {
-        geometry_ = GeometryOf(rows_, below_);
+        geometry_ = GeometryOf(rows_, below_, roomRows_);
         Place();
     }
 }
@@ -252,7 +309,7 @@ bool SheetView::ShowCarries(const tutor::CarrySheet& carries) {
     bool reshaped = false;
     if (carries.layout != carryLayout_) {
         carryLayout_ = carries.layout;
-        reshaped = Show(tutor::Sheet(sheet_));
+        reshaped = Show(tutor::Sheet(sheet_), std::vector<tutor::Sheet>(room_));
     }
     GrowCarryLabels(carries.marks.size());
     carriesShown_ = carries.marks.size();
@@ -305,6 +362,8 @@ void SheetView::Name(const tutor::Sheet& sheet) {
 void SheetView::Place() {
     ControlPlaces& places = *frame_.places;
     const std::size_t factorBoxes = FactorBoxCount();
+    // Made once for all the boxes: a readable colour takes some arithmetic.
+    const QPalette learners = LearnerDigitPalette(frame_.area->palette());
     for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
         AnswerEdit* box = boxes_[index];
         const bool answer = index >= factorBoxes;
@@ -316,7 +375,7 @@ void SheetView::Place() {
         }
         // The learner's digits have a colour of their own, the factors' the
         // window's, whichever a box showed for the sheet before.
-        box->setPalette(answer ? LearnerDigitPalette(frame_.area->palette()) : QPalette());
+        box->setPalette(answer ? learners : QPalette());
         places.Place(*box, geometry_.boxes[index]);
     }
     for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {

@@ -33,7 +33,9 @@ class ControlPlaces;
 // sheet reuses the boxes there are and only adds, moves, renames or hides
 // the difference, so that a New problem of the same shape changes no more
 // than it must, and a screen reader is told only what changed. Those a
-// sheet does not use stay hidden. The boxes are numbered in the grid's
+// sheet does not use stay hidden. The grid keeps room for the sheets it is
+// given with each one, so that a box of a cell two sheets share stays
+// where it was, and the window keeps its size. The boxes are numbered in the grid's
 // order (tutor::BoxNumberOf), and their names say so: Edit1, Edit2, ...
 //
 // It knows nothing of the tutor's judging, the zoom or the window's size;
@@ -57,9 +59,10 @@ public:
     // listed to a screen reader where the rules are, before what follows them.
     explicit SheetView(const Frame& frame);
 
-    // Shows the sheet's grid, its boxes' texts left to the tutor; returns
-    // whether the grid's rows, and so the window's size at design scale, changed.
-    bool Show(const tutor::Sheet& sheet);
+    // Shows the sheet's grid in the room for the other sheets, its boxes'
+    // texts left to the tutor; returns whether the grid's rows or its room,
+    // and with them perhaps the window's size at design scale, changed.
+    bool Show(const tutor::Sheet& sheet, const std::vector<tutor::Sheet>& room);
     [[nodiscard]] const tutor::Sheet& Shown() const { return sheet_; }
     [[nodiscard]] const SheetGeometry& Geometry() const { return geometry_; }
 
@@ -106,6 +109,7 @@ private:
     using BoxKey = std::variant<std::monostate, tutor::FactorDigit, tutor::Cell>;
 
     void AssignBoxes(const tutor::Sheet& sheet);
+    void StackInGridOrder() const;
     // The place in the grid of the box with the keyboard focus, if one has it.
     [[nodiscard]] std::optional<std::size_t> FocusedBox() const;
     void KeepFocusAt(std::optional<std::size_t> place) const;
@@ -122,7 +126,9 @@ private:
 
     Frame frame_;
     tutor::Sheet sheet_;
+    std::vector<tutor::Sheet> room_;
     std::vector<GridRow> rows_;
+    std::vector<std::vector<GridRow>> roomRows_;
     LinesBelow below_;
     SheetGeometry geometry_;
     bool shown_ = true;

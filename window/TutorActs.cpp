@@ -116,9 +116,9 @@ void TutorActs::Announce(const ActEffects& act) const {
     sheet_.announcer->Announce(AsSentences(lines));
 }
 
-void TutorActs::ShowSheet(const tutor::Sheet& sheet) {
+void TutorActs::ShowSheet(const tutor::Sheet& sheet, const std::vector<tutor::Sheet>& room) {
     VERIFY(act_);
-    reshaped_ = view_->Show(sheet) || reshaped_;
+    reshaped_ = view_->Show(sheet, room) || reshaped_;
     // The boxes are new, or cleared: no state asked for before holds.
     act_->answerEnabled.assign(view_->AnswerCount(), std::nullopt);
     act_->focus.reset();

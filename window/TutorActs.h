@@ -67,7 +67,7 @@ public:
     // Tells the sentence with the act in progress, or on its own when none is.
     void Tell(const QString& sentence);
 
-    void ShowSheet(const tutor::Sheet& sheet) override;
+    void ShowSheet(const tutor::Sheet& sheet, const std::vector<tutor::Sheet>& room) override;
     void SetCaption(tutor::Label label, const tutor::Message& message) override;
     void SetFactorDigit(tutor::FactorDigit place, std::uint8_t digit) override;
     void ClearAnswer(tutor::Cell cell) override;

@@ -45,8 +45,9 @@ inline std::string English(const tutor::Message& message) {
 // act as the learner on its answer boxes.
 class FakeWindow final : public tutor::WindowOps {
 public:
-    void ShowSheet(const tutor::Sheet& sheet) override {
+    void ShowSheet(const tutor::Sheet& sheet, const std::vector<tutor::Sheet>& room) override {
         sheet_ = sheet;
+        room_ = room;
         questions_.resize(sheet.FactorDigits().size());
         answers_.resize(sheet.Cells().size());
         ++sheetsShown_;
@@ -121,6 +122,8 @@ public:
     [[nodiscard]] std::optional<tutor::Cell> TakeMark() { return std::exchange(marked_, {}); }
     // The sheet last laid out.
     [[nodiscard]] const tutor::Sheet& LaidOut() const { return sheet_; }
+    // What the grid was asked to keep room for with the last sheet.
+    [[nodiscard]] const std::vector<tutor::Sheet>& Room() const { return room_; }
     [[nodiscard]] bool HintOffered() const { return hintOffered_; }
     // The rung shown, the run towards the next in words and marks, and
     // everything the ladder told, in order.
@@ -179,6 +182,7 @@ private:
 
     std::array<std::string, 3> captions_;
     tutor::Sheet sheet_;
+    std::vector<tutor::Sheet> room_;
     std::vector<std::string> questions_;
     std::vector<Answer> answers_;
     std::optional<tutor::Cell> focus_;

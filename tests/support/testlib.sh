@@ -74,16 +74,18 @@ wait_until() {
 }
 
 # start_xvfb [WIDTHxHEIGHTxDEPTH] starts a virtual X server with that screen
-# (1024x768x24 unless told) on a display it picks itself, exports DISPLAY for
-# it and sets xvfb_pid; it returns 1 if the server does not come up within
-# ten seconds. The server ends when the script does.
+# (1024x768x24 unless told) on a display it picks itself, or on the one
+# XVFB_DISPLAY names (such as :400), exports DISPLAY for it and sets
+# xvfb_pid; it returns 1 if the server does not come up within ten seconds.
+# The server ends when the script does.
 start_xvfb() {
     local screen=${1:-1024x768x24} display_file
     display_file=$(mktemp)
-    # Xvfb writes the number of the free display it took to the given fd.
-    # Without -noreset the server resets as its last client leaves, and a
-    # program started then may find no display to connect to.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
+    # Xvfb writes the number of the display it took to the given fd once it
+    # is ready. Without -noreset the server resets as its last client
+    # leaves, and a program started then may find no display to connect to.
+    # shellcheck disable=SC2086 # no display named is no argument
+    Xvfb ${XVFB_DISPLAY:-} -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
     xvfb_pid=$!
     add_cleanup "kill $xvfb_pid 2>/dev/null"
     poll 10 test -s "$display_file" || true

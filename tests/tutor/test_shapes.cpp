@@ -176,6 +176,35 @@ struct Run {
 
 using fakes::AddShapeRows;
 
+// The digits of each line of working and of the sum.
+std::vector<std::size_t> LineLengths(const Sheet& sheet) {
+    std::vector<std::size_t> lengths;
+    for (const tutor::Line& line : sheet.Lines()) {
+        lengths.push_back(line.digits.size());
+    }
+    return lengths;
+}
+
+// Whether a sheet of the room has the sheet's shape and lines as long as its, or longer.
+bool RoomHolds(const std::vector<Sheet>& room, const Sheet& sheet) {
+    return std::any_of(room.begin(), room.end(), [&sheet](const Sheet& roomy) {
+        const std::vector<std::size_t> longest = LineLengths(roomy);
+        const std::vector<std::size_t> lengths = LineLengths(sheet);
+        return roomy.GetShape() == sheet.GetShape() &&
+               std::equal(lengths.begin(), lengths.end(), longest.begin(),
+                          [](std::size_t length, std::size_t most) { return length <= most; });
+    });
+}
+
+std::string FactorsOf(const std::vector<Sheet>& room) {
+    std::string text;
+    for (const Sheet& sheet : room) {
+        text +=
+            std::to_string(sheet.Multiplicand()) + "x" + std::to_string(sheet.Multiplier()) + " ";
+    }
+    return text;
+}
+
 void AddShapeAndCarriesRows() {
     QTest::addColumn<Shape>("shape");
     QTest::addColumn<Carries>("carries");
@@ -221,6 +250,9 @@ private slots:
     void ladderShowsEveryRung();
     void wholeLadderIsClimbed();
     void actsTellTheSheetsCellAndRung();
+    void roomHoldsEveryExerciseOfTheSetting_data() { AddShapeAndCarriesRows(); }
+    void roomHoldsEveryExerciseOfTheSetting();
+    void roomOnTheLadderGrowsOnlyWithTheRung();
 };
 
 // 105 x 11 laid out as the specified grid numbers its boxes, Edit6..Edit15.
@@ -895,6 +927,63 @@ void TestShapes::actsTellTheSheetsCellAndRung() {
     // The sum's leftmost cell: the line after the three lines of working.
     const int sumColumns = static_cast<int>(run.state.Sheet.LineOf(4).digits.size());
     QVERIFY(finishing.cell == (tutor::Cell{4, sumColumns - 1}));
+}
+
+// One shape and setting keep one room from the first exercise on: a sheet
+// of the shape whose lines are as long as the setting's longest, which some
+// exercise reaches, line by line, and none passes.
+void TestShapes::roomHoldsEveryExerciseOfTheSetting() {
+    QFETCH(Shape, shape);
+    QFETCH(Carries, carries);
+    Run run(tutor::Practice::Fixed({shape, carries}));
+    const std::vector<Sheet> room = run.window.Room();
+    QCOMPARE(room.size(), std::size_t{1});
+    QCOMPARE(room.front().GetShape(), shape);
+    const std::vector<std::size_t> longest = LineLengths(room.front());
+    std::vector<std::size_t> reached(longest.size(), 0);
+    for (int exercise = 0; exercise < 200; ++exercise) {
+        const Sheet& sheet = run.state.Sheet;
+        const std::string where = std::to_string(sheet.Multiplicand()) + " x " +
+                                  std::to_string(sheet.Multiplier()) + " in " + FactorsOf(room);
+        QVERIFY2(FactorsOf(run.window.Room()) == FactorsOf(room), where.c_str());
+        QVERIFY2(RoomHolds(room, sheet), where.c_str());
+        const std::vector<std::size_t> lengths = LineLengths(sheet);
+        for (std::size_t line = 0; line < lengths.size(); ++line) {
+            reached[line] = std::max(reached[line], lengths[line]);
+        }
+        run.tutor.MakeProblem();
+    }
+    QCOMPARE(reached, longest);
+}
+
+// On the ladder the room holds every exercise, reviews of earlier rungs
+// included, and changes only as the learner climbs: never between two
+// exercises of one rung. With no option the room is the sheet itself.
+void TestShapes::roomOnTheLadderGrowsOnlyWithTheRung() {
+    Run specified(tutor::Practice{});
+    QCOMPARE(FactorsOf(specified.window.Room()), FactorsOf({specified.state.Sheet}));
+
+    Run run(tutor::Practice::Ladder(1));
+    int reviews = 0;
+    int rung = run.state.Practice.rung;
+    std::string room = FactorsOf(run.window.Room());
+    while (run.state.Practice.rung < tutor::LastRung || reviews < 3) {
+        const Sheet& sheet = run.state.Sheet;
+        const std::string where = "level " + std::to_string(run.state.Practice.rung) + ", " +
+                                  std::to_string(sheet.Multiplicand()) + " x " +
+                                  std::to_string(sheet.Multiplier()) + " in " + room;
+        QVERIFY2(RoomHolds(run.window.Room(), sheet), where.c_str());
+        if (run.state.Practice.rung == rung) {
+            QCOMPARE(FactorsOf(run.window.Room()), room);
+        }
+        reviews += run.state.Practice.review ? 1 : 0;
+        rung = run.state.Practice.rung;
+        room = FactorsOf(run.window.Room());
+        run.WorkToTheEnd();
+        run.tutor.MakeProblem();
+    }
+    // Room for every rung below the last, whose reviews go back to any of them.
+    QVERIFY2(RoomHolds(run.window.Room(), Sheet(99, 9)), room.c_str());
 }
 
 QTEST_GUILESS_MAIN(TestShapes)

@@ -1,5 +1,8 @@
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "support/SeedBoxes.h"
@@ -9,6 +12,7 @@ using wexo4::GridRow;
 using wexo4::Sign;
 
 Q_DECLARE_METATYPE(std::vector<GridRow>)
+Q_DECLARE_METATYPE(std::vector<std::vector<GridRow>>)
 
 namespace {
 
@@ -30,6 +34,28 @@ std::vector<GridRow> LongestRows(int multiplicand, int multiplier) {
     return rows;
 }
 
+// Each box's place by its row and column, as the geometry lists them.
+std::map<std::pair<std::size_t, int>, QRect> BoxesByPlace(const std::vector<GridRow>& rows,
+                                                          const wexo4::SheetGeometry& sheet) {
+    std::map<std::pair<std::size_t, int>, QRect> boxes;
+    std::size_t box = 0;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (int column = rows[row].rightColumn + rows[row].boxes - 1;
+             column >= rows[row].rightColumn; --column) {
+            boxes[{row, column}] = sheet.boxes.at(box++);
+        }
+    }
+    return boxes;
+}
+
+// The 4x3 rows with the third line and the sum a digit shorter than they can be.
+std::vector<GridRow> ShortFourByThree() {
+    std::vector<GridRow> rows = LongestRows(4, 3);
+    rows[4].boxes = 4;
+    rows[5].boxes = 6;
+    return rows;
+}
+
 }  // namespace
 
 class SheetGeometryTest : public QObject {
@@ -45,6 +71,9 @@ private slots:
     void smallSheetsStandCentred();
     void linesBelowStandUnderTheGrid_data();
     void linesBelowStandUnderTheGrid();
+    void sheetsOfARoomKeepItsPlaces_data();
+    void sheetsOfARoomKeepItsPlaces();
+    void roomOfTheSheetItselfChangesNothing();
 };
 
 void SheetGeometryTest::designSheet_data() {
@@ -213,6 +242,87 @@ void SheetGeometryTest::linesBelowStandUnderTheGrid() {
     const wexo4::SheetGeometry recordOnly = wexo4::GeometryOf(rows, {false, true});
     QCOMPARE(recordOnly.recordLine.top(), sheet.levelText.top());
     QVERIFY(recordOnly.levelText.isNull());
+}
+
+void SheetGeometryTest::sheetsOfARoomKeepItsPlaces_data() {
+    QTest::addColumn<std::vector<GridRow>>("rows");
+    QTest::addColumn<std::vector<std::vector<GridRow>>>("room");
+    const std::vector<std::vector<GridRow>> fourByThree{LongestRows(4, 3)};
+    QTest::newRow("4x3, shorter lines") << ShortFourByThree() << fourByThree;
+    QTest::newRow("4x3, the longest") << LongestRows(4, 3) << fourByThree;
+    QTest::newRow("2x2 in the room of the rungs up to 3x2")
+        << LongestRows(2, 2)
+        << std::vector<std::vector<GridRow>>{LongestRows(2, 1), LongestRows(3, 1),
+                                             LongestRows(2, 2), LongestRows(3, 2)};
+    QTest::newRow("3x2 in the room of 4x2 and 3x3")
+        << LongestRows(3, 2)
+        << std::vector<std::vector<GridRow>>{LongestRows(4, 2), LongestRows(3, 3)};
+    QTest::newRow("4x3 larger than its room")
+        << LongestRows(4, 3) << std::vector<std::vector<GridRow>>{LongestRows(2, 1)};
+}
+
+// Every sheet laid out in a room has the window of the largest, the sheet
+// included, and the places the room's own sheets give each row and column:
+// a New problem within the room moves no box that the two sheets share,
+// and leaves the hint button, the rules and the row labels where they were.
+void SheetGeometryTest::sheetsOfARoomKeepItsPlaces() {
+    QFETCH(std::vector<GridRow>, rows);
+    QFETCH(std::vector<std::vector<GridRow>>, room);
+    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(rows, {true, true}, room);
+    QSize largest = wexo4::GeometryOf(rows, {true, true}).outerSize;
+    for (const std::vector<GridRow>& other : room) {
+        largest = largest.expandedTo(wexo4::GeometryOf(other, {true, true}).outerSize);
+    }
+    QCOMPARE(sheet.outerSize, largest);
+    const auto boxes = BoxesByPlace(rows, sheet);
+    std::vector<std::vector<GridRow>> withSheet = room;
+    withSheet.push_back(rows);
+    for (const std::vector<GridRow>& other : room) {
+        const wexo4::SheetGeometry roomy = wexo4::GeometryOf(other, {true, true}, withSheet);
+        // Rows of one kind down to where a rule stands over one and not the other.
+        std::size_t alike = 0;
+        while (alike < std::min(rows.size(), other.size()) &&
+               rows[alike].ruleAbove == other[alike].ruleAbove) {
+            ++alike;
+        }
+        for (const auto& [place, rect] : BoxesByPlace(other, roomy)) {
+            if (const auto box = boxes.find(place); box != boxes.end() && place.first < alike) {
+                QCOMPARE(box->second, rect);
+            }
+        }
+        QCOMPARE(sheet.hintButton, roomy.hintButton);
+        QCOMPARE(sheet.rowLabels.front(), roomy.rowLabels.front());
+        QCOMPARE(sheet.levelText, roomy.levelText);
+        QCOMPARE(sheet.recordLine, roomy.recordLine);
+        for (std::size_t rule = 0; rule < std::min(sheet.rules.size(), roomy.rules.size());
+             ++rule) {
+            QCOMPARE(sheet.rules[rule].left(), roomy.rules[rule].left());
+            QCOMPARE(sheet.rules[rule].width(), roomy.rules[rule].width());
+        }
+    }
+    // The lines stay right-aligned: every row's ones column under the factors'.
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const int right = rows[row].rightColumn;
+        QCOMPARE(boxes.at({row, right}).left(), boxes.at({0, 0}).left() - 48 * right);
+    }
+}
+
+// With no option every exercise has the rows of the design, its own room:
+// the design's layout stays exactly as it is.
+void SheetGeometryTest::roomOfTheSheetItselfChangesNothing() {
+    const std::vector<GridRow> rows = wexo4::RowsOf(fakes::SpecifiedSheet());
+    const wexo4::SheetGeometry alone = wexo4::GeometryOf(rows);
+    const wexo4::SheetGeometry roomy = wexo4::GeometryOf(rows, {}, {rows});
+    QCOMPARE(roomy.boxes, alone.boxes);
+    QCOMPARE(roomy.rules, alone.rules);
+    QCOMPARE(roomy.signs.size(), alone.signs.size());
+    for (std::size_t sign = 0; sign < alone.signs.size(); ++sign) {
+        QCOMPARE(roomy.signs[sign].rect, alone.signs[sign].rect);
+    }
+    QCOMPARE(roomy.rowLabels, alone.rowLabels);
+    QCOMPARE(roomy.grid, alone.grid);
+    QCOMPARE(roomy.hintButton, alone.hintButton);
+    QCOMPARE(roomy.outerSize, alone.outerSize);
 }
 
 QTEST_GUILESS_MAIN(SheetGeometryTest)

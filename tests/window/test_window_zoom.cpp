@@ -18,6 +18,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -59,6 +60,23 @@ struct ZoomAct {
     QList<int> wheelTurns;
     int from = 100;
     int to = 100;
+};
+
+// The widgets it watches that moved or were restacked, either of which
+// draws the widget again.
+class MoveWatch final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::ZOrderChange) {
+            moved_.insert(watched);
+        }
+        return false;
+    }
+    [[nodiscard]] const std::set<const QObject*>& Moved() const { return moved_; }
+    void Clear() { moved_.clear(); }
+
+private:
+    std::set<const QObject*> moved_;
 };
 
 // The names a screen reader hears for the rules, top to bottom.
@@ -138,6 +156,7 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     [[nodiscard]] bool FitsAt(int textHeight, int percent) const;
     void PressZoomKey(Qt::Key key) const;
     [[nodiscard]] QStringList Seen() const;
+    [[nodiscard]] wexo4::SheetGeometry Laid() const;
 
     void Reach(Phase phase) const;
     void TypeDigitOf(std::size_t step) const;
@@ -171,12 +190,25 @@ void WindowZoomTest::cleanup() {
     QApplication::setPalette(QPalette());
 }
 
+// Where the window lays out the exercise on screen: with no option alone,
+// in a practice of one shape in the room it keeps for the longest lines
+// the shape has.
+wexo4::SheetGeometry WindowZoomTest::Laid() const {
+    std::vector<std::vector<wexo4::GridRow>> room;
+    const tutor::Practice& practice = state_->Practice;
+    if (practice.mode == tutor::Practice::Mode::Fixed) {
+        room.push_back(
+            wexo4::RowsOf(tutor::LongestLinesOf(practice.fixed.shape, practice.fixed.carries)));
+    }
+    return wexo4::GeometryOf(wexo4::RowsOf(state_->Sheet), {}, room);
+}
+
 // The client area of the sheet on screen at design scale, the design's own
 // for the exercise posed with no option, times the layout factor, rounded
 // half up.
 QSize WindowZoomTest::ClientAt(int textHeight, int percent) const {
     const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
-    const QSize design = wexo4::GeometryOf(wexo4::RowsOf(state_->Sheet)).outerSize - frame;
+    const QSize design = Laid().outerSize - frame;
     const double factor = textHeight / 16.0 * percent / 100.0;
     return {qRound(design.width() * factor), qRound(design.height() * factor)};
 }
@@ -291,7 +323,7 @@ void WindowZoomTest::Act(const ZoomAct& act) const {
 }
 
 void WindowZoomTest::CheckControlsWithinTheWindow() const {
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(state_->Sheet));
+    const wexo4::SheetGeometry sheet = Laid();
     QStringList controls{"Memo1", "LabelMsgs1", "LabelMsgs2", "LabelScore"};
     for (std::size_t rule = 1; rule <= sheet.rules.size(); ++rule) {
         controls << QString("Panel%1").arg(rule);
@@ -807,7 +839,7 @@ void WindowZoomTest::anotherSheetRebuildsTheGrid() {
     Pose(shape);
     const tutor::Sheet& posed = state_->Sheet;
     QCOMPARE(posed.GetShape(), shape);
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(posed));
+    const wexo4::SheetGeometry sheet = Laid();
 
     const std::vector<const wexo4::AnswerEdit*> boxes = window_->SheetBoxes();
     QCOMPARE(boxes.size(), sheet.boxes.size());
@@ -859,7 +891,7 @@ void WindowZoomTest::anotherSheetRebuildsTheGrid() {
 
     PoseSpecified();
     QCOMPARE(window_->frameGeometry().size(), DesignOuterSize);
-    const wexo4::SheetGeometry design = wexo4::GeometryOf(wexo4::RowsOf(state_->Sheet));
+    const wexo4::SheetGeometry design = Laid();
     for (int number = 1; number <= 15; ++number) {
         QCOMPARE(Box(number)->geometry(), design.boxes[static_cast<std::size_t>(number - 1)]);
         QVERIFY(Box(number)->isVisible());
@@ -871,14 +903,15 @@ void WindowZoomTest::anotherSheetRebuildsTheGrid() {
 }
 
 // A New problem whose lines have other lengths keeps the box of every
-// factor digit and answer cell the sheets share, name and all, so that a
-// screen reader hears only of the boxes that come or go; the others stand
-// where the new sheet's cells do.
+// factor digit and answer cell the sheets share, name, place and all, and
+// the window its size, so that a screen reader hears only of the boxes that
+// come or go and only they are drawn again; the others stand where the new
+// sheet's cells do, listed to a screen reader in the grid's order.
 void WindowZoomTest::aCellKeepsItsBoxAcrossSheets() {
     QFETCH(tutor::Shape, shape);
     window_->SetBaseFont(fakes::FontOfTextHeight(16));
     Pose(shape);
-    std::map<std::pair<int, int>, const wexo4::AnswerEdit*> before;
+    const QSize windowBefore = window_->size();
     const auto boxesByCell = [this] {
         std::map<std::pair<int, int>, const wexo4::AnswerEdit*> boxes;
         const tutor::Sheet& sheet = state_->Sheet;
@@ -889,32 +922,65 @@ void WindowZoomTest::aCellKeepsItsBoxAcrossSheets() {
         }
         return boxes;
     };
-    before = boxesByCell();
-    const std::vector<wexo4::GridRow> rowsBefore = wexo4::RowsOf(state_->Sheet);
-    const std::vector<const wexo4::AnswerEdit*> factorsBefore = window_->SheetBoxes();
-    // The draws are random: New problem until the lines change.
-    for (int draw = 0; draw < 100 && wexo4::RowsOf(state_->Sheet) == rowsBefore; ++draw) {
+    // The draws are random: New problem until a box that was spare comes
+    // into the middle of the grid, for a line of working that grew.
+    std::map<std::pair<int, int>, const wexo4::AnswerEdit*> before;
+    std::vector<const wexo4::AnswerEdit*> factorsBefore;
+    MoveWatch moves;
+    const auto aBoxCameInTheMiddle = [this, &before, &boxesByCell] {
+        const auto now = boxesByCell();
+        return std::any_of(now.begin(), now.end(), [this, &before](const auto& cell) {
+            return !before.contains(cell.first) && !state_->Sheet.IsSum(cell.first.first);
+        });
+    };
+    bool spare = false;
+    for (int draw = 0; draw < 200 && (before.empty() || !spare || !aBoxCameInTheMiddle()); ++draw) {
+        before = boxesByCell();
+        factorsBefore = window_->SheetBoxes();
+        const QList<wexo4::AnswerEdit*> made = window_->findChildren<wexo4::AnswerEdit*>();
+        spare = made.size() > static_cast<qsizetype>(factorsBefore.size());
+        moves.Clear();
+        for (wexo4::AnswerEdit* box : made) {
+            box->installEventFilter(&moves);
+        }
         Pose(shape);
     }
-    QVERIFY(wexo4::RowsOf(state_->Sheet) != rowsBefore);
+    QVERIFY(spare && aBoxCameInTheMiddle());
     const auto after = boxesByCell();
-    int shared = 0;
+    std::set<const QObject*> shared;
     for (const auto& [cell, box] : after) {
         if (const auto was = before.find(cell); was != before.end()) {
             QCOMPARE(box, was->second);
-            ++shared;
+            shared.insert(box);
         }
     }
-    QVERIFY(shared > 0);
+    QVERIFY(!shared.empty());
     const std::vector<const wexo4::AnswerEdit*> factorsAfter = window_->SheetBoxes();
     for (std::size_t digit = 0; digit < state_->Sheet.FactorDigits().size(); ++digit) {
         QCOMPARE(factorsAfter[digit], factorsBefore[digit]);
+        shared.insert(factorsAfter[digit]);
     }
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(state_->Sheet));
+    const wexo4::SheetGeometry sheet = Laid();
     for (std::size_t index = 0; index < factorsAfter.size(); ++index) {
         QCOMPARE(factorsAfter[index]->geometry(), sheet.boxes[index]);
         QCOMPARE(factorsAfter[index]->objectName(), QString("Edit%1").arg(index + 1));
     }
+    QCOMPARE(window_->size(), windowBefore);
+    // Only the boxes that came moved into place: the shared ones stood still.
+    for (wexo4::AnswerEdit* box : window_->findChildren<wexo4::AnswerEdit*>()) {
+        box->removeEventFilter(&moves);
+        QVERIFY2(!shared.contains(box) || !moves.Moved().contains(box),
+                 qPrintable(box->objectName()));
+    }
+    std::vector<const QObject*> listed;
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(window_->centralWidget());
+    for (int child = 0; child < area->childCount(); ++child) {
+        const QObject* object = area->child(child)->object();
+        if (std::find(factorsAfter.begin(), factorsAfter.end(), object) != factorsAfter.end()) {
+            listed.push_back(object);
+        }
+    }
+    QVERIFY(std::equal(listed.begin(), listed.end(), factorsAfter.begin(), factorsAfter.end()));
 }
 
 // A zoom the learner chose, as large as the design's window fits, stays
@@ -927,7 +993,7 @@ void WindowZoomTest::aLargerSheetBringsTheZoomDown() {
     }
     const int before = WindowZoom().Percent();
     Pose(shape);
-    const wexo4::SheetGeometry sheet = wexo4::GeometryOf(wexo4::RowsOf(state_->Sheet));
+    const wexo4::SheetGeometry sheet = Laid();
     const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
     const int textHeight = QFontMetrics(window_->BaseFont()).height();
     const auto fits = [&](int percent) {
