@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <map>
@@ -85,7 +86,8 @@ struct Timed {
 // until the summary is written: its line and its day's median are made
 // from it then.
 struct Ended {
-    static constexpr qsizetype NameHeld = 12;  // "9999x999" and more, in place
+    static constexpr qsizetype NameHeld = 10;  // "9999x999" and more, in place
+    static constexpr quint8 InPool = 0xff;     // the name's length for one in the pool
 
     qint64 third = 0;  // the seconds it took, or the steps worked if left unfinished
     qint32 day = 0;
@@ -93,7 +95,7 @@ struct Ended {
     qint32 wrong = 0;
     qint32 hints = 0;
     qint32 startMsecs = 0;  // the time of day it started
-    qint32 pooled = -1;     // a name too long to hold in place, in the reader's pool
+    // The name in place, or the place in the reader's pool of one too long.
     std::array<char, NameHeld> name{};
     quint8 nameLength = 0;
     bool finished = false;
@@ -327,7 +329,9 @@ private:
         ended.startMsecs = exercise.start.time().msecsSinceStartOfDay();
         ended.finished = finished;
         if (Pooled(exercise.name)) {
-            ended.pooled = static_cast<qint32>(pooled_.size());
+            const auto pooled = static_cast<qint32>(pooled_.size());
+            std::memcpy(ended.name.data(), &pooled, sizeof(pooled));
+            ended.nameLength = Ended::InPool;
             pooled_.push_back(exercise.name);
         } else {
             const QByteArray name = exercise.name.toLatin1();
@@ -351,8 +355,12 @@ private:
     }
 
     [[nodiscard]] QString ExerciseName(const Ended& ended) const {
-        return ended.pooled >= 0 ? pooled_[static_cast<std::size_t>(ended.pooled)]
-                                 : QString::fromLatin1(ended.name.data(), ended.nameLength);
+        if (ended.nameLength == Ended::InPool) {
+            qint32 pooled = 0;
+            std::memcpy(&pooled, ended.name.data(), sizeof(pooled));
+            return pooled_[static_cast<std::size_t>(pooled)];
+        }
+        return QString::fromLatin1(ended.name.data(), ended.nameLength);
     }
 
     // A line of the detail.
