@@ -54,7 +54,8 @@ int Answer(const wexo4::CommandLineReading& reading, int& argc, char** argv) {
         switch (reading.request) {
             case wexo4::CommandLineRequest::Report:
                 return wexo4::AnswerReport(reading.report.inputs, reading.report.output,
-                                           translations.Language());
+                                           translations.Language(),
+                                           {reading.report.since, reading.report.until});
             default:
                 return wexo4::AnswerCommandLine(reading);
         }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -222,9 +223,40 @@ bool TakeOpen(CommandLineReading& reading, const QString& /*value*/) {
     return true;
 }
 
+// A day as typed for a report's period: 2027-01-31, the form the record and
+// every spreadsheet write a date in, which reads the same in every language.
+std::optional<QDate> DayTyped(const QString& value) {
+    static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    const QDate day = QDate::fromString(value, Qt::ISODate);
+    if (!form.match(value).hasMatch() || !day.isValid()) {
+        return std::nullopt;
+    }
+    return day;
+}
+
+// A period that would start after today holds nothing yet: a slip of the
+// keys, told rather than shown as a page of zeros.
+bool TakeSince(CommandLineReading& reading, const QString& value) {
+    const std::optional<QDate> day = DayTyped(value);
+    if (!day || *day > QDate::currentDate()) {
+        return false;
+    }
+    reading.report.since = *day;
+    return true;
+}
+
+bool TakeUntil(CommandLineReading& reading, const QString& value) {
+    const std::optional<QDate> day = DayTyped(value);
+    if (!day) {
+        return false;
+    }
+    reading.report.until = *day;
+    return true;
+}
+
 // The help's descriptions stand beside the options: each is kept under 50
 // characters, so that a line of the help fits a terminal's 79.
-constexpr std::array<Option, 13> OptionTable{{
+constexpr std::array<Option, 15> OptionTable{{
     {.name = "--help",
      .shortName = "-h",
      .take = &TakeHelp,
@@ -339,6 +371,31 @@ constexpr std::array<Option, 13> OptionTable{{
      //: browser; under 50 characters.
      .help = {{{"",
                 QT_TRANSLATE_NOOP("wexo4::CommandLine", "with --report: open it in the browser")}}},
+     .needs = {"--report"}},
+    {.name = "--since",
+     .takes = Takes::Value,
+     .take = &TakeSince,
+     //: A line of "wexo4 --help": with --report, count only the practice
+     //: from the day DATE on, DATE included; under 50 characters. Keep DATE
+     //: as the --until line has it.
+     .help = {{{" DATE", QT_TRANSLATE_NOOP("wexo4::CommandLine",
+                                           "with --report: count practice from DATE on")}}},
+     //: What --since takes, told under a bad value of it: a day written
+     //: year-month-day with digits, as typed, not after today.
+     .accepted =
+         QT_TRANSLATE_NOOP("wexo4::CommandLine", "a day written as 2026-09-01, today or earlier"),
+     .needs = {"--report"}},
+    {.name = "--until",
+     .takes = Takes::Value,
+     .take = &TakeUntil,
+     //: A line of "wexo4 --help": with --report, count only the practice up
+     //: to the day DATE, DATE included; under 50 characters.
+     .help = {{{" DATE", QT_TRANSLATE_NOOP("wexo4::CommandLine",
+                                           "with --report: count practice up to DATE")}}},
+     //: What --until takes, told under a bad value of it: a day written
+     //: year-month-day with digits, as typed, not before the --since day.
+     .accepted =
+         QT_TRANSLATE_NOOP("wexo4::CommandLine", "a day written as 2026-09-01, not before --since"),
      .needs = {"--report"}},
 }};
 
@@ -576,6 +633,11 @@ std::optional<CommandLineReading> Clash(const CommandLineReading& reading, const
     // Only the last of a repeated --level counts, and so only it needs a record.
     if (reading.practice.levelContinue && !reading.record.enabled) {
         return Refused(Refusal::Needs, "--level continue", {}, "--record");
+    }
+    // A period that ends before it starts holds no day.
+    if (reading.report.since.isValid() && reading.report.until.isValid() &&
+        reading.report.until < reading.report.since) {
+        return Refused(Refusal::BadValue, "--until", reading.report.until.toString(Qt::ISODate));
     }
     // Exercises without a carry have no carry digit to show or hide.
     if (reading.practice.carryDigits && reading.practice.shape &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -60,6 +61,10 @@ struct ReportOptions {
     QStringList inputs;  // records and folders of records; none: the default record
     QString output;      // empty: the user's cache
     bool open = false;   // --open: open the report in the desktop's browser
+    // --since DATE and --until DATE: the days the report counts, both
+    // included, as local dates; invalid: from the records' first day, to today.
+    QDate since;
+    QDate until;
 };
 
 struct CommandLineReading {

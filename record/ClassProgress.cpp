@@ -93,9 +93,10 @@ struct OpenExercise {
 
 class Reader {
 public:
-    Reader(const QDate& today, Qt::DayOfWeek firstDayOfWeek)
+    Reader(const QDate& today, Qt::DayOfWeek firstDayOfWeek, const Period& period)
         : thisWeek_(
-              today.addDays(-((today.dayOfWeek() - firstDayOfWeek + DaysInWeek) % DaysInWeek))) {}
+              today.addDays(-((today.dayOfWeek() - firstDayOfWeek + DaysInWeek) % DaysInWeek))),
+          period_(period) {}
 
     void Read(const RecordText& record) {
         RecordReader rows(*record.device);
@@ -118,6 +119,7 @@ public:
 
     ClassProgress Finish() {
         class_.thisWeek = thisWeek_;
+        class_.period = period_;
         for (auto& [key, learner] : learners_) {
             LearnerProgress& progress = learner.progress;
             // Each day leaves the map as it goes into the list, so that it is held once.
@@ -159,16 +161,43 @@ private:
     }
 
     bool TakeRow(const RecordEntry& row) {
+        const QDate date = row.time.date();
+        if (period_.last.isValid() && date > period_.last) {
+            return true;
+        }
         const QString key = LearnerKey(row.learner);
+        const bool known = learners_.contains(key);
         Learner* held = LearnerKeyed(key, row.learner);
         if (held == nullptr) {
             return false;
         }
-        Learner& learner = *held;
+        if (!TakeInto(*held, key, row)) {
+            // A learner whose first row found no room is no learner of the
+            // report: listed, they would show as one who did not practise.
+            if (!known) {
+                open_.erase(key);
+                learners_.erase(key);
+            }
+            return false;
+        }
+        return true;
+    }
+
+    bool TakeInto(Learner& learner, const QString& key, const RecordEntry& row) {
+        const QDate date = row.time.date();
         Note(learner.progress, row);
         if (const std::optional<tutor::Act> act = ActOfEntry(row)) {
             learner.progress.model.Hear(*act);
         }
+        if (period_.first.isValid() && date < period_.first) {
+            if (row.rung) {
+                learner.progress.levelBefore =
+                    std::max(learner.progress.levelBefore.value_or(*row.rung), *row.rung);
+            }
+            return true;
+        }
+        class_.first = class_.first.isValid() ? std::min(class_.first, date) : date;
+        class_.last = class_.last.isValid() ? std::max(class_.last, date) : date;
         auto open = open_.find(key);
         const bool poses = row.act == RecordAct::NewProblem;
         const bool quits = row.act == RecordAct::Quit;
@@ -183,7 +212,6 @@ private:
         }
         if (open == open_.end()) {
             // The day the exercise starts on is the one it counts for.
-            const QDate date = row.time.date();
             if (!learner.days.contains(date) &&
                 !budget_.Take(static_cast<qint64>(sizeof(DayProgress)) + NodeBytes)) {
                 return false;
@@ -219,7 +247,8 @@ private:
             return &found->second;
         }
         const qint64 kept = static_cast<qint64>(sizeof(Learner)) + NodeBytes + StringBytes(key) +
-                            StringBytes(name) + FactsKept * (NodeBytes + static_cast<qint64>(sizeof(Repeated))) +
+                            StringBytes(name) +
+                            FactsKept * (NodeBytes + static_cast<qint64>(sizeof(Repeated))) +
                             static_cast<qint64>(ExercisesKept * sizeof(ExerciseProgress));
         if (!budget_.Take(kept)) {
             return nullptr;
@@ -254,9 +283,6 @@ private:
                 learner.name = name;
             }
         }
-        const QDate date = row.time.date();
-        class_.first = class_.first.isValid() ? std::min(class_.first, date) : date;
-        class_.last = class_.last.isValid() ? std::max(class_.last, date) : date;
     }
 
     // Counts the slips, not the keys pressed: a correction (a wrong digit
@@ -362,6 +388,7 @@ private:
     }
 
     QDate thisWeek_;
+    Period period_;
     MemoryBudget budget_{ReportBytes};
     qint64 ended_ = 0;
     ClassProgress class_;
@@ -388,7 +415,7 @@ qint64 LearnerProgress::Seconds() const {
 }
 
 std::optional<int> LearnerProgress::TopRung() const {
-    std::optional<int> top;
+    std::optional<int> top = levelBefore;
     for (const DayProgress& day : days) {
         if (day.rung) {
             top = std::max(top.value_or(*day.rung), *day.rung);
@@ -398,8 +425,8 @@ std::optional<int> LearnerProgress::TopRung() const {
 }
 
 ClassProgress ReadClassProgress(const QList<RecordText>& records, const QDate& today,
-                                Qt::DayOfWeek firstDayOfWeek) {
-    Reader reader(today, firstDayOfWeek);
+                                Qt::DayOfWeek firstDayOfWeek, const Period& period) {
+    Reader reader(today, firstDayOfWeek, period);
     for (const RecordText& record : records) {
         reader.Read(record);
     }

@@ -72,6 +72,16 @@ struct Repeated {
     QDate last;
 };
 
+// The days a report counts, both included, as local dates; an end left
+// open is an invalid date. Rows after the last day count for nothing; rows
+// before the first make the level the learner had reached, the learner
+// model and the day last seen, and count toward nothing else.
+struct Period {
+    QDate first;
+    QDate last;
+    [[nodiscard]] bool IsOpen() const { return !first.isValid() && !last.isValid(); }
+};
+
 // The exercises of a learner kept for the report: the last ones only.
 inline constexpr std::size_t ExercisesKept = 10;
 
@@ -82,17 +92,25 @@ struct LearnerProgress {
     std::optional<int> firstRung;             // the level of the first exercise that had one
     std::map<QString, Repeated> mistakes;     // by kind key; "unclear" is no kind and is left out
     std::map<FactKey, Repeated> facts;        // times-table slips, by fact
-    QDateTime lastSeen;
+    QDateTime lastSeen;                       // the last row up to the period's end
+    std::optional<int> levelBefore;           // the highest level reached before the period
     FirstTries thisWeek;
     FirstTries lastWeek;
-    // The learner model made again from every row of the learner, in the
-    // order read: the bugs it believes and the facts not yet mastered.
+    // The learner model made again from every row of the learner up to the
+    // period's end, in the order read: the bugs it believes and the facts
+    // not yet mastered.
     tutor::LearnerModel model;
 
     [[nodiscard]] int Finished() const;
     [[nodiscard]] qint64 Seconds() const;
     [[nodiscard]] std::optional<int> FirstRung() const { return firstRung; }
-    [[nodiscard]] std::optional<int> TopRung() const;    // the highest level reached
+    // The level at the period's start: the one reached before it, else the
+    // level of the first exercise in it.
+    [[nodiscard]] std::optional<int> StartRung() const {
+        return levelBefore ? levelBefore : firstRung;
+    }
+    // The highest level reached by the period's end, before it included.
+    [[nodiscard]] std::optional<int> TopRung() const;
     [[nodiscard]] bool PractisedThisWeek() const { return thisWeek.steps > 0; }
 };
 
@@ -109,26 +127,32 @@ struct RecordText {
 };
 
 struct ClassProgress {
-    // Sorted so that the learners who need help come first: the lowest share
-    // of steps right at the first try this week first; then those who have
-    // not practised this week, the longest unseen first; ties by name.
+    // Every learner with a row up to the period's end, those with none in
+    // the period too. Sorted so that the learners who need help come first:
+    // the lowest share of steps right at the first try this week first; then
+    // those who have not practised this week, the longest unseen first; ties
+    // by name.
     std::vector<LearnerProgress> learners;
     QList<UnreadableRow> unreadable;  // the first twenty
     qint64 unreadableCount = 0;
     // Rows, all readable, that found no room: those of the learners, days
     // and exercises after the report was full.
     qint64 leftOut = 0;
-    QDate first;  // the first and the last day with a row, invalid for none
+    QDate first;  // the first and the last day with a row in the period, invalid for none
     QDate last;
     QDate thisWeek;  // the first day of the week that holds `today`
+    Period period;   // as asked
 };
 
 // Reads the records as streams, in bounded memory whatever they hold: a
 // large school's records of years fit, and past that the rows of further
 // learners, days and exercises are counted in `leftOut`. One that holds no record
 // of this program adds nothing, and is left to the caller to refuse. The
-// weeks are the locale's: they start on its first day of the week.
+// weeks are the locale's: they start on its first day of the week; "this
+// week" holds `today`, which for a period that ends before today is its
+// last day.
 [[nodiscard]] ClassProgress ReadClassProgress(const QList<RecordText>& records, const QDate& today,
-                                              Qt::DayOfWeek firstDayOfWeek);
+                                              Qt::DayOfWeek firstDayOfWeek,
+                                              const Period& period = {});
 
 }  // namespace wexo4

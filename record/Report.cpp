@@ -106,12 +106,14 @@ public:
             //: The level reached by a learner who practised by size only.
             return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "no levels"));
         }
-        const int first = learner.FirstRung().value_or(*top);
+        const int first = learner.StartRung().value_or(*top);
         if (first == *top) {
-            //: The level reached, %1, the same as at the start of the records.
+            //: The level reached, %1, the same as at the start of the records
+            //: or of the period.
             return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1, unchanged")).arg(Number(*top));
         }
-        //: The level reached, %1, and the level the records start at, %2.
+        //: The level reached, %1, and the level at the start of the records
+        //: or of the period, %2.
         return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "%1 (from %2)"))
             .arg(Number(*top), Number(first));
     }
@@ -333,6 +335,39 @@ QString Unreadable(const ClassProgress& progress, const Forms& forms) {
                          .arg(forms.Number(progress.unreadableCount), rows.join("; ")));
 }
 
+QString NoPractice() {
+    //: Instead of the charts and tables of a learner's page, or of the class
+    //: table, where no exercise was worked in the period the report counts.
+    return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "No exercise worked in this period."));
+}
+
+// Under the title: the records read, the days they hold or the period
+// chosen, and when the page was made.
+QString Provenance(const ClassProgress& progress, const ReportPage& page, const Forms& forms,
+                   const QString& records) {
+    if (progress.period.IsOpen()) {
+        //: Under the report's title: %1 the records read, %2 and %3 the first
+        //: and the last day they hold, %4 when the report was made.
+        return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "From %1, practice from %2 to %3. Made %4."))
+            .arg(records, forms.LongDate(progress.first), forms.LongDate(progress.last),
+                 forms.Moment(page.made));
+    }
+    const QDate first = progress.period.first.isValid() ? progress.period.first : progress.first;
+    const QDate last = progress.period.last.isValid() ? progress.period.last : page.made.date();
+    if (!first.isValid()) {
+        //: Under the report's title, for a period chosen with --until alone
+        //: and no practice in it: %1 the records read, %2 the period's last
+        //: day, %3 when the report was made.
+        return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "From %1, the period up to %2. Made %3."))
+            .arg(records, forms.LongDate(last), forms.Moment(page.made));
+    }
+    //: Under the report's title, for a period chosen with --since or
+    //: --until: %1 the records read, %2 and %3 the period's first and last
+    //: day, both counted, %4 when the report was made.
+    return Tr(QT_TRANSLATE_NOOP("wexo4::Report", "From %1, the period from %2 to %3. Made %4."))
+        .arg(records, forms.LongDate(first), forms.LongDate(last), forms.Moment(page.made));
+}
+
 QString ClassSection(const ClassProgress& progress, const ReportPage& page, const Forms& forms,
                      const QString& title) {
     QStringList records;
@@ -341,18 +376,11 @@ QString ClassSection(const ClassProgress& progress, const ReportPage& page, cons
     }
     QString section = QStringLiteral("<section id=\"class\" class=\"page\">\n<h1>") + title +
                       QStringLiteral("</h1>\n");
-    //: Under the report's title: %1 the records read, %2 and %3 the first
-    //: and the last day they hold, %4 when the report was made.
-    section += Paragraph(
-        Tr(QT_TRANSLATE_NOOP("wexo4::Report", "From %1, practice from %2 to %3. Made %4."))
-            .arg(records.join(", "), forms.LongDate(progress.first), forms.LongDate(progress.last),
-                 forms.Moment(page.made)),
-        "made");
+    section += Paragraph(Provenance(progress, page, forms, records.join(", ")), "made");
     if (progress.learners.empty()) {
         //: The report of records that hold no practice yet.
-        return section +
-               Paragraph(
-                   Tr(QT_TRANSLATE_NOOP("wexo4::Report", "The records hold no practice yet."))) +
+        const char* none = QT_TRANSLATE_NOOP("wexo4::Report", "The records hold no practice yet.");
+        return section + Paragraph(progress.period.IsOpen() ? Tr(none) : NoPractice()) +
                Unreadable(progress, forms) + QStringLiteral("</section>\n");
     }
     section += QStringLiteral("<h2>") +
@@ -674,6 +702,12 @@ QString LastExercises(const LearnerProgress& learner, const Forms& forms) {
     return table + QStringLiteral("</tbody>\n</table>\n");
 }
 
+QString BackToTheClass() {
+    //: A link at the end of a learner's page, shown on screen only.
+    return QStringLiteral("<p class=\"screen\"><a href=\"#class\">%1</a></p>\n")
+        .arg(Tr(QT_TRANSLATE_NOOP("wexo4::Report", "Back to the class")));
+}
+
 QString LearnerSection(const LearnerProgress& learner, std::size_t index, const Forms& forms,
                        Qt::DayOfWeek firstDay) {
     int abandoned = 0;
@@ -697,6 +731,10 @@ QString LearnerSection(const LearnerProgress& learner, std::size_t index, const 
     //: practise, in words, as the class table says it.
     section += Paragraph(Tr(QT_TRANSLATE_NOOP("wexo4::Report", "To practise: %1."))
                              .arg(ToPractise(learner, forms, false)));
+    if (learner.days.empty()) {
+        return section + Paragraph(NoPractice()) + BackToTheClass() +
+               QStringLiteral("</section>\n");
+    }
     // The two charts side by side where the page is wide enough, as printed.
     section += QStringLiteral("<div class=\"charts\">\n<div class=\"chart\">\n") +
                LevelChart(learner, index, forms) +
@@ -723,10 +761,7 @@ QString LearnerSection(const LearnerProgress& learner, std::size_t index, const 
                               forms, &FactNamed) +
         QStringLiteral("</div>\n</div>\n");
     section += LastExercises(learner, forms);
-    //: A link at the end of a learner's page, shown on screen only.
-    section += QStringLiteral("<p class=\"screen\"><a href=\"#class\">%1</a></p>\n")
-                   .arg(Tr(QT_TRANSLATE_NOOP("wexo4::Report", "Back to the class")));
-    return section + QStringLiteral("</section>\n");
+    return section + BackToTheClass() + QStringLiteral("</section>\n");
 }
 
 // Black on white, lines and greys that print in black and white; tables
@@ -879,8 +914,8 @@ QString DefaultReportPath() {
     return cache + QStringLiteral("/wexo4/report.html");
 }
 
-WrittenReport WriteReport(const QStringList& inputs, const QString& output,
-                          const QString& language) {
+WrittenReport WriteReport(const QStringList& inputs, const QString& output, const QString& language,
+                          const Period& period) {
     const ReportRecords records = ReadReportRecords(inputs);
     if (!records.failure.isEmpty()) {
         return {{}, records.failure};
@@ -891,7 +926,14 @@ WrittenReport WriteReport(const QStringList& inputs, const QString& output,
     }
     const QLocale locale = LocaleForLanguage(language);
     const QDateTime now = QDateTime::currentDateTime();
-    const ClassProgress progress = ReadClassProgress(texts, now.date(), locale.firstDayOfWeek());
+    // A period that ends after today ends today; "this week" is the week of its last day.
+    Period counted = period;
+    if (!period.IsOpen()) {
+        counted.last = period.last.isValid() ? std::min(period.last, now.date()) : now.date();
+    }
+    const ClassProgress progress =
+        ReadClassProgress(texts, counted.last.isValid() ? counted.last : now.date(),
+                          locale.firstDayOfWeek(), counted);
     const QString tag =
         language.isEmpty() ? QStringLiteral("en") : QString(language).replace('_', '-');
     const QByteArray html = ReportHtml(progress, {locale, tag, now, records.names}).toUtf8();
@@ -909,8 +951,8 @@ WrittenReport WriteReport(const QStringList& inputs, const QString& output,
 }
 
 CommandLineAnswer AnswerReport(const QStringList& inputs, const QString& output,
-                               const QString& language) {
-    const WrittenReport written = WriteReport(inputs, output, language);
+                               const QString& language, const Period& period) {
+    const WrittenReport written = WriteReport(inputs, output, language, period);
     if (!written.failure.isEmpty()) {
         return {written.failure + '\n', true, 1};
     }

@@ -45,17 +45,18 @@ struct ReportRecords {
 
 // Reads the records and writes their report, whole, to `output` (the default
 // path when empty), with the locale's forms in the language the program
-// speaks ("" for English). The path written, or why there is none.
+// speaks ("" for English), counting the days of the period; one that ends
+// after today ends today. The path written, or why there is none.
 struct WrittenReport {
     QString path;
     QString failure;
 };
 [[nodiscard]] WrittenReport WriteReport(const QStringList& inputs, const QString& output,
-                                        const QString& language);
+                                        const QString& language, const Period& period = {});
 
 // What `wexo4 --report` prints: the path of the report written, or on
 // standard error with exit code 1 why there is none.
 [[nodiscard]] CommandLineAnswer AnswerReport(const QStringList& inputs, const QString& output,
-                                             const QString& language);
+                                             const QString& language, const Period& period = {});
 
 }  // namespace wexo4

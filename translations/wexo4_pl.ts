@@ -721,6 +721,26 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <extracomment>A line of &quot;wexo4 --help&quot;: with --report, open the page in the web browser; under 50 characters.</extracomment>
         <translation>z --report: otwarcie jej w przeglądarce</translation>
     </message>
+    <message>
+        <source>with --report: count practice from DATE on</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --report, count only the practice from the day DATE on, DATE included; under 50 characters. Keep DATE as the --until line has it.</extracomment>
+        <translation>z --report: liczenie ćwiczeń od DATE</translation>
+    </message>
+    <message>
+        <source>a day written as 2026-09-01, today or earlier</source>
+        <extracomment>What --since takes, told under a bad value of it: a day written year-month-day with digits, as typed, not after today.</extracomment>
+        <translation>dzień zapisany jako 2026-09-01, dzisiejszy lub wcześniejszy</translation>
+    </message>
+    <message>
+        <source>with --report: count practice up to DATE</source>
+        <extracomment>A line of &quot;wexo4 --help&quot;: with --report, count only the practice up to the day DATE, DATE included; under 50 characters.</extracomment>
+        <translation>z --report: liczenie ćwiczeń do DATE</translation>
+    </message>
+    <message>
+        <source>a day written as 2026-09-01, not before --since</source>
+        <extracomment>What --until takes, told under a bad value of it: a day written year-month-day with digits, as typed, not before the --since day.</extracomment>
+        <translation>dzień zapisany jako 2026-09-01, nie wcześniejszy niż --since</translation>
+    </message>
 </context>
 <context>
     <name>wexo4::Display</name>
@@ -888,12 +908,12 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
     </message>
     <message>
         <source>%1, unchanged</source>
-        <extracomment>The level reached, %1, the same as at the start of the records.</extracomment>
+        <extracomment>The level reached, %1, the same as at the start of the records or of the period.</extracomment>
         <translation>%1, bez zmian</translation>
     </message>
     <message>
         <source>%1 (from %2)</source>
-        <extracomment>The level reached, %1, and the level the records start at, %2.</extracomment>
+        <extracomment>The level reached, %1, and the level at the start of the records or of the period, %2.</extracomment>
         <translation>%1 (od %2)</translation>
     </message>
     <message>
@@ -1165,6 +1185,21 @@ działają jak w każdym programie Qt. Zobacz też: man wexo4
         <source>To practise: %1.</source>
         <extracomment>A learner&apos;s page, under the numbers: %1 what the learner should practise, in words, as the class table says it.</extracomment>
         <translation>Do przećwiczenia: %1.</translation>
+    </message>
+    <message>
+        <source>No exercise worked in this period.</source>
+        <extracomment>Instead of the charts and tables of a learner&apos;s page, or of the class table, where no exercise was worked in the period the report counts.</extracomment>
+        <translation>W tym okresie nie rozwiązano żadnego zadania.</translation>
+    </message>
+    <message>
+        <source>From %1, the period up to %2. Made %3.</source>
+        <extracomment>Under the report&apos;s title, for a period chosen with --until alone and no practice in it: %1 the records read, %2 the period&apos;s last day, %3 when the report was made.</extracomment>
+        <translation>Z %1, okres do %2. Sporządzono %3.</translation>
+    </message>
+    <message>
+        <source>From %1, the period from %2 to %3. Made %4.</source>
+        <extracomment>Under the report&apos;s title, for a period chosen with --since or --until: %1 the records read, %2 and %3 the period&apos;s first and last day, both counted, %4 when the report was made.</extracomment>
+        <translation>Z %1, okres od %2 do %3. Sporządzono %4.</translation>
     </message>
     <message>
         <source>Rows not in the report, as it was full: %1.</source>

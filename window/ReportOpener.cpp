@@ -24,7 +24,8 @@ int Refuse(const QString& why) {
 }  // namespace
 
 int OpenReport(const ReportOptions& report, const QString& language) {
-    const WrittenReport written = WriteReport(report.inputs, report.output, language);
+    const WrittenReport written =
+        WriteReport(report.inputs, report.output, language, {report.since, report.until});
     if (!written.failure.isEmpty()) {
         return Refuse(written.failure);
     }

@@ -14,7 +14,8 @@ with a long one) in English and in German, then for each page:
 Then a class of 30, every child with a long name and the most to practise (written by
 class_record_writer), in English, German and Polish, printed on A4 and on Letter: the class table
 on one page, every name on it, nothing in it cut off, and a page per child after it; and a class of
-45 that goes on over a second page under its header again.
+45 that goes on over a second page under its header again; and the class of 30 over its last
+one day, some children with no practice on it.
 Leaves the screenshots, the PDFs and their pages as PNG in the folder given, to be looked at.
 Usage: report_in_a_browser.py PROGRAM OUTPUT_FOLDER CLASS_RECORD_WRITER
 """
@@ -309,12 +310,12 @@ def check_print(folder, output, page, where, language):
                         os.path.join(output, f"report-{language}-{paper}")], check=True)
 
 
-def report_of(program, record, path, language):
+def report_of(program, record, path, language, *options):
     """The report of the record in the language, written to the path: its page."""
     locale = LOCALES[language]
     environment = dict(os.environ, LANG=locale, LC_ALL=locale, LANGUAGE=language)
     environment.pop("DISPLAY", None)
-    written = subprocess.run([program, "--report", record, "--output", path],
+    written = subprocess.run([program, "--report", record, "--output", path, *options],
                              capture_output=True, text=True, env=environment, check=False)
     if written.returncode != 0 or written.stdout.strip() != path:
         fail(f"--report in {locale} answered {written.returncode}: {written.stdout}"
@@ -367,6 +368,33 @@ def check_class_prints(program, writer, folder, output):
         subprocess.run(["pdftoppm", "-r", "60", "-png", "-f", "1", "-l", str(class_pages + 1),
                         pdf, os.path.join(output, f"class-{children}-{language}-{paper}")],
                        check=True)
+    check_period(program, folder, output, os.path.join(folder, "class-de-30.csv"))
+
+
+def check_period(program, folder, output, record):
+    """The class of 30 on yesterday alone, in German: half the children practised then and half
+    not; the page validates, says the period in German, lists every child and prints a page
+    for the class and one per child."""
+    since = datetime.date.today() - datetime.timedelta(days=1)
+    path = os.path.join(folder, "period.html")
+    page = report_of(program, record, path, "de", "--since", since.isoformat(), "--until",
+                     since.isoformat())
+    tidy = subprocess.run(["tidy", "-e", "-q", path], capture_output=True, text=True, check=False)
+    if tidy.returncode != 0:
+        fail(f"tidy on the report of a period:\n{tidy.stderr}")
+    months = ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
+              "Oktober", "November", "Dezember"]
+    said = f"{since.day}. {months[since.month - 1]} {since.year} bis"
+    made = re.search(r'<p class="made">([^<]*)</p>', page)
+    if not made or said not in made.group(1):
+        fail(f"the report of a period does not say it began on {said}: {made and made.group(1)}")
+    rows = page.count('<th scope="row" rowspan="2"')
+    if rows != 30 or "In diesem Zeitraum keine Aufgabe geübt." not in page:
+        fail("the report of a period does not list every child, or none without practice in it")
+    pdf = os.path.join(output, "period-de-A4.pdf")
+    pages = printed(folder, page, "A4", pdf)
+    if pages != 31:
+        fail(f"the report of a period prints on {pages} A4 pages, not 31")
 
 
 def main():

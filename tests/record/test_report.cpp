@@ -58,7 +58,8 @@ QDate Today() {
 
 // The class of the records, each read as a stream.
 wexo4::ClassProgress ClassOf(const QList<std::pair<QString, QByteArray>>& records,
-                             Qt::DayOfWeek firstDay = Qt::Monday) {
+                             Qt::DayOfWeek firstDay = Qt::Monday,
+                             const wexo4::Period& period = {}) {
     std::vector<std::unique_ptr<QBuffer>> buffers;
     QList<wexo4::RecordText> texts;
     for (const auto& [name, contents] : records) {
@@ -67,11 +68,13 @@ wexo4::ClassProgress ClassOf(const QList<std::pair<QString, QByteArray>>& record
         buffers.back()->open(QIODevice::ReadOnly);
         texts.append({name, buffers.back().get()});
     }
-    return wexo4::ReadClassProgress(texts, Today(), firstDay);
+    return wexo4::ReadClassProgress(texts, period.last.isValid() ? period.last : Today(), firstDay,
+                                    period);
 }
 
-wexo4::ClassProgress TheClass() {
-    return ClassOf({{"class.csv", ClassRecord()}, {"other.csv", OtherRecord()}});
+wexo4::ClassProgress TheClass(const wexo4::Period& period = {}) {
+    return ClassOf({{"class.csv", ClassRecord()}, {"other.csv", OtherRecord()}}, Qt::Monday,
+                   period);
 }
 
 const wexo4::LearnerProgress* Named(const wexo4::ClassProgress& progress, const QString& name) {
@@ -111,6 +114,10 @@ private slots:
     void hostileTextsShowAsText();
     void localeForms_data();
     void localeForms();
+    void aPeriodCountsItsDaysAlone_data();
+    void aPeriodCountsItsDaysAlone();
+    void aPeriodOnThePage_data();
+    void aPeriodOnThePage();
     void recordsFromFilesAndFolders();
     void writtenToTheCacheOrOutput();
     void classOfThirtyFitsTheBudget();
@@ -324,6 +331,101 @@ void ReportTest::localeForms() {
     for (const QString& text : shown) {
         QVERIFY2(page.contains(text), qPrintable(text + "\n" + page));
     }
+}
+
+// A period counts the days in it alone: rows after it count for nothing;
+// rows before it give the level reached before it, from which the change is
+// told, and the day last seen; a learner with none in it is listed, with no
+// day practised.
+void ReportTest::aPeriodCountsItsDaysAlone_data() {
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("finished");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<int>("startRung");
+    QTest::addColumn<int>("topRung");
+    QTest::addColumn<QList<int>>("thisWeek");  // steps, right
+    QTest::addColumn<QDateTime>("lastSeen");
+    const auto at = [](const char* time) { return QDateTime::fromString(time, Qt::ISODate); };
+    // Ada's two days cut in half: on the second she works 27 x 8 at level 4
+    // for 20 s, one step, wrong; before it she reached level 3.
+    QTest::newRow("Ada's second day")
+        << QDate(2027, 1, 6) << QDate(2027, 1, 6) << "ada" << 1 << 1 << qint64{20} << 3 << 4
+        << QList<int>{1, 0} << at("2027-01-06T09:00:20+01:00");
+    // Her first day alone: 50 s, 10 s and 5 s, levels 2 and 3, named as she
+    // was typed then; the second day's rows are after the period.
+    QTest::newRow("Ada's first day")
+        << QDate() << QDate(2027, 1, 5) << "Ada" << 1 << 2 << qint64{65} << 2 << 3
+        << QList<int>{4, 2} << at("2027-01-05T10:20:05+01:00");
+    QTest::newRow("Ben not in the period")
+        << QDate(2027, 1, 4) << QDate() << "Ben" << 0 << 0 << qint64{0} << 1 << 1
+        << QList<int>{0, 0} << at("2026-12-29T16:01:00+01:00");
+    QTest::newRow("Cy long before it")
+        << QDate(2026, 12, 29) << QDate(2027, 1, 6) << "Cy" << 0 << 0 << qint64{0} << 1 << 1
+        << QList<int>{0, 0} << at("2026-12-01T12:00:09+01:00");
+}
+
+void ReportTest::aPeriodCountsItsDaysAlone() {
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    QFETCH(QString, name);
+    QFETCH(int, days);
+    QFETCH(int, finished);
+    QFETCH(qint64, seconds);
+    QFETCH(int, startRung);
+    QFETCH(int, topRung);
+    QFETCH(QList<int>, thisWeek);
+    QFETCH(QDateTime, lastSeen);
+    const wexo4::ClassProgress progress = TheClass({first, last});
+    QCOMPARE(progress.learners.size(), std::size_t{3});
+    const wexo4::LearnerProgress* learner = Named(progress, name);
+    QVERIFY(learner);
+    QCOMPARE(static_cast<int>(learner->days.size()), days);
+    QCOMPARE(learner->Finished(), finished);
+    QCOMPARE(learner->Seconds(), seconds);
+    for (const wexo4::ExerciseProgress& exercise : learner->exercises) {
+        QVERIFY((!first.isValid() || exercise.start.date() >= first) &&
+                (!last.isValid() || exercise.start.date() <= last));
+    }
+    QCOMPARE(learner->StartRung(), std::optional<int>(startRung));
+    QCOMPARE(learner->TopRung(), std::optional<int>(topRung));
+    QCOMPARE((QList<int>{learner->thisWeek.steps, learner->thisWeek.right}), thisWeek);
+    QCOMPARE(learner->lastWeek.steps, 0);
+    QCOMPARE(learner->lastSeen, lastSeen);
+}
+
+// The page states the period in the locale's long date form, tells the
+// learner who did not practise in it so, and lists no one who came after it.
+void ReportTest::aPeriodOnThePage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_GB";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("Polish") << "pl_PL";
+}
+
+void ReportTest::aPeriodOnThePage() {
+    QFETCH(QString, language);
+    QProcessEnvironment environment;
+    environment.insert("LANG", language + ".UTF-8");
+    const wexo4::Translations translations(environment);
+    const QLocale locale(language);
+    const wexo4::Period period{QDate(2027, 1, 6), QDate(2027, 1, 6)};
+    const QString page = PageOf(TheClass(period), locale);
+    const QString day = locale.toString(period.first, QLocale::LongFormat);
+    const QString made = page.section("<p class=\"made\">", 1).section("</p>", 0, 0);
+    QVERIFY2(made.count(day) == 2, qPrintable(made));
+    QCOMPARE(page.count("<section id=\"learner-"), 3);
+    const QString ben = page.section(">Ben</h2>", 1).section("</section>", 0, 0);
+    QVERIFY2(ben.contains(QCoreApplication::translate("wexo4::Report",
+                                                      "No exercise worked in this period.")),
+             qPrintable(ben));
+    QVERIFY(!ben.contains("<svg"));
+    // Ada's rows are all of 2027: a period that ends before is no period of hers.
+    const wexo4::ClassProgress december = TheClass({{}, QDate(2026, 12, 31)});
+    QCOMPARE(december.learners.size(), std::size_t{2});
+    QVERIFY(!Named(december, "Ada") && !Named(december, "ada"));
 }
 
 // Files named, folders of records, and what is refused.

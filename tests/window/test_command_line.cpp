@@ -132,6 +132,12 @@ QStringList Taken(const wexo4::CommandLineReading& reading) {
     if (report.open) {
         taken << "open";
     }
+    if (report.since.isValid()) {
+        taken << "since=" + report.since.toString(Qt::ISODate);
+    }
+    if (report.until.isValid()) {
+        taken << "until=" + report.until.toString(Qt::ISODate);
+    }
     return taken;
 }
 
@@ -176,6 +182,16 @@ void CommandLineTest::optionsAreTaken_data() {
     row("report to a file", {"--report", "a.csv", "--output", "r.html", "b.csv"},
         {"report=a.csv|b.csv", "output=r.html"});
     row("report opened", {"--open", "--report"}, {"report=", "open"});
+    row("report since a day", {"--report", "--since", "2026-11-02"},
+        {"report=", "since=2026-11-02"});
+    row("report of one day", {"--report", "--since=2026-11-02", "--until=2026-11-02"},
+        {"report=", "since=2026-11-02", "until=2026-11-02"});
+    // A period that ends after today ends today: the end of a term not yet over.
+    row("report until a day to come", {"--report", "a.csv", "--until", "2999-12-31"},
+        {"report=a.csv", "until=2999-12-31"});
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    QTest::newRow("report since today")
+        << QStringList{"--report", "--since", today} << QStringList{"report=", "since=" + today};
 }
 
 void CommandLineTest::optionsAreTaken() {
@@ -254,6 +270,26 @@ void CommandLineTest::badValuesAreRefused_data() {
         "wexo4: option '--output' needs a value");
     row("learner asked without record", {"--learner", "ask"},
         "wexo4: '--learner' works only together with '--record'");
+    const char* badSince =
+        "wexo4: invalid value '%1' for --since: give a day written as 2026-09-01, today or earlier";
+    row("since a day of no month", {"--report", "--since", "2026-13-01"}, badSince);
+    row("since the 30th of February", {"--report", "--since", "2026-02-30"}, badSince);
+    row("since a day written the German way", {"--report", "--since", "04.01.2027"}, badSince);
+    row("since a day without its zeros", {"--report", "--since", "2026-1-4"}, badSince);
+    row("since a day and a time", {"--report", "--since", "2026-11-02T08:00"}, badSince);
+    row("since yesterday, in words", {"--report", "--since=yesterday"}, badSince);
+    const QString tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate);
+    QTest::newRow("since tomorrow")
+        << QStringList{"--report", "--since", tomorrow} << QString(badSince);
+    row("until a day of no month", {"--report", "--until", "2026-00-10"},
+        "wexo4: invalid value '%1' for --until: give a day written as 2026-09-01, not before "
+        "--since");
+    row("until before since", {"--report", "--until", "2026-11-01", "--since", "2026-11-02"},
+        "wexo4: invalid value '%1' for --until: give a day written as 2026-09-01, not before "
+        "--since");
+    row("since without report", {"--since", "2026-11-02"},
+        "wexo4: '--since' works only together with '--report'");
+    row("until without a day", {"--report", "--until"}, "wexo4: option '--until' needs a value");
 }
 
 // Refused with one clear line naming what was wrong, on standard error,
@@ -319,6 +355,8 @@ const std::map<QString, QStringList>& Samples() {
         {"--report", {"--report", "a.csv", "class"}},
         {"--output", {"--output", "r.html"}},
         {"--open", {"--open"}},
+        {"--since", {"--since", "2026-11-02"}},
+        {"--until", {"--until", "2026-11-06"}},
     };
     return samples;
 }
