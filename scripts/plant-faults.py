@@ -9,16 +9,21 @@ the working tree is never touched; for each fault it changes one place,
 builds the tests, runs them, and puts the place back. A fault the build
 refuses is not counted. A fault no test fails on survives: either a test is
 missing, or the change means the same (an equivalent fault), which only a
-reader can tell.
+reader can tell. The tutor's tests are built and run first, and a fault they
+catch is not built into the window's tests: the verdict is the same, sooner.
+Each caught fault names the first test that failed on it.
 
 usage: plant-faults.py [--count N] [--seed S] [--named] [--only LIST] [--again FILE]
-                       [--work DIR] [--jobs J]
+                       [--sanitize] [--work DIR] [--jobs J]
   --count N  faults drawn at random from every place in tutor/ (default 40)
   --seed S   the draw's seed (default: from the clock; printed, to draw again)
   --named    also the faults a review found surviving (see NAMED below)
   --only LIST  of those, only the faults numbered so, "3,17,41"
   --again FILE only the faults that survived in FILE, the output of an
              earlier run, planted again by their text wherever it now stands
+  --sanitize builds with the address and undefined behaviour sanitizers, for
+             a survivor that reads past an array's end, which a plain build
+             may not show (slow: use it with --again or --only)
   --work DIR the scratch folder (default: a new one under /tmp)
   --jobs J   build and test jobs (default 4)
 It ends with one line per fault and the share caught, and exits with 0."""
@@ -37,6 +42,8 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SUITES = ["tests/tutor", "tests/window"]
 TIMEOUT_S = 120
+# lld links the many test programs in a fraction of the default linker's time.
+FAST_LINK = ["-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld"] if shutil.which("ld.lld") else []
 
 # Faults a review of the tests found surviving once: (file, the text as it
 # stands, the text with the fault). A text no longer in the file is left out.
@@ -51,12 +58,18 @@ NAMED = [
      "static_cast<int>(sheet.FactorDigits().size() + *index) + 2;"),
     ("tutor/Sheet.cpp", "digits[static_cast<std::size_t>(count - 1 - column)] : 0;",
      "digits[static_cast<std::size_t>(count - 1 - column)] : 1;"),
+    # Found surviving by a later draw.
+    ("tutor/LearnerModel.cpp", "shared_[bug][other] = shared_[other][bug] = 0;",
+     "shared_[bug][other] = shared_[other][bug] = 1;"),
+    ("tutor/LearnerModel.cpp", "for (int units = 0; units < 10; ++units) {\n        if (units != rightUnits)",
+     "for (int units = 1; units < 10; ++units) {\n        if (units != rightUnits)"),
 ]
 
 STRING = re.compile(r'"(\\.|[^"\\])*"|\'(\\.|[^\\\'])\'')
 COMPARISON = re.compile(r"(?<=\s)(==|!=|<=|>=|<|>)(?=\s)")
 TURNED = {"==": "!=", "!=": "==", "<": "<=", "<=": "<", ">": ">=", ">=": ">"}
-NUMBER = re.compile(r"(?<![\w.'])(\d+)(?![\w.'])")
+# A number with or without its suffix (1U, 0L): the suffix stays.
+NUMBER = re.compile(r"(?<![\w.'])(\d+)(?=[uUlL]*(?![\w.']))")
 # An index: not a lambda's capture, an attribute or an array's size.
 INDEX = re.compile(r"(?<=[\w\])])\[([^\[\]]+)\]")
 
@@ -110,19 +123,29 @@ def drawn_faults(count, seed):
     return every, picked
 
 
+def replaced_near(text, standing, faulty, near):
+    """TEXT with STANDING replaced by FAULTY once: where it stands nearest to
+    line NEAR (counted from 0), for a text that a file has more than once."""
+    starts = [match.start() for match in re.finditer(re.escape(standing), text)]
+    at = min(starts, key=lambda start: abs(text.count("\n", 0, start) - near))
+    return text[:at] + faulty + text[at + len(standing):]
+
+
 def survivors_of(report, tree):
     """The faults listed as survived in an earlier run's output, each planted
-    by replacing its line's text, or its named text, where it stands now."""
+    by replacing its line's text, or its named text, where it stands now:
+    nearest to where it stood, if it stands in more than one place."""
     faults = []
-    drawn = re.compile(r"^survived: (\S+?):\d+: (.*)  ->  (.*)$")
+    drawn = re.compile(r"^survived: (\S+?):(\d+): (.*)  ->  (.*)$")
     named = re.compile(r"^survived: (\S+) \(named\): (.*)  ->  (.*)$")
     with open(report, encoding="utf-8") as earlier:
         for line in earlier.read().split("\n"):
             if match := named.match(line):
-                path, standing, faulty = match.group(1), *(ast.literal_eval(text)
-                                                          for text in match.group(2, 3))
+                path, near = match.group(1), 0
+                standing, faulty = (ast.literal_eval(text) for text in match.group(2, 3))
             elif match := drawn.match(line):
-                path, standing, faulty = match.groups()
+                path, near, standing, faulty = match.group(1), int(match.group(2)) - 1, \
+                    *match.group(3, 4)
             else:
                 continue
             with open(os.path.join(tree, path), encoding="utf-8") as source:
@@ -130,14 +153,30 @@ def survivors_of(report, tree):
                     print(f"no longer applies: {line}")
                     continue
             faults.append((path, line.removeprefix("survived: "),
-                           lambda text, standing=standing, faulty=faulty:
-                           text.replace(standing, faulty, 1)))
+                           lambda text, standing=standing, faulty=faulty, near=near:
+                           replaced_near(text, standing, faulty, near)))
     return faults
 
 
 def run(command, cwd, log):
     with open(log, "a", encoding="utf-8") as out:
         return subprocess.run(command, cwd=cwd, stdout=out, stderr=subprocess.STDOUT).returncode
+
+
+def failed_test(build, suite, jobs, log):
+    """The name of the first of SUITE's tests to fail, or None when all pass.
+    ctest stops at the first failure: one is enough for a verdict."""
+    ran = subprocess.run(["ctest", "--test-dir", os.path.join(build, suite), "--parallel",
+                          str(jobs), "--timeout", str(TIMEOUT_S), "--stop-on-failure"],
+                         capture_output=True, text=True, check=False)
+    with open(log, "a", encoding="utf-8") as out:
+        out.write(ran.stdout + ran.stderr)
+    if ran.returncode == 0:
+        return None
+    for line in ran.stdout.split("\n"):
+        if (ended := re.search(r"Test\s+#\d+: (\S+) ", line)) and " Passed " not in line:
+            return ended.group(1)
+    return "ctest"
 
 
 def main():
@@ -147,6 +186,7 @@ def main():
     parser.add_argument("--named", action="store_true")
     parser.add_argument("--only", type=lambda text: {int(n) for n in text.split(",")})
     parser.add_argument("--again")
+    parser.add_argument("--sanitize", action="store_true")
     parser.add_argument("--work")
     parser.add_argument("--jobs", type=int, default=4)
     options = parser.parse_args()
@@ -163,23 +203,33 @@ def main():
         os.makedirs(os.path.dirname(target), exist_ok=True)
         if os.path.isfile(os.path.join(ROOT, path)):
             shutil.copy2(os.path.join(ROOT, path), target)
+    # The build the tests run in, optimised as theirs, without the debug
+    # information that makes up most of a link's time.
     if run(["cmake", "-S", tree, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-            "-DBUILD_TESTING=ON", "-DWEXO4_WERROR=OFF"], tree, log) != 0:
+            "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG", *FAST_LINK,
+            "-DBUILD_TESTING=ON", "-DWEXO4_WERROR=OFF",
+            f"-DWEXO4_SANITIZE={'ON' if options.sanitize else 'OFF'}"], tree, log) != 0:
         sys.exit(f"the scratch tree does not configure; see {log}")
-    names = []
+    suites = []
     for suite in SUITES:
         listing = subprocess.run(["ctest", "-N", "--test-dir", os.path.join(build, suite)],
                                  capture_output=True, text=True, check=True).stdout
-        names += re.findall(r"Test\s+#\d+: (\S+)", listing)
-    build_tests = ["cmake", "--build", build, "-j", str(options.jobs), "--target"] + names
+        suites.append((suite, re.findall(r"Test\s+#\d+: (\S+)", listing)))
+    names = [name for _, tests in suites for name in tests]
 
-    def tests_pass():
-        return all(run(["ctest", "--test-dir", os.path.join(build, suite), "--parallel",
-                        str(options.jobs), "--timeout", str(TIMEOUT_S)], tree, log) == 0
-                   for suite in SUITES)
+    def verdict():
+        """"caught by TEST", "survived" or "does not build"."""
+        for suite, tests in suites:
+            if run(["cmake", "--build", build, "-j", str(options.jobs), "--target", *tests],
+                   tree, log) != 0:
+                return "does not build"
+            failed = failed_test(build, suite, options.jobs, log)
+            if failed:
+                return f"caught by {failed}"
+        return "survived"
 
-    if run(build_tests, tree, log) != 0 or not tests_pass():
-        sys.exit(f"the tests do not pass without a fault; see {log}")
+    if (unplanted := verdict()) != "survived":
+        sys.exit(f"without a fault, the tests: {unplanted}; see {log}")
 
     every, picked = drawn_faults(0 if options.again else options.count, options.seed)
     faults = [(path, description, lambda text, index=index, faulty=faulty:
@@ -211,22 +261,21 @@ def main():
             planted.write(plant(text))
         with open(log, "a", encoding="utf-8") as out:
             out.write(f"\n==== fault {number}: {description}\n")
-        if run(build_tests, tree, log) != 0:
-            verdict = "does not build"
-        else:
-            verdict = "survived" if tests_pass() else "caught"
+        started = time.monotonic()
+        answer = verdict()
         with open(source, "w", encoding="utf-8") as restored:
             restored.write(text)
-        verdicts.append((verdict, description))
-        print(f"{number:3} {verdict:14} {description}", flush=True)
+        verdicts.append((answer, description))
+        print(f"{number:3} {answer:40} {time.monotonic() - started:4.0f} s  {description}",
+              flush=True)
 
-    built = [verdict for verdict, _ in verdicts if verdict != "does not build"]
-    caught = built.count("caught")
-    print(f"caught {caught} of {len(built)} faults that build "
+    built = [answer for answer, _ in verdicts if answer != "does not build"]
+    caught = sum(answer.startswith("caught") for answer in built)
+    print(f"planted {len(verdicts)}; {len(built)} build; caught {caught} of them "
           f"({100 * caught / max(1, len(built)):.0f} %); "
           f"{len(verdicts) - len(built)} did not build")
-    for verdict, description in verdicts:
-        if verdict == "survived":
+    for answer, description in verdicts:
+        if answer == "survived":
             print(f"survived: {description}")
 
 

@@ -1,9 +1,14 @@
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>
+#include <chrono>
+#include <thread>
 
 #include "support/WindowFixture.h"
 #include "window/Wexo4.h"
@@ -46,5 +51,47 @@ void WholeRunTest::exerciseThenQuit() {
     QVERIFY(!window.isVisible());
 }
 
-QTEST_MAIN(WholeRunTest)
+namespace {
+
+// The threads of this process, the main one included.
+int ThreadCount() {
+    return static_cast<int>(
+        QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Waits until the main thread is the only one left, or fails after a
+// deadline: a thread that never ends is a fault of its own.
+bool OthersEnded() {
+    constexpr int DeadlineMs = 30'000;
+    QElapsedTimer waited;
+    waited.start();
+    while (ThreadCount() > 1) {
+        if (waited.hasExpired(DeadlineMs)) {
+            qCritical().nospace() << "FAIL: " << ThreadCount() << " threads still run "
+                                  << DeadlineMs / 1000 << " s after the test";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+}  // namespace
+
+// As QTEST_MAIN, and then the end of Qt's own threads waited for. Qt Test's
+// watchdog and the painting's thread pool are joined before the test ends,
+// but a joined thread still has its last steps to take; on a loaded machine
+// it may not have taken them when the program exits, and memcheck, looking
+// then, finds that thread's bookkeeping with no owner.
+int main(int argc, char* argv[]) {
+    int status = 0;
+    {
+        QApplication application(argc, argv);
+        QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+        WholeRunTest test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    return OthersEnded() ? status : 1;
+}
+
 #include "test_whole_run.moc"

@@ -1,9 +1,12 @@
+#include <unistd.h>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
+#include <optional>
 
 #include "record/RecordFormat.h"
 #include "record/RecordReader.h"
@@ -53,6 +56,74 @@ int LastTold(const QByteArray& told) {
     return lines.isEmpty() ? -1 : lines.mid(lines.lastIndexOf('\n') + 1).toInt();
 }
 
+// The processor time a process has had, in clock ticks, or none once it
+// is gone.
+std::optional<qint64> ProcessorTicks(qint64 pid) {
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    // After the name in parentheses, which may hold spaces: the state, then
+    // ten fields, then the time in user and in system mode.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    constexpr int User = 11;
+    constexpr int System = 12;
+    if (fields.size() <= System) {
+        return std::nullopt;
+    }
+    return fields[User].toLongLong() + fields[System].toLongLong();
+}
+
+// Waits until WRITER has told of more acts (its output grows) or, for
+// Ended, has ended. A loaded machine keeps a writer waiting for a core,
+// which costs it nothing, so the bound is on what the writer does: a
+// writer that works (a new writer reads the whole record first) fails
+// once it has used WorkBound of processor time without getting there, as
+// one spinning in a fault would; one that uses none for StallBound is
+// blocked, as on a lock never given back, which only the clock can tell.
+enum class Until { Told, Ended };
+
+QString Await(QProcess& writer, Until until, QByteArray& output) {
+    constexpr qint64 WorkBoundSeconds = 60;
+    constexpr qint64 StallBoundMs = 60'000;
+    constexpr int SliceMs = 100;
+    const qint64 ticksPerSecond = sysconf(_SC_CLK_TCK);
+    const qint64 pid = writer.processId();
+    const std::optional<qint64> start = ProcessorTicks(pid);
+    qint64 lastTicks = start.value_or(0);
+    QElapsedTimer stalled;
+    stalled.start();
+    const qsizetype told = output.size();
+    while (true) {
+        if (until == Until::Ended ? writer.waitForFinished(SliceMs)
+                                  : writer.waitForReadyRead(SliceMs)) {
+            output += writer.readAllStandardOutput();
+            if (until == Until::Ended || output.size() > told) {
+                return {};
+            }
+        }
+        if (writer.state() == QProcess::NotRunning) {
+            output += writer.readAllStandardOutput();
+            return until == Until::Ended || output.size() > told
+                       ? QString()
+                       : QString("the writer ended (exit code %1) without telling of an act")
+                             .arg(writer.exitCode());
+        }
+        const std::optional<qint64> ticks = ProcessorTicks(pid);
+        if (ticks && *ticks - start.value_or(0) > WorkBoundSeconds * ticksPerSecond) {
+            return QString("the writer worked %1 s of processor time without getting on")
+                .arg(WorkBoundSeconds);
+        }
+        if (ticks && *ticks != lastTicks) {
+            lastTicks = *ticks;
+            stalled.restart();
+        } else if (stalled.hasExpired(StallBoundMs)) {
+            return QString("the writer has stood still for %1 s").arg(StallBoundMs / 1000);
+        }
+    }
+}
+
 }  // namespace
 
 // The record from separate processes: killed while writing, and two at once.
@@ -87,13 +158,13 @@ void RecordStormTest::killedWritersLoseAndTearNothing() {
         const int before = run % 4 == 0 ? -1 : static_cast<int>(random.bounded(2000));
         QByteArray output;
         while (LastTold(output) < before) {
-            QVERIFY2(writer.waitForReadyRead(10000), qPrintable(learner));
-            output += writer.readAllStandardOutput();
+            const QString failure = Await(writer, Until::Told, output);
+            QVERIFY2(failure.isEmpty(), qPrintable(learner + ": " + failure));
         }
         writer.kill();
-        QVERIFY(writer.waitForFinished(10000));
+        QVERIFY(Await(writer, Until::Ended, output).isEmpty());
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
-        told[learner] = LastTold(output + writer.readAllStandardOutput());
+        told[learner] = LastTold(output);
     }
     // Only the last writer's row can be cut short, as nothing has opened
     // the file since; the next to open it takes the part off.
@@ -101,7 +172,10 @@ void RecordStormTest::killedWritersLoseAndTearNothing() {
     QVERIFY(killed.broken.size() <= 1);
     QProcess opener;
     opener.start(RECORD_WRITER, {path, "opener", "0"});
-    QVERIFY(opener.waitForFinished(10000));
+    QVERIFY(opener.waitForStarted());
+    QByteArray opened;
+    const QString failure = Await(opener, Until::Ended, opened);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(opener.exitCode(), 0);
     const Parsed parsed = Parse(path);
     QCOMPARE(parsed.broken, QList<int>());
@@ -123,8 +197,13 @@ void RecordStormTest::twoWritersInterleaveWholeRows() {
     QProcess second;
     first.start(RECORD_WRITER, {path, "first", QString::number(Acts)});
     second.start(RECORD_WRITER, {path, "second", QString::number(Acts)});
-    QVERIFY(first.waitForFinished(60000));
-    QVERIFY(second.waitForFinished(60000));
+    QVERIFY(first.waitForStarted());
+    QVERIFY(second.waitForStarted());
+    for (QProcess* writer : {&first, &second}) {
+        QByteArray told;
+        const QString failure = Await(*writer, Until::Ended, told);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
     QCOMPARE(first.exitCode(), 0);
     QCOMPARE(second.exitCode(), 0);
     const Parsed parsed = Parse(path);

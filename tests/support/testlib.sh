@@ -238,21 +238,31 @@ settled_on_screen() {
 }
 
 # settled_picture WINDOW FILE: a picture of the window (an X window id, or
-# root) once its drawing has stopped changing: the same on two looks 100 ms
-# apart, within five seconds, or the script fails.
+# root) once its drawing has stopped changing, or the script fails. Settled
+# is the same picture as one of the two looks before it, 100 ms apart: a
+# focused text box's caret blinks, every half second, so that where looks
+# come slowly (a loaded machine takes a second for one) no two in a row
+# need be the same, while a window still being drawn never shows a picture
+# twice. The deadline, the only bound on a drawing that never settles, is
+# generous: a loaded machine may take seconds a look.
 settled_picture() {
-    local window=$1 file=$2 previous
-    previous=$(mktemp --suffix=.png)
-    add_cleanup "rm -f $previous"
-    import -window "$window" "$previous"
-    testlib_same_picture() {
+    local window=$1 file=$2 looks
+    looks=$(mktemp -d)
+    add_cleanup "rm -rf $looks"
+    import -window "$window" "$looks/2.png"
+    cp "$looks/2.png" "$looks/1.png"
+    testlib_seen_picture() {
         import -window "$window" "$file"
-        local differing
-        differing=$(compare -metric AE "$previous" "$file" null: 2>&1) || true
-        cp "$file" "$previous"
-        [[ $differing == 0 ]]
+        local earlier differing
+        for earlier in 1 2; do
+            differing=$(compare -metric AE "$looks/$earlier.png" "$file" null: 2>&1) || true
+            [[ $differing == 0 ]] && return 0
+        done
+        mv "$looks/2.png" "$looks/1.png"
+        cp "$file" "$looks/2.png"
+        return 1
     }
-    poll_interval=0.1 poll 5 testlib_same_picture || fail "the window's drawing did not settle"
+    poll_interval=0.1 poll 20 testlib_seen_picture || fail "the window's drawing did not settle"
 }
 
 # use_fonts FOLDER makes the fonts in FOLDER the only ones the program finds,

@@ -215,9 +215,18 @@ private slots:
         QVERIFY(model.ReportedBugs().front().answers >= tutor::BugBelief.entries);
     }
 
+    // 7 × 8 given a wrong ones digit, in each exercise: 78 × 7 and 87 × 8 ask
+    // for it once or twice. Each wrong digit is a bug of its own, the ends
+    // of the digits included.
+    void aWrongFactIsBelievedWithItsWrongProduct_data() {
+        QTest::addColumn<int>("units");
+        QTest::newRow("7 x 8 = 50") << 0;
+        QTest::newRow("7 x 8 = 54") << 4;
+        QTest::newRow("7 x 8 = 59") << 9;
+    }
     void aWrongFactIsBelievedWithItsWrongProduct() {
-        // 7 × 8 = 54, in each exercise: 78 × 7 and 87 × 8 ask for it once or twice.
-        const Bug wrongFact{BugKind::FactWrong, tutor::FactSkill(7, 8), 4};
+        QFETCH(int, units);
+        const Bug wrongFact{BugKind::FactWrong, tutor::FactSkill(7, 8), units};
         LearnerModel model;
         Work(model, {Sheet(78, 7), Sheet(87, 8), Sheet(778, 8)}, {{wrongFact}, 0.0});
         const std::vector<tutor::ReportedBug> bugs = model.ReportedBugs();
@@ -238,6 +247,24 @@ private slots:
         Work(model, {Sheet(389, 7)}, {});
         QVERIFY(model.ReportedBugs().empty());
         QVERIFY(!model.ReminderFor(Sheet(478, 6), 2).has_value());
+    }
+
+    // A bug dropped starts afresh, the answers it shared with others
+    // included: back beside a bug that never explains the same answer (one
+    // forgets the carry multiplying, the other in the sum), the other is
+    // believed from its own three answers, none of them explained away.
+    void aDroppedBugSharesNothing() {
+        const Bug multiplying{BugKind::ForgetsCarryMultiplying};
+        const Bug sum{BugKind::ForgetsCarryInSum};
+        LearnerModel model;
+        Work(model, {Sheet(478, 6), Sheet(389, 7)}, {{multiplying}, 0.0});
+        Work(model, {Sheet(478, 6), Sheet(389, 7)}, {});
+        QVERIFY(model.ReportedBugs().empty());
+        Work(model, {Sheet(107, 67), Sheet(989, 89)}, {{multiplying, sum}, 0.0});
+        const std::vector<tutor::ReportedBug> bugs = model.ReportedBugs();
+        QCOMPARE(KindsReported(model), (std::vector<BugKind>{BugKind::ForgetsCarryMultiplying,
+                                                             BugKind::ForgetsCarryInSum}));
+        QCOMPARE(bugs.back().answers, tutor::BugBelief.entries);
     }
 
     // A fact that slipped is due back one, three and seven exercises later.
