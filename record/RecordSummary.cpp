@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <map>
@@ -75,10 +76,18 @@ struct OpenExercise {
     qint64 charged = 0;  // what it holds of the budget while it is open
 };
 
-// An exercise once it ended, as small as it can be kept until the summary
-// is written: the median and the detail's line are made from it then.
+// An exercise finished, for the median of its day, when there is no detail.
+struct Timed {
+    qint64 seconds = 0;
+    qint32 day = 0;
+};
+
+// An exercise once it ended, for the detail, as small as it can be kept
+// until the summary is written: its line and its day's median are made
+// from it then.
 struct Ended {
-    static constexpr qsizetype NameHeld = 12;  // "9999x999" and more, in place
+    static constexpr qsizetype NameHeld = 10;  // "9999x999" and more, in place
+    static constexpr quint8 InPool = 0xff;     // the name's length for one in the pool
 
     qint64 third = 0;  // the seconds it took, or the steps worked if left unfinished
     qint32 day = 0;
@@ -86,7 +95,7 @@ struct Ended {
     qint32 wrong = 0;
     qint32 hints = 0;
     qint32 startMsecs = 0;  // the time of day it started
-    qint32 pooled = -1;     // a name too long to hold in place, in the reader's pool
+    // The name in place, or the place in the reader's pool of one too long.
     std::array<char, NameHeld> name{};
     quint8 nameLength = 0;
     bool finished = false;
@@ -126,6 +135,9 @@ public:
         std::sort(ended_.begin(), ended_.end(), [](const Ended& one, const Ended& other) {
             return std::pair{one.day, one.order} < std::pair{other.day, other.order};
         });
+        std::sort(timed_.begin(), timed_.end(), [](const Timed& one, const Timed& other) {
+            return std::pair{one.day, one.seconds} < std::pair{other.day, other.seconds};
+        });
     }
 
     // The rows that found no room in the summary.
@@ -138,8 +150,8 @@ public:
         for (const auto& [learnerName, learner] : learners_) {
             for (auto each = learner.days.begin(); each != learner.days.end(); ++each) {
                 const auto& [date, day] = *each;
-                const EndedRange ended = EndedOn(day);
-                QString part = Heading(learnerName, date) + Lines(day, ended);
+                const auto ended = KeptOn(ended_, day);
+                QString part = Heading(learnerName, date) + Lines(day);
                 for (auto exercise = ended.first; detail_ && exercise != ended.second; ++exercise) {
                     part += QStringLiteral("  ") + DetailLine(*exercise) + '\n';
                     if (part.size() >= PartHeld && !put(std::exchange(part, QString()))) {
@@ -158,9 +170,6 @@ public:
     }
 
 private:
-    using EndedRange =
-        std::pair<std::deque<Ended>::const_iterator, std::deque<Ended>::const_iterator>;
-
     bool TakeRow(const RecordEntry& row) {
         Learner* learner = LearnerNamed(row.learner);
         if (learner == nullptr) {
@@ -223,8 +232,9 @@ private:
     bool Open(std::optional<OpenExercise>& open, const RecordEntry& row) {
         const qint64 charged =
             static_cast<qint64>(sizeof(OpenExercise)) + StringBytes(row.exercise);
-        const qint64 ended = static_cast<qint64>(sizeof(Ended)) +
-                             (Pooled(row.exercise) ? StringBytes(row.exercise) : 0);
+        const qint64 ended = detail_ ? static_cast<qint64>(sizeof(Ended)) +
+                                           (Pooled(row.exercise) ? StringBytes(row.exercise) : 0)
+                                     : static_cast<qint64>(sizeof(Timed));
         if (!budget_.Take(charged + ended)) {
             return false;
         }
@@ -301,6 +311,15 @@ private:
             ++day.steps;
             day.stepsAtFirstTry += wentWrong || exercise.stepsHelped.contains(step) ? 0 : 1;
         }
+        if (!detail_) {
+            if (finished) {
+                timed_.push_back({seconds, day.id});
+            } else {
+                budget_.Give(static_cast<qint64>(sizeof(Timed)));
+            }
+            budget_.Give(exercise.charged);
+            return;
+        }
         Ended ended;
         ended.third = finished ? seconds : static_cast<qint64>(exercise.stepWentWrong.size());
         ended.day = day.id;
@@ -310,9 +329,11 @@ private:
         ended.startMsecs = exercise.start.time().msecsSinceStartOfDay();
         ended.finished = finished;
         if (Pooled(exercise.name)) {
-            ended.pooled = static_cast<qint32>(pooled_.size());
+            const auto pooled = static_cast<qint32>(pooled_.size());
+            std::memcpy(ended.name.data(), &pooled, sizeof(pooled));
+            ended.nameLength = Ended::InPool;
             pooled_.push_back(exercise.name);
-        } else if (detail_) {
+        } else {
             const QByteArray name = exercise.name.toLatin1();
             std::copy(name.begin(), name.end(), ended.name.begin());
             ended.nameLength = static_cast<quint8>(name.size());
@@ -321,17 +342,25 @@ private:
         budget_.Give(exercise.charged);
     }
 
-    [[nodiscard]] EndedRange EndedOn(const Day& day) const {
+    // The exercises kept of the day, in the order they are kept.
+    template <typename Kept>
+    [[nodiscard]] static std::pair<typename std::deque<Kept>::const_iterator,
+                                   typename std::deque<Kept>::const_iterator>
+    KeptOn(const std::deque<Kept>& kept, const Day& day) {
         struct ByDay {
-            bool operator()(const Ended& ended, qint32 id) const { return ended.day < id; }
-            bool operator()(qint32 id, const Ended& ended) const { return id < ended.day; }
+            bool operator()(const Kept& each, qint32 id) const { return each.day < id; }
+            bool operator()(qint32 id, const Kept& each) const { return id < each.day; }
         };
-        return std::equal_range(ended_.begin(), ended_.end(), day.id, ByDay{});
+        return std::equal_range(kept.begin(), kept.end(), day.id, ByDay{});
     }
 
     [[nodiscard]] QString ExerciseName(const Ended& ended) const {
-        return ended.pooled >= 0 ? pooled_[static_cast<std::size_t>(ended.pooled)]
-                                 : QString::fromLatin1(ended.name.data(), ended.nameLength);
+        if (ended.nameLength == Ended::InPool) {
+            qint32 pooled = 0;
+            std::memcpy(&pooled, ended.name.data(), sizeof(pooled));
+            return pooled_[static_cast<std::size_t>(pooled)];
+        }
+        return QString::fromLatin1(ended.name.data(), ended.nameLength);
     }
 
     // A line of the detail.
@@ -422,28 +451,38 @@ private:
             .arg(level);
     }
 
-    // The median of the durations known of the exercises finished; "-" when
-    // none was.
-    [[nodiscard]] static QString Median(const EndedRange& ended) {
+    // The median of the durations known of the day's exercises finished;
+    // "-" when none was.
+    [[nodiscard]] QString Median(const Day& day) const {
         std::vector<qint64> seconds;
         bool finished = false;
-        for (auto exercise = ended.first; exercise != ended.second; ++exercise) {
-            finished = finished || exercise->finished;
-            if (exercise->finished && exercise->third >= 0) {
-                seconds.push_back(exercise->third);
+        const auto time = [&seconds, &finished](qint64 duration) {
+            finished = true;
+            if (duration >= 0) {
+                seconds.push_back(duration);
             }
+        };
+        const auto ended = KeptOn(ended_, day);
+        for (auto exercise = ended.first; exercise != ended.second; ++exercise) {
+            if (exercise->finished) {
+                time(exercise->third);
+            }
+        }
+        const auto timed = KeptOn(timed_, day);
+        for (auto exercise = timed.first; exercise != timed.second; ++exercise) {
+            time(exercise->seconds);
         }
         if (seconds.empty()) {
             return finished ? Duration(-1) : QStringLiteral("-");
         }
-        std::sort(seconds.begin(), seconds.end());
+        std::sort(seconds.begin(), seconds.end());  // those timed are, those ended not
         const std::size_t middle = seconds.size() / 2;
         const qint64 median =
             seconds.size() % 2 == 1 ? seconds[middle] : (seconds[middle - 1] + seconds[middle]) / 2;
         return Duration(median);
     }
 
-    [[nodiscard]] QString Lines(const Day& day, const EndedRange& ended) const {
+    [[nodiscard]] QString Lines(const Day& day) const {
         QStringList lines;
         //: Exercises finished, in the summary's line of exercises.
         const char* finished = QT_TRANSLATE_N_NOOP("wexo4::Summary", "%n finished");
@@ -471,7 +510,7 @@ private:
                           HintsAtLevel(day, 2), HintsAtLevel(day, 3));
         //: The median time a finished exercise took, such as "1 min 53 s".
         lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Median time per exercise: %1"))
-                     .arg(Median(ended));
+                     .arg(Median(day));
         //: The highest level of the ladder worked that day; "-" without a ladder.
         lines << Translated(QT_TRANSLATE_NOOP("wexo4::Summary", "Highest level reached: %1"))
                      .arg(day.rung ? QString::number(*day.rung) : QStringLiteral("-"));
@@ -486,7 +525,8 @@ private:
     bool detail_;
     MemoryBudget budget_{SummaryBytes};
     std::map<QString, Learner> learners_;
-    std::deque<Ended> ended_;
+    std::deque<Timed> timed_;     // without the detail
+    std::deque<Ended> ended_;     // with it
     std::deque<QString> pooled_;  // the detail's exercise names too long to hold in place
     QStringList kinds_;           // the names of the kinds of mistake met, which days count by
     qint32 days_ = 0;

@@ -132,6 +132,7 @@ private slots:
     void fullSummaryTellsWhatIsLeftOut_data();
     void fullSummaryTellsWhatIsLeftOut();
     void learnersListedWithinBounds();
+    void exercisesNamedInTheDetailAsRecorded();
     void answerForAFile_data();
     void answerForAFile();
 
@@ -519,14 +520,22 @@ void SummaryTest::correctionsAreNoMistakes() {
 void SummaryTest::fullSummaryTellsWhatIsLeftOut_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("told");  // the line's words before the count
-    QTest::newRow("en") << "" << "Rows not summarised, as the summary was full: ";
-    QTest::newRow("de") << "de" << "Nicht in die Übersicht aufgenommene Zeilen, da sie voll war: ";
-    QTest::newRow("fr") << "fr" << "Lignes non résumées, le résumé étant plein\u00a0: ";
-    QTest::newRow("es") << "es" << "Filas no resumidas, porque el resumen estaba lleno: ";
-    QTest::newRow("it") << "it" << "Righe non riassunte, perché il riepilogo era pieno: ";
-    QTest::newRow("pt_BR") << "pt_BR" << "Linhas não resumidas, pois o resumo estava cheio: ";
-    QTest::newRow("nl") << "nl" << "Regels niet in het overzicht, omdat het vol was: ";
-    QTest::newRow("pl") << "pl" << "Wiersze pominięte, bo podsumowanie było pełne: ";
+    QTest::newRow("en") << ""
+                        << "Rows not summarised, as the summary was full: ";
+    QTest::newRow("de") << "de"
+                        << "Nicht in die Übersicht aufgenommene Zeilen, da sie voll war: ";
+    QTest::newRow("fr") << "fr"
+                        << "Lignes non résumées, le résumé étant plein\u00a0: ";
+    QTest::newRow("es") << "es"
+                        << "Filas no resumidas, porque el resumen estaba lleno: ";
+    QTest::newRow("it") << "it"
+                        << "Righe non riassunte, perché il riepilogo era pieno: ";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "Linhas não resumidas, pois o resumo estava cheio: ";
+    QTest::newRow("nl") << "nl"
+                        << "Regels niet in het overzicht, omdat het vol was: ";
+    QTest::newRow("pl") << "pl"
+                        << "Wiersze pominięte, bo podsumowanie było pełne: ";
 }
 
 // More learners than a summary holds, after a class: the class and the
@@ -570,6 +579,22 @@ void SummaryTest::learnersListedWithinBounds() {
              qPrintable(QString::number(listed.size())));
     for (qsizetype learner = 0; learner < listed.size(); ++learner) {
         QCOMPARE(listed[learner], Numbered("N", learner));
+    }
+}
+
+// The detail keeps a short name in little room and a longer or foreign one
+// whole: each line names its exercise as the record did.
+void SummaryTest::exercisesNamedInTheDetailAsRecorded() {
+    const QStringList names{"9999x999", "295×23", "1234567x1234", "ä", ""};
+    QByteArray record = wexo4::HeaderRow(1);
+    for (const QString& name : names) {
+        record += "2026-03-05T08:30:00+01:00,Ada," + name.toUtf8() +
+                  ",3x2,2,,,,new-problem,,,,,0,0,0\r\n";
+    }
+    const QString text = wexo4::Summarise(record, English(), true).text;
+    for (const QString& name : names) {
+        QVERIFY2(text.contains("  08:30 " + name + ": left unfinished after 0 steps"),
+                 qPrintable(name + " missing from\n" + text));
     }
 }
 

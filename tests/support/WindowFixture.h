@@ -133,6 +133,13 @@ protected:
             MakeHiddenWindow(nullptr, tutor::Practice::Fixed({shape, tutor::Carries::Any})));
     }
 
+    // The window of a row of a table by shape, in a test whose init made the
+    // window posing what the program poses with no option: that one for
+    // three digits times two, else one practising the shape.
+    [[nodiscard]] bool WindowFor(tutor::Shape shape) {
+        return shape == tutor::SpecifiedShape || MakeShapeWindow(shape);
+    }
+
     void EndWindow() {
         window_.reset();
         seeded_.reset();

@@ -578,9 +578,7 @@ void AccessibleCallsTest::randomCallsKeepTheWindowSound_data() {
 // every shape; at three digits times two, the program posed with no option.
 void AccessibleCallsTest::randomCallsKeepTheWindowSound() {
     QFETCH(tutor::Shape, shape);
-    if (shape != tutor::SpecifiedShape) {
-        QVERIFY(MakeShapeWindow(shape));
-    }
+    QVERIFY(WindowFor(shape));
     std::mt19937 engine(25);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same calls each run
     std::vector<QWidget*> targets{Child<QPlainTextEdit>("Memo1")};
     // The first sheet's boxes; a later sheet of the shape may hide some, or

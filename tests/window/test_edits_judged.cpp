@@ -127,9 +127,7 @@ void EditsJudgedTest::finishedWorksheetStays_data() {
 // shape; at three digits times two, the program posed with no option.
 void EditsJudgedTest::finishedWorksheetStays() {
     QFETCH(tutor::Shape, shape);
-    if (shape != tutor::SpecifiedShape) {
-        QVERIFY(MakeShapeWindow(shape));
-    }
+    QVERIFY(WindowFor(shape));
     while (state_->Phase != tutor::Phase::Finished) {
         WorkStep();
     }

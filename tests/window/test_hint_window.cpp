@@ -12,6 +12,7 @@
 #include "support/ShapeRows.h"
 #include "support/WindowFixture.h"
 #include "window/Announcer.h"
+#include "window/AnswerEdit.h"
 #include "window/BoxMark.h"
 #include "window/Wexo4.h"
 #include "window/Zoom.h"
@@ -45,11 +46,6 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void PressF1() const { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); }
     // What the next press of F1 announces; empty if it announces nothing.
     [[nodiscard]] QString HeardAfterF1();
-    // The window of a row by shape: the one init made for three digits
-    // times two, else one practising the shape.
-    [[nodiscard]] bool WindowFor(tutor::Shape shape) {
-        return shape == tutor::SpecifiedShape || MakeShapeWindow(shape);
-    }
 
     std::unique_ptr<fakes::ScriptedRandom> random_;
     fakes::AccessibilityEvents events_;
@@ -152,7 +148,7 @@ void HintWindowTest::buttonComesOnceAStepGoesWrong() {
     QVERIFY(HintButton()->isHidden());
 }
 
-// Beside the widest sheet too, at every step.
+// Beside the widest sheet too, clear of its boxes, at every step.
 void HintWindowTest::buttonStaysInsideAtEveryZoom() {
     QFETCH(tutor::Shape, shape);
     QVERIFY(WindowFor(shape));
@@ -165,6 +161,10 @@ void HintWindowTest::buttonStaysInsideAtEveryZoom() {
         QVERIFY2(window_->centralWidget()->rect().contains(button), qPrintable(where));
         const int text = HintButton()->fontMetrics().horizontalAdvance(HintButton()->text());
         QVERIFY2(text < button.width(), qPrintable(where));
+        for (const QLineEdit* box : window_->SheetBoxes()) {
+            QVERIFY2(button.left() > box->geometry().right(),
+                     qPrintable(where + " beside " + box->objectName()));
+        }
     }
 }
 

@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "support/SeedBoxes.h"
+#include "tutor/Sheet.h"
 #include "window/SheetGeometry.h"
 
 using wexo4::GridRow;
@@ -127,12 +129,21 @@ void SheetGeometryTest::largerSheetsGrowTheWindow_data() {
     QTest::addColumn<QSize>("outerSize");
 
     // A line of working one digit longer than the factor needs a column more
-    // than the design's, for the plus sign.
-    QTest::newRow("2x1") << 2 << 1 << QSize(435, 436);
-    QTest::newRow("3x2") << 3 << 2 << QSize(483, 436);
-    QTest::newRow("4x2") << 4 << 2 << QSize(531, 436);
-    QTest::newRow("3x3") << 3 << 3 << QSize(531, 476);
-    QTest::newRow("4x3") << 4 << 3 << QSize(579, 476);
+    // than the design's, for the plus sign; a sheet no larger than the
+    // design's keeps the design's window.
+    const std::map<std::string, QSize> outerSizes{
+        {"2x1", {435, 436}}, {"2x2", {435, 436}}, {"3x1", {435, 436}}, {"3x2", {483, 436}},
+        {"3x3", {531, 476}}, {"4x1", {435, 436}}, {"4x2", {531, 436}}, {"4x3", {579, 476}},
+    };
+    for (const tutor::Shape shape : tutor::AllShapes) {
+        const std::string name = tutor::ShapeName(shape);
+        const auto size = outerSizes.find(name);
+        if (size == outerSizes.end()) {
+            qFatal("no window size is known for %s", name.c_str());
+        }
+        QTest::newRow(name.c_str())
+            << shape.multiplicandDigits << shape.multiplierDigits << size->second;
+    }
     // One line of working more than any shape has.
     QTest::newRow("4x4") << 4 << 4 << QSize(627, 516);
 }

@@ -20,7 +20,11 @@ std::int16_t RejectingAllButTheFamily(std::int16_t n) {
 
 }  // namespace
 
-// The real window posing what a scripted source draws.
+// The real window posing what a scripted source draws. The draw cycle, the
+// family it falls back on and its report through the window are the
+// program's as posed with no option, at three digits times two; a practice
+// of any other shape draws its exercise in one go and never reports, so
+// these checks have no other shape to run on.
 class WindowDrawsTest : public QObject, fakes::WindowFixture {
     Q_OBJECT
 

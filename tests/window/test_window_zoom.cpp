@@ -98,15 +98,19 @@ QTestData& ShapeRow(tutor::Shape shape, const QString& name) {
     return fakes::NewDesignOrShapeRow(shape, qPrintable(name));
 }
 
-// The first box of each row that has a sign before it, by the sign.
-std::map<Sign, std::size_t> FirstBoxesOfSignedRows(const tutor::Sheet& sheet) {
-    std::map<Sign, std::size_t> first;
-    std::size_t box = 0;
-    for (const wexo4::GridRow& row : wexo4::RowsOf(sheet)) {
-        if (row.sign != Sign::None) {
-            first[row.sign] = box;
-        }
-        box += static_cast<std::size_t>(row.boxes);
+// The first box of each row that has a sign before it, by the sign, in
+// the grid's order as the written method lays the sheet out: the
+// multiplier's after the multiplicand's digits, and the last line of
+// working's after the factors' and the lines above it.
+std::map<Sign, std::size_t> FirstBoxesOfSignedRows(tutor::Shape shape,
+                                                   const std::vector<written::Step>& steps) {
+    std::map<Sign, std::size_t> first{{Sign::Times, shape.multiplicandDigits}};
+    if (shape.multiplierDigits > 1) {
+        const auto above = std::count_if(steps.begin(), steps.end(), [shape](const auto& step) {
+            return step.line < shape.multiplierDigits;
+        });
+        first[Sign::Plus] =
+            static_cast<std::size_t>(shape.multiplicandDigits + shape.multiplierDigits + above);
     }
     return first;
 }
@@ -173,10 +177,6 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void CheckWindowOnScreen(QPoint stood = DesignPosition) const;
     void CheckSheetAsDrawn() const;
     void CheckRowsInOrder() const;
-    // The window for a row of a table by shape: the one made by init, posing
-    // what the program poses with no option, for three digits times two,
-    // else one practising the shape.
-    [[nodiscard]] bool WindowFor(tutor::Shape shape);
 
     fakes::AccessibilityEvents events_;
 };
@@ -522,10 +522,6 @@ void WindowZoomTest::CheckRowsInOrder() const {
     QCOMPARE(first, boxes.size());
 }
 
-bool WindowZoomTest::WindowFor(tutor::Shape shape) {
-    return shape == tutor::SpecifiedShape || MakeShapeWindow(shape);
-}
-
 void WindowZoomTest::everyShapeHoldsAtEveryZoom_data() {
     fakes::AddShapeRows();
 }
@@ -791,7 +787,7 @@ void WindowZoomTest::signsStandLeftOfTheirRows() {
     QFETCH(int, percent);
     QVERIFY(WindowFor(shape));
     WindowZoom().SetPercent(percent);
-    const std::map<Sign, std::size_t> firstBoxes = FirstBoxesOfSignedRows(state_->Sheet);
+    const std::map<Sign, std::size_t> firstBoxes = FirstBoxesOfSignedRows(shape, ShownSteps());
     QCOMPARE(firstBoxes.size(), shape.multiplierDigits > 1 ? 2U : 1U);
     QCOMPARE(Child<QLabel>("PlusSign")->isVisible(), shape.multiplierDigits > 1);
     const std::array<std::tuple<const char*, const char*, Sign>, 2> signs{{
