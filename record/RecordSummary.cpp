@@ -41,9 +41,10 @@ QString Translated(const char* text) {
 
 // What the summary may keep of a record's rows. A class's record of years
 // takes a part of it: the record of 1 GB in docs/performance.md (30
-// learners, 46,770 days, 467,700 exercises) about 30 MiB. Beyond it, the
-// rows of further learners, days, exercises and steps are counted and the
-// summary says how many, so that memory stays bounded whatever the file.
+// learners, 46,770 days, 467,700 exercises) 24 MiB with its detail, 13.5
+// MiB without. Beyond it, the rows of further learners, days, exercises and
+// steps are counted and the summary says how many, so that memory stays
+// bounded whatever the file.
 constexpr qint64 SummaryBytes = qint64{32} * 1024 * 1024;
 // The characters of the text held before they are given on: a day's part,
 // or as much of a day's detail.

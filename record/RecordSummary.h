@@ -21,7 +21,10 @@ namespace wexo4 {
 // the highest level reached; with `detail` a line per exercise as well.
 // Every count in its plural form (record/SummaryWords.h).
 // Rows it cannot read are counted and named by their line, and skipped. It
-// reads the record as a stream, in bounded memory.
+// reads the record as a stream, and keeps what it tallies in bounded memory
+// whatever the file holds: a large school's record of years fits, and past
+// that the rows of the learners, days and exercises met after it was full
+// are counted in a last line, not summarised.
 struct Summary {
     QString text;
     bool isRecord = true;  // false: the text says why the file is no record of this program

@@ -14,13 +14,15 @@ catch is not built into the window's tests: the verdict is the same, sooner.
 Each caught fault names the first test that failed on it.
 
 usage: plant-faults.py [--count N] [--seed S] [--named] [--only LIST] [--again FILE]
-                       [--sanitize] [--work DIR] [--jobs J]
+                       [--since REV] [--sanitize] [--work DIR] [--jobs J]
   --count N  faults drawn at random from every place in tutor/ (default 40)
   --seed S   the draw's seed (default: from the clock; printed, to draw again)
   --named    also the faults a review found surviving (see NAMED below)
   --only LIST  of those, only the faults numbered so, "3,17,41"
   --again FILE only the faults that survived in FILE, the output of an
              earlier run, planted again by their text wherever it now stands
+  --since REV every place on the lines of tutor/ changed since the git
+             revision REV, none drawn: the code added since an earlier draw
   --sanitize builds with the address and undefined behaviour sanitizers, for
              a survivor that reads past an array's end, which a plain build
              may not show (slow: use it with --again or --only)
@@ -131,6 +133,22 @@ def replaced_near(text, standing, faulty, near):
     return text[:at] + faulty + text[at + len(standing):]
 
 
+def changed_since(revision):
+    """(path, description, line index, faulty line) for every place on the
+    lines of tutor/ that changed since REVISION."""
+    diff = subprocess.run(["git", "diff", "-U0", revision, "--", "tutor"], cwd=ROOT, check=True,
+                          capture_output=True, text=True).stdout
+    changed, path = {}, None
+    for line in diff.split("\n"):
+        if line.startswith("+++ b/"):
+            path = line.removeprefix("+++ b/")
+        elif hunk := re.match(r"@@ -\S+ \+(\d+)(?:,(\d+))? @@", line):
+            start, count = int(hunk.group(1)), int(hunk.group(2) or 1)
+            changed.setdefault(path, set()).update(range(start - 1, start - 1 + count))
+    every, _ = drawn_faults(0, 0)
+    return [fault for fault in every if fault[2] in changed.get(fault[0], ())]
+
+
 def survivors_of(report, tree):
     """The faults listed as survived in an earlier run's output, each planted
     by replacing its line's text, or its named text, where it stands now:
@@ -186,6 +204,7 @@ def main():
     parser.add_argument("--named", action="store_true")
     parser.add_argument("--only", type=lambda text: {int(n) for n in text.split(",")})
     parser.add_argument("--again")
+    parser.add_argument("--since")
     parser.add_argument("--sanitize", action="store_true")
     parser.add_argument("--work")
     parser.add_argument("--jobs", type=int, default=4)
@@ -231,7 +250,10 @@ def main():
     if (unplanted := verdict()) != "survived":
         sys.exit(f"without a fault, the tests: {unplanted}; see {log}")
 
-    every, picked = drawn_faults(0 if options.again else options.count, options.seed)
+    every, picked = drawn_faults(0 if options.again or options.since else options.count,
+                                 options.seed)
+    if options.since:
+        picked = changed_since(options.since)
     faults = [(path, description, lambda text, index=index, faulty=faulty:
                "\n".join(faulty if number == index else line
                          for number, line in enumerate(text.split("\n"))))

@@ -100,13 +100,14 @@ left_out() {
 # A class's record is summarised whole, as it always was.
 make_record "$dir/class.csv" class
 within "--summary of a class" "$memory_limit" "$program" --summary "$dir/class.csv"
-(($(left_out) == 0)) && (($(grep -c '^Learner [0-9]*, ' "$dir/out") == 30 * 60)) ||
+if (($(left_out) != 0 || $(grep -c '^Learner [0-9]*, ' "$dir/out") != 30 * 60)); then
     fail "a class's record is not summarised whole: $(tail -3 "$dir/out")"
+fi
 grep -qx '  Exercises: 4 finished, 0 left unfinished' "$dir/out" || fail "a class's day is miscounted"
 
 for kind in names days exercises mistakes long-names many-long-names; do
     record=$dir/$kind.csv
-    make_record "$record" $kind
+    make_record "$record" "$kind"
     rows=$(($(wc -l <"$record") - 1))
     within "--summary of $kind" "$memory_limit" "$program" --summary "$record"
     # Every row is summarised or counted as left out: the first learner's
@@ -128,7 +129,7 @@ done
 for case in names:L0 days:ada; do
     kind=${case%%:*} learner=${case#*:}
     record=$dir/$kind.csv
-    make_record "$record" $kind
+    make_record "$record" "$kind"
     "$program" --record="$record" --learner "$learner" --level continue 2>"$dir/errors" &
     program_pid=$!
     add_cleanup "kill $program_pid 2>/dev/null || true"

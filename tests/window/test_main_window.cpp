@@ -54,6 +54,9 @@ constexpr int EightPerStep = -1;
 
 Q_DECLARE_METATYPE(Open)
 
+// The window as the program shows it with no option: its layout at design
+// scale, its texts and its scores on three digits times two, box by box;
+// then the sheet's boxes, acts and focus on every shape the tutor poses.
 class MainWindowTest : public QObject, fakes::WindowFixture {
     Q_OBJECT
 
@@ -106,6 +109,7 @@ private slots:
     void showMessageWaitsForTheLearner();
     void showMessageCanBeAnsweredByTests();
 
+    // On every shape.
     void sheetShownWholeOnEveryShape_data();
     void sheetShownWholeOnEveryShape();
     void actsOnEveryShape_data();
