@@ -14,7 +14,7 @@ import sys
 
 import atspi_client as client
 import written_method
-from atspi_client import COLUMNS, LINES, check, factor, find_all
+from atspi_client import answer_box_name, check, factor, find_all
 
 pyatspi = client.start()
 
@@ -22,11 +22,6 @@ AFTER_RIGHT_BOX = "Now enter correct digit for that box."
 REMINDER = "Remember the carry here."
 EXERCISES = 3
 SLIPS = 0.08
-
-
-def box_name(step, working):
-    line = "answer line" if step.line > working else LINES[step.line - 1]
-    return f"{line}, {COLUMNS[step.column]} column"
 
 
 def first_digit(child, step, chance):
@@ -63,11 +58,10 @@ def play(program, child, heard):
                      f"{multiplicand} x {multiplier}"):
             return
         exercise_seen = (multiplicand, multiplier)
-        working = len(str(multiplier))
         reminders = 0
         heard.take()
         for step in written_method.steps_of(multiplicand, multiplier):
-            box = boxes[box_name(step, working)]
+            box = boxes[answer_box_name(step, multiplier)]
             before = read("score")
             # A sheet laid out again between two looks moves the box: a
             # child who missed it clicks again where it is now.
@@ -78,21 +72,21 @@ def play(program, child, heard):
                 if changes(before):
                     break
             else:
-                check(f"the box {box_name(step, working)} is chosen", False,
+                check(f"the box {answer_box_name(step, multiplier)} is chosen", False,
                       f"{read('score')}, at {x},{y} {width}x{height}")
                 return
             line2 = read("message line 2")
             if line2 != AFTER_RIGHT_BOX:
                 reminders += 1
                 print(f"exercise {exercise}, {multiplicand} x {multiplier}, "
-                      f"{box_name(step, working)}: line 2 \"{line2}\"")
+                      f"{answer_box_name(step, multiplier)}: line 2 \"{line2}\"")
             digit = first_digit(child, step, chance)
             for keys in ([str(digit)] if digit == step.digit else
                          [str(digit), "BackSpace", str(step.digit)]):
                 before = read("score")
                 client.xdotool("key", keys)
                 if not changes(before):
-                    check(f"\"{keys}\" in {box_name(step, working)} is judged", False,
+                    check(f"\"{keys}\" in {answer_box_name(step, multiplier)} is judged", False,
                           read("score"))
                     return
         told = [text for text in heard.take(lines["score"]) if REMINDER in text]
