@@ -59,16 +59,25 @@ def timed(label, call, deadline=DEADLINE_MS):
     return answer
 
 
-def sheet_boxes(app):
-    """Every box of the exercise and of its steps by name, the first step's
-    first, or None where one is not there as a text."""
+def shape_of(options):
+    """The digits of the two numbers the options pose: three times two
+    without --size."""
+    size = options[options.index("--size") + 1] if "--size" in options else "3x2"
+    return tuple(int(digits) for digits in size.split("x"))
+
+
+def sheet_boxes(app, shape):
+    """Every box of the exercise of SHAPE and of its steps by name, the first
+    step's first, or None where one is not there as a text. The exercise's
+    boxes are named from the shape, not from the boxes found, so that a
+    digit's box named wrongly or not at all is missed, not read around."""
     texts = {node.name: node for node in client.find_all(
         app, lambda node: node.getRole() == pyatspi.ROLE_TEXT and node.name)}
     multiplicand, multiplier = factor(texts, "top number"), factor(texts, "bottom number")
     steps = written_method.steps_of(multiplicand, multiplier)
     names = ([answer_box_name(step, multiplier) for step in steps]
-             + factor_box_names("top number", len(str(multiplicand)))
-             + factor_box_names("bottom number", len(str(multiplier))))
+             + factor_box_names("top number", shape[0])
+             + factor_box_names("bottom number", shape[1]))
     missing = [name for name in names if name not in texts]
     check("every box is a text named by its line and column", not missing,
           f"{multiplicand} x {multiplier}: {len(names)} boxes"
@@ -76,12 +85,12 @@ def sheet_boxes(app):
     return None if missing else {name: texts[name] for name in names}
 
 
-def play(program):
+def play(program, shape):
     program.focus()
     app = program.application()
     notice = find(app, lambda node: node.name == "notice")
     score_line = find(app, lambda node: node.description == "score")
-    boxes = sheet_boxes(app)
+    boxes = sheet_boxes(app, shape)
     if boxes is None:
         return
     chosen_name = next(iter(boxes))
@@ -147,7 +156,7 @@ def play(program):
 
 
 with client.Program(sys.argv[1], *sys.argv[2:]) as running:
-    play(running)
+    play(running, shape_of(sys.argv[2:]))
 if client.failures:
     sys.exit(f"FAIL: {len(client.failures)} checks: {', '.join(client.failures)}")
 print("PASS: every call answered sanely")
