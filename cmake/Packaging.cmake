@@ -96,5 +96,5 @@ set(CPACK_SOURCE_PACKAGE_FILE_NAME wexo4-${PROJECT_VERSION})
 # characters go in brackets: cpack reads these patterns back through one more round of escapes.
 string(REGEX REPLACE "([.+*?()^$|])" "[\\1]" source_pattern "${PROJECT_SOURCE_DIR}")
 set(CPACK_SOURCE_IGNORE_FILES "^${source_pattern}/(build[^/]*|[.]cache)/" "/[.]git(/|$)"
-                              "/compile_commands[.]json$" "[.]user$" "~$" "[.]swp$")
+                              "/compile_commands[.]json$" "[.]user$" "~$" "[.]swp$" "/__pycache__/")
 include(CPack)

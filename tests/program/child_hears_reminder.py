@@ -24,6 +24,12 @@ EXERCISES = 3
 SLIPS = 0.08
 
 
+def on_screen(box):
+    """Where the box lies on the screen, once it has a size there."""
+    x, y, width, height = client.extents(box)
+    return (x, y, width, height) if width > 0 and height > 0 else None
+
+
 def first_digit(child, step, chance):
     """What the child types first at the step."""
     if child == "forgets-carry" and step.multiplies and step.carry > 0:
@@ -66,7 +72,11 @@ def play(program, child, heard):
             # A sheet laid out again between two looks moves the box: a
             # child who missed it clicks again where it is now.
             for _ in range(2):
-                x, y, width, height = client.extents(box)
+                # A box the new exercise shows is on the screen once the
+                # window has laid it out, which a loaded machine does later.
+                x, y, width, height = client.wait_for(
+                    f"the box {answer_box_name(step, multiplier)} on the screen",
+                    lambda: on_screen(box))
                 client.xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click",
                                "1")
                 if changes(before):
