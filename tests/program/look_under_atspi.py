@@ -9,10 +9,11 @@ them, and measures what the screen shows of them from screenshots.
                     indicator is at least 2 pixels thick and 3:1 against the
                     colours beside it; empty disabled boxes' borders and the
                     signs stand out from the window
-  zoom [no-larger-step]  the window starts on the screen, Ctrl+plus ten times
-                    keeps it and every box there (and grows it, unless told
-                    that no larger step fits), with the signs left of their
-                    rows; Ctrl+0 goes back
+  zoom [no-larger-step]  every box of the sheet is a text, in its column and
+                    row; the window starts on the screen, Ctrl+plus ten times
+                    keeps it and every box there, in its column and row (and
+                    grows it, unless told that no larger step fits), with the
+                    signs left of their rows; Ctrl+0 goes back
 
 Each look waits for what it looks at: the window drawn in its palette, the
 act's announcement and the box drawn anew, the zoom heard and the window
