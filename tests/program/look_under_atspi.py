@@ -34,8 +34,9 @@ from atspi_client import check, extents
 
 # The boxes of a sheet by name: the exercise's digits, from the top number's
 # leftmost; the answers, in the order of the written method, the first step's
-# box, which is chosen; each sign and the first box of the row it starts.
-Sheet = namedtuple("Sheet", "given answers chosen signs")
+# box, which is chosen; each sign and the first box of the row it starts; the
+# rules, from the top.
+Sheet = namedtuple("Sheet", "given answers chosen signs rules")
 
 
 def shape_of(options):
@@ -61,19 +62,20 @@ def sheet_of(program, shape):
     answers = [client.answer_box_name(step, multiplier) for step in steps]
     # The plus stands left of the last line of working, where there is a sum.
     signs = {"\u00d7": given[shape[0]]}
+    rules = ["rule under the bottom number"]
     working = len(str(multiplier))
     if working > 1:
         last = max((step for step in steps if step.line == working), key=lambda step: step.column)
         signs["+"] = client.answer_box_name(last, multiplier)
+        rules.append(f"rule under the {client.LINES[working - 1]}")
     print(f"{multiplicand} x {multiplier}: {len(given) + len(answers)} boxes", flush=True)
-    return Sheet(given, answers, answers[0], signs), steps[0]
+    return Sheet(given, answers, answers[0], signs, rules), steps[0]
 
 
 TEXT_CONTRAST = 4.5
 INDICATOR_CONTRAST = 3.0
 BORDER_CONTRAST = 3.0
 RULE_CONTRAST = 3.0
-RULES = ["rule under the bottom number", "rule under the second line"]
 INDICATOR_WIDTH = 2
 # A pixel this far from the background belongs to the digit's ink.
 INK_CONTRAST = 1.3
@@ -218,7 +220,7 @@ def around(rect, margin=4):
 
 def boxes_of(program, sheet):
     """The program's accessibles by name, once every box and sign is there."""
-    wanted = sheet.given + sheet.answers + list(sheet.signs)
+    wanted = sheet.given + sheet.answers + list(sheet.signs) + sheet.rules
     missing = []
 
     def found():
@@ -273,9 +275,16 @@ def look_at_contrast(path, options, scheme):
               f"the window is {hex_of(window_colour(pixels, found, sheet))}")
         chosen_area = around(extents(found[sheet.chosen]))
         before = client.region_of(client.screenshot(), chosen_area)
-        # The keys that reach the first step's box from the first of the
-        # specified sheet's answer boxes; the palettes are looked at there.
-        client.xdotool("key", "Tab", "Tab", "Return")
+        # The first step's box, chosen with Return once it has the focus:
+        # on the specified sheet two Tabs from the first answer box, on
+        # another sheet given the focus as a screen reader gives it.
+        if options:
+            found[sheet.chosen].queryComponent().grabFocus()
+            client.wait_for("the first step's box focused", lambda: client.has_state(
+                found[sheet.chosen], pyatspi.STATE_FOCUSED))
+            client.xdotool("key", "Return")
+        else:
+            client.xdotool("key", "Tab", "Tab", "Return")
         heard.wait_for_announcement("the first box chosen with Return")
         pixels = client.settled_screenshot("the chosen box's ring", chosen_area, before)
         found = boxes_of(program, sheet)
@@ -289,7 +298,7 @@ def look_at_contrast(path, options, scheme):
         check(f"{palette}: empty disabled boxes seen", len(borders) == len(sheet.answers) - 1,
               f"{len(borders)} of {len(sheet.answers) - 1}")
         signs = [measure_sign(pixels, palette, sign, extents(found[sign])) for sign in sheet.signs]
-        rules = [measure_rule(pixels, f"{palette}: {name}", extents(found[name])) for name in RULES]
+        rules = [measure_rule(pixels, f"{palette}: {name}", extents(found[name])) for name in sheet.rules]
 
         right = str(first_step.digit)
         wrong = str((int(right) + 1) % 10)
