@@ -59,13 +59,6 @@ def timed(label, call, deadline=DEADLINE_MS):
     return answer
 
 
-def shape_of(options):
-    """The digits of the two numbers the options pose: three times two
-    without --size."""
-    size = options[options.index("--size") + 1] if "--size" in options else "3x2"
-    return tuple(int(digits) for digits in size.split("x"))
-
-
 def sheet_boxes(app, shape):
     """Every box of the exercise of SHAPE and of its steps by name, the first
     step's first, or None where one is not there as a text. The exercise's
@@ -156,7 +149,7 @@ def play(program, shape):
 
 
 with client.Program(sys.argv[1], *sys.argv[2:]) as running:
-    play(running, shape_of(sys.argv[2:]))
+    play(running, client.shape_of(sys.argv[2:]))
 if client.failures:
     sys.exit(f"FAIL: {len(client.failures)} checks: {', '.join(client.failures)}")
 print("PASS: every call answered sanely")

@@ -39,13 +39,6 @@ from atspi_client import check, extents
 Sheet = namedtuple("Sheet", "given answers chosen signs rules")
 
 
-def shape_of(options):
-    """The digits of the two numbers the options pose: three times two
-    without --size."""
-    size = options[options.index("--size") + 1] if "--size" in options else "3x2"
-    return tuple(int(digits) for digits in size.split("x"))
-
-
 def sheet_of(program, shape):
     """The names of the sheet's boxes, its exercise read off them once the
     exercise's boxes of SHAPE are there. The exercise's boxes are named from
@@ -264,7 +257,7 @@ def look_at_contrast(path, options, scheme):
     palette = f"{scheme} in {fonts}" if fonts else scheme
     with client.Program(path, *options) as program:
         program.focus()
-        sheet, first_step = sheet_of(program, shape_of(options))
+        sheet, first_step = sheet_of(program, client.shape_of(options))
         found = boxes_of(program, sheet)
         # A palette that did not take would leave Qt's light one in its place.
         shown = client.poll(lambda: (lambda pixels: pixels if (
@@ -382,7 +375,7 @@ def look_at_zoom(path, options, can_grow):
     label = f"{screen[0]}x{screen[1]}"
     with client.Program(path, *options) as program:
         program.focus()
-        sheet, _ = sheet_of(program, shape_of(options))
+        sheet, _ = sheet_of(program, client.shape_of(options))
         found = boxes_of(program, sheet)
         check(f"{label}: the boxes are texts",
               all(found[name].getRole() == pyatspi.ROLE_TEXT

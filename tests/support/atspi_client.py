@@ -213,6 +213,13 @@ COLUMNS = ["ones", "tens", "hundreds", "thousands", "ten thousands", "hundred th
 LINES = ["first line", "second line", "third line"]
 
 
+def shape_of(options):
+    """The digits of the two numbers the program's options pose: three times
+    two without --size."""
+    size = options[options.index("--size") + 1] if "--size" in options else "3x2"
+    return tuple(int(digits) for digits in size.split("x"))
+
+
 def factor_box_names(which, digits):
     """The boxes of a factor of DIGITS digits, '<which>' the top or the bottom
     number, from its leftmost digit."""
