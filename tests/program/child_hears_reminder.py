@@ -14,7 +14,7 @@ import sys
 
 import atspi_client as client
 import written_method
-from atspi_client import COLUMNS, LINES, check, factor, find_all
+from atspi_client import answer_box_name, check, factor, find_all
 
 pyatspi = client.start()
 
@@ -24,9 +24,10 @@ EXERCISES = 3
 SLIPS = 0.08
 
 
-def box_name(step, working):
-    line = "answer line" if step.line > working else LINES[step.line - 1]
-    return f"{line}, {COLUMNS[step.column]} column"
+def on_screen(box):
+    """Where the box lies on the screen, once it has a size there."""
+    x, y, width, height = client.extents(box)
+    return (x, y, width, height) if width > 0 and height > 0 else None
 
 
 def first_digit(child, step, chance):
@@ -63,36 +64,39 @@ def play(program, child, heard):
                      f"{multiplicand} x {multiplier}"):
             return
         exercise_seen = (multiplicand, multiplier)
-        working = len(str(multiplier))
         reminders = 0
         heard.take()
         for step in written_method.steps_of(multiplicand, multiplier):
-            box = boxes[box_name(step, working)]
+            box = boxes[answer_box_name(step, multiplier)]
             before = read("score")
             # A sheet laid out again between two looks moves the box: a
             # child who missed it clicks again where it is now.
             for _ in range(2):
-                x, y, width, height = client.extents(box)
+                # A box the new exercise shows is on the screen once the
+                # window has laid it out, which a loaded machine does later.
+                x, y, width, height = client.wait_for(
+                    f"the box {answer_box_name(step, multiplier)} on the screen",
+                    lambda: on_screen(box))
                 client.xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click",
                                "1")
                 if changes(before):
                     break
             else:
-                check(f"the box {box_name(step, working)} is chosen", False,
+                check(f"the box {answer_box_name(step, multiplier)} is chosen", False,
                       f"{read('score')}, at {x},{y} {width}x{height}")
                 return
             line2 = read("message line 2")
             if line2 != AFTER_RIGHT_BOX:
                 reminders += 1
                 print(f"exercise {exercise}, {multiplicand} x {multiplier}, "
-                      f"{box_name(step, working)}: line 2 \"{line2}\"")
+                      f"{answer_box_name(step, multiplier)}: line 2 \"{line2}\"")
             digit = first_digit(child, step, chance)
             for keys in ([str(digit)] if digit == step.digit else
                          [str(digit), "BackSpace", str(step.digit)]):
                 before = read("score")
                 client.xdotool("key", keys)
                 if not changes(before):
-                    check(f"\"{keys}\" in {box_name(step, working)} is judged", False,
+                    check(f"\"{keys}\" in {answer_box_name(step, multiplier)} is judged", False,
                           read("score"))
                     return
         told = [text for text in heard.take(lines["score"]) if REMINDER in text]

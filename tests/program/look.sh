@@ -7,9 +7,17 @@
 #       with the fonts in the folder FONTS the only ones, if given
 #   look.sh PROGRAM zoom SCREEN [FONTS [no-larger-step]]   under openbox on a
 #       WIDTHxHEIGHT screen, with the fonts in FONTS the only ones if given
+# PROGRAM may be followed by --size MxN, the sheet it is started on.
 set -euo pipefail
 
 program=$1
+shift
+size=()
+if [[ ${1:-} == --size ]]; then
+    size=("$1" "$2")
+    shift 2
+fi
+set -- "$program" "$@"
 mode=$2
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../support/testlib.sh"
@@ -47,7 +55,7 @@ else
 fi
 
 if [[ $mode == contrast ]]; then
-    run_atspi_client "$here/look_under_atspi.py" "$program" contrast "$3"
+    run_atspi_client "$here/look_under_atspi.py" "$program" "${size[@]}" contrast "$3"
 else
-    run_atspi_client "$here/look_under_atspi.py" "$program" zoom "${5:-}"
+    run_atspi_client "$here/look_under_atspi.py" "$program" "${size[@]}" zoom "${5:-}"
 fi

@@ -9,39 +9,73 @@ them, and measures what the screen shows of them from screenshots.
                     indicator is at least 2 pixels thick and 3:1 against the
                     colours beside it; empty disabled boxes' borders and the
                     signs stand out from the window
-  zoom [no-larger-step]  the window starts on the screen, Ctrl+plus ten times
-                    keeps it and every box there (and grows it, unless told
-                    that no larger step fits), with the signs left of their
-                    rows; Ctrl+0 goes back
+  zoom [no-larger-step]  every box of the sheet is a text, in its column and
+                    row; the window starts on the screen, Ctrl+plus ten times
+                    keeps it and every box there, in its column and row (and
+                    grows it, unless told that no larger step fits), with the
+                    signs left of their rows; Ctrl+0 goes back
 
 Each look waits for what it looks at: the window drawn in its palette, the
 act's announcement and the box drawn anew, the zoom heard and the window
 grown and drawn, and, where a key is to change nothing, a Tab after it that
 moves the focus (the program handles keys in order).
 
-Run by look.sh. usage: look_under_atspi.py PROGRAM MODE [PALETTE]"""
+The sheet is the one of the program with no option, or of the size given.
+
+Run by look.sh. usage: look_under_atspi.py PROGRAM [--size MxN] MODE [ARGUMENT]"""
 
 import os
 import sys
+from collections import namedtuple
 
 import atspi_client as client
+import written_method
 from atspi_client import check, extents
 
-GIVEN = ["top number, hundreds column", "top number, tens column", "top number, ones column",
-         "bottom number, tens column", "bottom number, ones column"]
-ANSWERS = ["first line, hundreds column", "first line, tens column",
-           "first line, ones column", "second line, thousands column",
-           "second line, hundreds column", "second line, tens column",
-           "answer line, thousands column", "answer line, hundreds column", "answer line, tens column", "answer line, ones column"]
-CHOSEN = "first line, ones column"
-# Each sign and the box its row starts with.
-SIGNS = {"\u00d7": "bottom number, tens column", "+": "second line, thousands column"}
+# The boxes of a sheet by name: the exercise's digits, from the top number's
+# leftmost; the answers, in the order of the written method, the first step's
+# box, which is chosen; each sign and the first box of the row it starts; the
+# rules, from the top.
+Sheet = namedtuple("Sheet", "given answers chosen signs rules")
+
+
+def shape_of(options):
+    """The digits of the two numbers the options pose: three times two
+    without --size."""
+    size = options[options.index("--size") + 1] if "--size" in options else "3x2"
+    return tuple(int(digits) for digits in size.split("x"))
+
+
+def sheet_of(program, shape):
+    """The names of the sheet's boxes, its exercise read off them once the
+    exercise's boxes of SHAPE are there. The exercise's boxes are named from
+    the shape, so that one named wrongly or not at all is missed."""
+    given = (client.factor_box_names("top number", shape[0])
+             + client.factor_box_names("bottom number", shape[1]))
+    found = client.poll(lambda: (lambda named: named if all(
+        name in named for name in given) else None)(program.accessibles()))
+    if not found:
+        client.fail(f"the exercise's boxes not all in the AT-SPI tree: {given}")
+    multiplicand = client.factor(found, "top number")
+    multiplier = client.factor(found, "bottom number")
+    steps = written_method.steps_of(multiplicand, multiplier)
+    answers = [client.answer_box_name(step, multiplier) for step in steps]
+    # The plus stands left of the last line of working, where there is a sum.
+    signs = {"\u00d7": given[shape[0]]}
+    rules = ["rule under the bottom number"]
+    working = len(str(multiplier))
+    if working > 1:
+        last = max((step for step in steps if step.line == working), key=lambda step: step.column)
+        signs["+"] = client.answer_box_name(last, multiplier)
+        rules.append(f"rule under the {client.LINES[working - 1]}")
+    print(f"{multiplicand} x {multiplier}: {len(given) + len(answers)} boxes", flush=True)
+    return Sheet(given, answers, answers[0], signs, rules), steps[0]
+
 
 TEXT_CONTRAST = 4.5
 INDICATOR_CONTRAST = 3.0
 BORDER_CONTRAST = 3.0
 RULE_CONTRAST = 3.0
-RULES = ["rule under the bottom number", "rule under the second line"]
 INDICATOR_WIDTH = 2
 # A pixel this far from the background belongs to the digit's ink.
 INK_CONTRAST = 1.3
@@ -178,22 +212,15 @@ def measure_sign(pixels, label, sign, rect):
 
 
 
-def digits_of(found):
-    """The right digit of the chosen box: the ones of the first line."""
-    multiplicand = int("".join(client.text_of(found[name]) for name in GIVEN[:3]))
-    units = int(client.text_of(found[GIVEN[4]]))
-    return str(multiplicand * units % 10)
-
-
 def around(rect, margin=4):
     """A box with its ring."""
     x, y, width, height = rect
     return x - margin, y - margin, width + 2 * margin, height + 2 * margin
 
 
-def boxes_of(program):
+def boxes_of(program, sheet):
     """The program's accessibles by name, once every box and sign is there."""
-    wanted = GIVEN + ANSWERS + list(SIGNS)
+    wanted = sheet.given + sheet.answers + list(sheet.signs) + sheet.rules
     missing = []
 
     def found():
@@ -203,18 +230,18 @@ def boxes_of(program):
     return client.poll(found) or client.fail(f"not in the AT-SPI tree: {missing}")
 
 
-def window_colour(pixels, found):
+def window_colour(pixels, found, sheet):
     """The window's colour left of the first question box."""
-    x, y, _, height = extents(found[GIVEN[0]])
+    x, y, _, height = extents(found[sheet.given[0]])
     return pixels[x - 3, y + height // 2]
 
 
-def zoom_to(program, percent, presses, found):
+def zoom_to(program, sheet, percent, presses, found):
     """Presses Ctrl+plus PRESSES times, hears the zoom reach PERCENT and
     returns the screen's pixels and the accessibles once the window has
     grown and is drawn at its new size."""
     before = client.outer_geometry(program.window)
-    first_box = extents(found[GIVEN[0]])
+    first_box = extents(found[sheet.given[0]])
     heard.take()
     for _ in range(presses):
         client.xdotool("key", "--clearmodifiers", "ctrl+plus")
@@ -224,48 +251,58 @@ def zoom_to(program, percent, presses, found):
         client.fail(f"Ctrl+plus {presses} times said {said}, not \"Zoom {percent} %\" last")
     client.wait_for(f"the window growing to {percent} %",
                     lambda: client.outer_geometry(program.window) != before)
-    found = boxes_of(program)
+    found = boxes_of(program, sheet)
     client.wait_for(f"the boxes laid out at {percent} %",
-                    lambda: extents(found[GIVEN[0]]) != first_box)
+                    lambda: extents(found[sheet.given[0]]) != first_box)
     # The whole screen, window and all, drawn and no longer changing.
     pixels = client.settled_screenshot(f"the window at {percent} %")
-    return pixels, boxes_of(program)
+    return pixels, boxes_of(program, sheet)
 
 
-def look_at_contrast(path, scheme):
+def look_at_contrast(path, options, scheme):
     fonts = os.environ.get("LOOK_FONTS")
     palette = f"{scheme} in {fonts}" if fonts else scheme
-    with client.Program(path) as program:
+    with client.Program(path, *options) as program:
         program.focus()
-        found = boxes_of(program)
+        sheet, first_step = sheet_of(program, shape_of(options))
+        found = boxes_of(program, sheet)
         # A palette that did not take would leave Qt's light one in its place.
         shown = client.poll(lambda: (lambda pixels: pixels if (
-            luminance(window_colour(pixels, found)) < 0.2) == (scheme != "light") else None)(
+            luminance(window_colour(pixels, found, sheet)) < 0.2) == (scheme != "light") else None)(
                 client.screenshot().load()), 5)
         pixels = shown or client.screenshot().load()
         check(f"{palette}: the palette is in use", shown is not None,
-              f"the window is {hex_of(window_colour(pixels, found))}")
-        chosen_area = around(extents(found[CHOSEN]))
+              f"the window is {hex_of(window_colour(pixels, found, sheet))}")
+        chosen_area = around(extents(found[sheet.chosen]))
         before = client.region_of(client.screenshot(), chosen_area)
-        client.xdotool("key", "Tab", "Tab", "Return")
+        # The first step's box, chosen with Return once it has the focus:
+        # on the specified sheet two Tabs from the first answer box, on
+        # another sheet given the focus as a screen reader gives it.
+        if options:
+            found[sheet.chosen].queryComponent().grabFocus()
+            client.wait_for("the first step's box focused", lambda: client.has_state(
+                found[sheet.chosen], pyatspi.STATE_FOCUSED))
+            client.xdotool("key", "Return")
+        else:
+            client.xdotool("key", "Tab", "Tab", "Return")
         heard.wait_for_announcement("the first box chosen with Return")
         pixels = client.settled_screenshot("the chosen box's ring", chosen_area, before)
-        found = boxes_of(program)
+        found = boxes_of(program, sheet)
         digits = [measure_digit(pixels, f"{palette}: {name}", extents(found[name]))
-                  for name in GIVEN]
+                  for name in sheet.given]
         width, indicator = measure_indicator(pixels, f"{palette}: chosen box",
-                                             extents(found[CHOSEN]))
+                                             extents(found[sheet.chosen]))
         borders = [measure_border(pixels, f"{palette}: empty {name}", extents(found[name]))
-                   for name in ANSWERS if name != CHOSEN and
+                   for name in sheet.answers if name != sheet.chosen and
                    not client.has_state(found[name], pyatspi.STATE_ENABLED)]
-        check(f"{palette}: empty disabled boxes seen", len(borders) == len(ANSWERS) - 1,
-              f"{len(borders)} of {len(ANSWERS) - 1}")
-        signs = [measure_sign(pixels, palette, sign, extents(found[sign])) for sign in SIGNS]
-        rules = [measure_rule(pixels, f"{palette}: {name}", extents(found[name])) for name in RULES]
+        check(f"{palette}: empty disabled boxes seen", len(borders) == len(sheet.answers) - 1,
+              f"{len(borders)} of {len(sheet.answers) - 1}")
+        signs = [measure_sign(pixels, palette, sign, extents(found[sign])) for sign in sheet.signs]
+        rules = [measure_rule(pixels, f"{palette}: {name}", extents(found[name])) for name in sheet.rules]
 
-        right = digits_of(found)
+        right = str(first_step.digit)
         wrong = str((int(right) + 1) % 10)
-        chosen = found[CHOSEN]
+        chosen = found[sheet.chosen]
         # A wrong digit is left in the chosen box, selected: its text is measured
         # once the selection is gone.
         before = client.region_of(client.screenshot(), chosen_area)
@@ -285,15 +322,41 @@ def look_at_contrast(path, scheme):
         done = measure_digit(pixels, f"{palette}: the right digit", extents(chosen))
         # Larger, the digits stay readable and in the middle.
         for percent, presses in ((150, 2), (200, 2)):
-            pixels, found = zoom_to(program, percent, presses, found)
+            pixels, found = zoom_to(program, sheet, percent, presses, found)
             digits += [measure_digit(pixels, f"{palette} at {percent} %: {name}",
-                                     extents(found[name])) for name in GIVEN]
+                                     extents(found[name])) for name in sheet.given]
         known = [ratio for ratio in digits + [typed, done] + signs if ratio is not None]
         print(f"SUMMARY {palette}: digits at least {min(known):.2f}:1 (given "
               f"{min(r for r in digits if r):.2f}, typed {typed or 0:.2f}, right {done or 0:.2f},"
               f" signs {min(signs):.2f}); indicator {width} px, {indicator or 0:.2f}:1;"
               f" empty borders at least {min(borders) if borders else 0:.2f}:1;"
               f" rules at least {min(rules):.2f}:1")
+
+
+# The rows of a sheet from the top, as its boxes are named.
+ROWS = ["top number", "bottom number", *client.LINES, "answer line"]
+
+
+def misplaced(found, sheet):
+    """What is out of place among the boxes: a column's boxes one above the
+    other, a row's side by side, the columns right to left from the ones and
+    the rows top to bottom in the sheet's order."""
+    lefts, tops = {}, {}
+    for name in sheet.given + sheet.answers:
+        row, column = name.split(", ")
+        x, y, _, _ = extents(found[name])
+        lefts.setdefault(client.COLUMNS.index(column.removesuffix(" column")), set()).add(x)
+        tops.setdefault(ROWS.index(row), set()).add(y)
+    faults = [f"{client.COLUMNS[column]} column at {sorted(xs)}"
+              for column, xs in lefts.items() if max(xs) - min(xs) > 1]
+    faults += [f"{ROWS[row]} at {sorted(ys)}" for row, ys in tops.items() if max(ys) - min(ys) > 1]
+    by_column = [min(lefts[column]) for column in sorted(lefts)]
+    if by_column != sorted(by_column, reverse=True) or len(set(by_column)) < len(by_column):
+        faults.append(f"columns from the ones at {by_column}")
+    by_row = [min(tops[row]) for row in sorted(tops)]
+    if by_row != sorted(by_row) or len(set(by_row)) < len(by_row):
+        faults.append(f"rows from the top at {by_row}")
+    return faults
 
 
 def on_screen(rect, screen):
@@ -314,12 +377,19 @@ def zoom_key(program, key, label, before, expect_change):
     return client.settled_geometry(program.window, looks=client.PICTURE_LOOKS)
 
 
-def look_at_zoom(path, can_grow):
+def look_at_zoom(path, options, can_grow):
     screen = client.screen_size()
     label = f"{screen[0]}x{screen[1]}"
-    with client.Program(path) as program:
+    with client.Program(path, *options) as program:
         program.focus()
+        sheet, _ = sheet_of(program, shape_of(options))
+        found = boxes_of(program, sheet)
+        check(f"{label}: the boxes are texts",
+              all(found[name].getRole() == pyatspi.ROLE_TEXT
+                  for name in sheet.given + sheet.answers), "")
         first = client.settled_geometry(program.window)
+        check(f"{label}: the boxes in their columns and rows", not misplaced(found, sheet),
+              "; ".join(misplaced(found, sheet)))
         # Where even 100 % would not fit, the window starts smaller.
         check(f"{label}: the window starts on the screen", on_screen(first, screen),
               f"window {first[2]}x{first[3]} at {first[0]},{first[1]}")
@@ -328,14 +398,17 @@ def look_at_zoom(path, can_grow):
             outer = zoom_key(program, "ctrl+plus", f"Ctrl+plus {press}", sizes[-1], False)
             sizes.append(outer)
             found = program.accessibles()
-            boxes = GIVEN + ANSWERS
+            boxes = sheet.given + sheet.answers
             off = [name for name in boxes if name not in found or
                    not on_screen(extents(found[name]), screen)]
             check(f"{label}: Ctrl+plus {press}: window and boxes on the screen",
                   on_screen(outer, screen) and not off,
                   f"window {outer[2]}x{outer[3]} at {outer[0]},{outer[1]}"
                   + (f"; off the screen or missing: {off}" if off else ""))
-            for sign, row in SIGNS.items():
+            if not off:
+                check(f"{label}: Ctrl+plus {press}: the boxes in their columns and rows",
+                      not misplaced(found, sheet), "; ".join(misplaced(found, sheet)))
+            for sign, row in sheet.signs.items():
                 if sign not in found or row not in found:
                     check(f"{label}: Ctrl+plus {press}: sign {sign}", False, "not in the tree")
                     continue
@@ -353,8 +426,10 @@ def look_at_zoom(path, can_grow):
               f"{back[2]}x{back[3]}, at first {first[2]}x{first[3]}")
 
 
-if sys.argv[2] == "contrast":
-    look_at_contrast(sys.argv[1], sys.argv[3])
+program_options = sys.argv[2:4] if sys.argv[2] == "--size" else []
+mode, *mode_arguments = sys.argv[2 + len(program_options):]
+if mode == "contrast":
+    look_at_contrast(sys.argv[1], program_options, mode_arguments[0])
 else:
-    look_at_zoom(sys.argv[1], sys.argv[3] != "no-larger-step")
+    look_at_zoom(sys.argv[1], program_options, mode_arguments[0] != "no-larger-step")
 sys.exit(client.exit_code())

@@ -11,15 +11,13 @@ import sys
 
 import atspi_client as client
 import written_method
-from atspi_client import COLUMNS, LINES, check, factor, find_all
+from atspi_client import answer_box_name, check, factor, find_all
 
 pyatspi = client.start()
 
 def steps_of(multiplicand, multiplier):
     """(name, digit) of each answer box in the order of the written method."""
-    working = len(str(multiplier))
-    return [(f"{'answer line' if step.line > working else LINES[step.line - 1]}, "
-             f"{COLUMNS[step.column]} column", str(step.digit))
+    return [(answer_box_name(step, multiplier), str(step.digit))
             for step in written_method.steps_of(multiplicand, multiplier)]
 
 

@@ -213,6 +213,20 @@ COLUMNS = ["ones", "tens", "hundreds", "thousands", "ten thousands", "hundred th
 LINES = ["first line", "second line", "third line"]
 
 
+def factor_box_names(which, digits):
+    """The boxes of a factor of DIGITS digits, '<which>' the top or the bottom
+    number, from its leftmost digit."""
+    return [f"{which}, {COLUMNS[column]} column" for column in reversed(range(digits))]
+
+
+def answer_box_name(step, multiplier):
+    """The answer box a step of the written method (written_method.Step)
+    fills, on the sheet of a product by MULTIPLIER."""
+    working = len(str(multiplier))
+    line = "answer line" if step.line > working else LINES[step.line - 1]
+    return f"{line}, {COLUMNS[step.column]} column"
+
+
 def factor(boxes, which):
     """The number whose boxes (by name) are named '<which>, <column> column'."""
     value = 0
