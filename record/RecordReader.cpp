@@ -148,18 +148,31 @@ std::optional<RecordEntry> ReadEntry(QByteArrayView line, int version,
 
 bool IsTornRow(QByteArrayView tail, int version) {
     tail = WithoutCarriageReturn(tail);
-    if (tail.isEmpty() || tail.contains('\0') || tail.contains('\n') || tail.size() > MaxRowBytes) {
+    // The time, first, is never quoted.
+    if (tail.isEmpty() || tail.startsWith('"') || tail.contains('\0') || tail.contains('\n') ||
+        tail.size() > MaxRowBytes) {
         return false;
     }
-    const qsizetype comma = tail.indexOf(',');
-    const QByteArrayView time = comma < 0 ? tail : tail.first(comma);
-    if (comma >= 0 && !ReadRecordTime(time)) {
+    // Split as a row is, so that commas in quotes are not taken for the
+    // fields' own; a cut inside quotes leaves them open.
+    std::vector<QByteArray> fields;
+    const bool closed = SplitFields(tail, fields);
+    const QByteArray quoteClosed = closed ? QByteArray() : tail.toByteArray() + '"';
+    if (!closed && !SplitFields(quoteClosed, fields)) {
         return false;
     }
-    // A quoted field cut inside its quotes hides its commas; fewer commas
-    // than a row has tell a row cut short in any case.
-    return StartsLikeTime(time) &&
-           static_cast<std::size_t>(tail.count(',')) < ColumnCountOf(version) - 1;
+    if (fields.size() > 1 && !ReadRecordTime(fields.front())) {
+        return false;
+    }
+    const std::size_t count = ColumnCountOf(version);
+    if (!StartsLikeTime(fields.front()) || fields.size() > count) {
+        return false;
+    }
+    // All of a row's fields but its score cut off: every row with an
+    // exercise ends with the score, which is never quoted.
+    const RowFieldsOf row(fields, version);
+    return fields.size() < count ||
+           (closed && row.Raw(Column::Score).isEmpty() && !row.Raw(Column::Exercise).isEmpty());
 }
 
 RecordReader::RecordReader(QIODevice& device) : device_(device), offset_(device.pos()) {
@@ -271,7 +284,7 @@ std::optional<RecordLine> RecordReader::Next() {
     if (!NextLine(line, found)) {
         return std::nullopt;
     }
-    if (!line.isEmpty() || found.ended) {
+    if (!found.torn && (!line.isEmpty() || found.ended)) {
         found.entry = ReadEntry(WithoutCarriageReturn(line), version_, fields_);
     }
     return found;

@@ -104,9 +104,12 @@ private:
 
 // Whether bytes at the end of a record, after its last line end, are the
 // start of one of this program's rows cut short, as a write killed midway
-// leaves it: they start with the row's time, or a start of it, and hold no
-// byte that no row holds (a NUL) and fewer fields than a row. Anything else
-// there, an adult's note for one, is not this program's.
+// leaves it: they start with the row's time, or a start of it, hold no
+// byte that no row holds (a NUL), and split as a row does (a quoted field
+// may be left open) into fewer fields than a row, or into all of them with
+// the score cut off a row that has an exercise, which this program never
+// writes. Anything else there, an adult's note for one, is not this
+// program's. A torn line has no entry.
 [[nodiscard]] bool IsTornRow(QByteArrayView tail, int version);
 
 }  // namespace wexo4

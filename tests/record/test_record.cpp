@@ -625,6 +625,16 @@ void RecordTest::tornRowIsTakenOff_data() {
     QTest::newRow("in quotes") << QByteArray(
         "2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,1,1,0,digit,\"a,");
     QTest::newRow("before its line feed") << QByteArray("2026-03-05T08:30:00+01:00,Ada,295x23,\r");
+    // Cut after a row's last comma, or with a comma in quotes that a count
+    // of commas would take for a field's end.
+    QTest::newRow("all but its score")
+        << QByteArray("2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,1,1,0,digit,5,wrong,,,0,-1,");
+    QTest::newRow("all but its score, a comma in quotes")
+        << QByteArray("2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,1,1,0,digit,\"a,\",wrong,,,0,-1,");
+    QTest::newRow("in its points, a comma in quotes")
+        << QByteArray("2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,1,1,0,digit,\"a,\",wrong,,,0,-");
+    QTest::newRow("all but its score, before its line feed")
+        << QByteArray("2026-03-05T08:30:00+01:00,Ada,295x23,3x2,,1,1,0,digit,5,wrong,,,0,-1,\r");
 }
 
 void RecordTest::tornRowIsTakenOff() {

@@ -10,6 +10,7 @@
 
 #include "record/RecordFormat.h"
 #include "record/RecordReader.h"
+#include "support/TestSeed.h"
 
 namespace {
 
@@ -144,9 +145,9 @@ private:  // NOLINT(readability-redundant-access-specifiers)
 void RecordStormTest::killedWritersLoseAndTearNothing() {
     const QString path = dir_.filePath("killed.csv");
     constexpr int Kills = 200;
-    const quint32 seed = QRandomGenerator::global()->generate();
-    qInfo("seed %u", seed);
-    QRandomGenerator random(seed);
+    // A fresh seed each run, so that storms differ; the seed printed plays
+    // the same kills again.
+    QRandomGenerator random(fakes::TestSeed(QRandomGenerator::global()->generate()));
     std::map<QString, int> told;
     for (int run = 0; run < Kills; ++run) {
         const QString learner = QString("run %1").arg(run);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 #include <cstdint>
 
@@ -12,9 +13,9 @@ namespace fakes {
 // unless asked otherwise. It is printed, so that a failing run can be played
 // again with the seed it had.
 inline std::uint32_t TestSeed(std::uint32_t fixed) {
+    // Read as unsigned, so that a seed printed above the largest int plays too.
     bool given = false;
-    const auto asked =
-        static_cast<std::uint32_t>(qEnvironmentVariableIntValue("WEXO4_TEST_SEED", &given));
+    const std::uint32_t asked = qgetenv("WEXO4_TEST_SEED").toUInt(&given);
     const std::uint32_t seed = given ? asked : fixed;
     qInfo("random seed %u (WEXO4_TEST_SEED=%u plays it again)", seed, seed);
     return seed;
