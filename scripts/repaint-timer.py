@@ -37,14 +37,23 @@ class Watch:
         window.damage_create(damage.DamageReportRawRectangles)
 
     def drawing_times(self, first_within):
-        """The times of the drawing that comes before QUIET seconds of rest."""
+        """The times of the drawing that comes before QUIET seconds of rest.
+
+        A rectangle's time is that of the read that brought it: reading the
+        events takes this client some microseconds each, and a repaint of
+        many rectangles would otherwise seem to last longer by that much."""
         times = []
         deadline = time.perf_counter() + first_within
         while True:
-            while self.screen.pending_events():
-                if self.screen.next_event().type == self.damage_event:
-                    times.append(time.perf_counter())
-                    deadline = times[-1] + QUIET
+            while True:
+                read_at = time.perf_counter()
+                count = self.screen.pending_events()
+                if not count:
+                    break
+                for _ in range(count):
+                    if self.screen.next_event().type == self.damage_event:
+                        times.append(read_at)
+                        deadline = read_at + QUIET
             left = deadline - time.perf_counter()
             if left <= 0:
                 return times

@@ -58,16 +58,21 @@ QString Translated(const char* text) {
 
 // What a screen reader calls each box, in the grid's order, and each rule,
 // top to bottom.
-QStringList BoxNamesOf(const tutor::Sheet& sheet) {
-    QStringList names;
+std::vector<tutor::Message> BoxNamesOf(const tutor::Sheet& sheet) {
+    std::vector<tutor::Message> names;
     const std::size_t factorDigits = sheet.FactorDigits().size();
     for (std::size_t digit = 0; digit < factorDigits; ++digit) {
-        names << Rendered(tutor::Hints::FactorCellName(sheet, digit));
+        names.push_back(tutor::Hints::FactorCellName(sheet, digit));
     }
     for (std::size_t cell = 0; cell < sheet.Cells().size(); ++cell) {
-        names << Rendered(tutor::Hints::CellName(sheet, cell));
+        names.push_back(tutor::Hints::CellName(sheet, cell));
     }
     return names;
+}
+
+// Two messages made of the same literals and numbers read the same.
+bool SameLiterals(const tutor::Message& one, const tutor::Message& other) {
+    return one.source == other.source && one.words == other.words && one.numbers == other.numbers;
 }
 
 QStringList RuleNamesOf(const tutor::Sheet& sheet) {
@@ -198,39 +203,53 @@ void SheetView::AssignBoxes(const tutor::Sheet& sheet) {
         wanted.emplace_back(cell);
     }
     std::vector<AnswerEdit*> assigned(wanted.size(), nullptr);
+    // By the new place: where the box stood before, if it is not a new one.
+    std::vector<std::optional<std::size_t>> from(wanted.size());
     std::vector<bool> taken(boxes_.size(), false);
     for (std::size_t index = 0; index < wanted.size(); ++index) {
         const auto held = std::find(keys_.begin(), keys_.end(), wanted[index]);
         if (held != keys_.end()) {
             const auto box = static_cast<std::size_t>(held - keys_.begin());
             assigned[index] = boxes_[box];
+            from[index] = box;
             taken[box] = true;
         }
     }
     std::size_t spare = 0;
-    for (AnswerEdit*& box : assigned) {
+    for (std::size_t index = 0; index < assigned.size(); ++index) {
         while (spare < boxes_.size() && taken[spare]) {
             ++spare;
         }
-        if (box != nullptr) {
+        if (assigned[index] != nullptr) {
             continue;
         }
         if (spare < boxes_.size()) {
-            box = boxes_[spare];
+            assigned[index] = boxes_[spare];
+            from[index] = spare;
             taken[spare] = true;
         } else {
-            box = MakeBox();
+            assigned[index] = MakeBox();
         }
+    }
+    // A box that stood for a digit of the same kind on the sheet before has
+    // that kind's colours: the window's palette reaches the sheet's boxes
+    // whenever it changes, but not the spare ones.
+    std::vector<bool> coloured;
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        coloured.push_back(from[index] && keys_[*from[index]].index() == wanted[index].index() &&
+                           coloured_[*from[index]]);
     }
     std::vector<BoxKey> keys = wanted;
     for (std::size_t index = 0; index < boxes_.size(); ++index) {
         if (!taken[index]) {
             assigned.push_back(boxes_[index]);
             keys.emplace_back(std::monostate{});
+            coloured.push_back(false);
         }
     }
     boxes_ = std::move(assigned);
     keys_ = std::move(keys);
+    coloured_ = std::move(coloured);
     for (std::size_t index = 0; index < boxes_.size(); ++index) {
         boxes_[index]->setObjectName(QString("Edit%1").arg(index + 1));
     }
@@ -347,7 +366,10 @@ void SheetView::FollowFont() {
 // Every sheet's boxes are named by their line and column, in the words of
 // the hints; only a name that differs from the one before is set.
 void SheetView::Name(const tutor::Sheet& sheet) {
-    boxNames_ = BoxNamesOf(sheet);
+    boxNames_.clear();
+    for (const tutor::Message& name : BoxNamesOf(sheet)) {
+        boxNames_ << RenderedName(name);
+    }
     for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
         Rename(*boxes_[index], boxNames_.value(static_cast<qsizetype>(index)));
     }
@@ -357,13 +379,26 @@ void SheetView::Name(const tutor::Sheet& sheet) {
     }
 }
 
+// A sheet's names come back with every sheet of its shape, and rendering
+// one looks three texts up in the catalogue; there are a few dozen of them,
+// in the language the run has throughout.
+const QString& SheetView::RenderedName(const tutor::Message& name) {
+    const auto known =
+        std::find_if(renderedNames_.begin(), renderedNames_.end(),
+                     [&name](const auto& rendered) { return SameLiterals(rendered.first, name); });
+    if (known != renderedNames_.end()) {
+        return known->second;
+    }
+    return renderedNames_.emplace_back(name, Rendered(name)).second;
+}
+
 // Places every control of the grid and what stands right of it; the boxes
 // of the two factors take no typing and keep no digit of an answer.
 void SheetView::Place() {
     ControlPlaces& places = *frame_.places;
     const std::size_t factorBoxes = FactorBoxCount();
     // Made once for all the boxes: a readable colour takes some arithmetic.
-    const QPalette learners = LearnerDigitPalette(frame_.area->palette());
+    std::optional<QPalette> learners;
     for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
         AnswerEdit* box = boxes_[index];
         const bool answer = index >= factorBoxes;
@@ -374,8 +409,15 @@ void SheetView::Place() {
             box->SetKept(false);
         }
         // The learner's digits have a colour of their own, the factors' the
-        // window's, whichever a box showed for the sheet before.
-        box->setPalette(answer ? learners : QPalette());
+        // window's, whichever a box showed for the sheet before. Setting a
+        // palette costs more than drawing the box, so a box keeps the one it has.
+        if (!coloured_[index]) {
+            if (answer && !learners) {
+                learners = LearnerDigitPalette(frame_.area->palette());
+            }
+            box->setPalette(answer ? *learners : QPalette());
+            coloured_[index] = true;
+        }
         places.Place(*box, geometry_.boxes[index]);
     }
     for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {

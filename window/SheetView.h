@@ -6,11 +6,13 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "tutor/CarryDigits.h"
 #include "tutor/Sheet.h"
+#include "tutor/Text.h"
 #include "window/SheetGeometry.h"
 
 class QFrame;
@@ -118,6 +120,7 @@ private:
     void GrowCarryLabels(std::size_t count);
     void PlaceCarry(QLabel& label, const tutor::CarryMark& mark) const;
     void Name(const tutor::Sheet& sheet);
+    [[nodiscard]] const QString& RenderedName(const tutor::Message& name);
     void Place();
     void ChainTabs() const;
     [[nodiscard]] std::size_t FactorBoxCount() const;
@@ -134,7 +137,9 @@ private:
     bool shown_ = true;
     // Every control made so far; a sheet uses the first ones, in the grid's order.
     std::vector<AnswerEdit*> boxes_;
-    std::vector<BoxKey> keys_;        // by box: what it stands for
+    std::vector<BoxKey> keys_;  // by box: what it stands for
+    // By box: whether it has the colours of what it stands for.
+    std::vector<bool> coloured_;
     std::array<QFrame*, 2> rules_{};  // no sheet has more
     std::vector<QLabel*> rowLabels_;
     std::vector<QLabel*> carryLabels_;  // the first carriesShown_ show the sheet's carries
@@ -142,6 +147,7 @@ private:
     std::optional<tutor::CarryLayout> carryLayout_;  // gives the sheet's rows carry room
     std::array<QLabel*, 2> signs_{};                 // in the order of Sign, from Times
     QStringList boxNames_;
+    std::vector<std::pair<tutor::Message, QString>> renderedNames_;
 };
 
 }  // namespace wexo4

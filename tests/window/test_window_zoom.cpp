@@ -15,7 +15,9 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -150,6 +152,8 @@ private slots:
     void aSheetBuiltBehindTheNoticeShowsWithTheNextProblem();
     void coloursFollowTheDesktopsPalette_data();
     void coloursFollowTheDesktopsPalette();
+    void boxesTakenBackHaveTheDesktopsColours_data() { fakes::AddShapeRows(); }
+    void boxesTakenBackHaveTheDesktopsColours();
     void everyShapeHoldsAtEveryZoom_data();
     void everyShapeHoldsAtEveryZoom();
 
@@ -1104,6 +1108,60 @@ void WindowZoomTest::coloursFollowTheDesktopsPalette() {
         QVERIFY2(contrast(Child<QLabel>(name), QPalette::Active, QPalette::WindowText,
                           QPalette::Window) >= wexo4::DigitContrast,
                  name);
+    }
+}
+
+// A box a sheet does not use waits hidden for a later one. The desktop may
+// turn to another palette meanwhile: taken back as a factor's or a cell's
+// box, it has that palette's colours, exactly as a box that stayed.
+void WindowZoomTest::boxesTakenBackHaveTheDesktopsColours() {
+    QFETCH(tutor::Shape, shape);
+    const auto visibleBoxes = [this] {
+        const std::vector<const wexo4::AnswerEdit*> boxes = window_->SheetBoxes();
+        return std::set<const QLineEdit*>(boxes.begin(), boxes.end());
+    };
+    // Boxes an earlier sheet of the shape showed and the one now does not.
+    Pose(shape);
+    std::set<const QLineEdit*> used = visibleBoxes();
+    std::set<const QLineEdit*> spare;
+    for (int posed = 0; posed < 60 && spare.empty(); ++posed) {
+        Pose(shape);
+        const std::set<const QLineEdit*> shown = visibleBoxes();
+        std::set_difference(used.begin(), used.end(), shown.begin(), shown.end(),
+                            std::inserter(spare, spare.end()));
+        used.insert(shown.begin(), shown.end());
+    }
+    QVERIFY2(!spare.empty(), "no sheet left a box spare");
+
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    dark.setColor(QPalette::Text, Qt::white);
+    QApplication::setPalette(dark);
+    bool takenBack = false;
+    for (int posed = 0; posed < 60 && !takenBack; ++posed) {
+        Pose(shape);
+        const std::set<const QLineEdit*> shown = visibleBoxes();
+        takenBack = std::any_of(spare.begin(), spare.end(),
+                                [&shown](const QLineEdit* box) { return shown.contains(box); });
+    }
+    QVERIFY2(takenBack, "no sheet took a spare box back");
+
+    const QPalette learners = wexo4::LearnerDigitPalette(window_->palette());
+    const std::size_t factors = state_->Sheet.FactorDigits().size();
+    const std::vector<const wexo4::AnswerEdit*> boxes = window_->SheetBoxes();
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const QPalette& wanted = index < factors ? window_->palette() : learners;
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base}) {
+                QVERIFY2(boxes[index]->palette().color(group, role) == wanted.color(group, role),
+                         qPrintable(QString("%1%2, group %3, role %4")
+                                        .arg(boxes[index]->objectName(),
+                                             spare.contains(boxes[index]) ? " (taken back)" : "")
+                                        .arg(group)
+                                        .arg(role)));
+            }
+        }
     }
 }
 
