@@ -9,6 +9,8 @@
 #   PROGRAM: the program and its options, as one word split at spaces
 #   ("build/wexo4 --size 4x3").
 #   REPAINT_TIMES=FOLDER adds each act's time to FOLDER/ZOOM-KEY.txt.
+#   REPAINT_ZOOMS="100" measures at those zooms only (a window that does not
+#   zoom, such as bench/bare_window's, at 100 %).
 set -euo pipefail
 
 read -r -a program <<<"$1"
@@ -22,7 +24,7 @@ start_test_display 2560x2048x24
 quiet_program=1 start_program "${program[@]}"
 xdotool windowfocus --sync "$window"
 
-for zoom in 100 400; do
+for zoom in ${REPAINT_ZOOMS:-100 400}; do
     if ((zoom == 400)); then
         # As the last New problem left it: a window may take the size of its sheet.
         geometry=$(settled_geometry "$window")

@@ -6,6 +6,7 @@
 # program's median of Alt+N against the first program's.
 # Usage: repaint-rounds.sh ROUNDS ACTS PROGRAM [PROGRAM...]
 #   PROGRAM: as repaint-latency.sh takes it ("build/wexo4 --size 4x3").
+#   REPAINT_ZOOMS: as repaint-latency.sh takes it.
 set -euo pipefail
 
 rounds=$1
@@ -26,7 +27,8 @@ for ((round = 1; round <= rounds; ++round)); do
     done
 done
 
-/usr/bin/python3 - "$times" "${programs[@]}" <<'PYTHON'
+REPAINT_ZOOMS=${REPAINT_ZOOMS:-100 400} /usr/bin/python3 - "$times" "${programs[@]}" <<'PYTHON'
+import os
 import pathlib
 import statistics
 import sys
@@ -45,7 +47,7 @@ def percentile(ordered, share):
 
 print("| program | zoom | key | acts | median | 99th pct. | Alt+N median / first's |")
 print("|---|---|---|---|---|---|---|")
-for zoom in (100, 400):
+for zoom in os.environ["REPAINT_ZOOMS"].split():
     first = statistics.median(times(0, zoom, "Alt_L+n"))
     for index, program in enumerate(programs):
         for key in ("Alt_L+n", "Tab", "7"):
