@@ -51,8 +51,18 @@ void BoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         DrawFrame(*painter, option->rect, IndicatorColour(option->palette),
                   IndicatorWidth(option->rect.height()));
     } else {
-        DrawFrame(*painter, option->rect, BorderColour(option->palette), 1);
+        DrawFrame(*painter, option->rect, Border(option->palette), 1);
     }
+}
+
+QColor BoxStyle::Border(const QPalette& palette) const {
+    const std::array<QColor, 3> against{palette.color(QPalette::Active, QPalette::Window),
+                                        palette.color(QPalette::Active, QPalette::Base),
+                                        palette.color(QPalette::Disabled, QPalette::Base)};
+    if (!border_ || border_->against != against) {
+        border_ = BorderFor{against, BorderColour(palette)};
+    }
+    return border_->border;
 }
 
 }  // namespace wexo4

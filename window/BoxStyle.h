@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QColor>
+#include <QPalette>
 #include <QProxyStyle>
+#include <array>
+#include <optional>
 
 namespace wexo4 {
 
@@ -16,6 +20,17 @@ public:
 
     // How thick the indicator is on a box of the given height.
     [[nodiscard]] static int IndicatorWidth(int boxHeight);
+
+private:
+    // The border's colour for the colours it stands against, worked out once
+    // for them: a readable colour takes more arithmetic than drawing the box.
+    [[nodiscard]] QColor Border(const QPalette& palette) const;
+
+    struct BorderFor {
+        std::array<QColor, 3> against;  // the window, the box, a disabled box
+        QColor border;
+    };
+    mutable std::optional<BorderFor> border_;
 };
 
 }  // namespace wexo4

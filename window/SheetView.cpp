@@ -250,8 +250,12 @@ void SheetView::AssignBoxes(const tutor::Sheet& sheet) {
     boxes_ = std::move(assigned);
     keys_ = std::move(keys);
     coloured_ = std::move(coloured);
+    // Made once: a number put into a name costs more than the name's setting.
+    while (boxObjectNames_.size() < static_cast<qsizetype>(boxes_.size())) {
+        boxObjectNames_ << QString("Edit%1").arg(boxObjectNames_.size() + 1);
+    }
     for (std::size_t index = 0; index < boxes_.size(); ++index) {
-        boxes_[index]->setObjectName(QString("Edit%1").arg(index + 1));
+        boxes_[index]->setObjectName(boxObjectNames_[static_cast<qsizetype>(index)]);
     }
     StackInGridOrder();
 }

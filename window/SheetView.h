@@ -147,6 +147,7 @@ private:
     std::optional<tutor::CarryLayout> carryLayout_;  // gives the sheet's rows carry room
     std::array<QLabel*, 2> signs_{};                 // in the order of Sign, from Times
     QStringList boxNames_;
+    QStringList boxObjectNames_;  // Edit1, Edit2, ... by the place in the grid
     std::vector<std::pair<tutor::Message, QString>> renderedNames_;
 };
 
