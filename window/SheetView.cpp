@@ -112,6 +112,15 @@ std::vector<bool> LongestRising(const std::vector<qsizetype>& values, qsizetype 
     return inRun;
 }
 
+// Shown or hidden as asked, where it is not so already: most of a grid stays
+// as it was from one sheet to the next, and even a show or a hide that
+// changes nothing costs Qt some work.
+void ShowIf(QWidget& control, bool shown) {
+    if (control.isHidden() == shown) {
+        control.setVisible(shown);
+    }
+}
+
 // A name set to what it is already would still be told to a screen reader.
 void Rename(QWidget& control, const QString& name) {
     if (control.accessibleName() != name) {
@@ -465,19 +474,19 @@ bool SheetView::SignShown(Sign sign) const {
 void SheetView::SetShown(bool shown) {
     shown_ = shown;
     for (std::size_t index = 0; index < boxes_.size(); ++index) {
-        boxes_[index]->setVisible(shown && index < geometry_.boxes.size());
+        ShowIf(*boxes_[index], shown && index < geometry_.boxes.size());
     }
     for (std::size_t index = 0; index < rules_.size(); ++index) {
-        rules_.at(index)->setVisible(shown && index < geometry_.rules.size());
+        ShowIf(*rules_.at(index), shown && index < geometry_.rules.size());
     }
     for (std::size_t index = 0; index < rowLabels_.size(); ++index) {
-        rowLabels_[index]->setVisible(shown && index < geometry_.rowLabels.size());
+        ShowIf(*rowLabels_[index], shown && index < geometry_.rowLabels.size());
     }
     for (const Sign sign : {Sign::Times, Sign::Plus}) {
-        SignLabel(sign)->setVisible(shown && SignShown(sign));
+        ShowIf(*SignLabel(sign), shown && SignShown(sign));
     }
     for (std::size_t index = 0; index < carryLabels_.size(); ++index) {
-        carryLabels_[index]->setVisible(shown && index < carriesShown_);
+        ShowIf(*carryLabels_[index], shown && index < carriesShown_);
     }
 }
 
