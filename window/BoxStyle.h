@@ -23,7 +23,8 @@ public:
 
 private:
     // The border's colour for the colours it stands against, worked out once
-    // for them: a readable colour takes more arithmetic than drawing the box.
+    // for them rather than for every box drawn: a readable colour takes some
+    // thousands of instructions.
     [[nodiscard]] QColor Border(const QPalette& palette) const;
 
     struct BorderFor {

@@ -423,7 +423,8 @@ void SheetView::Place() {
         }
         // The learner's digits have a colour of their own, the factors' the
         // window's, whichever a box showed for the sheet before. Setting a
-        // palette costs more than drawing the box, so a box keeps the one it has.
+        // palette works out the inherited one again, some thousands of
+        // instructions a box, so a box keeps the one it has.
         if (!coloured_[index]) {
             if (answer && !learners) {
                 learners = LearnerDigitPalette(frame_.area->palette());
