@@ -169,7 +169,7 @@ int main(int argc, char* argv[]) {
         line->adjustSize();
         textLines.push_back(line);
     }
-    const std::size_t factorBoxes = sheet.FactorDigits().size();
+    const std::size_t factorBoxes = sheet.FactorDigitCount();
     std::vector<QLineEdit*> boxes;
     for (std::size_t index = 0; index < geometry.boxes.size(); ++index) {
         auto* box = new QLineEdit(area);

@@ -142,6 +142,10 @@ public:
     // The factors' digits in the order they are laid out: the multiplicand's,
     // then the multiplier's, each most significant first.
     [[nodiscard]] std::vector<FactorDigit> FactorDigits() const;
+    // As many as FactorDigits() lists, without listing them.
+    [[nodiscard]] std::size_t FactorDigitCount() const {
+        return multiplicandDigits_.size() + multiplierDigits_.size();
+    }
     [[nodiscard]] Digit DigitOf(FactorDigit digit) const;
     [[nodiscard]] Digit DigitOf(std::size_t cell) const;
     [[nodiscard]] Working WorkingOf(std::size_t cell) const;

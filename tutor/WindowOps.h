@@ -30,12 +30,12 @@ inline int BoxNumberOf(const Sheet& sheet, FactorDigit digit) {
 inline int BoxNumberOf(const Sheet& sheet, Cell cell) {
     const std::optional<std::size_t> index = sheet.IndexOf(cell);
     VERIFY(index.has_value());
-    return static_cast<int>(sheet.FactorDigits().size() + *index) + 1;
+    return static_cast<int>(sheet.FactorDigitCount() + *index) + 1;
 }
 // The answer cell of a box number, if the number is one of an answer box.
 inline std::optional<Cell> CellNumbered(const Sheet& sheet, int number) {
     const auto index = static_cast<std::size_t>(number - 1);
-    const std::size_t factorBoxes = sheet.FactorDigits().size();
+    const std::size_t factorBoxes = sheet.FactorDigitCount();
     if (number < 1 || index < factorBoxes || index - factorBoxes >= sheet.Cells().size()) {
         return std::nullopt;
     }

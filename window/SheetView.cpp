@@ -60,7 +60,7 @@ QString Translated(const char* text) {
 // top to bottom.
 std::vector<tutor::Message> BoxNamesOf(const tutor::Sheet& sheet) {
     std::vector<tutor::Message> names;
-    const std::size_t factorDigits = sheet.FactorDigits().size();
+    const std::size_t factorDigits = sheet.FactorDigitCount();
     for (std::size_t digit = 0; digit < factorDigits; ++digit) {
         names.push_back(tutor::Hints::FactorCellName(sheet, digit));
     }
@@ -460,7 +460,7 @@ void SheetView::ChainTabs() const {
 }
 
 std::size_t SheetView::FactorBoxCount() const {
-    return sheet_.FactorDigits().size();
+    return sheet_.FactorDigitCount();
 }
 
 QLabel* SheetView::SignLabel(Sign sign) const {

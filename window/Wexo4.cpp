@@ -443,6 +443,13 @@ void Twexo4f1::ShowTextLines(bool shown) {
 }
 
 bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {
+    // Every event of every box comes here, and most are none of these: the
+    // box's cell is looked for only for the three that need it.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
     const std::optional<tutor::Cell> cell = acts_->View().CellOf(watched);
     auto* const box = qobject_cast<AnswerEdit*>(watched);
     if (!cell || box == nullptr) {
@@ -451,16 +458,13 @@ bool Twexo4f1::eventFilter(QObject* watched, QEvent* event) {
     // The type tells the event's class, as Qt's own handlers rely on; a
     // checked cast would only add a path that throws.
     // NOLINTBEGIN(cppcoreguidelines-pro-type-static-cast-downcast)
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            return OnAnswerPress(*box, static_cast<const QMouseEvent&>(*event));
-        case QEvent::MouseButtonRelease:
-            return OnAnswerRelease(*box, *cell, static_cast<const QMouseEvent&>(*event));
-        case QEvent::KeyPress:
-            return OnAnswerKeyPress(*cell, static_cast<const QKeyEvent&>(*event));
-        default:
-            return false;
+    if (type == QEvent::MouseButtonPress) {
+        return OnAnswerPress(*box, static_cast<const QMouseEvent&>(*event));
     }
+    if (type == QEvent::MouseButtonRelease) {
+        return OnAnswerRelease(*box, *cell, static_cast<const QMouseEvent&>(*event));
+    }
+    return OnAnswerKeyPress(*cell, static_cast<const QKeyEvent&>(*event));
     // NOLINTEND(cppcoreguidelines-pro-type-static-cast-downcast)
 }
 
