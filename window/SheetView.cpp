@@ -377,14 +377,18 @@ void SheetView::FollowFont() {
 }
 
 // Every sheet's boxes are named by their line and column, in the words of
-// the hints; only a name that differs from the one before is set.
+// the hints; only a name that differs from the one before is set. A spare
+// box has no name: it would be the name of a cell some other box may stand
+// for now, and a client of the accessibility tree sees hidden boxes too.
 void SheetView::Name(const tutor::Sheet& sheet) {
     boxNames_.clear();
     for (const tutor::Message& name : BoxNamesOf(sheet)) {
         boxNames_ << RenderedName(name);
     }
-    for (std::size_t index = 0; index < geometry_.boxes.size(); ++index) {
-        Rename(*boxes_[index], boxNames_.value(static_cast<qsizetype>(index)));
+    for (std::size_t index = 0; index < boxes_.size(); ++index) {
+        Rename(*boxes_[index], index < geometry_.boxes.size()
+                                   ? boxNames_.value(static_cast<qsizetype>(index))
+                                   : QString());
     }
     const QStringList ruleNames = RuleNamesOf(sheet);
     for (std::size_t index = 0; index < geometry_.rules.size(); ++index) {

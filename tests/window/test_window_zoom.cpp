@@ -153,6 +153,8 @@ private slots:
     void coloursFollowTheDesktopsPalette_data();
     void coloursFollowTheDesktopsPalette();
     void boxesTakenBackHaveTheDesktopsColours_data() { fakes::AddShapeRows(); }
+    void spareBoxesHaveNoName_data() { fakes::AddShapeRows(); }
+    void spareBoxesHaveNoName();
     void boxesTakenBackHaveTheDesktopsColours();
     void everyShapeHoldsAtEveryZoom_data();
     void everyShapeHoldsAtEveryZoom();
@@ -1163,6 +1165,25 @@ void WindowZoomTest::boxesTakenBackHaveTheDesktopsColours() {
             }
         }
     }
+}
+
+// A box a sheet leaves spare keeps no name of a cell: another box may stand
+// for that cell now, and a client that walks the accessibility tree finds
+// hidden boxes as well as shown ones.
+void WindowZoomTest::spareBoxesHaveNoName() {
+    QFETCH(tutor::Shape, shape);
+    std::size_t spareSeen = 0;
+    for (int posed = 0; posed < 20; ++posed) {
+        Pose(shape);
+        for (const auto* box : window_->findChildren<wexo4::AnswerEdit*>()) {
+            if (box->isHidden()) {
+                ++spareSeen;
+                QVERIFY2(box->accessibleName().isEmpty(),
+                         qPrintable(box->objectName() + ": " + box->accessibleName()));
+            }
+        }
+    }
+    QVERIFY2(spareSeen > 0, "no sheet left a box spare");
 }
 
 QTEST_MAIN(WindowZoomTest)
