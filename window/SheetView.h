@@ -35,7 +35,7 @@ class ControlPlaces;
 // sheet reuses the boxes there are and only adds, moves, renames or hides
 // the difference, so that a New problem of the same shape changes no more
 // than it must, and a screen reader is told only what changed. Those a
-// sheet does not use stay hidden. The grid keeps room for the sheets it is
+// sheet does not use stay hidden, with no name. The grid keeps room for the sheets it is
 // given with each one, so that a box of a cell two sheets share stays
 // where it was, and the window keeps its size. The boxes are numbered in the grid's
 // order (tutor::BoxNumberOf), and their names say so: Edit1, Edit2, ...
